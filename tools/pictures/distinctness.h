@@ -1,0 +1,66 @@
+// How well the tiles of a picture can be told apart, measured on the picture as
+// the game shows it: each tile is reduced to a 6 x 6 grid of block-mean colours
+// and two tiles differ by the mean absolute difference of their 108 values.
+// Shared by the generator's --check and the picture test.
+#pragma once
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+enum { view_width = 720, view_height = 540, distinct_grid = 6 };
+
+// The least distinct pair of a picture at one tile size; tiles are numbered
+// from 1 in reading order, as the game numbers them.
+struct tile_pair {
+    double figure;
+    int tile_a, tile_b;
+};
+
+// One view pixel as the game's 16-bit RGB 5-6-5 screen holds it, scaled back to
+// 0..255 the way the graphics library does.
+inline void reduce_to_565(uint8_t rgb[3])
+{
+    int r = rgb[0] >> 3, g = rgb[1] >> 2, b = rgb[2] >> 3;
+    rgb[0] = (uint8_t)(r * 255 / 31);
+    rgb[1] = (uint8_t)(g * 255 / 63);
+    rgb[2] = (uint8_t)(b * 255 / 31);
+}
+
+// view: 720 x 540 pixels, 3 bytes (r, g, b) each, rows top to bottom.
+inline tile_pair least_distinct_pair(const uint8_t *view, int tile_size)
+{
+    int cols = view_width / tile_size, rows = view_height / tile_size;
+    int values = distinct_grid * distinct_grid * 3;
+    std::vector<double> grids((size_t)cols * rows * values);
+    for (int ty = 0; ty < rows; ty++)
+        for (int tx = 0; tx < cols; tx++) {
+            double *grid = &grids[((size_t)ty * cols + tx) * values];
+            for (int by = 0; by < distinct_grid; by++)
+                for (int bx = 0; bx < distinct_grid; bx++) {
+                    int x0 = tx * tile_size + bx * tile_size / distinct_grid;
+                    int x1 = tx * tile_size + (bx + 1) * tile_size / distinct_grid;
+                    int y0 = ty * tile_size + by * tile_size / distinct_grid;
+                    int y1 = ty * tile_size + (by + 1) * tile_size / distinct_grid;
+                    double sum[3] = {0, 0, 0};
+                    for (int y = y0; y < y1; y++)
+                        for (int x = x0; x < x1; x++)
+                            for (int c = 0; c < 3; c++)
+                                sum[c] += view[((size_t)y * view_width + x) * 3 + c];
+                    for (int c = 0; c < 3; c++)
+                        grid[(by * distinct_grid + bx) * 3 + c] = sum[c] / ((x1 - x0) * (y1 - y0));
+                }
+        }
+    tile_pair worst{1e9, 0, 0};
+    int tiles = cols * rows;
+    for (int a = 0; a < tiles; a++)
+        for (int b = a + 1; b < tiles; b++) {
+            const double *ga = &grids[(size_t)a * values], *gb = &grids[(size_t)b * values];
+            double d = 0;
+            for (int i = 0; i < values; i++)
+                d += std::fabs(ga[i] - gb[i]);
+            d /= values;
+            if (d < worst.figure)
+                worst = {d, a + 1, b + 1};
+        }
+    return worst;
+}

@@ -1,0 +1,161 @@
+// Drawing helpers shared by the two picture sets: random numbers, noise,
+// colours, outlined shapes and pixel access.
+#include "pictures.h"
+#include <cmath>
+
+pic_rng rng_make(uint64_t seed)
+{
+    pic_rng r{seed * 0x9e3779b97f4a7c15ull + 0x632be59bd9b4e019ull};
+    rng_next(r);
+    return r;
+}
+
+uint32_t rng_next(pic_rng &r)
+{
+    uint64_t z = (r.state += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return (uint32_t)((z ^ (z >> 31)) >> 32);
+}
+
+double rng_real(pic_rng &r, double lo, double hi)
+{
+    return lo + (hi - lo) * (rng_next(r) / 4294967296.0);
+}
+
+int rng_int(pic_rng &r, int lo, int hi)
+{
+    return lo + (int)(rng_next(r) % (uint32_t)(hi - lo + 1));
+}
+
+static double lattice(int x, int y, uint32_t seed)
+{
+    uint32_t h = (uint32_t)x * 374761393u + (uint32_t)y * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return h / 2147483648.0 - 1.0;
+}
+
+double value_noise(double x, double y, uint32_t seed)
+{
+    double fx = std::floor(x), fy = std::floor(y);
+    int ix = (int)fx, iy = (int)fy;
+    double tx = x - fx, ty = y - fy;
+    tx = tx * tx * (3 - 2 * tx);
+    ty = ty * ty * (3 - 2 * ty);
+    double a = lattice(ix, iy, seed), b = lattice(ix + 1, iy, seed);
+    double c = lattice(ix, iy + 1, seed), d = lattice(ix + 1, iy + 1, seed);
+    return (a + (b - a) * tx) * (1 - ty) + (c + (d - c) * tx) * ty;
+}
+
+double fractal_noise(double x, double y, int octaves, uint32_t seed)
+{
+    double sum = 0, weight = 0.5, total = 0;
+    for (int i = 0; i < octaves; i++) {
+        sum += weight * value_noise(x, y, seed + 101u * i);
+        total += weight;
+        x *= 2.03;
+        y *= 2.03;
+        weight *= 0.5;
+    }
+    return sum / total;
+}
+
+uint32_t hsv_hex(double h, double s, double v)
+{
+    h = std::fmod(h, 360.0);
+    if (h < 0) h += 360.0;
+    double c = v * s, hp = h / 60.0, x = c * (1 - std::fabs(std::fmod(hp, 2.0) - 1));
+    double r = 0, g = 0, b = 0;
+    switch ((int)hp) {
+    case 0: r = c; g = x; break;
+    case 1: r = x; g = c; break;
+    case 2: g = c; b = x; break;
+    case 3: g = x; b = c; break;
+    case 4: r = x; b = c; break;
+    default: r = c; b = x; break;
+    }
+    double m = v - c;
+    auto byte = [](double u) { return (uint32_t)std::lround(std::fmin(1.0, std::fmax(0.0, u)) * 255); };
+    return byte(r + m) << 16 | byte(g + m) << 8 | byte(b + m);
+}
+
+uint32_t mix_hex(uint32_t a, uint32_t b, double t)
+{
+    uint32_t out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        double ca = (a >> shift) & 255, cb = (b >> shift) & 255;
+        double c = ca + (cb - ca) * t;
+        out |= (uint32_t)std::lround(std::fmin(255.0, std::fmax(0.0, c))) << shift;
+    }
+    return out;
+}
+
+void set_hex(cairo_t *cr, uint32_t rgb, double alpha)
+{
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0,
+                          (rgb & 255) / 255.0, alpha);
+}
+
+void fill_outlined(cairo_t *cr, uint32_t fill, uint32_t outline, double width)
+{
+    set_hex(cr, fill);
+    cairo_fill_preserve(cr);
+    set_hex(cr, outline);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+void path_ellipse(cairo_t *cr, double cx, double cy, double rx, double ry)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+}
+
+void path_rounded_rect(cairo_t *cr, double x, double y, double w, double h, double r)
+{
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void path_star(cairo_t *cr, double cx, double cy, double r_out, double r_in, int points, double turn)
+{
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < 2 * points; i++) {
+        double a = turn + i * M_PI / points, r = i % 2 ? r_in : r_out;
+        cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
+void path_polygon(cairo_t *cr, const double *xy, int n)
+{
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < n; i++)
+        cairo_line_to(cr, xy[2 * i], xy[2 * i + 1]);
+    cairo_close_path(cr);
+}
+
+uint32_t *pixels_begin(cairo_t *cr, int *stride_in_pixels)
+{
+    cairo_surface_t *s = cairo_get_target(cr);
+    cairo_surface_flush(s);
+    *stride_in_pixels = cairo_image_surface_get_stride(s) / 4;
+    return (uint32_t *)cairo_image_surface_get_data(s);
+}
+
+void pixels_end(cairo_t *cr)
+{
+    cairo_surface_mark_dirty(cairo_get_target(cr));
+}

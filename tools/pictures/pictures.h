@@ -1,0 +1,63 @@
+// The picture generator's drawing entry points and the small helpers that both
+// picture sets share. Every picture is drawn on an 800 x 600 Cairo image surface
+// that starts white; the result must be the same bytes on every run.
+#pragma once
+#include <cairo.h>
+#include <cstdint>
+
+enum { picture_width = 800, picture_height = 600, pictures_per_set = 56 };
+
+// Draws children's scene n (1..56) over the whole 800 x 600 surface of `cr`.
+// Lives in bajki/*.cpp.
+void draw_bajka(cairo_t *cr, int n);
+// Draws picture n (1..56) of the set for older players. Lives in grafika*.cpp.
+void draw_grafika(cairo_t *cr, int n);
+
+// Deterministic random numbers (splitmix64): a seed gives the same sequence on
+// every machine and compiler, unlike std::rand or the <random> distributions.
+struct pic_rng { uint64_t state; };
+pic_rng rng_make(uint64_t seed);
+uint32_t rng_next(pic_rng &r);
+double rng_real(pic_rng &r, double lo, double hi); // uniform in [lo, hi)
+int rng_int(pic_rng &r, int lo, int hi);           // uniform in lo..hi, both included
+
+// Smooth value noise in -1..1 at (x, y) for a seed; features are about 1 unit
+// apart, so scale the coordinates to choose their size.
+double value_noise(double x, double y, uint32_t seed);
+// The sum of `octaves` layers of value noise, each twice as fine and half as
+// strong as the one before; also about -1..1.
+double fractal_noise(double x, double y, int octaves, uint32_t seed);
+
+// Colours are 0xRRGGBB. HSV has h in degrees (any value, wraps), s and v in 0..1.
+uint32_t hsv_hex(double h, double s, double v);
+uint32_t mix_hex(uint32_t a, uint32_t b, double t); // t = 0 gives a, t = 1 gives b
+void set_hex(cairo_t *cr, uint32_t rgb, double alpha = 1.0);
+
+// Fills the current path with `fill`, then strokes it with `outline`, round
+// joins, `width` pixels wide; the path is consumed. The cartoon look.
+void fill_outlined(cairo_t *cr, uint32_t fill, uint32_t outline = 0x222222, double width = 3.0);
+
+// Paths (added to the current path, nothing drawn): combine with fill_outlined
+// or cairo_fill.
+void path_ellipse(cairo_t *cr, double cx, double cy, double rx, double ry);
+void path_rounded_rect(cairo_t *cr, double x, double y, double w, double h, double r);
+// A star of `points` tips at radius r_out and notches at r_in, first tip at
+// angle `turn` radians (0 points right, pi/2 down).
+void path_star(cairo_t *cr, double cx, double cy, double r_out, double r_in, int points, double turn);
+// A closed polygon through n points given as x0, y0, x1, y1, ...
+void path_polygon(cairo_t *cr, const double *xy, int n);
+
+// Direct pixel access for per-pixel drawing (fractals, noise fields):
+// shade(x, y) is called for every pixel of the 800 x 600 target and returns its
+// opaque 0xRRGGBB.
+uint32_t *pixels_begin(cairo_t *cr, int *stride_in_pixels); // flushes the target
+void pixels_end(cairo_t *cr);                               // marks it changed
+template <class F> void shade_pixels(cairo_t *cr, F shade)
+{
+    int stride;
+    uint32_t *rows = pixels_begin(cr, &stride);
+    for (int y = 0; y < picture_height; y++)
+        for (int x = 0; x < picture_width; x++)
+            rows[y * stride + x] = 0xff000000u | shade(x, y);
+    pixels_end(cr);
+}
