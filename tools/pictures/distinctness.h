@@ -21,9 +21,9 @@ struct tile_pair {
 inline void reduce_to_565(uint8_t rgb[3])
 {
     int r = rgb[0] >> 3, g = rgb[1] >> 2, b = rgb[2] >> 3;
-    rgb[0] = (uint8_t)(r * 255 / 31);
-    rgb[1] = (uint8_t)(g * 255 / 63);
-    rgb[2] = (uint8_t)(b * 255 / 31);
+    rgb[0] = (uint8_t)(r << 3 | r >> 2);
+    rgb[1] = (uint8_t)(g << 2 | g >> 4);
+    rgb[2] = (uint8_t)(b << 3 | b >> 2);
 }
 
 // view: 720 x 540 pixels, 3 bytes (r, g, b) each, rows top to bottom.
