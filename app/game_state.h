@@ -1,0 +1,69 @@
+// The one record of all game state; every procedure reads and writes it directly.
+#pragma once
+#include <allegro.h>
+#include <atomic>
+#include "audio/audio_stream.h"
+
+// Cells, tiles and the arrays indexed by them run from 1; entry 0 is unused.
+enum { max_cells = 300 };
+
+struct game_state {
+    // Handles made by start-up (load_audio, init_graphics) and destroyed by
+    // release_resources; the music and the device go when the process ends.
+    BITMAP *picture{};         // the round's picture as loaded; replaced by load_round_picture, rebuild_thumb_sheet
+    BITMAP *buffer{};          // 800 x 600 back buffer: drawn on by nearly everything, copied to the screen
+    BITMAP *board_snapshot{};  // buffer with the board as it stands between frames; shuffle_board, handle_drag
+    BITMAP *tile_buffer{};     // 180 x 180 scratch copy of one tile; shuffle and drag
+    BITMAP *cursor_image{};    // the pointer the game draws itself (grafika/kursor.png)
+    BITMAP *thumb_sheet{};     // 800 x 600 sheet of solved pictures; progress and thumbnail code
+    BITMAP *menu_image{};      // sprite sheet of the menu, the click prompt and the level banner
+    FONT *font_small{};        // grafika/arialbd14.pcx
+    FONT *font_large{};        // grafika/arialbd16.pcx
+    SAMPLE *snd_click{};       // interface click (muz/take.wav)
+    SAMPLE *snd_tile{};        // tile tick (muz/snd1.wav)
+    SAMPLE *snd_bonus{};       // fanfare before the last picture of a level (muz/bonus.wav)
+    audio_device_ref audio_device; // output device of the music; declared before `music` so it outlives it
+    output_stream_ref music;   // background music, streamed; played and faded by the intro and completion
+
+    // The board, laid out by setup_grid and changed by the shuffle and the drag.
+    int board[max_cells + 1]{};  // tile standing in each cell
+    int cell_x[max_cells + 1]{}; // left x of each cell; setup_grid
+    int cell_y[max_cells + 1]{}; // top y of each cell; setup_grid
+    int tile_size{};   // tile edge: 180, 90, 60, 45 or 36; run_menu, finish_level
+    int grid_cols{};   // tiles per row; setup_grid
+    int grid_rows{};   // tiles per column; setup_grid
+    int tile_count{};  // grid_cols x grid_rows; setup_grid
+    int level{};       // 1..5, always 180 / tile_size in play; run_menu, finish_level
+
+    // The mouse as latched once per frame by latch_mouse.
+    int cur_mouse_x{};  // latched x
+    int cur_mouse_y{};  // latched y
+    int cur_mouse_b{};  // latched buttons: 1 left, 2 right; run_menu sets 0 when it ends
+    int hover_cell{};   // cell under the pointer, 0 when none since its last use; handle_drag sets 0
+
+    // The drag of a tile (handle_drag) and the round's counters.
+    int drag_from_cell{}; // cell the held tile came from
+    int drop_cell{};      // cell the held tile was last dropped on
+    int drag_tile{};      // tile held by the mouse, 0 when none
+    int drag_blocked{};   // 1 while a press held from before the round is down; main loop sets, handle_drag clears
+    int move_count{};     // swaps made this round; main loop sets 0, handle_drag counts
+    int placed_count{};   // tiles at home; tile_count + 1 once the completion has run.
+                          // draw_status_line counts, check_picture_done adds 1, main loop sets 0
+
+    // Pictures and progress.
+    int picture_no{};                // current picture 1..56; load_progress, load_round_picture, completion
+    int progress[6]{};               // picture reached per level 1..5, as in data.txt; load_progress, completion
+    int thumb_col{};                 // column of the next thumbnail slot, 8 when the row is full
+    int thumb_row{};                 // row of the next thumbnail slot
+    int level_changed{};             // 1 once a level advance happened this run; finish_level sets, rebuild_thumb_sheet clears
+
+    // Flags of the shell and the screens.
+    int click_latch{};   // 1 once snd_click played for this press or hover; play_click_once sets, menu and bottom bar clear
+    int exit_pending{};  // 1 when the player asked to leave; click wait, bottom bar, menu set; menu and main loop clear
+    int intro_seen{};    // 1 once the first round intro has run; play_round_intro
+    int window_mode{};   // 0 windowed, 1 full screen; toggle_window_mode
+
+    std::atomic<int> tick_count{0}; // raised 330 times a second by on_timer_tick; pacers set it to 0
+};
+
+extern game_state game;

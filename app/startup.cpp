@@ -1,0 +1,203 @@
+// Start-up and shutdown: the samples, the music, Allegro with its window, input,
+// sound and timer, and every bitmap and font of the game state.
+#include "app/startup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "app/game_state.h"
+#include <jpgalleg.h>
+#include <loadpng.h>
+#include "app/input.h"
+
+static const char click_path[] = "muz/take.wav";
+static const char tile_path[] = "muz/snd1.wav";
+static const char bonus_path[] = "muz/bonus.wav";
+static const char music_path[] = "muz/Grajkowie - Karol Dyl - Hop Hop Hula.ogg";
+
+// Allegro's own WAV loader cannot run before the library is started, and the
+// samples are loaded first of all, so the game reads its PCM WAV files itself.
+static SAMPLE *read_wav_sample(const char *path)
+{
+    FILE *f = std::fopen(path, "rb");
+    if (!f)
+        return nullptr;
+    std::vector<unsigned char> data;
+    unsigned char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        data.insert(data.end(), chunk, chunk + n);
+    std::fclose(f);
+
+    auto u16 = [&](size_t at) { return unsigned(data[at] | data[at + 1] << 8); };
+    auto u32 = [&](size_t at) { return unsigned(u16(at) | u16(at + 2) << 16); };
+    if (data.size() < 12 || std::memcmp(&data[0], "RIFF", 4) || std::memcmp(&data[8], "WAVE", 4))
+        return nullptr;
+
+    unsigned channels = 0, rate = 0, bits = 0;
+    for (size_t at = 12; at + 8 <= data.size();) {
+        unsigned size = u32(at + 4);
+        size_t body = at + 8;
+        if (size > data.size() - body)
+            return nullptr;
+        if (!std::memcmp(&data[at], "fmt ", 4) && size >= 16) {
+            if (u16(body) != 1) // PCM only
+                return nullptr;
+            channels = u16(body + 2);
+            rate = u32(body + 4);
+            bits = u16(body + 14);
+        } else if (!std::memcmp(&data[at], "data", 4)) {
+            if ((channels != 1 && channels != 2) || (bits != 8 && bits != 16) || rate == 0)
+                return nullptr;
+            unsigned frames = size / (channels * bits / 8);
+            SAMPLE *s = create_sample(bits, channels == 2, rate, frames);
+            if (!s)
+                return nullptr;
+            unsigned values = frames * channels;
+            if (bits == 8) {
+                std::memcpy(s->data, &data[body], values);
+            } else {
+                // Allegro keeps 16-bit samples unsigned.
+                unsigned short *out = static_cast<unsigned short *>(s->data);
+                for (unsigned i = 0; i < values; i++)
+                    out[i] = u16(body + 2 * i) ^ 0x8000;
+            }
+            return s;
+        }
+        at = body + size + (size & 1);
+    }
+    return nullptr;
+}
+
+void load_audio()
+{
+    game.snd_click = read_wav_sample(click_path);
+    game.snd_tile = read_wav_sample(tile_path);
+    game.snd_bonus = read_wav_sample(bonus_path);
+    game.audio_device = open_audio_device();
+    game.music = open_stream(game.audio_device, music_path);
+    // The handles are members of the game state, music after the device, so at
+    // process end the music is released first and the device second.
+}
+
+void on_timer_tick()
+{
+    game.tick_count.fetch_add(1);
+}
+
+void destroy_game_resources()
+{
+    BITMAP **bitmaps[] = {&game.picture, &game.buffer, &game.board_snapshot, &game.tile_buffer,
+                          &game.thumb_sheet, &game.cursor_image, &game.menu_image};
+    for (BITMAP **b : bitmaps) {
+        if (*b)
+            destroy_bitmap(*b);
+        *b = nullptr;
+    }
+    for (FONT **f : {&game.font_large, &game.font_small}) {
+        if (*f)
+            destroy_font(*f);
+        *f = nullptr;
+    }
+    for (SAMPLE **s : {&game.snd_click, &game.snd_tile, &game.snd_bonus}) {
+        if (*s)
+            destroy_sample(*s);
+        *s = nullptr;
+    }
+}
+
+void fail_and_exit(const char *message)
+{
+    destroy_game_resources();
+    allegro_exit();
+    game.music.clear();
+    game.audio_device.clear();
+    std::fprintf(stderr, "zamianka: %s\n", message);
+    std::exit(1);
+}
+
+static void fail_on_file(const char *path)
+{
+    std::string message = std::string("cannot load ") + path +
+                          " (run the game from its folder, beside grafika/ and muz/)";
+    fail_and_exit(message.c_str());
+}
+
+static BITMAP *make_bitmap(int w, int h)
+{
+    BITMAP *b = create_bitmap(w, h);
+    if (!b)
+        fail_and_exit("out of memory for the game's bitmaps");
+    return b;
+}
+
+void create_game_resources()
+{
+    game.buffer = make_bitmap(800, 600);
+    game.picture = make_bitmap(800, 600);
+    game.board_snapshot = make_bitmap(800, 600);
+    clear_to_color(game.buffer, makecol(0, 99, 99));
+    game.tile_buffer = make_bitmap(180, 180);
+    game.thumb_sheet = make_bitmap(800, 600);
+    clear_to_color(game.thumb_sheet, 0);
+
+    static const char large_path[] = "grafika/arialbd16.pcx";
+    static const char small_path[] = "grafika/arialbd14.pcx";
+    static const char cursor_path[] = "grafika/kursor.png";
+    static const char menu_path[] = "grafika/menu2.png";
+    if (!(game.font_large = load_font(large_path, default_palette, nullptr)))
+        fail_on_file(large_path);
+    if (!(game.font_small = load_font(small_path, default_palette, nullptr)))
+        fail_on_file(small_path);
+    if (!(game.cursor_image = load_png(cursor_path, default_palette)))
+        fail_on_file(cursor_path);
+    if (!(game.menu_image = load_png(menu_path, default_palette)))
+        fail_on_file(menu_path);
+}
+
+void init_graphics()
+{
+    // The samples were read before main; a missing one stops the game here,
+    // before anything else is opened.
+    const char *sample_paths[] = {click_path, tile_path, bonus_path};
+    SAMPLE *samples[] = {game.snd_click, game.snd_tile, game.snd_bonus};
+    for (int i = 0; i < 3; i++)
+        if (!samples[i])
+            fail_on_file(sample_paths[i]);
+    if (game.music.empty())
+        std::fprintf(stderr, "zamianka: no music (no audio device, or %s missing); playing without it\n",
+                     music_path);
+
+    if (allegro_init() != 0)
+        fail_and_exit("cannot start Allegro");
+    jpgalleg_init();
+    install_mouse();
+    install_keyboard();
+    set_color_depth(16);
+    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 800, 600, 0, 0) != 0) {
+        std::string message = std::string("cannot open an 800 x 600 window in 16-bit colour: ") + allegro_error;
+        fail_and_exit(message.c_str());
+    }
+    if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, "") != 0 &&
+        install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) != 0) {
+        // Without a sound card the game plays silently; the null driver keeps play_sample harmless.
+        std::fprintf(stderr, "zamianka: no sound device, sounds are off\n");
+        install_sound(DIGI_NONE, MIDI_NONE, nullptr);
+    }
+    install_timer();
+    install_int_ex(on_timer_tick, BPS_TO_TIMER(330));
+    set_volume(255, 255);
+    std::srand(std::time(nullptr));
+    create_game_resources();
+}
+
+void release_resources()
+{
+    play_click_once();
+    destroy_game_resources();
+    allegro_exit();
+}

@@ -1,0 +1,21 @@
+// Start-up and shutdown of every resource in the game state.
+#pragma once
+
+// Loads the three samples and opens the audio device and the music stream;
+// runs at process start, before main. Music stays empty when there is no sound.
+void load_audio();
+// Starts Allegro, the window, input, sound and the 330 Hz timer, then
+// create_game_resources. Exits with status 1 and a line on stderr when the
+// window or a data file cannot be had.
+void init_graphics();
+// Creates the bitmaps and loads the fonts and images of the game state from the
+// working directory; exits with status 1 naming the first file that fails.
+void create_game_resources();
+// Timer handler: raises tick_count.
+void on_timer_tick();
+// Plays the click once more, destroys every bitmap, font and sample, closes Allegro.
+void release_resources();
+// Destroys every bitmap, font and sample that exists and clears their handles.
+void destroy_game_resources();
+// Releases what is open, prints "zamianka: <message>" on stderr and exits with status 1.
+[[noreturn]] void fail_and_exit(const char *message);

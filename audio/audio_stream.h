@@ -1,0 +1,47 @@
+// The music layer: an audio device and a streamed sound over SDL2_mixer, behind
+// reference-counted handles; every call on an empty handle does nothing.
+#pragma once
+#include <memory>
+
+struct audio_device_impl;
+struct output_stream_impl;
+class audio_device_ref;
+class output_stream_ref;
+output_stream_ref open_stream(const audio_device_ref &device, const char *path);
+
+// A handle to the open output device; the device closes when the last handle goes.
+class audio_device_ref {
+public:
+    constexpr audio_device_ref() = default;
+    explicit audio_device_ref(std::shared_ptr<audio_device_impl> impl) : impl_(std::move(impl)) {}
+    bool empty() const { return !impl_; }
+    void clear() { impl_.reset(); }
+
+private:
+    friend output_stream_ref open_stream(const audio_device_ref &device, const char *path);
+    std::shared_ptr<audio_device_impl> impl_;
+};
+
+// A handle to a streamed sound; it holds the device it plays on.
+class output_stream_ref {
+public:
+    constexpr output_stream_ref() = default;
+    explicit output_stream_ref(std::shared_ptr<output_stream_impl> impl) : impl_(std::move(impl)) {}
+    bool empty() const { return !impl_; }
+    void clear() { impl_.reset(); }
+
+    void play();                   // starts, or goes on from where stop left it
+    void stop();                   // halts, keeping the position
+    void reset();                  // back to the beginning
+    void set_volume(float volume); // 0 silent .. 1 full, clamped
+    bool is_playing() const;
+
+private:
+    std::shared_ptr<output_stream_impl> impl_;
+};
+
+// Opens the default output device; empty when there is none.
+audio_device_ref open_audio_device();
+// Opens a file as a streamed sound, its format told from its content; empty when
+// the device is empty or the file cannot be read.
+output_stream_ref open_stream(const audio_device_ref &device, const char *path);

@@ -1,0 +1,26 @@
+// Pictures and progress: data.txt, the round's picture, the thumbnail sheet and
+// what happens when a picture or a level is solved.
+#pragma once
+#include <string>
+
+// Reads data.txt into progress[1..5]; sets picture_no, thumb_col, thumb_row for
+// level and clears thumb_sheet when the level starts at picture 1.
+void load_progress();
+// Stores value into progress[level] and writes all five entries to data.txt.
+void save_progress(int value);
+// "bajki/b<n>.jpg" for levels 1 and 2, "grafika/g<n>.jpg" above.
+std::string picture_path(int level, int n);
+// Loads picture picture_no of the level's set into picture and draws the round's
+// background, the scaled picture and its frame into buffer.
+void load_round_picture();
+// Puts picture into its slot of thumb_sheet, redraws the sheet's captions and
+// grid, draws the picture counter and the level name into buffer.
+void add_thumbnail();
+// Rebuilds thumb_sheet from the picture files up to the level's progress,
+// showing the progress on the screen; clears level_changed.
+void rebuild_thumb_sheet();
+// When every tile is home: music, the whole picture, the next picture number,
+// the save and the sheet; placed_count becomes tile_count + 1.
+void check_picture_done();
+// After picture 56: the closing notice, the next level and its sheet.
+void finish_level();

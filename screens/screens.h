@@ -1,0 +1,23 @@
+// Screens: the difficulty menu, the bottom bar with its information panel, the
+// transitions with the click wait, and the round intro.
+#pragma once
+
+// Brings buffer onto the screen in a band growing left and right from x 400.
+void reveal_from_centre_x();
+// Brings buffer onto the screen in a band growing up and down from y 300.
+void reveal_from_centre_y();
+// Holds the screen with a blinking prompt until a mouse button is down; Esc sets
+// exit_pending and ends the wait.
+void wait_for_click();
+// Rolls the new board in from top and bottom, shows the picture number or the
+// last-picture notice, fades and stops the music, then waits for a click.
+void play_round_intro();
+// Clears buffer to colour 0 and draws the menu panel and the plain level-1 button.
+void draw_menu_background();
+// The difficulty menu: sets tile_size and level, or exit_pending; cur_mouse_b 0 on return.
+void run_menu();
+// Draws the INFO and WYJSCIE buttons into buffer.
+void draw_bottom_bar();
+// Lights the button under the pointer, shows the information panel while INFO is
+// held, sets exit_pending on a WYJSCIE click, re-arms the click sound.
+void handle_bottom_bar();

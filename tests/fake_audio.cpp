@@ -1,0 +1,31 @@
+// A recording stand-in for the music layer: handles open, every call is logged.
+#include "fake_audio.h"
+
+#include "audio/audio_stream.h"
+
+struct audio_device_impl {};
+struct output_stream_impl {};
+
+static std::vector<stream_call> calls;
+static bool open_succeeds = true;
+
+std::vector<stream_call> &stream_calls() { return calls; }
+void fake_audio_open_succeeds(bool yes) { open_succeeds = yes; }
+
+audio_device_ref open_audio_device()
+{
+    return open_succeeds ? audio_device_ref(std::make_shared<audio_device_impl>()) : audio_device_ref();
+}
+
+output_stream_ref open_stream(const audio_device_ref &device, const char *)
+{
+    if (device.empty() || !open_succeeds)
+        return {};
+    return output_stream_ref(std::make_shared<output_stream_impl>());
+}
+
+void output_stream_ref::play() { if (impl_) calls.push_back({"play", 0}); }
+void output_stream_ref::stop() { if (impl_) calls.push_back({"stop", 0}); }
+void output_stream_ref::reset() { if (impl_) calls.push_back({"reset", 0}); }
+void output_stream_ref::set_volume(float v) { if (impl_) calls.push_back({"volume", v}); }
+bool output_stream_ref::is_playing() const { return false; }

@@ -1,0 +1,143 @@
+// Headless test harness: Allegro without a display, a recording sound driver,
+// a ticking thread and delayed input for releasing blocking procedures.
+#include "harness.h"
+
+#include <atomic>
+#include <chrono>
+#include <cerrno>
+#include <cstdlib>
+#include <new>
+#include <thread>
+
+#include "app/game_state.h"
+#include <jpgalleg.h>
+#include <loadpng.h>
+#include "app/startup.h"
+
+// The recording sound driver: every voice start is logged with the volume,
+// pan and frequency the library set on it.
+enum { rec_voices = 32 };
+static played_sample voice_setting[rec_voices];
+static std::vector<played_sample> played;
+static DIGI_DRIVER rec_driver;
+
+std::vector<played_sample> &played_samples() { return played; }
+
+static int rec_detect(int) { return 1; }
+static int rec_init(int, int) { return 0; }
+static void rec_exit(int) {}
+static void rec_init_voice(int v, const SAMPLE *s) { voice_setting[v] = {s, 0, 0, 0}; }
+static void rec_nothing(int) {}
+static void rec_start(int v) { played.push_back(voice_setting[v]); }
+static void rec_loop(int, int) {}
+static int rec_get_position(int) { return -1; }
+static void rec_set_position(int, int) {}
+static int rec_get_volume(int v) { return voice_setting[v].volume; }
+static void rec_set_volume(int v, int x) { voice_setting[v].volume = x; }
+static int rec_get_frequency(int v) { return voice_setting[v].frequency; }
+static void rec_set_frequency(int v, int x) { voice_setting[v].frequency = x; }
+static int rec_get_pan(int v) { return voice_setting[v].pan; }
+static void rec_set_pan(int v, int x) { voice_setting[v].pan = x; }
+
+static void install_recording_sound()
+{
+    // The null driver sets the library up; ours then takes its place.
+    install_sound(DIGI_NONE, MIDI_NONE, nullptr);
+    rec_driver.id = AL_ID('R', 'E', 'C', ' ');
+    rec_driver.name = rec_driver.desc = rec_driver.ascii_name = "recorder";
+    rec_driver.voices = rec_voices;
+    rec_driver.max_voices = rec_voices;
+    rec_driver.def_voices = rec_voices;
+    rec_driver.detect = rec_detect;
+    rec_driver.init = rec_init;
+    rec_driver.exit = rec_exit;
+    rec_driver.init_voice = rec_init_voice;
+    rec_driver.release_voice = rec_nothing;
+    rec_driver.start_voice = rec_start;
+    rec_driver.stop_voice = rec_nothing;
+    rec_driver.loop_voice = rec_loop;
+    rec_driver.get_position = rec_get_position;
+    rec_driver.set_position = rec_set_position;
+    rec_driver.get_volume = rec_get_volume;
+    rec_driver.set_volume = rec_set_volume;
+    rec_driver.get_frequency = rec_get_frequency;
+    rec_driver.set_frequency = rec_set_frequency;
+    rec_driver.get_pan = rec_get_pan;
+    rec_driver.set_pan = rec_set_pan;
+    digi_driver = &rec_driver;
+}
+
+void harness_start()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    install_allegro(SYSTEM_NONE, &errno, std::atexit);
+    set_color_depth(16);
+    // As on a real 16-bit display; without this makecol gives BGR.
+    _rgb_r_shift_16 = 11;
+    _rgb_g_shift_16 = 5;
+    _rgb_b_shift_16 = 0;
+    screen = create_bitmap(800, 600);
+    clear_to_color(screen, 0);
+    jpgalleg_init();
+    install_recording_sound();
+}
+
+void harness_load_game()
+{
+    harness_start();
+    harness_unload_game();
+    load_audio();
+    create_game_resources();
+}
+
+void harness_unload_game()
+{
+    destroy_game_resources();
+    game.~game_state();
+    new (&game) game_state();
+    played.clear();
+    mouse_x = mouse_y = mouse_b = 0;
+    for (int k = 0; k < KEY_MAX; k++)
+        key[k] = 0;
+}
+
+static std::thread ticker;
+static std::atomic<bool> ticking{false};
+
+void harness_start_ticks(int period_us)
+{
+    harness_stop_ticks();
+    ticking = true;
+    ticker = std::thread([period_us] {
+        while (ticking) {
+            std::this_thread::sleep_for(std::chrono::microseconds(period_us));
+            game.tick_count.fetch_add(1);
+        }
+    });
+}
+
+void harness_stop_ticks()
+{
+    ticking = false;
+    if (ticker.joinable())
+        ticker.join();
+}
+
+void press_button_later(int button_mask, int delay_ms)
+{
+    std::thread([=] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+        mouse_b = button_mask;
+    }).detach();
+}
+
+void press_key_later(int scancode, int delay_ms)
+{
+    std::thread([=] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+        key[scancode] = 1;
+    }).detach();
+}

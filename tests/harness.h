@@ -1,0 +1,32 @@
+// Headless test harness: Allegro without a display, 16-bit RGB 5-6-5 colour,
+// `screen` as a memory bitmap, injected input, a ticking thread and a
+// recording sound driver.
+#pragma once
+#include <allegro.h>
+#include <string>
+#include <vector>
+
+// Starts Allegro with SYSTEM_NONE (once per process), sets colour depth 16 with
+// RGB 5-6-5 shifts, makes `screen` an 800 x 600 memory bitmap and installs the
+// recording sound driver.
+void harness_start();
+
+// Creates the game's bitmaps and loads its fonts and images from the working
+// directory (the build folder), as start-up does; empty `game` first.
+void harness_load_game();
+// Destroys what harness_load_game made and zeroes the game state.
+void harness_unload_game();
+
+// Raises game.tick_count every `period_us` microseconds on a thread until stopped.
+void harness_start_ticks(int period_us);
+void harness_stop_ticks();
+
+// Every play_sample call since the last clear: the sample and its volume, pan
+// and frequency (in the library's voice units: the sample's rate times freq/1000).
+struct played_sample { const SAMPLE *sample; int volume, pan, frequency; };
+std::vector<played_sample> &played_samples();
+
+// After `delay_ms` on another thread: sets mouse_b / key[k] (released by the
+// caller). For releasing blocking procedures.
+void press_button_later(int button_mask, int delay_ms);
+void press_key_later(int scancode, int delay_ms);
