@@ -4,6 +4,7 @@
 
 #include "app/game_state.h"
 #include "app/input.h"
+#include "app/present.h"
 #include "board/board.h"
 #include "progress/progress.h"
 #include "screens/screens.h"
@@ -37,13 +38,13 @@ static bool run_exit_confirmation()
         latch_mouse();
         if (pointer_in(341, 394, 291, 309)) {
             rect(game.buffer, 340, 290, 394, 310, 1876);
-            blit(game.buffer, screen, 0, 0, 0, 0, 800, 600);
+            show_buffer();
             if (game.cur_mouse_b == 1)
                 return true;
         }
         if (pointer_in(406, 459, 291, 309)) {
             rect(game.buffer, 405, 290, 460, 310, 1876);
-            blit(game.buffer, screen, 0, 0, 0, 0, 800, 600);
+            show_buffer();
             if (game.cur_mouse_b == 1)
                 game.exit_pending = 0;
         }
@@ -84,7 +85,7 @@ static frame_end play_frame()
         return round_over;
     }
     rest(1);
-    blit(game.buffer, screen, 0, 0, 0, 0, 800, 600);
+    show_buffer();
     if (box_over_finished)
         blit(game.tile_buffer, game.buffer, 0, 0, box_x, box_y, box_w, box_h);
     check_picture_done();

@@ -7,4 +7,5 @@ std::string picture_path(int level, int n)
 {
     return (level <= 2 ? "bajki/b" : "grafika/g") + std::to_string(n) + ".jpg";
 }
+void load_picture(const std::string &) {}
 void load_round_picture() {}

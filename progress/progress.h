@@ -10,6 +10,10 @@ void load_progress();
 void save_progress(int value);
 // "bajki/b<n>.jpg" for levels 1 and 2, "grafika/g<n>.jpg" above.
 std::string picture_path(int level, int n);
+// Replaces picture (releasing the old one) with the JPEG at path, read from its
+// top-left 800 x 600 (a smaller one on the background colour); when the file is
+// missing or undecodable, says so on stderr and draws a stand-in naming it.
+void load_picture(const std::string &path);
 // Loads picture picture_no of the level's set into picture and draws the round's
 // background, the scaled picture and its frame into buffer.
 void load_round_picture();
