@@ -1,7 +1,83 @@
-// The bottom bar with INFO and WYJSCIE.
+// The bottom bar under the board: INFO shows the information panel while it is
+// held, WYJSCIE asks for the exit confirmation.
 #include "screens/screens.h"
 
 #include "app/game_state.h"
+#include "app/input.h"
 
-void draw_bottom_bar() {}
-void handle_bottom_bar() {}
+static bool pointer_in(int x0, int x1, int y0, int y1)
+{
+    return game.cur_mouse_x >= x0 && game.cur_mouse_x <= x1 && game.cur_mouse_y >= y0 && game.cur_mouse_y <= y1;
+}
+
+static int label_plain() { return makecol(20, 160, 160); }
+static int label_lit() { return makecol(20, 220, 220); }
+
+// One line of the information panel.
+struct info_row {
+    int x, y;
+    bool large;
+    int r, g, b;
+    const char *text;
+};
+
+static const info_row info_rows[] = {
+    {90, 160, false, 20, 160, 160, "Gra jest prosta, polega na zamianie wybranych elementów obrazka."},
+    {90, 175, false, 20, 160, 160, "Kliknąć na wybrane pole, najechać na pole docelowe i zwolnić klawisz."},
+    {90, 190, false, 20, 160, 160, "Są cztery stopnie trudności, każdy znajdzie jakiś dla siebie."},
+    {90, 205, false, 20, 160, 160, "Po ułożeniu ostatniego obrazka samoczynnie zmienia się poziom gry."},
+    {90, 240, false, 20, 160, 160, "Gra obsługiwana myszką i klawiaturą:"},
+    {150, 260, true, 20, 200, 200, "LMB - menu, zamiana elementów, kolejna gra "},
+    {148, 280, true, 20, 200, 200, "RMB - podgląd obrazka"},
+    {120, 300, true, 20, 200, 200, "SPACE - siatka na obrazku"},
+    {157, 320, true, 20, 200, 200, "F11 - zmiana wielkości okna gry"},
+    {507, 325, false, 200, 200, 80, "/ na etapie układania /"},
+    {90, 355, false, 20, 160, 160, "Większość obrazków oraz sample użyte w grze zostało zapożyczone"},
+    {90, 370, false, 20, 160, 160, "z internetu. Ta fajna muzyczka to 'Hop Hop Hula' w wykonaniu"},
+    {90, 385, false, 20, 160, 160, "Karola Dyla a wersja instrumentalna nagrana przez Grajkowie."},
+    {90, 400, false, 20, 160, 160, "Można podstawić własne obrazki/zdjęcia - ważne by miały format 'jpg',"},
+    {90, 415, false, 20, 160, 150, "wielkość 800x600 pixeli a nazwy w przedziale g1 do g56"},
+    {90, 445, false, 30, 130, 130,
+     "Zamianka: obrazki, dźwięki i muzyka zostały przygotowane specjalnie dla tej gry."},
+};
+
+static void draw_info_panel()
+{
+    BITMAP *b = game.buffer;
+    rectfill(b, 60, 105, 740, 485, makecol(0, 0, 0));
+    rect(b, 62, 107, 738, 483, makecol(0, 200, 0));
+    textprintf_centre_ex(b, game.font_large, 400, 120, makecol(20, 160, 10), -1, "<< INFO >>");
+    line(b, 200, 147, 600, 147, makecol(20, 160, 160));
+    for (const info_row &row : info_rows)
+        textprintf_ex(b, row.large ? game.font_large : game.font_small, row.x, row.y, makecol(row.r, row.g, row.b),
+                      -1, "%s", row.text);
+}
+
+void draw_bottom_bar()
+{
+    BITMAP *b = game.buffer;
+    rectfill(b, 38, 577, 94, 594, makecol(30, 60, 60));
+    rectfill(b, 670, 577, 760, 594, makecol(30, 60, 60));
+    textprintf_centre_ex(b, game.font_small, 66, 575, label_plain(), -1, "INFO");
+    textprintf_centre_ex(b, game.font_small, 715, 575, label_plain(), -1, "WYJSCIE");
+}
+
+void handle_bottom_bar()
+{
+    // INFO's click zone reaches 5 pixels right of its hover zone.
+    if (pointer_in(41, 84, 579, 591))
+        textprintf_centre_ex(game.buffer, game.font_small, 66, 575, label_lit(), -1, "INFO");
+    if (pointer_in(41, 89, 579, 591) && game.cur_mouse_b == 1) {
+        play_click_once();
+        draw_info_panel();
+    }
+    if (game.cur_mouse_b == 0)
+        game.click_latch = 0;
+    if (pointer_in(691, 759, 579, 591)) {
+        textprintf_centre_ex(game.buffer, game.font_small, 715, 575, label_lit(), -1, "WYJSCIE");
+        if (game.cur_mouse_b == 1) {
+            game.exit_pending = 1;
+            play_click_once();
+        }
+    }
+}

@@ -1,6 +1,52 @@
-// The round intro with the music fade.
+// The round intro: the new board rolls in from the top and bottom edges while
+// the music fades out, then the click wait holds it.
 #include "screens/screens.h"
 
 #include "app/game_state.h"
 
-void play_round_intro() {}
+// Before the last picture of a level: the notice, over whatever the screen shows.
+static void draw_last_picture_notice()
+{
+    rectfill(screen, 226, 298, 560, 328, makecol(0, 90, 90));
+    rect(screen, 227, 299, 559, 327, makecol(0, 0, 0));
+    rect(screen, 226, 298, 560, 328, makecol(222, 222, 0));
+    textprintf_centre_ex(screen, game.font_large, 400, 300, makecol(255, 255, 255), -1, "Ostatni obrazek %d",
+                         game.picture_no);
+}
+
+// The picture's number in the middle of the part not yet rolled in.
+static void draw_picture_number_box()
+{
+    rectfill(screen, 250, 280, 550, 308, makecol(20, 60, 60));
+    textprintf_centre_ex(screen, game.font_large, 400, 280, makecol(255, 255, 100), -1, " O B R A Z E K  nr %d ",
+                         game.picture_no);
+    rect(screen, 250, 280, 550, 308, makecol(255, 255, 0));
+}
+
+void play_round_intro()
+{
+    if (game.picture_no == 56) {
+        draw_last_picture_notice();
+        play_sample(game.snd_bonus, 255, 127, 1000, 0);
+    }
+    for (int k = 0; k <= 150; k++) {
+        while (game.tick_count.load() < 4) {
+        }
+        blit(game.buffer, screen, 0, k, 0, k, 800, k);
+        game.tick_count.store(0);
+        if (k == 59 && game.picture_no <= 55 && game.intro_seen > 0)
+            draw_picture_number_box();
+        // The rectangle runs past the bottom edge; the blit clips it.
+        int a = 598 - 2 * k;
+        blit(game.buffer, screen, 0, a, 0, a, 800, a);
+        // Falls by 1/300 a step to silence at step 149; the last step would go
+        // below zero, so it stays at silence.
+        double volume = k < 150 ? (149 - k) * 0.1 / 30 : 0.0;
+        game.music.set_volume(static_cast<float>(volume));
+    }
+    game.intro_seen = 1;
+    // Stopped and rewound, so the next solved picture starts it from the top.
+    game.music.stop();
+    game.music.reset();
+    wait_for_click();
+}

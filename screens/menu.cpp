@@ -1,11 +1,80 @@
-// The difficulty menu.
+// The difficulty menu: entries light up under the pointer, a click anywhere
+// confirms the lit one (or the default), the exit entry and Esc leave.
 #include "screens/screens.h"
 
 #include "app/game_state.h"
+#include "app/input.h"
+#include "app/present.h"
 
-void draw_menu_background() {}
+// The menu's entries in the order a pass tests them: hit zone (inclusive), the
+// tile size chosen (0 for the exit entry), and the lit strip copied from the
+// sheet over the panel.
+struct menu_entry {
+    int x0, x1, y0, y1;
+    int tile_size;
+    int sheet_x, sheet_y, w, h, at_x, at_y;
+};
+
+static const menu_entry menu_entries[] = {
+    {291, 497, 229, 245, 90, 94, 272, 214, 22, 284, 226},
+    {291, 497, 254, 270, 60, 94, 297, 214, 22, 284, 251},
+    {291, 497, 279, 295, 45, 94, 322, 214, 22, 284, 276},
+    {291, 497, 304, 320, 36, 94, 347, 214, 22, 284, 301},
+    {241, 539, 419, 447, 180, 318, 352, 302, 33, 240, 418},
+    {291, 497, 329, 345, 0, 94, 372, 214, 22, 284, 326},
+};
+
+void draw_menu_background()
+{
+    clear_to_color(game.buffer, 0);
+    blit(game.menu_image, game.buffer, 0, 0, 190, 80, 400, 270);
+    blit(game.menu_image, game.buffer, 318, 318, 240, 418, 302, 33);
+}
+
+static bool pointer_on(const menu_entry &e)
+{
+    return game.cur_mouse_x >= e.x0 && game.cur_mouse_x <= e.x1 && game.cur_mouse_y >= e.y0 &&
+           game.cur_mouse_y <= e.y1;
+}
+
 void run_menu()
 {
     game.tile_size = 60;
-    game.level = 3;
+    draw_menu_background();
+    for (;;) {
+        latch_mouse();
+        show_buffer();
+        // The dark surroundings (and anywhere off the buffer, where getpixel
+        // gives -1) take the menu back to its default.
+        if (getpixel(game.buffer, game.cur_mouse_x, game.cur_mouse_y) < 10) {
+            draw_menu_background();
+            game.click_latch = 0;
+            game.exit_pending = 0;
+            game.tile_size = 60;
+        }
+        for (const menu_entry &e : menu_entries) {
+            if (!pointer_on(e))
+                continue;
+            if (e.tile_size == 0)
+                game.exit_pending = 1;
+            else
+                game.tile_size = e.tile_size;
+            draw_menu_background();
+            blit(game.menu_image, game.buffer, e.sheet_x, e.sheet_y, e.at_x, e.at_y, e.w, e.h);
+            play_click_once();
+        }
+        if (key[KEY_ESC]) {
+            game.exit_pending = 1;
+            break;
+        }
+        rest(1);
+        if (game.cur_mouse_b != 0) {
+            if (game.exit_pending == 0)
+                play_sample(game.snd_tile, 255, 127, 1000, 0);
+            break;
+        }
+    }
+    rest(11);
+    game.level = 180 / game.tile_size;
+    game.cur_mouse_b = 0;
 }

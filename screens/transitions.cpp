@@ -1,8 +1,61 @@
-// Screen transitions and the click wait.
+// Screen transitions that bring the back buffer up from the middle, and the
+// click wait with its blinking prompt; all three draw straight onto the screen.
 #include "screens/screens.h"
 
 #include "app/game_state.h"
+#include "app/present.h"
 
-void reveal_from_centre_x() {}
-void reveal_from_centre_y() {}
-void wait_for_click() {}
+// Spins until the timer has raised tick_count to `ticks`; reloaded on every check.
+static void wait_ticks(int ticks)
+{
+    while (game.tick_count.load() < ticks) {
+    }
+}
+
+void reveal_from_centre_x()
+{
+    for (int k = 0; k <= 400; k++) {
+        wait_ticks(4);
+        blit(game.buffer, screen, 400 - k, 0, 400 - k, 0, 2 * k, 600);
+        game.tick_count.store(0);
+    }
+}
+
+void reveal_from_centre_y()
+{
+    game.tick_count.store(0);
+    for (int k = 0; k <= 300; k++) {
+        wait_ticks(3);
+        blit(game.buffer, screen, 0, 300 - k, 0, 300 - k, 800, 2 * k);
+        game.tick_count.store(0);
+    }
+}
+
+void wait_for_click()
+{
+    if (game.window_mode == 0)
+        show_mouse(screen);
+    // Blink phase: one phase is 31 ticks; the prompt shows in phases 11 to 20.
+    int phase = 0;
+    for (;;) {
+        if (mouse_b != 0)
+            break;
+        if (phase > 30)
+            phase = 0;
+        if (game.tick_count.load() > 30) {
+            phase++;
+            game.tick_count.store(0);
+        }
+        if (phase < 10 || phase > 20)
+            show_buffer();
+        if (phase >= 11 && phase <= 19)
+            masked_blit(game.menu_image, screen, 180, 397, 300, 280, 200, 25);
+        rest(1);
+        if (key[KEY_ESC]) {
+            game.exit_pending = 1;
+            break;
+        }
+    }
+    if (game.window_mode == 0)
+        show_mouse(nullptr);
+}
