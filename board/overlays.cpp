@@ -3,6 +3,56 @@
 
 #include "app/game_state.h"
 
-void draw_status_line() {}
-void draw_preview() {}
-void draw_grid_overlay() {}
+// RGB 5-6-5 pixel (0, 25, 12): the dark green behind the top-line captions.
+static const int caption_background = 812;
+
+void draw_status_line()
+{
+    game.placed_count = 0;
+    for (int c = 1; c <= game.tile_count; c++)
+        if (game.board[c] == c)
+            game.placed_count++;
+
+    BITMAP *b = game.buffer;
+    rectfill(b, 1, 1, 200, 25, makecol(0, 99, 99));
+    textprintf_ex(b, game.font_small, 680, 6, makecol(160, 160, 60), caption_background, "Ruch:");
+    int to_go = game.tile_count - game.placed_count;
+    textprintf_ex(b, game.font_large, 51, 0, makecol(0, 88, 88), -1, "Jeszcze %d", to_go);
+    textprintf_ex(b, game.font_large, 50, 2, makecol(200, 200, 100), -1, "Jeszcze %d", to_go);
+    if (game.placed_count == game.tile_count)
+        textprintf_ex(b, game.font_large, 250, 0, makecol(255, 255, 100), caption_background, "G R A T U L A C J E");
+}
+
+void draw_preview()
+{
+    if (game.cur_mouse_b != 2)
+        return;
+    BITMAP *b = game.buffer;
+    stretch_sprite(b, game.picture, 40, 30, 720, 540);
+    rect(b, 39, 29, 760, 570, makecol(55, 200, 55));
+    rect(b, 40, 30, 759, 569, makecol(55, 200, 55));
+    rect(b, 41, 31, 758, 568, makecol(0, 0, 0));
+    // The caption box covers the level label in the middle of the bottom bar.
+    rectfill(b, 300, 572, 500, 598, caption_background);
+    textprintf_centre_ex(b, game.font_small, 400, 574, makecol(222, 222, 200), -1, " Podgląd obrazka ");
+}
+
+void draw_grid_overlay()
+{
+    if (!key[KEY_SPACE] || game.cur_mouse_b == 1)
+        return;
+    int colour;
+    if (game.cur_mouse_b == 0)
+        colour = makecol(200, 200, 200);
+    else if (game.cur_mouse_b == 2)
+        colour = makecol(55, 200, 55); // as the preview's frame
+    else
+        return;
+    int s = game.tile_size;
+    // Each outline reaches into the next cells, so neighbours share their lines.
+    for (int j = 0; j < game.grid_rows; j++)
+        for (int i = 0; i < game.grid_cols; i++) {
+            int x = 40 + i * s, y = 30 + j * s;
+            rect(game.buffer, x, y, x + s, y + s, colour);
+        }
+}

@@ -1,6 +1,32 @@
 // The shuffle that breaks the picture up at the start of a round.
 #include "board/board.h"
 
-#include "app/game_state.h"
+#include <cstdlib>
 
-void shuffle_board() {}
+#include "app/game_state.h"
+#include "app/present.h"
+
+void shuffle_board()
+{
+    int s = game.tile_size;
+    for (int k = 1; k <= game.tile_count; k++) {
+        int a = std::rand() % game.tile_count + 1;
+        int t = game.board[a];
+        blit(game.buffer, game.tile_buffer, game.cell_x[a], game.cell_y[a], 0, 0, s, s);
+        int b = std::rand() % game.tile_count + 1;
+        game.board[a] = game.board[b];
+        game.board[b] = t;
+
+        // Shown half-done first, b's image in both cells, so the swap is seen happening.
+        blit(game.buffer, game.buffer, game.cell_x[b], game.cell_y[b], game.cell_x[a], game.cell_y[a], s, s);
+        show_buffer();
+        blit(game.tile_buffer, game.buffer, 0, 0, game.cell_x[b], game.cell_y[b], s, s);
+        show_buffer();
+
+        // The corner of the count of tiles to go stays blank until play starts.
+        rectfill(game.buffer, 1, 1, 200, 25, makecol(0, 99, 99));
+        play_sample(game.snd_tile, 55, 127, 1600, 0);
+        rest(24 / game.level);
+    }
+    blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, 800, 600);
+}

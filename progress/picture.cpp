@@ -1,11 +1,81 @@
 // Loading the round's picture and drawing the board frame.
 #include "progress/progress.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <jpgalleg.h>
+
 #include "app/game_state.h"
+#include "app/startup.h"
 
 std::string picture_path(int level, int n)
 {
     return (level <= 2 ? "bajki/b" : "grafika/g") + std::to_string(n) + ".jpg";
 }
-void load_picture(const std::string &) {}
-void load_round_picture() {}
+
+// The stand-in for a picture that cannot be read: every 40-pixel square (a tile
+// of the finest grid, 36 pixels once scaled onto the board) has its own colour
+// and number, so the round stays playable, and the file's name stands in the middle.
+static void draw_stand_in(BITMAP *b, const std::string &path)
+{
+    for (int y = 0; y < 600; y++)
+        for (int x = 0; x < 800; x++) {
+            int checker = (x / 40 + y / 40) % 2;
+            putpixel(b, x, y, makecol(40 + x * 200 / 799, 40 + y * 200 / 599, checker ? 200 : 90));
+        }
+    for (int row = 0; row < 15; row++)
+        for (int col = 0; col < 20; col++)
+            textprintf_centre_ex(b, font, col * 40 + 20, row * 40 + 16, makecol(0, 0, 0), -1, "%d",
+                                 row * 20 + col + 1);
+
+    // The name, drawn small and then enlarged so it reads well even on the thumbnails.
+    int w = text_length(font, path.c_str()) + 8, h = text_height(font) + 6;
+    int scale = std::max(1, std::min(4, 760 / w));
+    BITMAP *label = create_bitmap(w, h);
+    if (!label)
+        return;
+    clear_to_color(label, makecol(255, 255, 255));
+    textout_ex(label, font, path.c_str(), 4, 3, makecol(160, 0, 0), -1);
+    int lw = w * scale, lh = h * scale;
+    rect(b, 400 - lw / 2 - 2, 300 - lh / 2 - 2, 400 + (lw - lw / 2) + 1, 300 + (lh - lh / 2) + 1, makecol(0, 0, 0));
+    stretch_blit(label, b, 0, 0, w, h, 400 - lw / 2, 300 - lh / 2, lw, lh);
+    destroy_bitmap(label);
+}
+
+void load_picture(const std::string &path)
+{
+    // One picture bitmap at a time: the old one goes before the new one is read.
+    if (game.picture)
+        destroy_bitmap(game.picture);
+    game.picture = nullptr;
+
+    BITMAP *loaded = load_jpg(path.c_str(), default_palette);
+    if (loaded && loaded->w == 800 && loaded->h == 600 && bitmap_color_depth(loaded) == get_color_depth()) {
+        game.picture = loaded;
+        return;
+    }
+    game.picture = create_bitmap(800, 600);
+    if (!game.picture)
+        fail_and_exit("out of memory for the picture");
+    if (loaded) {
+        // Everything reads the picture's top-left 800 x 600, so a small one is
+        // framed on the background and a large one cut.
+        clear_to_color(game.picture, makecol(0, 99, 99));
+        blit(loaded, game.picture, 0, 0, 0, 0, std::min(loaded->w, 800), std::min(loaded->h, 600));
+        destroy_bitmap(loaded);
+    } else {
+        std::fprintf(stderr, "zamianka: cannot read the picture %s; playing on a stand-in\n", path.c_str());
+        draw_stand_in(game.picture, path);
+    }
+}
+
+void load_round_picture()
+{
+    if (game.picture_no > 56)
+        game.picture_no = 1;
+    load_picture(picture_path(game.level, game.picture_no));
+    clear_to_color(game.buffer, makecol(0, 99, 99));
+    rect(game.buffer, 0, 0, 799, 599, 0);
+    stretch_blit(game.picture, game.buffer, 0, 0, 800, 600, 40, 30, 720, 540);
+    rect(game.buffer, 38, 28, 761, 571, makecol(0, 0, 0));
+}
