@@ -1,7 +1,88 @@
-// Picture completion and the level advance.
+// What happens when a picture is solved, and when the last picture of a level raises the level.
 #include "progress/progress.h"
 
 #include "app/game_state.h"
+#include "screens/screens.h"
 
-void check_picture_done() {}
-void finish_level() {}
+enum { last_picture = 56, top_level = 5 };
+
+void check_picture_done()
+{
+    if (game.placed_count != game.tile_count)
+        return;
+
+    game.music.set_volume(0.5f);
+    game.music.play();
+
+    blit(game.picture, game.buffer, 0, 0, 0, 0, 800, 600);
+    reveal_from_centre_y();
+    blit(screen, game.buffer, 0, 0, 0, 0, 800, 600);
+
+    if (game.picture_no > last_picture - 1)
+        finish_level();
+
+    game.placed_count += 1;
+    game.picture_no += 1;
+    if (game.picture_no > last_picture) {
+        // Past the end of the series without a level change: start the sheet over, keeping its header.
+        rectfill(game.thumb_sheet, 1, 31, 758, 543, makecol(0, 0, 0));
+        game.picture_no = 1;
+        game.thumb_col = 0;
+        game.thumb_row = 0;
+    }
+    save_progress(game.picture_no);
+    wait_for_click();
+
+    blit(game.thumb_sheet, game.buffer, 0, 0, 21, 30, 759, 544);
+    if (game.picture_no > 1 && game.level_changed == 0)
+        reveal_from_centre_y();
+    // Without the transition the screen still shows the finished picture (or the
+    // closing notice), and that is what the finished-picture phase keeps showing.
+    blit(screen, game.buffer, 0, 0, 0, 0, 800, 600);
+    wait_for_click();
+}
+
+static int tile_size_of_level(int level)
+{
+    switch (level) {
+    case 2: return 90;
+    case 3: return 60;
+    case 4: return 45;
+    case 5: return 36;
+    }
+    return game.tile_size;
+}
+
+void finish_level()
+{
+    save_progress(1);
+    wait_for_click();
+
+    rectfill(game.thumb_sheet, 10, 5, 700, 30, makecol(0, 0, 0));
+    textprintf_centre_ex(game.thumb_sheet, game.font_large, 400, 0, makecol(155, 155, 100), -1,
+                         "Poniżej miniaturki wszystkich obrazków   ");
+    blit(game.thumb_sheet, game.buffer, 0, 0, 20, 30, 760, 545);
+    reveal_from_centre_x();
+
+    // The closing notice, shown after the next click.
+    BITMAP *b = game.buffer;
+    rectfill(b, 150, 130, 650, 260, makecol(1, 60, 60));
+    rect(b, 150, 130, 650, 260, makecol(222, 155, 55));
+    blit(game.menu_image, b, 0, 433, 205, 140, 390, 60);
+    textprintf_centre_ex(b, game.font_large, 400, 200, makecol(100, 188, 0), -1, "Kolejny klik to gra od początku");
+    textprintf_centre_ex(b, game.font_large, 400, 225, makecol(100, 188, 0), -1, "i wyższy poziom");
+    while (mouse_b == 0) {
+    }
+    wait_for_click();
+    reveal_from_centre_x();
+    wait_for_click();
+
+    if (game.level < top_level)
+        game.level += 1;
+    clear_to_color(game.thumb_sheet, 0);
+    rebuild_thumb_sheet();
+    game.tile_size = tile_size_of_level(game.level);
+    game.level_changed = 1;
+    // check_picture_done adds it back, so the next round plays the new level's stored picture.
+    game.picture_no -= 1;
+}

@@ -1,10 +1,112 @@
-// data.txt: the picture reached at each level.
+// data.txt: the picture reached at each level, the only thing kept between runs.
 #include "progress/progress.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "app/game_state.h"
 
+static const char progress_path[] = "data.txt";
+// Written in full beside data.txt and renamed over it, so the file on disk is
+// always either the old one or the new one.
+static const char temp_path[] = "data.txt.tmp";
+
+enum { last_picture = 56 };
+
+static bool is_blank(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+static bool is_digit(int c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Reads one whitespace-led decimal number with an optional sign, as a C++
+// stream reads an int: false when there is none or it does not fit 32 bits.
+// The character after the number is left for the next read.
+static bool read_number(FILE *f, int &value)
+{
+    int c;
+    do
+        c = std::fgetc(f);
+    while (is_blank(c));
+    bool negative = false;
+    if (c == '+' || c == '-') {
+        negative = c == '-';
+        c = std::fgetc(f);
+    }
+    if (!is_digit(c))
+        return false;
+    // Stops growing once past every 32-bit magnitude; the digits are still consumed.
+    const long long beyond = 2147483649LL;
+    long long magnitude = 0;
+    for (; is_digit(c); c = std::fgetc(f))
+        if (magnitude < beyond)
+            magnitude = magnitude * 10 + (c - '0');
+    if (c != EOF)
+        std::ungetc(c, f);
+    if (magnitude > (negative ? 2147483648LL : 2147483647LL))
+        return false;
+    value = static_cast<int>(negative ? -magnitude : magnitude);
+    return true;
+}
+
 void load_progress()
 {
-    game.picture_no = 1;
+    if (FILE *f = std::fopen(progress_path, "r")) {
+        // The first unreadable entry ends the reading; the rest keep their values.
+        int value;
+        for (int k = 1; k <= 5 && read_number(f, value); k++)
+            // The game never writes such a value: the level starts again at picture 1.
+            game.progress[k] = value < 0 || value > last_picture ? 0 : value;
+        std::fclose(f);
+    }
+
+    int p = game.progress[game.level];
+    game.picture_no = p;
+    if (p <= 1) {
+        game.picture_no = 1;
+        game.thumb_col = 0;
+        game.thumb_row = 0;
+        clear_to_color(game.thumb_sheet, makecol(0, 0, 0));
+    } else {
+        game.thumb_col = (p - 1) % 8;
+        game.thumb_row = (p - 1) / 8;
+    }
 }
-void save_progress(int) {}
+
+// Makes the rename itself survive a power cut.
+static void sync_directory()
+{
+    int dir = open(".", O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+}
+
+void save_progress(int value)
+{
+    game.progress[game.level] = value;
+
+    FILE *f = std::fopen(temp_path, "w");
+    if (!f)
+        return;
+    bool written = true;
+    for (int k = 1; k <= 5; k++)
+        if (std::fprintf(f, "%d\n", game.progress[k]) < 0)
+            written = false;
+    if (std::fflush(f) != 0 || fsync(fileno(f)) != 0)
+        written = false;
+    if (std::fclose(f) != 0)
+        written = false;
+    if (!written || std::rename(temp_path, progress_path) != 0) {
+        // The old file stays as it was; memory keeps the new values.
+        std::remove(temp_path);
+        return;
+    }
+    sync_directory();
+}
