@@ -53,9 +53,7 @@ static bool run_exit_confirmation()
     return false;
 }
 
-enum frame_end { frame_goes_on, round_over, game_over };
-
-static frame_end play_frame()
+frame_end play_frame()
 {
     if (game.placed_count < game.tile_count) {
         blit(game.board_snapshot, game.buffer, 0, 0, 0, 0, 800, 600);

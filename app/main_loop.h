@@ -4,3 +4,11 @@
 // Runs the menu, prepares the thumbnail sheet and the progress, then plays
 // rounds and frames until Esc, the exit entry of the menu or TAK; returns then.
 void play_game();
+
+// How a frame ended: the game goes on, the finished picture was left with a left
+// press (the next round starts), or the player answered TAK.
+enum frame_end { frame_goes_on, round_over, game_over };
+// One frame: the board work while the picture is unsolved, then the pointer, the
+// mouse latch, the exit confirmation, the screen copy, the completion check and
+// the window-mode switch.
+frame_end play_frame();

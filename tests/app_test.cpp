@@ -1,8 +1,351 @@
-// The shell: mouse latch, click latch, exit confirmation and the ways out of the game.
+// The shell: start-up state and failures, the mouse latch, the click latch, the
+// frame's exit confirmation and finished-picture phase, and every way out.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include "app/game_state.h"
 #include "app/input.h"
+#include "app/main_loop.h"
+#include "app/startup.h"
+#include "board/board.h"
 #include "harness.h"
 
-TEST(latch, placeholder) { harness_start(); }
+namespace {
+
+class shell : public ::testing::Test {
+protected:
+    void SetUp() override { harness_load_game(); }
+    void TearDown() override
+    {
+        harness_stop_ticks();
+        harness_unload_game();
+    }
+};
+
+void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+bool all_pixels(BITMAP *b, int colour)
+{
+    for (int y = 0; y < b->h; y++)
+        for (int x = 0; x < b->w; x++)
+            if (getpixel(b, x, y) != colour)
+                return false;
+    return true;
+}
+
+} // namespace
+
+TEST_F(shell, start_up_leaves_teal_buffer_black_sheet_and_every_handle)
+{
+    EXPECT_TRUE(all_pixels(game.buffer, makecol(0, 99, 99)));
+    EXPECT_TRUE(all_pixels(game.thumb_sheet, 0));
+    EXPECT_EQ(game.tile_buffer->w, 180);
+    for (void *handle : {(void *)game.picture, (void *)game.board_snapshot, (void *)game.cursor_image,
+                         (void *)game.menu_image, (void *)game.font_small, (void *)game.font_large,
+                         (void *)game.snd_click, (void *)game.snd_tile, (void *)game.snd_bonus})
+        EXPECT_NE(handle, nullptr);
+    EXPECT_FALSE(game.music.empty());
+    // The samples are read by the game itself before Allegro starts: they must hold sound.
+    EXPECT_GT(game.snd_tile->len, 100u);
+    EXPECT_GT(game.snd_tile->freq, 8000);
+}
+
+// Start-up as far as it goes headless: the samples read before main are
+// checked as init_graphics does, then the bitmaps, fonts and images.
+void start_with_the_files_there()
+{
+    load_audio();
+    const char *sample_paths[] = {"muz/take.wav", "muz/snd1.wav", "muz/bonus.wav"};
+    SAMPLE *samples[] = {game.snd_click, game.snd_tile, game.snd_bonus};
+    for (int i = 0; i < 3; i++)
+        if (!samples[i])
+            fail_and_exit((std::string("cannot load ") + sample_paths[i]).c_str());
+    create_game_resources();
+    std::exit(0);
+}
+
+TEST(start_up, a_missing_data_file_stops_the_game_naming_it)
+{
+    harness_start();
+    struct case_ {
+        const char *removed;
+        const char *named;
+    } cases[] = {
+        {"muz/take.wav", "muz/take.wav"},
+        {"muz/snd1.wav", "muz/snd1.wav"},
+        {"grafika/arialbd16.pcx", "grafika/arialbd16.pcx"},
+        {"grafika/kursor.png", "grafika/kursor.png"},
+        {"grafika/menu2.png", "grafika/menu2.png"},
+    };
+    namespace fs = std::filesystem;
+    fs::path data = fs::current_path();
+    for (const case_ &c : cases) {
+        SCOPED_TRACE(c.removed);
+        std::string dir = harness_enter_temp_dir();
+        // Replace the linked folders by copies without the one file.
+        for (const char *folder : {"grafika", "muz"}) {
+            fs::remove(folder);
+            fs::create_directory(folder);
+            for (const auto &entry : fs::directory_iterator(data / folder))
+                if (std::string(folder) + "/" + entry.path().filename().string() != c.removed &&
+                    entry.path().extension() != ".jpg")
+                    fs::create_symlink(entry.path(), fs::path(folder) / entry.path().filename());
+        }
+        EXPECT_EXIT(start_with_the_files_there(),
+                    ::testing::ExitedWithCode(1), c.named);
+        harness_leave_temp_dir();
+    }
+}
+
+TEST_F(shell, latch_mouse_sets_the_cell_under_the_board_point_only)
+{
+    struct case_ {
+        int tile_size, cols, x, y, hover_before, hover_after;
+    } cases[] = {
+        {180, 4, 41, 31, 0, 1},     {180, 4, 759, 569, 0, 12},  {36, 20, 759, 569, 0, 300},
+        {36, 20, 41, 31, 7, 1},     {180, 4, 220, 100, 0, 2},   {180, 4, 40, 100, 5, 5},
+        {180, 4, 100, 30, 5, 5},    {180, 4, 760, 100, 5, 5},   {180, 4, 100, 570, 5, 5},
+        {90, 8, 130, 100, 0, 2},    {60, 12, 100, 90, 0, 14},   {45, 16, 84, 74, 0, 1},
+    };
+    for (const case_ &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "tile " << c.tile_size << " at " << c.x << "," << c.y);
+        game.tile_size = c.tile_size;
+        game.grid_cols = c.cols;
+        game.hover_cell = c.hover_before;
+        mouse_x = c.x;
+        mouse_y = c.y;
+        mouse_b = 2;
+        latch_mouse();
+        EXPECT_EQ(game.cur_mouse_x, c.x);
+        EXPECT_EQ(game.cur_mouse_y, c.y);
+        EXPECT_EQ(game.cur_mouse_b, 2);
+        EXPECT_EQ(game.hover_cell, c.hover_after);
+    }
+}
+
+TEST_F(shell, latch_mouse_recomputes_the_cell_when_the_grid_changes_under_a_still_pointer)
+{
+    mouse_x = 759;
+    mouse_y = 569;
+    game.tile_size = 180;
+    game.grid_cols = 4;
+    latch_mouse();
+    EXPECT_EQ(game.hover_cell, 12);
+    game.tile_size = 90;
+    game.grid_cols = 8;
+    latch_mouse();
+    EXPECT_EQ(game.hover_cell, 48);
+}
+
+TEST_F(shell, the_click_sounds_once_until_its_latch_is_cleared)
+{
+    play_click_once();
+    play_click_once();
+    ASSERT_EQ(played_samples().size(), 1u);
+    EXPECT_EQ(played_samples()[0].sample, game.snd_click);
+    EXPECT_EQ(played_samples()[0].volume, 255);
+    EXPECT_EQ(played_samples()[0].pan, 127);
+    EXPECT_EQ(played_samples()[0].frequency, game.snd_click->freq);
+    game.click_latch = 0;
+    play_click_once();
+    EXPECT_EQ(played_samples().size(), 2u);
+}
+
+namespace {
+
+// A round of level 1 laid out and in play, the pointer resting off the board.
+void set_up_round_in_play()
+{
+    game.tile_size = 180;
+    game.level = 1;
+    setup_grid();
+    clear_to_color(game.board_snapshot, makecol(0, 99, 99));
+    game.placed_count = 0;
+    game.board[1] = 2;
+    game.board[2] = 1;
+    mouse_x = 10;
+    mouse_y = 10;
+    mouse_b = 0;
+    latch_mouse();
+}
+
+void move_and_press(int x, int y, int buttons)
+{
+    mouse_x = x;
+    mouse_y = y;
+    mouse_b = buttons;
+}
+
+} // namespace
+
+TEST_F(shell, the_exit_confirmation_answers_tak_and_nie_on_their_zones)
+{
+    struct case_ {
+        const char *name;
+        int x, y;
+        frame_end end;
+        int exit_pending_after;
+    } cases[] = {
+        {"TAK, left edge", 341, 291, game_over, 1},
+        {"TAK, bottom right", 394, 309, game_over, 1},
+        {"NIE", 430, 300, frame_goes_on, 0},
+        {"NIE, right edge", 459, 309, frame_goes_on, 0},
+        {"left of TAK", 340, 300, frame_goes_on, 1},
+        {"between the buttons", 400, 300, frame_goes_on, 1},
+        {"below NIE", 430, 310, frame_goes_on, 1},
+    };
+    for (const case_ &c : cases) {
+        SCOPED_TRACE(c.name);
+        set_up_round_in_play();
+        game.exit_pending = 1;
+        move_and_press(c.x, c.y, 1);
+        press_button_later(0, 30); // the loop holds the press until it is released
+        EXPECT_EQ(play_frame(), c.end);
+        EXPECT_EQ(game.exit_pending, c.exit_pending_after);
+        mouse_b = 0;
+        sleep_ms(40);
+    }
+}
+
+TEST_F(shell, the_confirmation_box_is_drawn_while_an_exit_is_pending)
+{
+    set_up_round_in_play();
+    game.exit_pending = 1;
+    EXPECT_EQ(play_frame(), frame_goes_on);
+    EXPECT_EQ(getpixel(screen, 331, 251), makecol(222, 22, 22));
+    EXPECT_EQ(getpixel(screen, 336, 256), 1040);
+    EXPECT_EQ(getpixel(screen, 340, 300), 840);
+
+    // Hovering TAK lights its outline.
+    move_and_press(360, 300, 0);
+    play_frame();
+    EXPECT_EQ(getpixel(screen, 340, 300), 1876);
+}
+
+TEST_F(shell, sliding_onto_tak_with_the_button_held_ends_the_game)
+{
+    set_up_round_in_play();
+    game.exit_pending = 1;
+    move_and_press(200, 200, 1);
+    std::thread slide([] {
+        sleep_ms(30);
+        mouse_x = 360;
+        mouse_y = 300;
+    });
+    EXPECT_EQ(play_frame(), game_over);
+    slide.join();
+}
+
+TEST_F(shell, only_the_left_button_alone_leaves_a_finished_picture)
+{
+    struct case_ {
+        int buttons;
+        frame_end end;
+        int placed_after;
+    } cases[] = {{0, frame_goes_on, 13}, {2, frame_goes_on, 13}, {3, frame_goes_on, 13}, {1, round_over, 0}};
+    for (const case_ &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "buttons " << c.buttons);
+        set_up_round_in_play();
+        game.placed_count = game.tile_count + 1;
+        move_and_press(300, 300, c.buttons);
+        EXPECT_EQ(play_frame(), c.end);
+        EXPECT_EQ(game.placed_count, c.placed_after);
+    }
+}
+
+TEST_F(shell, a_finished_picture_shows_the_pending_exit_box_and_gets_its_pixels_back_on_nie)
+{
+    set_up_round_in_play();
+    game.placed_count = game.tile_count + 1;
+    clear_to_color(game.buffer, makecol(10, 200, 30));
+    game.exit_pending = 1;
+    move_and_press(600, 500, 0);
+    latch_mouse();
+    play_frame();
+    EXPECT_EQ(getpixel(screen, 331, 251), makecol(222, 22, 22)) << "the box is shown";
+
+    move_and_press(430, 300, 1);
+    press_button_later(0, 30);
+    EXPECT_EQ(play_frame(), frame_goes_on);
+    EXPECT_EQ(game.exit_pending, 0);
+    mouse_b = 0;
+    sleep_ms(40);
+    move_and_press(700, 500, 0);
+    play_frame();
+    EXPECT_EQ(getpixel(screen, 331, 251), makecol(10, 200, 30)) << "the box is gone after NIE";
+    EXPECT_EQ(getpixel(game.buffer, 400, 300), makecol(10, 200, 30));
+}
+
+// The whole game from the menu on: every way out returns from play_game, after
+// which main releases the resources once.
+class ways_out : public shell {
+protected:
+    void SetUp() override
+    {
+        shell::SetUp();
+        harness_enter_temp_dir();
+        harness_start_ticks(5);
+    }
+    void TearDown() override
+    {
+        harness_stop_ticks();
+        harness_leave_temp_dir();
+        shell::TearDown();
+    }
+};
+
+TEST_F(ways_out, esc_in_the_menu_ends_the_game_without_writing_progress)
+{
+    key[KEY_ESC] = 1;
+    play_game();
+    EXPECT_EQ(game.exit_pending, 1);
+    EXPECT_EQ(game.picture_no, 1) << "the progress is still read after the menu";
+    EXPECT_FALSE(std::filesystem::exists("data.txt"));
+}
+
+TEST_F(ways_out, esc_during_play_ends_the_game)
+{
+    // A click in the menu chooses level 3; the held button passes the intro's click wait.
+    move_and_press(5, 5, 1);
+    std::thread player([] {
+        while (game.tile_count == 0)
+            sleep_ms(5);
+        sleep_ms(300);
+        key[KEY_ESC] = 1;
+    });
+    play_game();
+    player.join();
+    EXPECT_EQ(game.level, 3);
+    EXPECT_EQ(game.exit_pending, 0);
+}
+
+TEST_F(ways_out, wyjscie_nie_wyjscie_tak_ends_the_game)
+{
+    move_and_press(5, 5, 1);
+    bool saw_nie_clear = false;
+    std::thread player([&saw_nie_clear] {
+        while (game.tile_count == 0)
+            sleep_ms(5);
+        sleep_ms(300);
+        auto click = [](int x, int y) {
+            move_and_press(x, y, 0);
+            sleep_ms(60);
+            mouse_b = 1;
+            sleep_ms(60);
+            mouse_b = 0;
+            sleep_ms(60);
+        };
+        click(715, 585); // WYJSCIE
+        click(430, 300); // NIE
+        saw_nie_clear = game.exit_pending == 0;
+        click(715, 585);
+        click(360, 300); // TAK
+    });
+    play_game();
+    player.join();
+    EXPECT_TRUE(saw_nie_clear);
+    EXPECT_EQ(game.exit_pending, 1);
+}

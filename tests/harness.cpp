@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <new>
+#include <filesystem>
 #include <thread>
+#include <unistd.h>
 
 #include "app/game_state.h"
 #include <jpgalleg.h>
@@ -140,4 +142,29 @@ void press_key_later(int scancode, int delay_ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
         key[scancode] = 1;
     }).detach();
+}
+
+static std::filesystem::path home_dir, temp_dir;
+
+std::string harness_enter_temp_dir()
+{
+    namespace fs = std::filesystem;
+    home_dir = fs::current_path();
+    char pattern[] = "/tmp/zamianka-test-XXXXXX";
+    temp_dir = mkdtemp(pattern);
+    for (const char *data : {"grafika", "bajki", "muz"})
+        if (fs::exists(home_dir / data))
+            fs::create_directory_symlink(home_dir / data, temp_dir / data);
+    fs::current_path(temp_dir);
+    return temp_dir.string();
+}
+
+void harness_leave_temp_dir()
+{
+    namespace fs = std::filesystem;
+    if (temp_dir.empty())
+        return;
+    fs::current_path(home_dir);
+    fs::remove_all(temp_dir);
+    temp_dir.clear();
 }

@@ -30,3 +30,9 @@ std::vector<played_sample> &played_samples();
 // caller). For releasing blocking procedures.
 void press_button_later(int button_mask, int delay_ms);
 void press_key_later(int scancode, int delay_ms);
+
+// Makes a fresh temporary folder holding links to the build folder's grafika/,
+// bajki/ and muz/ (when they exist), and makes it the working directory; returns
+// its path. harness_leave_temp_dir goes back and removes it.
+std::string harness_enter_temp_dir();
+void harness_leave_temp_dir();
