@@ -1,0 +1,409 @@
+// Fills, colours and the busy backgrounds (skies, meadows, water, walls) of
+// the children's scenes. Backgrounds carry many small shapes of varied
+// colour so that no part of a picture is a plain area.
+#include "bajki.h"
+#include <algorithm>
+
+namespace bajki {
+
+uint32_t lighter(uint32_t c, double t) { return mix_hex(c, 0xffffff, t); }
+uint32_t darker(uint32_t c, double t) { return mix_hex(c, 0x000000, t); }
+
+uint32_t candy(pic_rng &r)
+{
+    return hsv_hex(rng_real(r, 0, 360), rng_real(r, 0.55, 0.9), rng_real(r, 0.85, 1.0));
+}
+
+uint32_t vary(pic_rng &r, uint32_t c, double amount)
+{
+    double t = rng_real(r, -amount, amount);
+    return t > 0 ? lighter(c, t) : darker(c, -t);
+}
+
+static void stroke_ink(cairo_t *cr, double w)
+{
+    if (w <= 0) {
+        cairo_new_path(cr);
+        return;
+    }
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, w);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+void shaded(cairo_t *cr, uint32_t c, double w)
+{
+    double x0, y0, x1, y1;
+    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_pattern_t *p = cairo_pattern_create_linear(x0, y0, x0 + (x1 - x0) * 0.3, y1);
+    uint32_t top = lighter(c, 0.35), bottom = darker(c, 0.18);
+    cairo_pattern_add_color_stop_rgb(p, 0, ((top >> 16) & 255) / 255.0, ((top >> 8) & 255) / 255.0, (top & 255) / 255.0);
+    cairo_pattern_add_color_stop_rgb(p, 0.45, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0);
+    cairo_pattern_add_color_stop_rgb(p, 1, ((bottom >> 16) & 255) / 255.0, ((bottom >> 8) & 255) / 255.0,
+                                     (bottom & 255) / 255.0);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    stroke_ink(cr, w);
+}
+
+void flat(cairo_t *cr, uint32_t c, double w)
+{
+    set_hex(cr, c);
+    cairo_fill_preserve(cr);
+    stroke_ink(cr, w);
+}
+
+void fill_only(cairo_t *cr, uint32_t c, double alpha)
+{
+    set_hex(cr, c, alpha);
+    cairo_fill(cr);
+}
+
+void blob(cairo_t *cr, double x, double y, double rx, double ry, uint32_t c, double w)
+{
+    path_ellipse(cr, x, y, rx, ry);
+    shaded(cr, c, w);
+}
+
+void line(cairo_t *cr, double x0, double y0, double x1, double y1, uint32_t c, double w)
+{
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    set_hex(cr, c);
+    cairo_set_line_width(cr, w);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+static void vertical_gradient(cairo_t *cr, double y0, double y1, uint32_t top, uint32_t bottom)
+{
+    cairo_pattern_t *p = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgb(p, 0, ((top >> 16) & 255) / 255.0, ((top >> 8) & 255) / 255.0, (top & 255) / 255.0);
+    cairo_pattern_add_color_stop_rgb(p, 1, ((bottom >> 16) & 255) / 255.0, ((bottom >> 8) & 255) / 255.0,
+                                     (bottom & 255) / 255.0);
+    cairo_set_source(cr, p);
+    cairo_rectangle(cr, 0, y0, 800, y1 - y0);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+void bands(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t top, uint32_t bottom, int n, double amp, double contrast)
+{
+    // wavy stripes of alternating shade: every stretch of the area gets its own
+    // pattern of edges, yet the whole still reads as one soft surface
+    vertical_gradient(cr, y0, y1, top, bottom);
+    double h = (y1 - y0) / n;
+    for (int i = 0; i < n; i++) {
+        double f1 = rng_real(r, 0.006, 0.014), f2 = rng_real(r, 0.017, 0.03);
+        double p1 = rng_real(r, 0, 6.3), p2 = rng_real(r, 0, 6.3);
+        double yt = y0 + i * h + h * 0.15, band = h * rng_real(r, 0.45, 0.65);
+        double t = (i + 0.5) / n;
+        uint32_t base = mix_hex(top, bottom, t);
+        uint32_t c = i % 2 ? lighter(base, contrast) : darker(base, contrast * 0.6);
+        cairo_move_to(cr, -10, yt);
+        for (int x = -10; x <= 810; x += 10)
+            cairo_line_to(cr, x, yt + amp * std::sin(x * f1 + p1) + amp * 0.5 * std::sin(x * f2 + p2));
+        for (int x = 810; x >= -10; x -= 10)
+            cairo_line_to(cr, x, yt + band + amp * std::sin(x * f1 + p1 + 1.3) + amp * 0.5 * std::sin(x * f2 + p2 + 0.7));
+        cairo_close_path(cr);
+        fill_only(cr, c);
+    }
+}
+
+void sky(cairo_t *cr, uint32_t top, uint32_t bottom, double y1)
+{
+    pic_rng r = rng_make(top * 31 + bottom);
+    bands(cr, r, 0, y1, top, bottom, std::max(2, (int)(y1 / 70)), 22, 0.16);
+    // a warm glow on one side tells the left of the sky from the right
+    cairo_pattern_t *p = cairo_pattern_create_linear(0, 0, 800, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1.0, 0.85, 0.6, 0.32);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, 1.0, 0.85, 0.6, 0.0);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.5, 0.4, 1.0, 0.18);
+    cairo_set_source(cr, p);
+    cairo_rectangle(cr, 0, 0, 800, y1);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+void sunburst(cairo_t *cr, double cx, double cy, uint32_t a, uint32_t b, int rays, double y1)
+{
+    set_hex(cr, a);
+    cairo_rectangle(cr, 0, 0, 800, y1);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, 800, y1);
+    cairo_clip(cr);
+    set_hex(cr, b);
+    for (int i = 0; i < rays; i++) {
+        // rays widen a little as they turn, so no two look the same
+        double a0 = 2 * M_PI * i / rays, a1 = a0 + M_PI / rays * (0.6 + 0.5 * (i % 3) / 2.0);
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + 1500 * std::cos(a0), cy + 1500 * std::sin(a0));
+        cairo_line_to(cr, cx + 1500 * std::cos(a1), cy + 1500 * std::sin(a1));
+        cairo_close_path(cr);
+    }
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void hill(cairo_t *cr, double y, double amp, double phase, double waves, uint32_t c, double y_end)
+{
+    cairo_move_to(cr, -10, y_end + 10);
+    for (int x = -10; x <= 810; x += 10) {
+        double t = x / 800.0 * waves * 2 * M_PI + phase;
+        cairo_line_to(cr, x, y - amp * std::sin(t) - amp * 0.35 * std::sin(2.3 * t + 1.0));
+    }
+    cairo_line_to(cr, 810, y_end + 10);
+    cairo_close_path(cr);
+    shaded(cr, c, 3);
+}
+
+void meadow_detail(cairo_t *cr, pic_rng &r, double y0, double y1, double step, uint32_t grass)
+{
+    scatter(r, 0, y0, 800, y1, step, [&](double x, double y) {
+        int k = rng_int(r, 0, 11);
+        double s = 0.8 + 0.6 * (y - y0) / (y1 - y0 + 1);
+        if (k < 3) {
+            // a tuft of grass
+            for (int i = -2; i <= 2; i++)
+                line(cr, x + i * 3 * s, y, x + i * 7 * s, y - (15 + 5 * (i & 1)) * s, darker(grass, 0.35), 2.2);
+        } else if (k < 8) {
+            flower(cr, x, y, 1.1 * s, candy(r), k % 2 ? 0xffdd33 : 0xff8a3a, rng_int(r, 0, 2));
+        } else if (k < 9) {
+            path_ellipse(cr, x, y, 11 * s, 6 * s);
+            flat(cr, vary(r, 0xa89c8c, 0.2), 1.5);
+        } else if (k < 10) {
+            tulip(cr, x, y, 0.6 * s, candy(r));
+        } else {
+            blob(cr, x, y - 5 * s, 15 * s, 10 * s, mix_hex(grass, 0x2a7a2a, 0.4), 1.5);
+            blob(cr, x - 5 * s, y - 8 * s, 2.5 * s, 2.5 * s, candy(r), 0);
+            blob(cr, x + 6 * s, y - 6 * s, 2.5 * s, 2.5 * s, candy(r), 0);
+        }
+    });
+}
+
+void meadow(cairo_t *cr, pic_rng &r, double y0, uint32_t grass)
+{
+    const uint32_t tones[] = {grass, mix_hex(grass, 0xe8e040, 0.3), darker(grass, 0.14), mix_hex(grass, 0x2a9a7a, 0.3),
+                              lighter(grass, 0.18)};
+    int n = std::max(3, (int)((600 - y0) / 45));
+    for (int i = 0; i < n; i++) {
+        double yt = y0 + (600 - y0) * i / n;
+        double f1 = rng_real(r, 0.006, 0.013), f2 = rng_real(r, 0.018, 0.03), p1 = rng_real(r, 0, 6.3), p2 = rng_real(r, 0, 6.3);
+        double amp = 10 + 14 * i / (double)n;
+        cairo_move_to(cr, -10, 610);
+        for (int x = -10; x <= 810; x += 10)
+            cairo_line_to(cr, x, yt + amp * std::sin(x * f1 + p1) + amp * 0.6 * std::sin(x * f2 + p2));
+        cairo_line_to(cr, 810, 610);
+        cairo_close_path(cr);
+        set_hex(cr, tones[(i * 2 + 1) % 5]);
+        cairo_fill_preserve(cr);
+        cairo_new_path(cr);
+        for (int x = -10; x <= 810; x += 10)
+            cairo_line_to(cr, x, yt + amp * std::sin(x * f1 + p1) + amp * 0.6 * std::sin(x * f2 + p2));
+        set_hex(cr, darker(grass, 0.3));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+    meadow_detail(cr, r, y0 + 10, 600, 44, grass);
+}
+
+void water(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t top, uint32_t bottom)
+{
+    bands(cr, r, y0, y1, top, bottom, std::max(2, (int)((y1 - y0) / 60)), 14, 0.14);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    scatter(r, 0, y0 + 6, 800, y1, 34, [&](double x, double y) {
+        double w = rng_real(r, 14, 26);
+        double t = (y - y0) / (y1 - y0 + 1);
+        uint32_t base = mix_hex(top, bottom, t);
+        uint32_t c = rng_int(r, 0, 2) ? lighter(base, 0.45) : darker(base, 0.25);
+        cairo_move_to(cr, x - w, y);
+        cairo_curve_to(cr, x - w / 2, y - 8, x, y - 8, x, y);
+        cairo_curve_to(cr, x + w / 2, y - 8, x + w, y - 8, x + w, y);
+        set_hex(cr, c);
+        cairo_set_line_width(cr, 3.5);
+        cairo_stroke(cr);
+    });
+}
+
+void bricks(cairo_t *cr, pic_rng &r, double x0, double y0, double x1, double y1, double bw, double bh, uint32_t c)
+{
+    cairo_save(cr);
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    cairo_clip(cr);
+    int row = 0;
+    for (double y = y0; y < y1; y += bh, row++)
+        for (double x = x0 - (row % 2) * bw / 2; x < x1; x += bw) {
+            cairo_rectangle(cr, x, y, bw, bh);
+            flat(cr, vary(r, c, 0.22), 1.5);
+        }
+    cairo_restore(cr);
+}
+
+void planks(cairo_t *cr, pic_rng &r, double x0, double y0, double x1, double y1, double ph, uint32_t c)
+{
+    cairo_save(cr);
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    cairo_clip(cr);
+    for (double y = y0; y < y1; y += ph) {
+        double x = x0 - rng_real(r, 0, 150);
+        while (x < x1) {
+            double w = rng_real(r, 120, 260);
+            uint32_t t = vary(r, c, 0.2);
+            cairo_rectangle(cr, x, y, w, ph);
+            flat(cr, t, 2);
+            // grain and a knot
+            line(cr, x + 10, y + ph * 0.4, x + w * 0.6, y + ph * 0.45, darker(t, 0.15), 1.5);
+            path_ellipse(cr, x + rng_real(r, 0.2, 0.8) * w, y + ph * 0.65, 5, 2.5);
+            fill_only(cr, darker(t, 0.25));
+            x += w;
+        }
+    }
+    cairo_restore(cr);
+}
+
+void tiles(cairo_t *cr, pic_rng &r, double x0, double y0, double x1, double y1, double size, uint32_t a, uint32_t b)
+{
+    cairo_save(cr);
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    cairo_clip(cr);
+    int j = 0;
+    for (double y = y0; y < y1; y += size, j++) {
+        int i = 0;
+        for (double x = x0; x < x1; x += size, i++) {
+            cairo_rectangle(cr, x, y, size, size);
+            flat(cr, vary(r, (i + j) % 2 ? a : b, 0.12), 1.5);
+        }
+    }
+    cairo_restore(cr);
+}
+
+void wallpaper(cairo_t *cr, pic_rng &r, double x0, double y0, double x1, double y1, uint32_t base, int motif)
+{
+    cairo_save(cr);
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    cairo_clip(cr);
+    set_hex(cr, base);
+    cairo_paint(cr);
+    // wide stripes of two tones, then small motifs of many colours
+    for (double x = x0; x < x1; x += 64) {
+        cairo_rectangle(cr, x, y0, 26, y1 - y0);
+        fill_only(cr, darker(base, 0.07));
+    }
+    scatter(r, x0, y0, x1, y1, 52, [&](double x, double y) {
+        uint32_t c = mix_hex(candy(r), base, 0.25);
+        switch (motif) {
+        case 0: star(cr, x, y, 9, c, rng_real(r, 0, 6)); break;
+        case 1: heart(cr, x, y, 8, c); break;
+        case 2: flower(cr, x, y + 8, 0.7, c, 0xfff0a0, 0); break;
+        default:
+            path_ellipse(cr, x, y, 7, 7);
+            flat(cr, c, 1.5);
+        }
+    });
+    cairo_restore(cr);
+}
+
+void sand(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t c)
+{
+    bands(cr, r, y0, y1, lighter(c, 0.15), darker(c, 0.1), std::max(2, (int)((y1 - y0) / 50)), 12, 0.12);
+    scatter(r, 0, y0, 800, y1, 30, [&](double x, double y) {
+        int k = rng_int(r, 0, 5);
+        if (k < 3) {
+            path_ellipse(cr, x, y, 2.5, 2);
+            fill_only(cr, darker(c, 0.3));
+        } else if (k == 3) {
+            cairo_move_to(cr, x - 12, y);
+            cairo_curve_to(cr, x - 6, y - 5, x + 6, y - 5, x + 12, y);
+            set_hex(cr, darker(c, 0.15));
+            cairo_set_line_width(cr, 2.5);
+            cairo_stroke(cr);
+        } else if (k == 4) {
+            shell(cr, x, y, 0.5, candy(r));
+        } else {
+            path_ellipse(cr, x, y, 6, 4);
+            flat(cr, vary(r, 0xb0a090, 0.2), 1.5);
+        }
+    });
+}
+
+void snow_ground(cairo_t *cr, pic_rng &r, double y0, double y1)
+{
+    bands(cr, r, y0, y1, 0xf4f8ff, 0xc0d4f0, std::max(2, (int)((y1 - y0) / 50)), 12, 0.1);
+    scatter(r, 0, y0, 800, y1, 36, [&](double x, double y) {
+        int k = rng_int(r, 0, 4);
+        if (k < 2) {
+            cairo_move_to(cr, x - 18, y);
+            cairo_curve_to(cr, x - 8, y - 8, x + 8, y - 8, x + 18, y);
+            set_hex(cr, 0x9fb8d8);
+            cairo_set_line_width(cr, 2.5);
+            cairo_stroke(cr);
+        } else if (k == 2) {
+            star(cr, x, y, 5, 0xffffff);
+        } else if (k == 3) {
+            path_ellipse(cr, x, y, 4, 3);
+            fill_only(cr, 0x8fa8c8);
+        } else {
+            blob(cr, x, y, 14, 7, 0xffffff, 1.5);
+        }
+    });
+}
+
+void starry(cairo_t *cr, pic_rng &r, double y0, double y1, double step)
+{
+    scatter(r, 0, y0, 800, y1, step, [&](double x, double y) {
+        int k = rng_int(r, 0, 3);
+        uint32_t c = mix_hex(0xffffff, candy(r), 0.35);
+        if (k == 0)
+            star(cr, x, y, rng_real(r, 6, 11), c, rng_real(r, 0, 6));
+        else if (k == 1) {
+            path_ellipse(cr, x, y, 2.5, 2.5);
+            fill_only(cr, c);
+        } else {
+            star(cr, x, y, rng_real(r, 3, 6), c, rng_real(r, 0, 6));
+        }
+    });
+}
+
+void bunting(cairo_t *cr, pic_rng &r, double x0, double y0, double x1, double y1, double sag)
+{
+    int n = (int)(std::hypot(x1 - x0, y1 - y0) / 34);
+    auto at = [&](double t, double &x, double &y) {
+        x = x0 + (x1 - x0) * t;
+        y = y0 + (y1 - y0) * t + sag * 4 * t * (1 - t);
+    };
+    cairo_move_to(cr, x0, y0);
+    for (int i = 1; i <= 40; i++) {
+        double x, y;
+        at(i / 40.0, x, y);
+        cairo_line_to(cr, x, y);
+    }
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (int i = 0; i < n; i++) {
+        double xa, ya, xb, yb;
+        at((i + 0.1) / n, xa, ya);
+        at((i + 0.9) / n, xb, yb);
+        cairo_move_to(cr, xa, ya);
+        cairo_line_to(cr, xb, yb);
+        cairo_line_to(cr, (xa + xb) / 2, (ya + yb) / 2 + 28);
+        cairo_close_path(cr);
+        flat(cr, candy(r), 2);
+    }
+}
+
+void road(cairo_t *cr, double y0, double y1, uint32_t c)
+{
+    cairo_rectangle(cr, -5, y0, 810, y1 - y0);
+    shaded(cr, c, 3);
+    for (double x = 10; x < 800; x += 90) {
+        cairo_rectangle(cr, x, (y0 + y1) / 2 - 4, 50, 8);
+        flat(cr, 0xfff4c0, 1.5);
+    }
+}
+
+} // namespace bajki

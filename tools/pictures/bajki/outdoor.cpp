@@ -1,0 +1,573 @@
+// Scenes 1..28 of the children's set, and the skies, sea floors and rooms
+// that many scenes share.
+#include "scenes.h"
+
+namespace bajki {
+
+void day_sky(cairo_t *cr, pic_rng &r, double horizon, uint32_t top, uint32_t bottom, double sx, double sy)
+{
+    sky(cr, top, bottom, horizon);
+    // faint wide bands give the sky a shape of its own
+    for (int i = 0; i < 4; i++) {
+        path_ellipse(cr, rng_real(r, 0, 800), horizon * (0.2 + 0.22 * i), rng_real(r, 180, 320), 26);
+        fill_only(cr, 0xffffff, 0.18);
+    }
+    if (sx >= 0) sun(cr, sx, sy, 46, 0xffd21a, true);
+    scatter(r, 0, 0, 800, horizon - 30, 118, [&](double x, double y) {
+        if (sx >= 0 && std::hypot(x - sx, y - sy) < 95) return;
+        int k = rng_int(r, 0, 5);
+        if (k < 3) {
+            cloud(cr, x, y + 10, rng_real(r, 0.55, 1.0), mix_hex(0xffffff, candy(r), 0.12));
+        } else if (k < 5) {
+            uint32_t c = darker(mix_hex(top, 0x203050, 0.6), 0.2);
+            for (int i = 0; i < rng_int(r, 1, 3); i++)
+                flying_bird(cr, x + i * 22 - 20, y + (i % 2) * 12, rng_real(r, 0.9, 1.3), c);
+        } else {
+            kite(cr, x, y, 0.45, candy(r), candy(r));
+        }
+    });
+}
+
+void night_sky(cairo_t *cr, pic_rng &r, double horizon, uint32_t top, uint32_t bottom, double mx, double my)
+{
+    sky(cr, top, bottom, horizon);
+    for (int i = 0; i < 4; i++) {
+        path_ellipse(cr, rng_real(r, 0, 800), horizon * (0.15 + 0.22 * i), rng_real(r, 160, 300), 20);
+        fill_only(cr, 0xffffff, 0.07);
+    }
+    starry(cr, r, 0, horizon, 46);
+    if (mx >= 0) {
+        path_ellipse(cr, mx, my, 80, 80);
+        fill_only(cr, 0xfff4c0, 0.15);
+        moon(cr, mx, my, 46);
+    }
+}
+
+void sea_floor(cairo_t *cr, pic_rng &r, double y0, uint32_t sand_c)
+{
+    hill(cr, y0, 14, rng_real(r, 0, 6), 2.2, sand_c);
+    scatter(r, 0, y0 + 20, 800, 600, 48, [&](double x, double y) {
+        int k = rng_int(r, 0, 5);
+        if (k == 0) shell(cr, x, y, 0.8, candy(r));
+        else if (k == 1) rock(cr, x, y, 0.4, vary(r, 0x9a8a7a, 0.2));
+        else if (k == 2) starfish(cr, x, y, 0.45, candy(r), rng_real(r, 0, 1));
+        else {
+            path_ellipse(cr, x, y, 3, 2.5);
+            fill_only(cr, darker(sand_c, 0.3));
+        }
+    });
+}
+
+void room(cairo_t *cr, pic_rng &r, double y_floor, uint32_t wall, int motif, uint32_t wood)
+{
+    wallpaper(cr, r, 0, 0, 800, y_floor, wall, motif);
+    planks(cr, r, 0, y_floor, 800, 600, 34, wood);
+    cairo_rectangle(cr, -5, y_floor - 12, 810, 14);
+    shaded(cr, lighter(wood, 0.2), 2.5);
+}
+
+namespace {
+
+void bubbles(cairo_t *cr, pic_rng &r, double y0, double y1, double step)
+{
+    scatter(r, 0, y0, 800, y1, step, [&](double x, double y) {
+        for (int i = 0; i < rng_int(r, 1, 3); i++) bubble(cr, x + i * 7, y - i * 16, rng_real(r, 3, 8));
+    });
+}
+
+void farm(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 300, 0x56b4f0, 0xc8ecff, 90, 80);
+    hill(cr, 250, 30, 0.5, 1.2, 0x9ad860);
+    hill(cr, 330, 22, 2.0, 1.6, 0x6cc24a);
+    meadow(cr, r, 340, 0x6cc24a);
+    barn(cr, 600, 380, 1.35, 0xd8402a);
+    haystack(cr, 740, 400, 0.8);
+    tree(cr, 60, 340, 1.4, 0x4aa83a, 3, r);
+    fence(cr, 0, 470, 420, 56, 0xf0e0c0);
+    standing(cr, 200, 520, 1.35, cow_of(), false);
+    sheep(cr, 390, 440, 0.85, 0xffffff, true);
+    sitting(cr, 430, 585, 0.95, pig_of(), false);
+    hen(cr, 620, 560, 0.85, 0xffffff, true);
+    chick(cr, 700, 580, 0.8, true);
+    chick(cr, 740, 560, 0.7, false);
+    sitting(cr, 80, 590, 0.8, cat_of(0xffa040), false);
+}
+
+void sea(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 230, 0x4ab0f0, 0xd0f0ff, 700, 70);
+    water(cr, r, 220, 600, 0x40b8e8, 0x1a5aa8);
+    boat(cr, 300, 240, 1.2, 0xe8402a, 0xffffff, false);
+    boat(cr, 620, 232, 0.7, 0x3a8ae0, 0xffe040, true);
+    for (int i = 0; i < 3; i++) flying_bird(cr, 480 + i * 30, 120 + (i % 2) * 14, 1.2, 0x3a4a6a);
+    const uint32_t fc[] = {0xffa020, 0xff5a8a, 0xffe040, 0x60e060, 0xc080ff, 0x40e0e0, 0xff7040, 0xa0ff60};
+    const uint32_t sc[] = {0xffffff, 0xffe040, 0x3a80ff, 0xff5a5a, 0xffffff, 0xff80c0, 0x2a4aa0, 0xffffff};
+    for (int i = 0; i < 8; i++) {
+        double x = 60 + (i % 4) * 200 + (i / 4) * 90, y = 340 + (i / 4) * 130 + (i % 2) * 30;
+        fish(cr, x, y, rng_real(r, 0.8, 1.2), fc[i], sc[i], i % 3 == 0);
+    }
+    sea_floor(cr, r, 560, 0xf0d890);
+    whale(cr, 660, 520, 0.9, 0x5a7ad0, true);
+    octopus(cr, 110, 590, 0.7, 0xff7aa0);
+    seaweed(cr, 260, 600, 0.9, 0x3aa84a, 0.3);
+    seaweed(cr, 420, 600, 1.1, 0x5ac060, 1.5);
+    crab(cr, 350, 590, 0.7, 0xff5030);
+    bubbles(cr, r, 260, 560, 140);
+}
+
+void castle_scene(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 320, 0x8ac8ff, 0xfff0f8, 700, 80);
+    rainbow(cr, 130, 330, 150, 12);
+    hill(cr, 300, 40, 1.0, 1.0, 0x8ad05a);
+    castle(cr, 420, 360, 1.45, 0xc8c0d8, 0x7a5ae0);
+    hill(cr, 400, 18, 3.0, 1.8, 0x5ab84a);
+    meadow(cr, r, 410, 0x5ab84a);
+    tree(cr, 120, 430, 1.1, 0x4aa83a, 4, r);
+    tree(cr, 720, 420, 1.2, 0x3a9a3a, 1, r);
+    horse(cr, 230, 560, 1.1, 0xffffff, 0xff80c0, false, false);
+    knight(cr, 560, 580, 1.0, 0xff4050, 0x3a6ae0);
+    kid(cr, 680, 570, 0.9, 0xffd8b8, 0xffd040, 0xff80c0, 0xff80c0, 1, false);
+    dragon(cr, 640, 240, 0.55, 0x60c060, 0xffa040, true);
+}
+
+void forest(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 220, 0x70c0f0, 0xe0f8ff, 400, 70);
+    hill(cr, 220, 25, 0.3, 1.4, 0x7ac060);
+    for (int i = 0; i < 9; i++) tree(cr, 20 + i * 95 + rng_real(r, -15, 15), 300 + (i % 2) * 12, 1.0, vary(r, 0x3a8a3a, 0.2), 1 + (i % 2), r);
+    hill(cr, 330, 16, 2.1, 2.0, 0x5aa848);
+    meadow(cr, r, 340, 0x5aa848);
+    tree(cr, 90, 470, 1.9, 0x4aa83a, 0, r);
+    tree(cr, 730, 470, 1.8, 0x3a9a3a, 1, r);
+    owl(cr, 90, 330, 0.5, 0xa07050);
+    sitting(cr, 250, 560, 1.0, fox_of(), false);
+    sitting(cr, 420, 520, 0.8, bunny_of(0xd8c8b8), true);
+    sitting(cr, 560, 580, 1.1, bear_of(0xa06a3a), false);
+    mushroom(cr, 350, 590, 0.7, 0xe8302a);
+    mushroom(cr, 660, 560, 0.5, 0xff9a30);
+    hedgehog(cr, 680, 600, 0.7, true);
+    squirrel(cr, 200, 420, 0.7, false);
+    butterfly(cr, 470, 400, 0.8, 0xff80c0, 0xffe040);
+}
+
+void space(cairo_t *cr, pic_rng &r)
+{
+    night_sky(cr, r, 600, 0x100a3a, 0x3a1a6a, -1, 0);
+    planet(cr, 130, 120, 60, 0xff9a40, true);
+    planet(cr, 680, 450, 80, 0x40a0ff, false);
+    planet(cr, 650, 100, 30, 0xff6ab0, false);
+    planet(cr, 340, 300, 22, 0x80e060, true);
+    blob(cr, 120, 560, 170, 90, 0xc8c0b0, 3);
+    for (int i = 0; i < 5; i++) blob(cr, 40 + i * 45, 520 + (i % 2) * 30, 14, 7, 0xa8a090, 1.5);
+    rocket(cr, 430, 330, 1.5, 0xf0f0f0, 0xe8302a, 0.35);
+    alien(cr, 150, 490, 0.8, 0x60e080);
+    alien(cr, 250, 520, 0.6, 0xff80c0);
+    for (int i = 0; i < 3; i++) {
+        // a little flying saucer
+        double x = 520 + i * 90, y = 250 - i * 60;
+        blob(cr, x, y - 8, 14, 12, 0xbff0ff, 2);
+        blob(cr, x, y, 30, 9, candy(r), 2.5);
+    }
+    for (int i = 0; i < 5; i++) star(cr, 60 + i * 160, 300 + (i % 2) * 90, 16, 0xffe060, 0.3 * i);
+}
+
+void train(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 300, 0x60c0ff, 0xe8f8ff, 690, 80);
+    hill(cr, 250, 40, 0.2, 1.3, 0xa0d870);
+    for (int i = 0; i < 5; i++) tree(cr, 60 + i * 170, 270 + (i % 2) * 10, 0.7, vary(r, 0x4aa83a, 0.2), i % 3 == 0 ? 1 : 0, r);
+    hill(cr, 330, 12, 1.5, 2.0, 0x7ac858);
+    cairo_rectangle(cr, -5, 418, 810, 10);
+    flat(cr, 0x8a6a5a, 2);
+    for (int x = 0; x < 800; x += 26) {
+        cairo_rectangle(cr, x, 428, 14, 8);
+        flat(cr, 0x7a5030, 1.5);
+    }
+    locomotive(cr, 640, 425, 1.2, 0xe8402a);
+    wagon(cr, 445, 425, 1.1, 0x3a8ae0);
+    wagon(cr, 300, 425, 1.1, 0xffc020);
+    wagon(cr, 155, 425, 1.1, 0x60c060);
+    wagon(cr, 10, 425, 1.1, 0xc070e0);
+    sitting(cr, 420, 360, 0.5, bear_of(0xa06a3a), false);
+    sitting(cr, 470, 360, 0.45, bunny_of(0xffffff), false);
+    sitting(cr, 290, 360, 0.5, pig_of(), false);
+    sitting(cr, 150, 360, 0.5, lion_of(), false);
+    sitting(cr, 20, 360, 0.5, cat_of(0x9a9aa8), false);
+    meadow(cr, r, 450, 0x7ac858);
+    kid(cr, 120, 580, 0.9, 0xffd8b8, 0x6a4020, 0xff4a6a, 0x3a5ab0, 0, true);
+    sitting(cr, 560, 590, 0.8, dog_of(0xf0f0f0), false);
+    standing(cr, 700, 580, 0.9, cow_of(), true);
+}
+
+void circus(cairo_t *cr, pic_rng &r)
+{
+    // the big top inside: stripes fanning from the top, a ring of sawdust
+    sunburst(cr, 400, -60, 0xe83a4a, 0xfff0e0, 22, 380);
+    bunting(cr, r, 0, 40, 800, 40, 60);
+    bunting(cr, r, 0, 140, 800, 140, 50);
+    for (int i = 0; i < 5; i++) {
+        cairo_rectangle(cr, -5, 380, 810, 220);
+    }
+    sand(cr, r, 380, 600, 0xe8b070);
+    path_ellipse(cr, 400, 520, 380, 70);
+    set_hex(cr, 0xe8302a);
+    cairo_set_line_width(cr, 18);
+    cairo_stroke(cr);
+    ball(cr, 230, 470, 44, 0x3a8ae0, 0xffe040);
+    elephant(cr, 230, 430, 0.9, 0xa8b0c8, false);
+    sitting(cr, 560, 520, 1.1, lion_of(), true);
+    blob(cr, 560, 530, 60, 16, 0xffd040, 3);
+    clown(cr, 400, 590, 1.1, 0x60c060, 0xff6a20);
+    clown(cr, 720, 590, 0.9, 0xc070e0, 0x40b0ff);
+    sheep(cr, 90, 590, 0.8, 0xffe0f0, false);
+    line(cr, 250, 200, 550, 200, ink, 3);
+    kid(cr, 400, 200, 0.8, 0xffd8b8, 0x3a2a20, 0xff60a0, 0xff60a0, 1, true);
+    for (int i = 0; i < 4; i++) star(cr, 100 + i * 200, 270 + (i % 2) * 40, 14, 0xffe040, i);
+}
+
+void winter(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 300, 0x7aa8e0, 0xe0ecff, -1, 0);
+    hill(cr, 260, 50, 0.7, 1.1, 0xe8f0ff);
+    for (int i = 0; i < 6; i++) tree(cr, 40 + i * 140 + rng_real(r, -20, 20), 300 - (i % 2) * 20, 0.8, vary(r, 0x2a7a4a, 0.15), 1, r);
+    house(cr, 640, 380, 1.2, 0xe8b070, 0xb03a2a, 0);
+    snow_ground(cr, r, 380, 600);
+    for (int i = 0; i < 5; i++) blob(cr, 600 + i * 20, 234, 18, 9, 0xffffff, 2);
+    snowman(cr, 330, 560, 1.3, 0xe8302a, 0x2a2a3a);
+    kid(cr, 140, 540, 1.0, 0xffd8b8, 0xffd040, 0x3a8ae0, 0x2a3a6a, 2, true);
+    penguin(cr, 500, 560, 0.8, 0x40c060, false);
+    sitting(cr, 620, 580, 0.9, bunny_of(0xffffff), true);
+    tree(cr, 760, 560, 1.4, 0x2a7a4a, 1, r);
+    scatter(r, 0, 0, 800, 600, 70, [&](double x, double y) { snowflake(cr, x, y, rng_real(r, 4, 8), 0xffffff); });
+}
+
+void garden(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 240, 0x6ac8ff, 0xf0fff0, 110, 80);
+    hill(cr, 240, 20, 1.0, 1.5, 0x9ae070);
+    bush(cr, 500, 280, 1.2, 0x4aa83a, 0xff5a8a);
+    bush(cr, 700, 270, 1.0, 0x3a9a3a, 0xffe040);
+    house(cr, 300, 300, 0.9, 0xfff0c0, 0xe85a4a, 0);
+    meadow(cr, r, 300, 0x7ac858);
+    for (int i = 0; i < 9; i++) tulip(cr, 30 + i * 95, 470 + (i % 3) * 30, 1.2, candy(r));
+    const uint32_t wa[] = {0xff5a8a, 0x5ab0ff, 0xffb020, 0xb070ff, 0x60e060, 0xff7040};
+    for (int i = 0; i < 6; i++)
+        butterfly(cr, 90 + i * 130, 330 + (i % 2) * 70 + rng_real(r, -20, 20), 1.2, wa[i], wa[(i + 2) % 6]);
+    snail(cr, 150, 590, 0.8, 0xffa020, false);
+    ladybug(cr, 420, 580, 0.8, 0.3);
+    bee(cr, 640, 570, 0.9, true);
+    sitting(cr, 560, 420, 0.55, cat_of(0x9a9aa8), false);
+}
+
+void beach(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 220, 0x40b0ff, 0xd8f4ff, 110, 70);
+    water(cr, r, 210, 330, 0x3ac0e8, 0x1a8ad0);
+    boat(cr, 580, 260, 0.7, 0xffffff, 0xff5a5a, true);
+    cairo_move_to(cr, -5, 330);
+    for (int x = 0; x <= 810; x += 20) cairo_line_to(cr, x, 330 + 6 * std::sin(x * 0.05));
+    cairo_line_to(cr, 810, 345);
+    cairo_line_to(cr, -5, 345);
+    cairo_close_path(cr);
+    flat(cr, 0xffffff, 2);
+    sand(cr, r, 345, 600, 0xf4d890);
+    umbrella(cr, 160, 480, 1.4, 0xff4a5a, 0xffffff);
+    path_rounded_rect(cr, 80, 470, 150, 40, 8);
+    shaded(cr, 0x40b0ff, 2.5);
+    sandcastle(cr, 420, 500, 1.2);
+    crab(cr, 300, 560, 0.8, 0xff5a3a);
+    ball(cr, 600, 420, 30, 0xffe040, 0xff5a8a);
+    kid(cr, 560, 590, 1.0, 0xe8b890, 0x2a1a10, 0xffa020, 0x3a8ae0, 0, true);
+    starfish(cr, 720, 560, 0.9, 0xff8a40, 0.2);
+    shell(cr, 250, 590, 1.0, 0xffb0c8);
+    palm(cr, 740, 420, 1.3, true);
+}
+
+void dinosaurs(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 300, 0xffb070, 0xfff0c0, -1, 0);
+    volcano(cr, 620, 300, 1.2, 0x8a6a5a);
+    hill(cr, 300, 20, 0.4, 1.5, 0xa0c860);
+    palm(cr, 60, 380, 1.2, false);
+    meadow(cr, r, 320, 0x80b848);
+    dino(cr, 300, 470, 1.5, 0x60c080, 0x3a8a5a, 0, false);
+    dino(cr, 600, 560, 1.2, 0xff8a50, 0xffe040, 1, true);
+    dino(cr, 120, 590, 0.6, 0xc080ff, 0x8a50c0, 1, false);
+    for (int i = 0; i < 3; i++) blob(cr, 420 + i * 26, 580, 12, 15, i == 1 ? 0xa0e0ff : 0xfff0d0, 2.5);
+    flying_bird(cr, 420, 120, 2.5, 0x6a3a3a);
+    palm(cr, 760, 480, 1.1, true);
+}
+
+void balloons(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 420, 0x80d0ff, 0xfff8e0, 700, 80);
+    for (int i = 0; i < 7; i++) {
+        double x = 40 + i * 120, h = rng_real(r, 130, 200);
+        house(cr, x, 500, h / 125, candy(r), vary(r, 0xc04a3a, 0.2), 0);
+    }
+    meadow(cr, r, 500, 0x7ac858);
+    cairo_rectangle(cr, -5, 500, 810, 6);
+    flat(cr, 0x6aa848, 1.5);
+    kid(cr, 400, 590, 1.2, 0xffd8b8, 0xff8a30, 0x60c060, 0x3a5ab0, 1, true);
+    for (int i = 0; i < 22; i++) {
+        double x = 40 + (i * 151) % 720 + rng_real(r, -20, 20), y = 60 + (i % 6) * 62 + rng_real(r, -15, 15);
+        balloon(cr, x, y, rng_real(r, 22, 32), candy(r), rng_real(r, 40, 80));
+    }
+}
+
+void reef(cairo_t *cr, pic_rng &r)
+{
+    water(cr, r, 0, 600, 0x5ad8f0, 0x1a4a98);
+    for (int i = 0; i < 6; i++) {
+        cairo_move_to(cr, 60 + i * 140, 0);
+        cairo_line_to(cr, 110 + i * 140, 0);
+        cairo_line_to(cr, 20 + i * 150, 420);
+        cairo_line_to(cr, -20 + i * 150, 420);
+        cairo_close_path(cr);
+        fill_only(cr, 0xffffff, 0.12);
+    }
+    sea_floor(cr, r, 470, 0xf0d8a0);
+    const uint32_t cc[] = {0xff5a8a, 0xffa040, 0xc070ff, 0xff7060, 0xffd040, 0x60e0c0};
+    for (int i = 0; i < 6; i++) coral(cr, 60 + i * 135, 520 + (i % 2) * 30, 1.0, cc[i], r);
+    turtle(cr, 560, 180, 1.3, 0x5aa040, true);
+    jellyfish(cr, 120, 150, 1.0, 0xff9ad0);
+    jellyfish(cr, 720, 320, 0.8, 0xc0a0ff);
+    starfish(cr, 300, 580, 1.0, 0xffd040, 0.3);
+    octopus(cr, 680, 590, 0.8, 0xff6a5a);
+    for (int i = 0; i < 9; i++) {
+        double x = 60 + (i * 97) % 700, y = 90 + (i * 53) % 330;
+        fish(cr, x + 40, y + 30, rng_real(r, 0.6, 1.0), candy(r), candy(r), i % 2);
+    }
+    bubbles(cr, r, 40, 460, 120);
+}
+
+void jungle(cairo_t *cr, pic_rng &r)
+{
+    sky(cr, 0x9ae0a0, 0x3a8a4a, 600);
+    for (int i = 0; i < 14; i++) {
+        double x = rng_real(r, 0, 800), y = rng_real(r, 0, 300);
+        leaf(cr, x, y, rng_real(r, 2.5, 4.0), rng_real(r, 0, 6), vary(r, 0x3aa04a, 0.25));
+    }
+    for (int i = 0; i < 5; i++) {
+        double x = 80 + i * 160;
+        cairo_move_to(cr, x, -10);
+        cairo_curve_to(cr, x + 40, 120, x - 40, 200, x + 10, 330);
+        set_hex(cr, ink);
+        cairo_set_line_width(cr, 7);
+        cairo_stroke_preserve(cr);
+        set_hex(cr, 0x7a9a30);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        for (int k = 0; k < 4; k++) leaf(cr, x + rng_real(r, -20, 20), 60 + k * 70, 0.9, rng_real(r, 0, 6), 0x6ac048);
+    }
+    hill(cr, 420, 20, 1.0, 2.0, 0x4a9a3a);
+    meadow(cr, r, 430, 0x4a9a3a);
+    monkey(cr, 210, 340, 1.2, false);
+    parrot(cr, 560, 200, 1.2, 0xe8302a, false);
+    parrot(cr, 700, 120, 0.9, 0x40b0ff, true);
+    standing(cr, 560, 580, 1.4, tiger_of(), true);
+    frog(cr, 100, 590, 0.9, 0x60d060);
+    butterfly(cr, 380, 470, 0.9, 0x40c0ff, 0xffe040);
+    snail(cr, 330, 590, 0.6, 0xff8a40, true);
+    elephant(cr, 90, 460, 0.8, 0xa8b0c8, false);
+}
+
+void city(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 330, 0x70c0ff, 0xe8f4ff, 720, 70);
+    const uint32_t bc[] = {0xf0a070, 0x80b0e0, 0xe0d070, 0xc090d0, 0x90d090, 0xf08080, 0xa0c0c0};
+    double x = -10;
+    for (int i = 0; x < 800; i++) {
+        double w = rng_real(r, 90, 130), h = rng_real(r, 170, 290);
+        building(cr, r, x, 420, w, h, bc[i % 7]);
+        x += w + 6;
+    }
+    cairo_rectangle(cr, -5, 420, 810, 28);
+    shaded(cr, 0xc8c8c8, 2.5);
+    road(cr, 448, 560, 0x5a5a6a);
+    tiles(cr, r, 0, 560, 800, 600, 40, 0xd8d0c0, 0xc0b8a8);
+    traffic_light(cr, 60, 440, 0.9);
+    lamp_post(cr, 330, 440, 0.9);
+    tree(cr, 560, 440, 0.9, 0x4aa83a, 0, r);
+    car(cr, 160, 500, 1.0, 0xe8302a, false, 0);
+    car(cr, 430, 500, 1.1, 0xffc020, false, 1);
+    car(cr, 690, 545, 1.0, 0x3a8ae0, true, 0);
+    car(cr, 260, 545, 0.9, 0x60c060, true, 0);
+    kid(cr, 760, 600, 0.7, 0xffd8b8, 0x6a4020, 0xff60a0, 0x3a5ab0, 1, false);
+    sitting(cr, 700, 600, 0.45, dog_of(0xd8a060), false);
+    plane(cr, 300, 90, 0.8, 0xffffff, false);
+}
+
+void fire_engine(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 330, 0x80c8ff, 0xfff0d0, -1, 0);
+    house(cr, 600, 420, 1.9, 0xf0d890, 0x5a7ad0, 0);
+    for (int i = 0; i < 4; i++) {
+        // a little fire in a window
+        double fx = 555 + (i % 2) * 95, fy = 320 + (i / 2) * 10;
+        cairo_move_to(cr, fx - 14, fy);
+        cairo_curve_to(cr, fx - 18, fy - 24, fx - 4, fy - 24, fx, fy - 40);
+        cairo_curve_to(cr, fx + 4, fy - 24, fx + 18, fy - 24, fx + 14, fy);
+        cairo_close_path(cr);
+        flat(cr, i % 2 ? 0xff7020 : 0xffb020, 2);
+    }
+    hill(cr, 420, 6, 0, 1, 0x7ac858);
+    meadow_detail(cr, r, 430, 470, 36, 0x7ac858);
+    road(cr, 470, 600, 0x5a5a6a);
+    truck(cr, 250, 570, 1.5, 0xe8302a, false, 0);
+    cairo_move_to(cr, 350, 430);
+    cairo_curve_to(cr, 420, 300, 500, 260, 560, 290);
+    set_hex(cr, 0x6ad0ff);
+    cairo_set_line_width(cr, 10);
+    cairo_stroke(cr);
+    for (int i = 0; i < 8; i++) blob(cr, 540 + rng_real(r, -20, 30), 280 + rng_real(r, -30, 30), 6, 6, 0xbff0ff, 1.5);
+    kid(cr, 350, 470, 0.9, 0xffd8b8, 0x3a2a20, 0xffd040, 0x2a3a6a, 2, true);
+    sitting(cr, 520, 590, 0.9, dog_of(0xffffff), false);
+    kid(cr, 700, 590, 1.0, 0xe8b890, 0x2a1a10, 0xffd040, 0x2a3a6a, 2, false);
+    tree(cr, 60, 440, 1.3, 0x4aa83a, 0, r);
+}
+
+void pirates(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 330, 0x5ab8f0, 0xfff0c0, 90, 80);
+    cairo_move_to(cr, 560, 330);
+    cairo_curve_to(cr, 600, 280, 760, 280, 820, 330);
+    cairo_close_path(cr);
+    flat(cr, 0xf0d890, 2.5);
+    palm(cr, 680, 310, 0.8, false);
+    water(cr, r, 320, 600, 0x3ab0e0, 0x1a4a98);
+    ship(cr, 320, 460, 1.5, 0x8a4a20, 0xf8f0e0, true);
+    parrot(cr, 300, 250, 0.6, 0x60d040, false);
+    chest(cr, 700, 560, 1.1);
+    blob(cr, 700, 565, 80, 14, 0xf0d890, 2.5);
+    chest(cr, 700, 560, 1.1);
+    fish(cr, 100, 540, 0.9, 0xffa020, 0xffffff, false);
+    whale(cr, 560, 560, 0.5, 0x6a8ae0, false);
+    for (int i = 0; i < 2; i++) flying_bird(cr, 480 + i * 34, 200 + i * 12, 1.3, 0x3a4a6a);
+}
+
+void tractor_farm(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 260, 0xffd890, 0xfff8e0, 680, 70);
+    // striped fields, each stripe its own colour
+    const uint32_t fc[] = {0xe8c050, 0x9ad060, 0xd0a040, 0x70b850, 0xf0d870, 0x8ac858};
+    for (int i = 0; i < 6; i++) {
+        double y0 = 250 + i * 40;
+        cairo_move_to(cr, -5, y0 + 10);
+        cairo_curve_to(cr, 260, y0 - 20, 540, y0 + 30, 805, y0);
+        cairo_line_to(cr, 805, 605);
+        cairo_line_to(cr, -5, 605);
+        cairo_close_path(cr);
+        shaded(cr, fc[i], 2.5);
+        for (int k = 0; k < 12; k++) {
+            double x = k * 70 + (i % 2) * 35 + rng_real(r, -10, 10);
+            line(cr, x, y0 + 22, x + 10, y0 + 14, darker(fc[i], 0.25), 2.5);
+        }
+    }
+    barn(cr, 120, 300, 0.8, 0x3a7ad0);
+    tree(cr, 260, 280, 0.8, 0x4aa83a, 3, r);
+    haystack(cr, 720, 320, 0.7);
+    tractor(cr, 420, 460, 1.6, 0x40b040, false);
+    sitting(cr, 400, 360, 0.55, dog_of(0xe0b070), false);
+    scarecrow(cr, 680, 500, 1.1);
+    sheep(cr, 120, 560, 0.9, 0xffffff, false);
+    sheep(cr, 260, 600, 0.8, 0xe8e0d0, false);
+    chick(cr, 560, 590, 0.8, true);
+    hen(cr, 620, 600, 0.7, 0xd07030, true);
+}
+
+void zoo(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 260, 0x70c8ff, 0xf0f8e0, 400, 60);
+    hill(cr, 250, 15, 0.5, 2, 0xb0d870);
+    for (int i = 0; i < 3; i++) {
+        // an enclosure with bars
+        double x0 = 10 + i * 265;
+        cairo_rectangle(cr, x0, 250, 250, 210);
+        shaded(cr, i == 1 ? 0xe8d090 : 0xa8d878, 3);
+    }
+    giraffe(cr, 110, 440, 1.1, false);
+    elephant(cr, 400, 440, 1.2, 0xa8b0c8, true);
+    sitting(cr, 670, 440, 1.1, lion_of(), false);
+    palm(cr, 210, 440, 0.9, true);
+    rock(cr, 560, 440, 1.1, 0xb0a090);
+    for (int i = 0; i < 3; i++)
+        for (int k = 0; k < 9; k++) line(cr, 22 + i * 265 + k * 29, 250, 22 + i * 265 + k * 29, 460, 0x5a5a6a, 2.5);
+    for (int i = 0; i < 3; i++) {
+        cairo_rectangle(cr, 10 + i * 265, 236, 250, 16);
+        flat(cr, 0x5a5a6a, 2.5);
+    }
+    tiles(cr, r, 0, 460, 800, 600, 46, 0xe0c8a0, 0xc8b090);
+    kid(cr, 150, 590, 1.0, 0xffd8b8, 0xffd040, 0xff5a8a, 0x3a5ab0, 1, true);
+    kid(cr, 240, 595, 1.1, 0xe8b890, 0x2a1a10, 0x40b0ff, 0x2a3a6a, 0, false);
+    balloon(cr, 290, 480, 20, 0xff4a4a, 60);
+    penguin(cr, 480, 590, 0.7, 0xffd040, false);
+    penguin(cr, 540, 600, 0.6, 0, true);
+    monkey(cr, 700, 600, 0.9, true);
+}
+
+void playground(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 280, 0x60c0ff, 0xe8fff0, 100, 80);
+    tree(cr, 420, 300, 1.0, 0x4aa83a, 0, r);
+    tree(cr, 760, 300, 1.2, 0x3a9a3a, 4, r);
+    hill(cr, 290, 10, 0.5, 1.5, 0x8ad860);
+    meadow(cr, r, 300, 0x7ac858);
+    swing(cr, 170, 470, 1.3, 0x3a8ae0);
+    kid(cr, 170, 420, 0.75, 0xffd8b8, 0xff8a30, 0xffe040, 0x3a5ab0, 1, true);
+    slide(cr, 500, 470, 1.3, 0xff5a4a);
+    kid(cr, 460, 310, 0.7, 0xe8b890, 0x2a1a10, 0x60c060, 0x2a3a6a, 0, true);
+    path_rounded_rect(cr, 80, 510, 220, 70, 10);
+    shaded(cr, 0xc07a3a, 3);
+    sand(cr, r, 520, 570, 0xf4d890);
+    path_rounded_rect(cr, 80, 510, 220, 70, 10);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    block(cr, 140, 560, 0.7, 0xff5a8a);
+    ball(cr, 250, 545, 16, 0x40c0ff, 0xffffff);
+    sitting(cr, 400, 580, 0.8, dog_of(0xc08050), false);
+    ball(cr, 700, 560, 26, 0xffd040, 0xe8302a);
+    kid(cr, 640, 590, 1.0, 0xffd8b8, 0x6a4020, 0xc070e0, 0xc070e0, 1, true);
+    bench(cr, 760, 480, 0.7, 0xc08a50);
+}
+
+} // namespace
+
+void outdoor_scene(cairo_t *cr, int n)
+{
+    pic_rng r = rng_make(1000 + n);
+    switch (n) {
+    case 1: farm(cr, r); break;
+    case 2: sea(cr, r); break;
+    case 3: castle_scene(cr, r); break;
+    case 4: forest(cr, r); break;
+    case 5: space(cr, r); break;
+    case 6: train(cr, r); break;
+    case 7: circus(cr, r); break;
+    case 8: winter(cr, r); break;
+    case 9: garden(cr, r); break;
+    case 10: beach(cr, r); break;
+    case 11: dinosaurs(cr, r); break;
+    case 12: balloons(cr, r); break;
+    case 13: reef(cr, r); break;
+    case 14: jungle(cr, r); break;
+    case 15: city(cr, r); break;
+    case 16: fire_engine(cr, r); break;
+    case 17: pirates(cr, r); break;
+    case 18: tractor_farm(cr, r); break;
+    case 19: zoo(cr, r); break;
+    case 20: playground(cr, r); break;
+    default: day_sky(cr, r, 600, 0x60c0ff, 0xe8fff0, 400, 300);
+    }
+}
+
+void more_scene(cairo_t *cr, int n)
+{
+    pic_rng r = rng_make(2000 + n);
+    day_sky(cr, r, 600, 0xff90c0, 0xfff0e0, 400, 300);
+}
+
+} // namespace bajki
