@@ -13,89 +13,91 @@ std::vector<float> silence(double seconds) { return std::vector<float>((size_t)(
 // A soft "pop": a sine gliding down from 1.5 kHz, with a breath of filtered noise at its start.
 std::vector<float> make_click()
 {
-   std::vector<float> s = silence(0.05);
-   uint32_t seed = 0x7A4E11u;
-   double phase = 0, low = 0;
-   for (size_t i = 0; i < s.size(); i++) {
-      const double t = (double)i / rate;
-      const double f = 900 + 600 * std::exp(-t / 0.006);
-      phase += two_pi * f / rate;
-      low += 0.25 * (noise(seed) - low);
-      const double attack = std::min(1.0, t / 0.0008);
-      s[i] = (float)(attack * (std::sin(phase) * std::exp(-t / 0.009) + 0.5 * low * std::exp(-t / 0.002)));
-   }
-   normalise(s, 0.45f);
-   return s;
+    std::vector<float> s = silence(0.05);
+    uint32_t seed = 0x7A4E11u;
+    double phase = 0, low = 0;
+    for (size_t i = 0; i < s.size(); i++) {
+        const double t = (double)i / rate;
+        const double f = 900 + 600 * std::exp(-t / 0.006);
+        phase += two_pi * f / rate;
+        low += 0.25 * (noise(seed) - low);
+        const double attack = std::min(1.0, t / 0.0008);
+        s[i] = (float)(attack * (std::sin(phase) * std::exp(-t / 0.009) + 0.5 * low * std::exp(-t / 0.002)));
+    }
+    normalise(s, 0.45f);
+    return s;
 }
 
 // A small wooden block: a short marimba-like note whose bright overtone dies first, so that
 // it stays round when the game plays it faster.
 std::vector<float> make_tick()
 {
-   std::vector<float> s = silence(0.11);
-   for (size_t i = 0; i < s.size(); i++) {
-      const double t = (double)i / rate;
-      const double f = 620 * (1 + 0.04 * std::exp(-t / 0.004));
-      const double attack = std::min(1.0, t / 0.0015);
-      const double body = std::sin(two_pi * f * t) * std::exp(-t / 0.028);
-      const double knock = 0.35 * std::sin(two_pi * f * 3.9 * t) * std::exp(-t / 0.008);
-      const double sub = 0.25 * std::sin(two_pi * f * 0.5 * t) * std::exp(-t / 0.02);
-      s[i] = (float)(attack * (body + knock + sub));
-   }
-   normalise(s, 0.6f);
-   return s;
+    std::vector<float> s = silence(0.11);
+    for (size_t i = 0; i < s.size(); i++) {
+        const double t = (double)i / rate;
+        const double f = 620 * (1 + 0.04 * std::exp(-t / 0.004));
+        const double attack = std::min(1.0, t / 0.0015);
+        const double body = std::sin(two_pi * f * t) * std::exp(-t / 0.028);
+        const double knock = 0.35 * std::sin(two_pi * f * 3.9 * t) * std::exp(-t / 0.008);
+        const double sub = 0.25 * std::sin(two_pi * f * 0.5 * t) * std::exp(-t / 0.02);
+        s[i] = (float)(attack * (body + knock + sub));
+    }
+    normalise(s, 0.6f);
+    return s;
 }
 
 // One brassy note: harmonics falling off as 1/n, with a gentle swell and a little vibrato.
 void add_brass(std::vector<float> &s, double start, double length, int midi, double volume)
 {
-   const double f0 = note_hz(midi);
-   const size_t first = (size_t)(start * rate), count = (size_t)((length + 0.25) * rate);
-   for (size_t i = 0; i < count && first + i < s.size(); i++) {
-      const double t = (double)i / rate;
-      const double env = std::min(1.0, t / 0.02) * (t < length ? 1.0 - 0.25 * t / length : 0.75 * std::exp(-(t - length) / 0.07));
-      const double f = f0 * (1 + 0.004 * std::sin(two_pi * 5.5 * t) * std::min(1.0, t / 0.2));
-      double v = 0;
-      for (int n = 1; n <= 6 && f * n < rate / 2.2; n++)
-         v += std::sin(two_pi * f * n * t) / n * (n == 1 ? 1.0 : 0.8);
-      s[first + i] += (float)(volume * env * v);
-   }
+    const double f0 = note_hz(midi);
+    const size_t first = (size_t)(start * rate), count = (size_t)((length + 0.25) * rate);
+    for (size_t i = 0; i < count && first + i < s.size(); i++) {
+        const double t = (double)i / rate;
+        const double env = std::min(1.0, t / 0.02) *
+                           (t < length ? 1.0 - 0.25 * t / length : 0.75 * std::exp(-(t - length) / 0.07));
+        const double f = f0 * (1 + 0.004 * std::sin(two_pi * 5.5 * t) * std::min(1.0, t / 0.2));
+        double v = 0;
+        for (int n = 1; n <= 6 && f * n < rate / 2.2; n++)
+            v += std::sin(two_pi * f * n * t) / n * (n == 1 ? 1.0 : 0.8);
+        s[first + i] += (float)(volume * env * v);
+    }
 }
 
 void add_ping(std::vector<float> &s, double start, double hz, double volume)
 {
-   const size_t first = (size_t)(start * rate);
-   for (size_t i = 0; first + i < s.size(); i++) {
-      const double t = (double)i / rate;
-      s[first + i] += (float)(volume * std::sin(two_pi * hz * t) * std::exp(-t / 0.12) * std::min(1.0, t / 0.002));
-   }
+    const size_t first = (size_t)(start * rate);
+    for (size_t i = 0; first + i < s.size(); i++) {
+        const double t = (double)i / rate;
+        s[first + i] +=
+            (float)(volume * std::sin(two_pi * hz * t) * std::exp(-t / 0.12) * std::min(1.0, t / 0.002));
+    }
 }
 
 // "Ta-ta-ta-taaa": G4 C5 E5 climbing to a held C major chord, with sparkles on top.
 std::vector<float> make_fanfare()
 {
-   std::vector<float> s = silence(1.15);
-   const double step = 0.1;
-   const int run[] = {67, 72, 76};
-   for (int i = 0; i < 3; i++)
-      add_brass(s, i * step, step * 0.8, run[i], 0.5);
-   for (int midi : {72, 76, 79, 84})
-      add_brass(s, 3 * step, 0.55, midi, midi == 84 ? 0.45 : 0.3);
-   add_ping(s, 0.32, 2093, 0.15);
-   add_ping(s, 0.42, 2637, 0.12);
-   add_ping(s, 0.52, 3136, 0.1);
-   const size_t fade = (size_t)(0.05 * rate);
-   for (size_t i = 0; i < fade; i++)
-      s[s.size() - 1 - i] *= (float)i / fade;
-   normalise(s, 0.7f);
-   return s;
+    std::vector<float> s = silence(1.15);
+    const double step = 0.1;
+    const int run[] = {67, 72, 76};
+    for (int i = 0; i < 3; i++)
+        add_brass(s, i * step, step * 0.8, run[i], 0.5);
+    for (int midi : {72, 76, 79, 84})
+        add_brass(s, 3 * step, 0.55, midi, midi == 84 ? 0.45 : 0.3);
+    add_ping(s, 0.32, 2093, 0.15);
+    add_ping(s, 0.42, 2637, 0.12);
+    add_ping(s, 0.52, 3136, 0.1);
+    const size_t fade = (size_t)(0.05 * rate);
+    for (size_t i = 0; i < fade; i++)
+        s[s.size() - 1 - i] *= (float)i / fade;
+    normalise(s, 0.7f);
+    return s;
 }
 
-}  // namespace
+} // namespace
 
 void write_sounds(const std::string &dir)
 {
-   write_file(dir + "/take.wav", wav_bytes(make_click(), rate));
-   write_file(dir + "/snd1.wav", wav_bytes(make_tick(), rate));
-   write_file(dir + "/bonus.wav", wav_bytes(make_fanfare(), rate));
+    write_file(dir + "/take.wav", wav_bytes(make_click(), rate));
+    write_file(dir + "/snd1.wav", wav_bytes(make_tick(), rate));
+    write_file(dir + "/bonus.wav", wav_bytes(make_fanfare(), rate));
 }

@@ -1,0 +1,370 @@
+// The start-up data files as the game loads them: both fonts hold every character of
+// the game's texts and fit their rows and boxes, the pointer and the menu sheet keep
+// the mask colour and pixel values the game relies on, and the sounds and music open.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include <loadpng.h>
+
+namespace {
+
+const char *const small_font_path = "grafika/arialbd14.pcx";
+const char *const large_font_path = "grafika/arialbd16.pcx";
+
+// Every text the game draws, with sample numbers in place of its %d.
+const char *const game_texts[] = {
+    "INFO",
+    "WYJSCIE",
+    "<< INFO >>",
+    "Gra jest prosta, polega na zamianie wybranych elementów obrazka.",
+    "Kliknąć na wybrane pole, najechać na pole docelowe i zwolnić klawisz.",
+    "Są cztery stopnie trudności, każdy znajdzie jakiś dla siebie.",
+    "Po ułożeniu ostatniego obrazka samoczynnie zmienia się poziom gry.",
+    "Gra obsługiwana myszką i klawiaturą:",
+    "LMB - menu, zamiana elementów, kolejna gra ",
+    "RMB - podgląd obrazka",
+    "SPACE - siatka na obrazku",
+    "F11 - zmiana wielkości okna gry",
+    "/ na etapie układania /",
+    "Większość obrazków oraz sample użyte w grze zostało zapożyczone",
+    "z internetu. Ta fajna muzyczka to 'Hop Hop Hula' w wykonaniu",
+    "Karola Dyla a wersja instrumentalna nagrana przez Grajkowie.",
+    "Można podstawić własne obrazki/zdjęcia - ważne by miały format 'jpg',",
+    "wielkość 800x600 pixeli a nazwy w przedziale g1 do g56",
+    "Na pewno?",
+    "TAK",
+    "NIE",
+    "Ruch:",
+    " 0123456789 ",
+    "Jeszcze 300",
+    "G R A T U L A C J E",
+    " Podgląd obrazka ",
+    "Ostatni obrazek 56",
+    " O B R A Z E K  nr 55 ",
+    "Poniżej miniaturki ułożonych już obrazków",
+    "Poniżej miniaturki wszystkich obrazków   ",
+    "Poziom - DLA NAJMŁODSZYCH ",
+    "Poziom - DLA DZIECI ",
+    "Poziom - NORMALNY ",
+    "Poziom - TRUDNY ",
+    "Poziom - BARDZO TRUDNY ",
+    "Poziom 55/56",
+    "Poziom OSTATNI",
+    " DLA NAJMŁODSZYCH ",
+    " DLA DZIECI ",
+    " NORMALNY ",
+    " TRUDNY ",
+    " BARDZO TRUDNY ",
+    "Kolejny klik to gra od początku",
+    "i wyższy poziom",
+    "ĄĆĘŁŃÓŚŹŻąćęłńóśźż",
+};
+
+class data_files : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        harness_start();
+        small = load_font(small_font_path, default_palette, nullptr);
+        large = load_font(large_font_path, default_palette, nullptr);
+    }
+    static void TearDownTestSuite()
+    {
+        for (FONT *f : {small, large})
+            if (f)
+                destroy_font(f);
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(small, nullptr) << small_font_path;
+        ASSERT_NE(large, nullptr) << large_font_path;
+    }
+    static FONT *small, *large;
+};
+FONT *data_files::small, *data_files::large;
+
+// The characters of `text` that `f` cannot draw: outside its ranges, or drawing no ink.
+std::vector<int> missing_glyphs(FONT *f, const char *text)
+{
+    std::vector<int> missing;
+    BITMAP *cell = create_bitmap(64, 64);
+    const char *p = text;
+    for (int c; (c = ugetxc(&p));) {
+        bool in_range = false;
+        for (int r = 0; r < get_font_ranges(f); r++)
+            in_range |= c >= get_font_range_begin(f, r) && c <= get_font_range_end(f, r);
+        int ink = 0;
+        if (in_range && c != ' ') {
+            char one[8] = {};
+            usetc(one, c);
+            clear_to_color(cell, 0);
+            textout_ex(cell, f, one, 0, 0, makecol(255, 255, 255), -1);
+            for (int y = 0; y < cell->h; y++)
+                for (int x = 0; x < cell->w; x++)
+                    ink += getpixel(cell, x, y) != 0;
+        }
+        if (!in_range || (c != ' ' && ink == 0))
+            missing.push_back(c);
+    }
+    destroy_bitmap(cell);
+    return missing;
+}
+
+std::string code_points(const std::vector<int> &cs)
+{
+    std::string s;
+    for (int c : cs) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, " U+%04X", c);
+        s += buf;
+    }
+    return s;
+}
+
+} // namespace
+
+TEST_F(data_files, fonts_are_monochrome_from_space_past_latin_extended_a)
+{
+    for (FONT *f : {small, large}) {
+        EXPECT_TRUE(is_mono_font(f)) << "a colour font ignores the colour the game draws its texts in";
+        ASSERT_EQ(get_font_ranges(f), 1);
+        EXPECT_EQ(get_font_range_begin(f, 0), 0x20);
+        EXPECT_GE(get_font_range_end(f, 0), 0x17F);
+    }
+}
+
+TEST_F(data_files, fonts_suit_their_row_spacing)
+{
+    EXPECT_LE(text_height(small), 15);
+    EXPECT_GE(text_height(small), 13);
+    EXPECT_LE(text_height(large), 20);
+    EXPECT_GT(text_height(large), text_height(small));
+}
+
+TEST_F(data_files, every_character_of_every_game_text_has_a_glyph_in_both_fonts)
+{
+    for (const char *text : game_texts)
+        for (const auto &[name, f] : {std::pair{small_font_path, small}, std::pair{large_font_path, large}}) {
+            const std::vector<int> missing = missing_glyphs(f, text);
+            EXPECT_TRUE(missing.empty()) << name << " has no glyph for" << code_points(missing) << " in \"" << text
+                                         << "\"";
+        }
+}
+
+TEST_F(data_files, the_glyph_check_reports_a_character_beyond_the_fonts)
+{
+    EXPECT_EQ(missing_glyphs(small, "cena 5 €"), std::vector<int>{0x20AC});
+    EXPECT_EQ(missing_glyphs(large, "ok"), std::vector<int>{});
+}
+
+TEST_F(data_files, texts_fit_the_places_they_are_drawn)
+{
+    // A text starts at `left` (or is centred on `centre`) and must stay within [lo, hi].
+    struct place {
+        bool large;
+        const char *text;
+        int left, centre, lo, hi;
+    };
+    const int none = -1;
+    const place places[] = {
+        // Help rows inside the information panel's frame (x 62..738).
+        {false, "Gra jest prosta, polega na zamianie wybranych elementów obrazka.", 90, none, 90, 737},
+        {false, "Kliknąć na wybrane pole, najechać na pole docelowe i zwolnić klawisz.", 90, none, 90, 737},
+        {false, "Po ułożeniu ostatniego obrazka samoczynnie zmienia się poziom gry.", 90, none, 90, 737},
+        {false, "Większość obrazków oraz sample użyte w grze zostało zapożyczone", 90, none, 90, 737},
+        {false, "Można podstawić własne obrazki/zdjęcia - ważne by miały format 'jpg',", 90, none, 90, 737},
+        {true, "LMB - menu, zamiana elementów, kolejna gra ", 150, none, 150, 737},
+        {true, "SPACE - siatka na obrazku", 120, none, 120, 737},
+        // The last key row ends before the note beside it starts.
+        {true, "F11 - zmiana wielkości okna gry", 157, none, 157, 506},
+        {false, "/ na etapie układania /", 507, none, 507, 737},
+        {true, "<< INFO >>", none, 400, 63, 737},
+        // The sheet's header box, the notice box, the intro boxes.
+        {true, "Poniżej miniaturki ułożonych już obrazków", none, 400, 10, 700},
+        {true, "Poniżej miniaturki wszystkich obrazków   ", none, 400, 10, 700},
+        {true, "Kolejny klik to gra od początku", none, 400, 151, 649},
+        {true, "i wyższy poziom", none, 400, 151, 649},
+        {true, " O B R A Z E K  nr 55 ", none, 400, 251, 549},
+        {true, "Ostatni obrazek 56", none, 400, 228, 558},
+        {true, " 56", none, 46, 4, 96},
+        // The top line: the count is cleared up to x 200 each frame; "Ruch:" ends before the move number.
+        {true, "Jeszcze 300", 50, none, 50, 200},
+        {false, "Ruch:", 680, none, 680, 745 - text_length(small, " 9999 ") / 2 - 1},
+        {false, "Poziom 55/56", 360, none, 360, 679},
+        // The exit confirmation and the bottom bar.
+        {false, "Na pewno?", none, 400, 336, 464},
+        {false, "TAK", 350, none, 350, 393},
+        {false, "NIE", 420, none, 420, 459},
+        {false, "INFO", none, 66, 39, 93},
+        {false, "WYJSCIE", none, 715, 671, 759},
+        {false, " DLA NAJMŁODSZYCH ", none, 400, 95, 669},
+        {false, " Podgląd obrazka ", none, 400, 300, 500},
+    };
+    for (const place &p : places) {
+        const int w = text_length(p.large ? large : small, p.text);
+        const int x0 = p.left != none ? p.left : p.centre - w / 2;
+        EXPECT_TRUE(x0 >= p.lo && x0 + w - 1 <= p.hi)
+            << "\"" << p.text << "\" spans x " << x0 << ".." << x0 + w - 1 << ", room is " << p.lo << ".." << p.hi;
+    }
+}
+
+TEST_F(data_files, pointer_is_an_arrow_on_the_mask_colour)
+{
+    BITMAP *cursor = load_png("grafika/kursor.png", default_palette);
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_GE(cursor->w, 18);
+    EXPECT_GE(cursor->h, 22);
+    const int mask = bitmap_mask_color(cursor);
+    EXPECT_NE(getpixel(cursor, 0, 0), mask) << "the tip marks the hot spot";
+    EXPECT_EQ(getpixel(cursor, cursor->w - 1, 0), mask);
+    EXPECT_EQ(getpixel(cursor, 0, cursor->h - 1) == mask || getpixel(cursor, cursor->w - 1, cursor->h - 1) == mask,
+              true);
+    int dark = 0, light = 0;
+    for (int y = 0; y < cursor->h; y++)
+        for (int x = 0; x < cursor->w; x++) {
+            const int c = getpixel(cursor, x, y);
+            if (c == mask)
+                continue;
+            const int sum = getr(c) + getg(c) + getb(c);
+            dark += sum < 200;
+            light += sum > 600;
+        }
+    EXPECT_GT(dark, 20) << "a dark outline shows it on light pictures";
+    EXPECT_GT(light, 20) << "a light fill shows it on dark pictures";
+    destroy_bitmap(cursor);
+}
+
+TEST_F(data_files, menu_sheet_keeps_every_entry_at_pixel_values_of_10_or_more)
+{
+    BITMAP *sheet = load_png("grafika/menu2.png", default_palette);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_GE(sheet->w, 620);
+    ASSERT_GE(sheet->h, 493);
+    BITMAP *menu = create_bitmap(800, 600);
+
+    struct entry {
+        const char *name;
+        int lit_x, lit_y, w, h, at_x, at_y;
+        int zone_x0, zone_x1, zone_y0, zone_y1;
+    };
+    const entry entries[] = {
+        {"level 2", 94, 272, 214, 22, 284, 226, 291, 497, 229, 245},
+        {"level 3", 94, 297, 214, 22, 284, 251, 291, 497, 254, 270},
+        {"level 4", 94, 322, 214, 22, 284, 276, 291, 497, 279, 295},
+        {"level 5", 94, 347, 214, 22, 284, 301, 291, 497, 304, 320},
+        {"level 1 button", 318, 352, 302, 33, 240, 418, 241, 539, 419, 447},
+        {"exit", 94, 372, 214, 22, 284, 326, 291, 497, 329, 345},
+    };
+    auto draw_background = [&] {
+        clear_to_color(menu, 0);
+        blit(sheet, menu, 0, 0, 190, 80, 400, 270);
+        blit(sheet, menu, 318, 318, 240, 418, 302, 33);
+    };
+    auto dark_pixels = [&](int x0, int x1, int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; y++)
+            for (int x = x0; x <= x1; x++)
+                n += getpixel(menu, x, y) < 10;
+        return n;
+    };
+    auto brightness = [&](BITMAP *b, int x0, int y0, int w, int h) {
+        long sum = 0;
+        for (int y = y0; y < y0 + h; y++)
+            for (int x = x0; x < x0 + w; x++) {
+                const int c = getpixel(b, x, y);
+                sum += getr(c) + getg(c) + getb(c);
+            }
+        return sum / (w * h);
+    };
+    for (const entry &e : entries) {
+        draw_background();
+        EXPECT_EQ(dark_pixels(e.zone_x0, e.zone_x1, e.zone_y0, e.zone_y1), 0) << e.name << ", plain";
+        const long plain = brightness(menu, e.at_x, e.at_y, e.w, e.h);
+        blit(sheet, menu, e.lit_x, e.lit_y, e.at_x, e.at_y, e.w, e.h);
+        EXPECT_EQ(dark_pixels(e.zone_x0, e.zone_x1, e.zone_y0, e.zone_y1), 0) << e.name << ", lit";
+        EXPECT_EQ(dark_pixels(e.at_x, e.at_x + e.w - 1, e.at_y, e.at_y + e.h - 1), 0) << e.name << ", lit strip";
+        EXPECT_GT(brightness(menu, e.at_x, e.at_y, e.w, e.h), plain + 20) << e.name << " lights up";
+    }
+    // Around the panel and the button the menu is black.
+    draw_background();
+    EXPECT_EQ(getpixel(menu, 189, 200), 0);
+    EXPECT_EQ(getpixel(menu, 400, 79), 0);
+    EXPECT_EQ(getpixel(menu, 400, 360), 0);
+    destroy_bitmap(menu);
+    destroy_bitmap(sheet);
+}
+
+TEST_F(data_files, menu_sheet_prompt_is_see_through_and_banner_is_drawn)
+{
+    BITMAP *sheet = load_png("grafika/menu2.png", default_palette);
+    ASSERT_NE(sheet, nullptr);
+    const int mask = bitmap_mask_color(sheet);
+    int see_through = 0, drawn = 0;
+    for (int y = 397; y < 397 + 25; y++)
+        for (int x = 180; x < 180 + 200; x++)
+            (getpixel(sheet, x, y) == mask ? see_through : drawn)++;
+    EXPECT_GT(see_through, 0) << "the prompt strip is drawn with the mask colour transparent";
+    EXPECT_GT(drawn, 200 * 25 / 3) << "the prompt shows";
+    EXPECT_EQ(getpixel(sheet, 180, 397), mask);
+
+    int colours = 0, last = -1;
+    for (int x = 0; x < 390; x++) {
+        const int c = getpixel(sheet, x, 433 + 30);
+        colours += c != last;
+        last = c;
+    }
+    EXPECT_GT(colours, 10) << "the level-finished banner holds a drawing";
+    destroy_bitmap(sheet);
+}
+
+TEST_F(data_files, sounds_load_as_short_mono_samples)
+{
+    struct sound {
+        const char *path;
+        double min_s, max_s;
+    };
+    const sound sounds[] = {
+        {"muz/take.wav", 0.01, 0.2},
+        {"muz/snd1.wav", 0.02, 0.3},
+        {"muz/bonus.wav", 0.5, 2.0},
+    };
+    for (const sound &s : sounds) {
+        SAMPLE *sample = load_sample(s.path);
+        ASSERT_NE(sample, nullptr) << s.path;
+        EXPECT_EQ(sample->stereo, 0) << s.path;
+        EXPECT_TRUE(sample->freq == 22050 || sample->freq == 44100) << s.path;
+        const double seconds = (double)sample->len / sample->freq;
+        EXPECT_TRUE(seconds >= s.min_s && seconds <= s.max_s) << s.path << " lasts " << seconds << " s";
+        destroy_sample(sample);
+    }
+}
+
+TEST(music_file, is_an_ogg_vorbis_stream_of_about_a_minute)
+{
+    std::ifstream in("muz/Grajkowie - Karol Dyl - Hop Hop Hula.ogg", std::ios::binary);
+    ASSERT_TRUE(in.good());
+    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(data.size(), 1000u);
+    EXPECT_EQ(data.compare(0, 4, "OggS"), 0);
+    const size_t id = data.find("\x01vorbis");
+    ASSERT_NE(id, std::string::npos);
+    auto le = [&](size_t at, int bytes) {
+        unsigned long long v = 0;
+        for (int i = bytes - 1; i >= 0; i--)
+            v = v << 8 | (unsigned char)data[at + i];
+        return v;
+    };
+    const unsigned long long rate = le(id + 12, 4);
+    ASSERT_GT(rate, 0u);
+    // The granule position of the last page counts the samples of the whole stream.
+    const size_t last_page = data.rfind("OggS");
+    const double seconds = (double)le(last_page + 6, 8) / rate;
+    EXPECT_GT(seconds, 50.0);
+    EXPECT_LT(seconds, 75.0);
+}
