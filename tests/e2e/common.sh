@@ -1,0 +1,104 @@
+# Shared by the end-to-end tests: a private X server, a working folder beside
+# the game's data, the game started in it, screenshots, and clean-up of only
+# what we started.
+# Usage from a test: source common.sh "$game" "$artifacts"; then e2e_* calls.
+set -euo pipefail
+
+game=$1
+artifacts=$2
+data_dir=$(cd "$(dirname "$game")" && pwd)
+test_name=$(basename "$0" .sh)
+mkdir -p "$artifacts"
+export SDL_AUDIODRIVER=dummy
+
+xvfb_pid=
+game_pid=
+workdir=$(mktemp -d /tmp/zamianka-e2e-XXXXXX)
+
+e2e_cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$workdir"
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$xvfb_pid" ]; then
+    import -display "$DISPLAY" -window root "$artifacts/$test_name-failure.png" 2>/dev/null || true
+    echo "screenshot: $artifacts/$test_name-failure.png" >&2
+  fi
+  [ -f "$workdir/game.err" ] && { echo "--- game stderr:" >&2; grep -v '^ALSA lib' "$workdir/game.err" >&2 || true; }
+  exit 1
+}
+
+# Starts a private X server on a free display.
+e2e_start_x() {
+  local fd_file="$workdir/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" 2>"$workdir/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$fd_file" ] && break
+    sleep 0.05
+  done
+  [ -s "$fd_file" ] || e2e_fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$fd_file")"
+}
+
+# Fills the working folder with links to the game's data (all of it, or all but
+# the files named).
+e2e_prepare_data() {
+  local skip=" $* "
+  for folder in grafika bajki muz; do
+    [ -d "$data_dir/$folder" ] || continue
+    mkdir -p "$workdir/$folder"
+    for f in "$data_dir/$folder"/*; do
+      case "$skip" in *" $folder/$(basename "$f") "*) continue ;; esac
+      ln -s "$f" "$workdir/$folder/"
+    done
+  done
+}
+
+# Starts the game in the working folder.
+e2e_start_game() {
+  (cd "$workdir" && exec "$game") >"$workdir/game.out" 2>"$workdir/game.err" &
+  game_pid=$!
+}
+
+# Waits until the game's window is mapped.
+e2e_wait_window() {
+  for _ in $(seq 100); do
+    if xdotool search --onlyvisible --name zamianka >/dev/null 2>&1; then
+      return 0
+    fi
+    kill -0 "$game_pid" 2>/dev/null || e2e_fail "the game ended before its window opened"
+    sleep 0.05
+  done
+  e2e_fail "no game window after 5 s"
+}
+
+# Waits up to $1 seconds for the game to end; sets game_status to its exit status.
+game_status=
+e2e_wait_exit() {
+  local limit=$1 waited=0
+  while kill -0 "$game_pid" 2>/dev/null; do
+    sleep 0.1
+    waited=$((waited + 1))
+    [ $waited -gt $((limit * 10)) ] && e2e_fail "the game did not end within $limit s"
+  done
+  game_status=0
+  wait "$game_pid" || game_status=$?
+  game_pid=
+}
+
+# Sends keys to the game's window, giving it the keyboard focus first.
+e2e_key() {
+  local window
+  window=$(xdotool search --onlyvisible --name zamianka | head -n1)
+  xdotool windowfocus "$window" 2>/dev/null || true
+  xdotool key "$@"
+}
+
+e2e_shot() {
+  import -display "$DISPLAY" -window root "$1"
+}

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The real game in a private X server: its window opens, Esc in the menu ends it
+# at once without writing progress, and a missing font stops it with a message.
+source "$(dirname "$0")/common.sh" "$@"
+
+e2e_start_x
+e2e_prepare_data
+e2e_start_game
+e2e_wait_window
+geometry=$(xdotool search --onlyvisible --name zamianka getwindowgeometry)
+echo "$geometry" | grep -q "Geometry: 800x600" || e2e_fail "window is not 800 x 600: $geometry"
+sleep 0.5
+xdotool mousemove 100 40
+e2e_key Escape
+e2e_wait_exit 2
+[ "$game_status" = 0 ] || e2e_fail "Esc in the menu ended with status $game_status"
+[ ! -e "$workdir/data.txt" ] || e2e_fail "Esc in the menu wrote data.txt"
+
+rm -rf "$workdir"/grafika "$workdir"/bajki "$workdir"/muz
+e2e_prepare_data grafika/arialbd16.pcx
+e2e_start_game
+e2e_wait_exit 5
+[ "$game_status" = 1 ] || e2e_fail "a missing font ended with status $game_status, not 1"
+grep -q "grafika/arialbd16.pcx" "$workdir/game.err" || e2e_fail "the message does not name the missing font"
+echo "PASS"
