@@ -27,7 +27,9 @@ inline void reduce_to_565(uint8_t rgb[3])
 }
 
 // view: 720 x 540 pixels, 3 bytes (r, g, b) each, rows top to bottom.
-inline tile_pair least_distinct_pair(const uint8_t *view, int tile_size)
+// Also fills `nearest` (when given) with each tile's figure against its most
+// alike other tile.
+inline tile_pair least_distinct_pair(const uint8_t *view, int tile_size, std::vector<double> *nearest = nullptr)
 {
     int cols = view_width / tile_size, rows = view_height / tile_size;
     int values = distinct_grid * distinct_grid * 3;
@@ -52,6 +54,8 @@ inline tile_pair least_distinct_pair(const uint8_t *view, int tile_size)
         }
     tile_pair worst{1e9, 0, 0};
     int tiles = cols * rows;
+    if (nearest)
+        nearest->assign(tiles, 1e9);
     for (int a = 0; a < tiles; a++)
         for (int b = a + 1; b < tiles; b++) {
             const double *ga = &grids[(size_t)a * values], *gb = &grids[(size_t)b * values];
@@ -59,6 +63,10 @@ inline tile_pair least_distinct_pair(const uint8_t *view, int tile_size)
             for (int i = 0; i < values; i++)
                 d += std::fabs(ga[i] - gb[i]);
             d /= values;
+            if (nearest) {
+                (*nearest)[a] = std::fmin((*nearest)[a], d);
+                (*nearest)[b] = std::fmin((*nearest)[b], d);
+            }
             if (d < worst.figure)
                 worst = {d, a + 1, b + 1};
         }

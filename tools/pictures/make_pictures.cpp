@@ -7,12 +7,16 @@
 //   make_pictures --check <outdir> [set] [n]          writes the pictures, then prints the tile
 //                                                     distinctness of each at its tile sizes
 //   make_pictures --contact <outdir> <set> <file.png> writes the set and a sheet of thumbnails
+//   make_pictures --map <outdir> <set> <n> <size> <file.png>
+//                                                     writes the picture and a map of its tiles at
+//                                                     one tile size: the redder, the more alike
 //
 // --ppm writes the drawn pixels as binary PPM instead of JPEG (for comparing).
 #include "distinctness.h"
 #include "pictures.h"
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -332,12 +336,56 @@ int contact(const std::string &outdir, const picture_set &set, const std::string
     return 0;
 }
 
+// The board view with each tile outlined in green when it stands well apart
+// from every other tile and covered in red the closer it comes to one.
+int weakness_map(const std::string &outdir, const picture_set &set, int n, int tile_size, const std::string &png)
+{
+    std::vector<rgb_image> decoded;
+    if (!write_pictures(outdir, {{&set, n}}, false, &decoded))
+        return 1;
+    rgb_image view = game_view(decoded[0]);
+    std::vector<double> nearest;
+    tile_pair worst = least_distinct_pair(view.data(), tile_size, &nearest);
+    cairo_surface_t *map = cairo_image_surface_create(CAIRO_FORMAT_RGB24, view_width, view_height);
+    cairo_surface_flush(map);
+    uint8_t *data = cairo_image_surface_get_data(map);
+    int stride = cairo_image_surface_get_stride(map);
+    for (int y = 0; y < view_height; y++)
+        for (int x = 0; x < view_width; x++) {
+            const uint8_t *p = &view[((size_t)y * view_width + x) * 3];
+            *(uint32_t *)(data + (size_t)y * stride + x * 4) = 0xff000000u | p[0] << 16 | p[1] << 8 | p[2];
+        }
+    cairo_surface_mark_dirty(map);
+    cairo_t *cr = cairo_create(map);
+    int cols = view_width / tile_size;
+    for (size_t t = 0; t < nearest.size(); t++) {
+        double x = (t % cols) * tile_size, y = (t / cols) * tile_size;
+        double badness = std::fmax(0.0, std::fmin(1.0, (2 * distinct_minimum - nearest[t]) / distinct_minimum));
+        cairo_rectangle(cr, x + 1, y + 1, tile_size - 2, tile_size - 2);
+        if (badness > 0) {
+            cairo_set_source_rgba(cr, 1, 0, 0, 0.15 + 0.6 * badness);
+            cairo_fill(cr);
+        } else {
+            cairo_set_source_rgba(cr, 0, 1, 0, 0.5);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(map, png.c_str());
+    cairo_surface_destroy(map);
+    printf("%s%d at %d px: %.2f (tiles %d and %d)\n", set.prefix, n, tile_size, worst.figure, worst.tile_a,
+           worst.tile_b);
+    return 0;
+}
+
 int usage()
 {
     fprintf(stderr, "usage: make_pictures [--ppm] <outdir>\n"
                     "       make_pictures [--ppm] --only <bajki|grafika> <n> <outdir>\n"
                     "       make_pictures --check <outdir> [bajki|grafika] [n]\n"
-                    "       make_pictures --contact <outdir> <bajki|grafika> <file.png>\n");
+                    "       make_pictures --contact <outdir> <bajki|grafika> <file.png>\n"
+                    "       make_pictures --map <outdir> <bajki|grafika> <n> <tile size> <file.png>\n");
     return 2;
 }
 
@@ -363,6 +411,13 @@ int main(int argc, char **argv)
         if (!set)
             return usage();
         return contact(argv[2], *set, argv[4]);
+    }
+    if (strcmp(argv[1], "--map") == 0) {
+        const picture_set *set = argc == 7 ? find_set(argv[3]) : nullptr;
+        int n = argc == 7 ? atoi(argv[4]) : 0, size = argc == 7 ? atoi(argv[5]) : 0;
+        if (!set || n < 1 || n > pictures_per_set || size < 1 || view_width % size || view_height % size)
+            return usage();
+        return weakness_map(argv[2], *set, n, size, argv[6]);
     }
     if (strcmp(argv[1], "--only") == 0) {
         if (argc != 5 || !choose_jobs(4, argv, 2, jobs))

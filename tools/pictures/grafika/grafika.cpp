@@ -1,0 +1,81 @@
+// The picture set for older players (levels 3 to 5): fractals, space, landscapes,
+// stained glass and mosaics, patterns and nature, rich in detail everywhere so
+// that even 36-pixel tiles can be told apart.
+#include "grafika.h"
+#include <cmath>
+
+namespace grafika {
+
+uint32_t palette_at(const palette &p, double t)
+{
+    t -= std::floor(t);
+    double f = t * p.count;
+    int i = (int)f % p.count;
+    double u = f - std::floor(f);
+    u = u * u * (3 - 2 * u);
+    return mix_hex(p.stops[i], p.stops[(i + 1) % p.count], u);
+}
+
+void split_hex(uint32_t c, double rgb[3])
+{
+    rgb[0] = (c >> 16) & 255;
+    rgb[1] = (c >> 8) & 255;
+    rgb[2] = c & 255;
+}
+
+uint32_t join_hex(double r, double g, double b)
+{
+    auto byte = [](double v) { return (uint32_t)std::lround(std::fmin(255.0, std::fmax(0.0, v))); };
+    return byte(r) << 16 | byte(g) << 8 | byte(b);
+}
+
+uint32_t scale_hex(uint32_t c, double k)
+{
+    double rgb[3];
+    split_hex(c, rgb);
+    return join_hex(rgb[0] * k, rgb[1] * k, rgb[2] * k);
+}
+
+void tint_across(cairo_t *cr, double hue0, double hue_span, double dim, double amount)
+{
+    int stride;
+    uint32_t *rows = pixels_begin(cr, &stride);
+    for (int y = 0; y < picture_height; y++)
+        for (int x = 0; x < picture_width; x++) {
+            uint32_t &p = rows[y * stride + x];
+            double rgb[3], tint[3];
+            split_hex(p, rgb);
+            split_hex(hsv_hex(hue0 + hue_span * x / picture_width, 0.8, 1.0), tint);
+            double k = 1.0 - dim * y / picture_height;
+            for (int c = 0; c < 3; c++)
+                rgb[c] = k * (rgb[c] * (1 - amount) + amount * rgb[c] * tint[c] / 255.0 * 1.25);
+            p = 0xff000000u | join_hex(rgb[0], rgb[1], rgb[2]);
+        }
+    pixels_end(cr);
+}
+
+} // namespace grafika
+
+using namespace grafika;
+
+void draw_grafika(cairo_t *cr, int n)
+{
+    static void (*const pictures[pictures_per_set])(cairo_t *) = {
+        mandel_seahorse, glass_voronoi, land_mountain_sunset, pattern_islamic_eight,
+        space_nebula, nature_poppy_field, julia_galaxy, mosaic_roman,
+        land_lake_reflection, pattern_truchet_arcs, space_ringed_planet, nature_sunflower,
+        mandel_elephants, glass_rose_window, land_city_night, pattern_kaleidoscope,
+        newton_cubic, nature_butterflies, land_dunes, pattern_op_rings,
+        julia_lace, mosaic_hexagons, space_galaxy, pattern_azulejos,
+        land_autumn_forest, mandel_spiral, pattern_weave, nature_mandala_flower,
+        land_great_wave, julia_dendrite, pattern_circle_packing, mosaic_low_poly,
+        space_moon_earthrise, pattern_islamic_six, burning_ship, nature_pebbles,
+        land_palm_sunset, pattern_spirograph, mandel_minibrot, pattern_patchwork,
+        land_winter_peaks, julia_rabbit, pattern_maze, space_aurora,
+        nature_honeycomb, pattern_flow_lines, newton_quintic, land_rice_terraces,
+        pattern_truchet_triangles, mosaic_rhombs, mandel_pearls, land_coral_reef,
+        pattern_marble, nature_autumn_leaves, pattern_seigaiha, pattern_op_checker,
+    };
+    if (n >= 1 && n <= pictures_per_set)
+        pictures[n - 1](cr);
+}

@@ -1,0 +1,119 @@
+// Internal to the set for older players: one drawing procedure per picture,
+// grouped by kind in the files of this folder, and the helpers they share.
+#pragma once
+#include "pictures.h"
+#include <vector>
+
+namespace grafika {
+
+// A cyclic palette: `count` colour stops, evenly spaced over t = 0..1.
+struct palette {
+    const uint32_t *stops;
+    int count;
+};
+// Smoothly interpolated colour at t (wraps round, any real value).
+uint32_t palette_at(const palette &p, double t);
+
+// Colour channels of 0xRRGGBB as 0..255 doubles, and back (clamped).
+void split_hex(uint32_t c, double rgb[3]);
+uint32_t join_hex(double r, double g, double b);
+// Multiplies a colour by `k` (brightness), clamped.
+uint32_t scale_hex(uint32_t c, double k);
+
+// Tints the whole picture towards a colour that changes across it, so that
+// repeated motifs never look the same twice: hue turns by `hue_span` degrees
+// from left to right and brightness falls by `dim` from top to bottom; `amount`
+// is the share of the tint (0 keeps the picture).
+void tint_across(cairo_t *cr, double hue0, double hue_span, double dim, double amount);
+
+// A smooth underlying picture, drawn once and then laid out in pieces.
+struct base_picture {
+    std::vector<uint32_t> px; // 800 x 600, 0xRRGGBB
+};
+// A blank white 800 x 600 canvas to draw a base picture on, and its pixels
+// once drawn (the canvas is destroyed).
+cairo_t *scratch_canvas();
+base_picture take_canvas(cairo_t *cr);
+uint32_t base_at(const base_picture &b, double x, double y);
+// A colour varied at random by up to `amount` in brightness and hue.
+uint32_t vary(uint32_t c, pic_rng &r, double amount);
+
+// Stained glass: Voronoi panes about `cell` pixels across, lead lines between.
+void render_glass(cairo_t *cr, const base_picture &base, double cell, uint32_t seed, double jitter,
+                  uint32_t lead, double lead_width);
+// Hexagonal glazed tiles of circumradius `size` on grout.
+void render_hexagons(cairo_t *cr, const base_picture &base, double size, uint32_t seed, double jitter,
+                     uint32_t grout);
+// Rows of irregular stone tesserae about `size` pixels high.
+void render_tesserae(cairo_t *cr, const base_picture &base, double size, uint32_t seed, double jitter,
+                     uint32_t grout);
+// Low-poly triangles on a jittered grid of `size` pixels.
+void render_triangles(cairo_t *cr, const base_picture &base, double size, uint32_t seed, double jitter);
+// Painterly brush dabs about `size` long, turning with a noise field by `flow`.
+void render_dabs(cairo_t *cr, const base_picture &base, double size, uint32_t seed, double jitter, double flow);
+
+// Picture drawers, by family.
+void mandel_seahorse(cairo_t *cr);
+void mandel_elephants(cairo_t *cr);
+void mandel_spiral(cairo_t *cr);
+void mandel_minibrot(cairo_t *cr);
+void julia_galaxy(cairo_t *cr);
+void julia_lace(cairo_t *cr);
+void julia_dendrite(cairo_t *cr);
+void julia_rabbit(cairo_t *cr);
+void newton_cubic(cairo_t *cr);
+void newton_quintic(cairo_t *cr);
+void burning_ship(cairo_t *cr);
+void mandel_pearls(cairo_t *cr);
+void tricorn_lace(cairo_t *cr);
+
+void space_nebula(cairo_t *cr);
+void space_ringed_planet(cairo_t *cr);
+void space_galaxy(cairo_t *cr);
+void space_moon_earthrise(cairo_t *cr);
+void space_aurora(cairo_t *cr);
+
+void land_mountain_sunset(cairo_t *cr);
+void land_lake_reflection(cairo_t *cr);
+void land_city_night(cairo_t *cr);
+void land_dunes(cairo_t *cr);
+void land_autumn_forest(cairo_t *cr);
+void land_great_wave(cairo_t *cr);
+void land_palm_sunset(cairo_t *cr);
+void land_winter_peaks(cairo_t *cr);
+void land_rice_terraces(cairo_t *cr);
+void land_coral_reef(cairo_t *cr);
+
+void glass_voronoi(cairo_t *cr);
+void glass_rose_window(cairo_t *cr);
+void mosaic_roman(cairo_t *cr);
+void mosaic_hexagons(cairo_t *cr);
+void mosaic_low_poly(cairo_t *cr);
+void mosaic_rhombs(cairo_t *cr);
+
+void pattern_islamic_eight(cairo_t *cr);
+void pattern_islamic_six(cairo_t *cr);
+void pattern_truchet_arcs(cairo_t *cr);
+void pattern_truchet_triangles(cairo_t *cr);
+void pattern_kaleidoscope(cairo_t *cr);
+void pattern_op_rings(cairo_t *cr);
+void pattern_op_checker(cairo_t *cr);
+void pattern_azulejos(cairo_t *cr);
+void pattern_weave(cairo_t *cr);
+void pattern_circle_packing(cairo_t *cr);
+void pattern_spirograph(cairo_t *cr);
+void pattern_patchwork(cairo_t *cr);
+void pattern_maze(cairo_t *cr);
+void pattern_flow_lines(cairo_t *cr);
+void pattern_marble(cairo_t *cr);
+void pattern_seigaiha(cairo_t *cr);
+
+void nature_honeycomb(cairo_t *cr);
+void nature_poppy_field(cairo_t *cr);
+void nature_sunflower(cairo_t *cr);
+void nature_mandala_flower(cairo_t *cr);
+void nature_butterflies(cairo_t *cr);
+void nature_pebbles(cairo_t *cr);
+void nature_autumn_leaves(cairo_t *cr);
+
+} // namespace grafika

@@ -1,0 +1,333 @@
+// Landscapes: each scene is drawn smooth first, then laid out in pieces
+// (stained glass, tiles, tesserae, triangles or brush dabs) that give every
+// part of it, even the sky, its own texture.
+#include "grafika.h"
+#include <cmath>
+
+namespace grafika {
+namespace {
+
+void sky(cairo_t *cr, std::initializer_list<uint32_t> stops, double bottom = picture_height)
+{
+    cairo_pattern_t *p = cairo_pattern_create_linear(0, 0, 0, bottom);
+    int i = 0, n = (int)stops.size();
+    for (uint32_t c : stops) {
+        cairo_pattern_add_color_stop_rgb(p, (double)i++ / (n - 1), ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0,
+                                         (c & 255) / 255.0);
+    }
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
+void disc(cairo_t *cr, double x, double y, double r, uint32_t inner, uint32_t outer)
+{
+    cairo_pattern_t *p = cairo_pattern_create_radial(x, y, r * 0.2, x, y, r);
+    double a[3], b[3];
+    split_hex(inner, a);
+    split_hex(outer, b);
+    cairo_pattern_add_color_stop_rgba(p, 0, a[0] / 255, a[1] / 255, a[2] / 255, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0.5, a[0] / 255, a[1] / 255, a[2] / 255, 1);
+    cairo_pattern_add_color_stop_rgba(p, 1, b[0] / 255, b[1] / 255, b[2] / 255, 0);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+// A ridge line at height `y` with noise of `amp` pixels, filled below with a
+// vertical gradient from `top` to `bottom`.
+void ridge(cairo_t *cr, double y, double amp, double scale, uint32_t seed, uint32_t top, uint32_t bottom,
+           double sharp = 0)
+{
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, picture_height);
+    for (int x = 0; x <= picture_width; x += 4) {
+        double n = fractal_noise(x / scale, 0.5, 5, seed);
+        if (sharp > 0)
+            n = n * (1 - sharp) + sharp * (1 - 2 * std::fabs(n));
+        cairo_line_to(cr, x, y - amp * n);
+    }
+    cairo_line_to(cr, picture_width, picture_height);
+    cairo_close_path(cr);
+    cairo_pattern_t *p = cairo_pattern_create_linear(0, y - amp, 0, picture_height);
+    double a[3], b[3];
+    split_hex(top, a);
+    split_hex(bottom, b);
+    cairo_pattern_add_color_stop_rgb(p, 0, a[0] / 255, a[1] / 255, a[2] / 255);
+    cairo_pattern_add_color_stop_rgb(p, 1, b[0] / 255, b[1] / 255, b[2] / 255);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+void clouds(cairo_t *cr, pic_rng &r, int count, double y0, double y1, uint32_t colour, double alpha)
+{
+    for (int i = 0; i < count; i++) {
+        double x = rng_real(r, -50, picture_width + 50), y = rng_real(r, y0, y1), w = rng_real(r, 60, 160);
+        for (int k = 0; k < 5; k++) {
+            path_ellipse(cr, x + rng_real(r, -w / 2, w / 2), y + rng_real(r, -8, 8), rng_real(r, w * 0.25, w * 0.5),
+                         rng_real(r, 8, 20));
+            set_hex(cr, mix_hex(colour, 0xffffff, rng_real(r, 0, 0.3)), alpha);
+            cairo_fill(cr);
+        }
+    }
+}
+
+void stars(cairo_t *cr, pic_rng &r, int count, double y1)
+{
+    for (int i = 0; i < count; i++) {
+        double x = rng_real(r, 0, picture_width), y = rng_real(r, 0, y1);
+        set_hex(cr, mix_hex(0xffffff, hsv_hex(rng_real(r, 0, 360), 1, 1), 0.3), rng_real(r, 0.5, 1));
+        cairo_arc(cr, x, y, rng_real(r, 0.6, 2.2), 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+}
+
+void mountain_sunset_base(cairo_t *cr)
+{
+    sky(cr, {0x2a1b4d, 0x7b2f6b, 0xe0584a, 0xf7a541, 0xffe29a}, 380);
+    disc(cr, 560, 330, 120, 0xfff4c0, 0xffb347);
+    pic_rng r = rng_make(31);
+    clouds(cr, r, 14, 60, 260, 0xf28f6b, 0.6);
+    uint32_t tops[] = {0x9d5c8f, 0x734a82, 0x4f3670, 0x33265a, 0x1f1a3f, 0x120f26};
+    for (int i = 0; i < 6; i++)
+        ridge(cr, 300 + i * 55, 110 - i * 10, 260 - i * 25, 40 + i, tops[i], mix_hex(tops[i], 0x000000, 0.4), 0.5);
+}
+
+void lake_base(cairo_t *cr)
+{
+    cairo_t *c2 = scratch_canvas();
+    sky(c2, {0x3e7cb1, 0x81a4cd, 0xdbe4ee, 0xf1c27d}, 300);
+    pic_rng r = rng_make(32);
+    clouds(c2, r, 16, 30, 200, 0xffffff, 0.7);
+    ridge(c2, 210, 120, 200, 51, 0xe8eef5, 0x6d7f99, 0.7);
+    ridge(c2, 250, 70, 150, 52, 0x50745a, 0x2c4a33, 0.3);
+    ridge(c2, 285, 30, 90, 53, 0x2e5a36, 0x1b3320);
+    base_picture top = take_canvas(c2);
+    shade_pixels(cr, [&](int x, int y) {
+        if (y < 300)
+            return top.px[(size_t)y * picture_width + x];
+        double ripple = 6 * std::sin(y * 0.35 + 3 * value_noise(x / 60.0, y / 20.0, 7)) * (y - 300) / 300.0;
+        int sy = 600 - y - 1 + (int)ripple;
+        sy = std::max(0, std::min(299, sy));
+        int sx = std::max(0, std::min(picture_width - 1, x + (int)(ripple * 1.5)));
+        return mix_hex(top.px[(size_t)sy * picture_width + sx], 0x1d3b57, 0.25 + 0.35 * (y - 300) / 300.0);
+    });
+}
+
+void city_base(cairo_t *cr)
+{
+    sky(cr, {0x0b0d2b, 0x24215a, 0x5b2c6f, 0xc44f6a}, 420);
+    pic_rng r = rng_make(33);
+    stars(cr, r, 400, 380);
+    disc(cr, 640, 110, 70, 0xfffbe6, 0x9aa4d0);
+    for (int layer = 0; layer < 3; layer++) {
+        double x = -rng_real(r, 0, 40);
+        while (x < picture_width) {
+            double w = rng_real(r, 30, 80), h = rng_real(r, 120, 330) - layer * 60;
+            double y = picture_height - h;
+            uint32_t wall = mix_hex(0x2a2f4a, 0x0d0f1c, layer * 0.4 + rng_real(r, 0, 0.2));
+            set_hex(cr, wall);
+            cairo_rectangle(cr, x, y, w - 3, h);
+            cairo_fill(cr);
+            uint32_t lamp = hsv_hex(rng_real(r, 25, 60), rng_real(r, 0.4, 0.8), 1);
+            for (double wy = y + 8; wy < picture_height - 10; wy += 11)
+                for (double wx = x + 5; wx < x + w - 10; wx += 9)
+                    if (rng_next(r) % 100 < 55) {
+                        set_hex(cr, mix_hex(lamp, 0xffffff, rng_real(r, 0, 0.4)), rng_real(r, 0.6, 1));
+                        cairo_rectangle(cr, wx, wy, 5, 6);
+                        cairo_fill(cr);
+                    }
+            x += w;
+        }
+    }
+}
+
+void dunes_base(cairo_t *cr)
+{
+    sky(cr, {0x5fa8d3, 0xa7d3e8, 0xf7e2b5}, 260);
+    disc(cr, 180, 110, 60, 0xffffff, 0xfff1c1);
+    for (int i = 0; i < 7; i++) {
+        double y = 230 + i * 55;
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, picture_height);
+        for (int x = 0; x <= picture_width; x += 4)
+            cairo_line_to(cr, x, y - 40 * std::sin(x / (90.0 + i * 17) + i * 1.7) - 20 * value_noise(x / 70.0, i, 9));
+        cairo_line_to(cr, picture_width, picture_height);
+        cairo_close_path(cr);
+        cairo_pattern_t *p = cairo_pattern_create_linear(0, y - 60, 0, y + 80);
+        uint32_t lit = hsv_hex(30 - i * 3, 0.55 + i * 0.04, 0.98 - i * 0.06), shade = scale_hex(lit, 0.55);
+        double a[3], b[3];
+        split_hex(lit, a);
+        split_hex(shade, b);
+        cairo_pattern_add_color_stop_rgb(p, 0, a[0] / 255, a[1] / 255, a[2] / 255);
+        cairo_pattern_add_color_stop_rgb(p, 1, b[0] / 255, b[1] / 255, b[2] / 255);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
+}
+
+void forest_base(cairo_t *cr)
+{
+    sky(cr, {0x8ec5e8, 0xd9ecf2, 0xf2e6c9}, 300);
+    pic_rng r = rng_make(35);
+    for (int i = 0; i < 420; i++) {
+        double y = 120 + i * 480.0 / 420 + rng_real(r, -20, 20), x = rng_real(r, -20, picture_width + 20);
+        double s = 14 + y / 18;
+        set_hex(cr, 0x4a3222);
+        cairo_rectangle(cr, x - s * 0.08, y, s * 0.16, s * 1.2);
+        cairo_fill(cr);
+        uint32_t leaf = hsv_hex(rng_real(r, 5, 55), rng_real(r, 0.6, 0.95), rng_real(r, 0.55, 0.95));
+        path_ellipse(cr, x, y, s * rng_real(r, 0.6, 0.9), s * rng_real(r, 0.7, 1.0));
+        set_hex(cr, leaf);
+        cairo_fill(cr);
+    }
+}
+
+void wave_base(cairo_t *cr)
+{
+    sky(cr, {0xe9dcc0, 0xf2e8d2}, 600);
+    disc(cr, 620, 120, 50, 0xd8553b, 0xe9dcc0);
+    for (int i = 0; i < 12; i++) {
+        double y = 160 + i * 40;
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, picture_height);
+        for (int x = 0; x <= picture_width; x += 3) {
+            double crest = std::pow(0.5 + 0.5 * std::sin(x / (48.0 + i * 6) + i * 2.1), 3);
+            cairo_line_to(cr, x, y - 70 * crest * (1 + 0.3 * value_noise(x / 50.0, i, 4)));
+        }
+        cairo_line_to(cr, picture_width, picture_height);
+        cairo_close_path(cr);
+        set_hex(cr, mix_hex(0x1b3b6f, 0x8fb8d8, (i % 3) / 3.0 + 0.1));
+        cairo_fill_preserve(cr);
+        set_hex(cr, 0xf5f1e6);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+    }
+}
+
+void palm_base(cairo_t *cr)
+{
+    sky(cr, {0x3b1f5a, 0xb13f6b, 0xf07a4b, 0xffd07a}, 350);
+    disc(cr, 400, 350, 110, 0xfff2b0, 0xff9a5a);
+}
+
+void winter_base(cairo_t *cr)
+{
+    sky(cr, {0x9fc1e0, 0xdbe8f4, 0xf3eef6}, 320);
+    pic_rng r = rng_make(38);
+    clouds(cr, r, 12, 40, 180, 0xffffff, 0.8);
+    ridge(cr, 220, 150, 180, 71, 0xffffff, 0x8aa4c2, 0.8);
+    ridge(cr, 330, 90, 140, 72, 0xeef3f9, 0x7d92ad, 0.6);
+    ridge(cr, 440, 40, 100, 73, 0x2f5a48, 0x1c3a2c, 0.2);
+    for (int i = 0; i < 90; i++) {
+        double x = rng_real(r, 0, picture_width), y = 440 + rng_real(r, 0, 160), h = 30 + (y - 440) * 0.4;
+        double pts[6] = {x, y - h, x - h * 0.35, y, x + h * 0.35, y};
+        cairo_new_path(cr);
+        path_polygon(cr, pts, 3);
+        set_hex(cr, mix_hex(0x1f4d3a, 0x2f7a55, rng_real(r, 0, 1)));
+        cairo_fill(cr);
+    }
+}
+
+void terraces_base(cairo_t *cr)
+{
+    sky(cr, {0xb9dcee, 0xe6f2e0}, 160);
+    for (int i = 0; i < 22; i++) {
+        double y = 90 + i * 24;
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, picture_height);
+        for (int x = 0; x <= picture_width; x += 4)
+            cairo_line_to(cr, x, y + 30 * std::sin(x / 110.0 + i * 0.5) + 12 * value_noise(x / 60.0, i, 5));
+        cairo_line_to(cr, picture_width, picture_height);
+        cairo_close_path(cr);
+        set_hex(cr, hsv_hex(70 + 40 * std::sin(i * 0.9), 0.55 + 0.3 * std::sin(i * 1.7), 0.55 + 0.35 * std::cos(i * 0.6)));
+        cairo_fill(cr);
+    }
+}
+
+void reef_base(cairo_t *cr)
+{
+    sky(cr, {0x0f6ea8, 0x0b4f7d, 0x06304f}, 600);
+    pic_rng r = rng_make(40);
+    for (int i = 0; i < 160; i++) {
+        double x = rng_real(r, 0, picture_width), y = rng_real(r, 300, 620), s = rng_real(r, 12, 40);
+        set_hex(cr, hsv_hex(rng_real(r, -30, 60), rng_real(r, 0.5, 0.9), rng_real(r, 0.6, 1)));
+        path_ellipse(cr, x, y, s, s * rng_real(r, 0.5, 1.2));
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 60; i++) {
+        double x = rng_real(r, 0, picture_width), y = rng_real(r, 30, 330), s = rng_real(r, 10, 24);
+        set_hex(cr, hsv_hex(rng_real(r, 0, 360), 0.8, 1));
+        path_ellipse(cr, x, y, s, s * 0.5);
+        double tail[6] = {x - s * 0.8, y, x - s * 1.6, y - s * 0.5, x - s * 1.6, y + s * 0.5};
+        path_polygon(cr, tail, 3);
+        cairo_fill(cr);
+    }
+}
+
+void palm_tree(cairo_t *cr, double x, double y, double h, double lean)
+{
+    set_hex(cr, 0x1a0f1f);
+    cairo_set_line_width(cr, h * 0.05);
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + lean * 0.3, y - h * 0.4, x + lean * 0.8, y - h * 0.8, x + lean, y - h);
+    cairo_stroke(cr);
+    for (int k = 0; k < 7; k++) {
+        double a = -M_PI / 2 + (k - 3) * 0.5;
+        double ex = x + lean + std::cos(a) * h * 0.5, ey = y - h + std::sin(a) * h * 0.25 + h * 0.15;
+        cairo_move_to(cr, x + lean, y - h);
+        cairo_curve_to(cr, x + lean + std::cos(a) * h * 0.25, y - h - h * 0.12, ex, ey - h * 0.1, ex, ey);
+        cairo_set_line_width(cr, h * 0.035);
+        cairo_stroke(cr);
+    }
+}
+
+void palm_full_base(cairo_t *cr)
+{
+    palm_base(cr);
+    pic_rng r = rng_make(37);
+    clouds(cr, r, 10, 80, 260, 0xf6a06a, 0.5);
+    for (int i = 0; i < 14; i++) {
+        double y = 350 + i * 18;
+        set_hex(cr, mix_hex(0xf2905a, 0x2b1a4a, i / 14.0));
+        cairo_rectangle(cr, 0, y, picture_width, 19);
+        cairo_fill(cr);
+        for (int k = 0; k < 8; k++) {
+            set_hex(cr, 0xffd9a0, 0.6);
+            double x = 400 + rng_real(r, -120, 120) * (1 + i * 0.1);
+            cairo_rectangle(cr, x, y + 6, rng_real(r, 10, 40), 3);
+            cairo_fill(cr);
+        }
+    }
+    ridge(cr, 560, 20, 120, 81, 0x24142e, 0x120a18);
+    palm_tree(cr, 120, 590, 330, 60);
+    palm_tree(cr, 200, 600, 250, -40);
+    palm_tree(cr, 690, 600, 300, -70);
+}
+
+} // namespace
+
+#define SCENE(name, base_fn, how)                                                                        \
+    void name(cairo_t *cr)                                                                               \
+    {                                                                                                    \
+        cairo_t *canvas = scratch_canvas();                                                              \
+        base_fn(canvas);                                                                                 \
+        base_picture base = take_canvas(canvas);                                                         \
+        how;                                                                                             \
+    }
+
+SCENE(land_mountain_sunset, mountain_sunset_base, render_glass(cr, base, 24, 101, 0.3, 0x151018, 2.0))
+SCENE(land_lake_reflection, lake_base, render_triangles(cr, base, 19, 102, 0.3))
+SCENE(land_city_night, city_base, render_hexagons(cr, base, 11, 103, 0.32, 0x050510))
+SCENE(land_dunes, dunes_base, render_dabs(cr, base, 12, 104, 0.32, 0.6))
+SCENE(land_autumn_forest, forest_base, render_tesserae(cr, base, 12, 105, 0.32, 0x2c241c))
+SCENE(land_great_wave, wave_base, render_glass(cr, base, 20, 106, 0.3, 0x202a3a, 1.6))
+SCENE(land_palm_sunset, palm_full_base, render_triangles(cr, base, 18, 107, 0.3))
+SCENE(land_winter_peaks, winter_base, render_hexagons(cr, base, 12, 108, 0.32, 0x3a4656))
+SCENE(land_rice_terraces, terraces_base, render_dabs(cr, base, 12, 109, 0.32, 0.8))
+SCENE(land_coral_reef, reef_base, render_glass(cr, base, 22, 110, 0.3, 0x041820, 2.0))
+
+} // namespace grafika
