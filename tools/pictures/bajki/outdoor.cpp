@@ -534,6 +534,230 @@ void playground(cairo_t *cr, pic_rng &r)
     bench(cr, 760, 480, 0.7, 0xc08a50);
 }
 
+
+void birthday(cairo_t *cr, pic_rng &r)
+{
+    room(cr, r, 400, 0xfff0c8, 1, 0xc89060);
+    window(cr, 560, 70, 160, 140, 0xffffff, 0x9fd8ff, true);
+    cloud(cr, 620, 140, 0.6, 0xffffff);
+    bunting(cr, r, 0, 20, 800, 20, 70);
+    for (int i = 0; i < 7; i++) balloon(cr, 40 + i * 70 + (i % 2) * 10, 120 + (i % 3) * 40, 26, candy(r), 60);
+    path_rounded_rect(cr, 160, 380, 480, 30, 8);
+    shaded(cr, 0xff90b0, 3);
+    for (int i = 0; i < 8; i++) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 190 + i * 60, 410, 30, 0, M_PI);
+        cairo_close_path(cr);
+        flat(cr, i % 2 ? 0xffffff : 0xffd0e0, 2);
+    }
+    cake(cr, 400, 380, 1.5, 0xff80b0, 5);
+    sitting(cr, 110, 420, 1.0, bear_of(0xb07a4a), false);
+    party_hat(cr, 110, 312, 1.0, 0x40b0ff, 0xffe040);
+    sitting(cr, 690, 420, 1.0, bunny_of(0xffffff), true);
+    party_hat(cr, 690, 330, 1.0, 0xff5a8a, 0x60e060);
+    present(cr, 220, 560, 1.2, 0x40c0ff, 0xffe040);
+    present(cr, 330, 580, 0.9, 0xff5a5a, 0xffffff);
+    present(cr, 600, 580, 1.1, 0xb070ff, 0xff90c0);
+    kid(cr, 470, 595, 1.2, 0xffd8b8, 0x6a4020, 0xffe040, 0x3a5ab0, 0, true);
+    party_hat(cr, 470, 495, 1.0, 0x60e060, 0xff5a5a);
+    sitting(cr, 720, 590, 0.9, cat_of(0x3a3a3a), true);
+    fruit(cr, 70, 590, 2, 0);
+    ball(cr, 140, 560, 24, 0xffd040, 0x3a8ae0);
+}
+
+void unicorn(cairo_t *cr, pic_rng &r)
+{
+    sky(cr, 0xc8a0ff, 0xffe0f0, 600);
+    rainbow(cr, 400, 420, 330, 22);
+    scatter(r, 0, 0, 800, 330, 110, [&](double x, double y) {
+        if (rng_int(r, 0, 2)) star(cr, x, y, rng_real(r, 9, 15), candy(r), rng_real(r, 0, 6));
+        else heart(cr, x, y, rng_real(r, 8, 13), mix_hex(candy(r), 0xff60a0, 0.4));
+    });
+    cloud(cr, 110, 400, 1.6, 0xffffff);
+    cloud(cr, 700, 400, 1.5, 0xfff0ff);
+    cloud(cr, 400, 120, 0.9, 0xffffff);
+    hill(cr, 420, 24, 0.5, 1.5, 0xa0e880);
+    meadow(cr, r, 440, 0x90d870);
+    horse(cr, 380, 560, 1.7, 0xffffff, 0xc070ff, true, false);
+    butterfly(cr, 120, 470, 1.0, 0xff80c0, 0x80c0ff);
+    butterfly(cr, 660, 480, 0.9, 0xffe040, 0xff8040);
+    sitting(cr, 700, 590, 0.8, bunny_of(0xffe0f0), true);
+    kid(cr, 120, 590, 1.0, 0xffd8b8, 0xffd040, 0xc070ff, 0xc070ff, 1, true);
+}
+
+void bees(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 280, 0x80d8ff, 0xfffbe0, 700, 70);
+    tree(cr, 140, 330, 2.0, 0x4aa83a, 0, r);
+    line(cr, 170, 180, 170, 210, ink, 2);
+    hive(cr, 170, 290, 1.0);
+    hill(cr, 300, 14, 1.2, 1.5, 0x9ad860);
+    meadow(cr, r, 320, 0x80c850);
+    for (int i = 0; i < 6; i++) {
+        double x = 330 + i * 80, y = 470 + (i % 2) * 60;
+        double h = 100 + (i % 3) * 30;
+        line(cr, x, y, x, y - h, 0x3a8a2a, 5);
+        uint32_t pc = candy(r);
+        for (int k = 0; k < 8; k++) {
+            double a = k * M_PI / 4;
+            path_ellipse(cr, x + 22 * std::cos(a), y - h + 22 * std::sin(a), 14, 14);
+        }
+        flat(cr, pc, 2.5);
+        blob(cr, x, y - h, 15, 15, 0xffc020, 2.5);
+    }
+    for (int i = 0; i < 9; i++) bee(cr, 80 + (i * 173) % 700, 90 + (i * 67) % 330, rng_real(r, 0.7, 1.2), i % 2);
+    path_rounded_rect(cr, 40, 520, 110, 60, 20);
+    shaded(cr, 0xffb020, 3);
+    blob(cr, 95, 522, 55, 10, 0xffd040, 2.5);
+    butterfly(cr, 260, 420, 0.9, 0xff70b0, 0x80c0ff);
+    sitting(cr, 240, 590, 0.9, bear_of(0xc08040), false);
+}
+
+void aquarium(cairo_t *cr, pic_rng &r)
+{
+    room(cr, r, 440, 0xd8f0e0, 3, 0xb07a4a);
+    shelf(cr, 30, 130, 200, 0x9a6a3a);
+    for (int i = 0; i < 4; i++) block(cr, 60 + i * 45, 130, 0.8, candy(r));
+    window(cr, 600, 60, 150, 150, 0xffffff, 0xa0e0ff, true);
+    sun(cr, 700, 110, 20, 0xffd21a, false);
+    // the tank on a cabinet
+    cairo_rectangle(cr, 150, 420, 500, 120);
+    shaded(cr, 0x9a6a3a, 3);
+    for (int i = 0; i < 2; i++) {
+        cairo_rectangle(cr, 170 + i * 240, 440, 220, 80);
+        flat(cr, 0xb07a4a, 2);
+        blob(cr, 280 + i * 240, 480, 6, 6, 0xffd040, 1.5);
+    }
+    cairo_save(cr);
+    cairo_rectangle(cr, 170, 220, 460, 200);
+    cairo_clip(cr);
+    water(cr, r, 220, 420, 0x7ae0ff, 0x2a8ad0);
+    hill(cr, 400, 8, 0, 3, 0xf0d890, 420);
+    for (int i = 0; i < 5; i++) seaweed(cr, 190 + i * 100, 420, 0.8, vary(r, 0x3aa84a, 0.2), i);
+    for (int i = 0; i < 6; i++) fish(cr, 220 + (i * 83) % 380, 260 + (i * 37) % 120, 0.6, candy(r), candy(r), i % 2);
+    chest(cr, 560, 418, 0.5);
+    cairo_restore(cr);
+    cairo_rectangle(cr, 170, 220, 460, 200);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 160, 206, 480, 16);
+    flat(cr, 0x4a6a8a, 3);
+    sitting(cr, 90, 590, 1.4, cat_of(0xffa040), false);
+    sitting(cr, 720, 590, 1.0, dog_of(0xd8b080), true);
+    rug(cr, 420, 570, 200, 30, 0x60b0ff, 0xffe060);
+    ball(cr, 560, 570, 18, 0xff5a5a, 0xffffff);
+}
+
+void balloon_fest(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 420, 0xff9a70, 0xfff0b0, 640, 360);
+    hill(cr, 400, 40, 0.5, 1.0, 0x9ad070);
+    hill(cr, 460, 30, 2.2, 1.6, 0x6ab850);
+    meadow(cr, r, 500, 0x5aa848);
+    const uint32_t a[] = {0xff4a5a, 0x40b0ff, 0xffd040, 0x60d060, 0xc070ff, 0xff8a30, 0xff70c0};
+    for (int i = 0; i < 7; i++) {
+        double x = 70 + i * 110 + rng_real(r, -20, 20), y = 190 + (i % 3) * 80 + rng_real(r, -30, 30);
+        hot_air_balloon(cr, x, y, rng_real(r, 0.6, 0.95), a[i], a[(i + 3) % 7]);
+    }
+    house(cr, 90, 560, 0.7, 0xfff0c0, 0xe85a4a, 0);
+    tree(cr, 720, 560, 1.0, 0x3a9a3a, 0, r);
+    kid(cr, 380, 590, 0.9, 0xffd8b8, 0x6a4020, 0x40b0ff, 0x2a3a6a, 0, true);
+    sitting(cr, 450, 595, 0.6, dog_of(0xe0b070), false);
+}
+
+void treehouse(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 330, 0x70c8ff, 0xe8fff0, 720, 80);
+    hill(cr, 330, 16, 0.5, 1.4, 0x9ad860);
+    meadow(cr, r, 350, 0x70c050);
+    // a big trunk with a house in its crown
+    cairo_move_to(cr, 330, 560);
+    cairo_curve_to(cr, 360, 450, 360, 300, 370, 200);
+    cairo_line_to(cr, 440, 200);
+    cairo_curve_to(cr, 440, 300, 450, 450, 490, 560);
+    cairo_close_path(cr);
+    shaded(cr, 0x8a5a34, 3);
+    for (int i = 0; i < 9; i++) {
+        double a = i * 2 * M_PI / 9;
+        blob(cr, 405 + 190 * std::cos(a), 150 + 100 * std::sin(a), 80, 60, vary(r, 0x4aa83a, 0.15), 3);
+    }
+    blob(cr, 405, 150, 200, 110, 0x4aa83a, 0);
+    for (int i = 0; i < 12; i++) blob(cr, 405 + rng_real(r, -250, 250), 150 + rng_real(r, -110, 110), 7, 7, 0xe8302a, 1.5);
+    cairo_rectangle(cr, 300, 250, 220, 14);
+    shaded(cr, 0xa07040, 3);
+    house(cr, 410, 250, 0.95, 0xf0c080, 0x3a8ae0, 0);
+    for (int i = 0; i < 7; i++) {
+        cairo_rectangle(cr, 540, 270 + i * 40, 40, 8);
+        flat(cr, 0xc08a50, 2);
+    }
+    line(cr, 540, 264, 540, 560, ink, 3);
+    line(cr, 580, 264, 580, 560, ink, 3);
+    kid(cr, 330, 250, 0.7, 0xffd8b8, 0xffd040, 0xff5a8a, 0xff5a8a, 1, true);
+    kid(cr, 610, 570, 1.0, 0xe8b890, 0x2a1a10, 0x60c060, 0x2a3a6a, 0, true);
+    squirrel(cr, 250, 200, 0.6, false);
+    bird(cr, 600, 110, 0.6, 0x40b0ff, 0x2a7ad0, true);
+    sitting(cr, 160, 580, 0.9, dog_of(0xc08050), false);
+    swing(cr, 720, 560, 0.8, 0xff8a30);
+}
+
+void owl_night(cairo_t *cr, pic_rng &r)
+{
+    night_sky(cr, r, 400, 0x1a1a5a, 0x5a4a9a, 640, 100);
+    hill(cr, 380, 30, 0.2, 1.2, 0x2a5a4a);
+    for (int i = 0; i < 7; i++) tree(cr, 40 + i * 125, 430 + (i % 2) * 20, 1.2, vary(r, 0x2a6a4a, 0.2), 1, r);
+    meadow(cr, r, 450, 0x2a6a3a);
+    // a big old tree with owls on its branches
+    cairo_rectangle(cr, 200, 150, 50, 420);
+    shaded(cr, 0x6a4a34, 3);
+    line(cr, 225, 260, 400, 230, ink, 16);
+    line(cr, 225, 260, 400, 230, 0x6a4a34, 10);
+    line(cr, 225, 360, 80, 320, ink, 16);
+    line(cr, 225, 360, 80, 320, 0x6a4a34, 10);
+    blob(cr, 225, 200, 14, 20, 0x2a1a10, 2);
+    owl(cr, 340, 232, 0.8, 0xa07050);
+    owl(cr, 120, 322, 0.65, 0xc89060);
+    owl(cr, 225, 150, 0.5, 0x9a9ab0);
+    scatter(r, 0, 180, 800, 600, 90, [&](double x, double y) {
+        path_ellipse(cr, x, y, 9, 9);
+        fill_only(cr, 0xfff080, 0.35);
+        blob(cr, x, y, 3.5, 3.5, 0xfff080, 0);
+    });
+    sitting(cr, 560, 590, 0.9, fox_of(), false);
+    hedgehog(cr, 700, 600, 0.7, true);
+    mushroom(cr, 420, 590, 0.6, 0xe8302a);
+    sitting(cr, 330, 590, 0.7, bunny_of(0xd8c8b8), false);
+}
+
+void penguins(cairo_t *cr, pic_rng &r)
+{
+    sky(cr, 0x3a5aa8, 0xa8d0f0, 300);
+    for (int i = 0; i < 3; i++) {
+        cairo_move_to(cr, 0, 80 + i * 40);
+        for (int x = 0; x <= 800; x += 20) cairo_line_to(cr, x, 80 + i * 40 + 30 * std::sin(x * 0.012 + i * 1.3));
+        set_hex(cr, i == 1 ? 0x80ffb0 : 0x60e0d0, 0.45);
+        cairo_set_line_width(cr, 18);
+        cairo_stroke(cr);
+    }
+    starry(cr, r, 0, 200, 80);
+    iceberg(cr, 150, 320, 260, 160);
+    iceberg(cr, 620, 320, 340, 200);
+    water(cr, r, 310, 420, 0x3a8ad0, 0x1a4a98);
+    snow_ground(cr, r, 420, 600);
+    cairo_move_to(cr, -5, 420);
+    for (int x = 0; x <= 810; x += 40) cairo_line_to(cr, x, 420 + (x / 40 % 2) * 10);
+    cairo_line_to(cr, 810, 440);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    const uint32_t sc[] = {0xff4a5a, 0x40c060, 0xffd040, 0, 0x40b0ff, 0xc070ff};
+    for (int i = 0; i < 6; i++) penguin(cr, 70 + i * 130, 520 + (i % 2) * 60, 0.8 + (i % 3) * 0.2, sc[i], i % 2);
+    seal(cr, 620, 320, 0.9, true);
+    penguin(cr, 160, 200, 0.6, 0xff8a30, false);
+    fish(cr, 400, 370, 0.6, 0xffa020, 0xffffff, false);
+    for (int i = 0; i < 3; i++) snowflake(cr, 300 + i * 90, 250 + (i % 2) * 30, 8, 0xffffff);
+}
+
 } // namespace
 
 void outdoor_scene(cairo_t *cr, int n)
@@ -560,14 +784,15 @@ void outdoor_scene(cairo_t *cr, int n)
     case 18: tractor_farm(cr, r); break;
     case 19: zoo(cr, r); break;
     case 20: playground(cr, r); break;
-    default: day_sky(cr, r, 600, 0x60c0ff, 0xe8fff0, 400, 300);
+    case 21: birthday(cr, r); break;
+    case 22: unicorn(cr, r); break;
+    case 23: bees(cr, r); break;
+    case 24: aquarium(cr, r); break;
+    case 25: balloon_fest(cr, r); break;
+    case 26: treehouse(cr, r); break;
+    case 27: owl_night(cr, r); break;
+    default: penguins(cr, r);
     }
-}
-
-void more_scene(cairo_t *cr, int n)
-{
-    pic_rng r = rng_make(2000 + n);
-    day_sky(cr, r, 600, 0xff90c0, 0xfff0e0, 400, 300);
 }
 
 } // namespace bajki

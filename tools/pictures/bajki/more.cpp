@@ -1,0 +1,856 @@
+// Scenes 29..56 of the children's set.
+#include "scenes.h"
+
+namespace bajki {
+
+namespace {
+
+void safari(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 300, 0xffb060, 0xfff0c0, 620, 200);
+    hill(cr, 290, 16, 0.4, 1.3, 0xd8c070);
+    // flat-topped trees of the savanna
+    for (int i = 0; i < 3; i++) {
+        double x = 120 + i * 300, y = 330 - (i % 2) * 20;
+        line(cr, x, y, x + 10, y - 90, ink, 11);
+        line(cr, x, y, x + 10, y - 90, 0x7a5030, 7);
+        blob(cr, x + 10, y - 100, 90, 22, 0x6a9a3a, 3);
+    }
+    meadow(cr, r, 340, 0xc8b850);
+    giraffe(cr, 620, 480, 1.5, true);
+    elephant(cr, 180, 470, 1.4, 0xa8a8b8, false);
+    zebra(cr, 400, 540, 1.2, false);
+    sitting(cr, 90, 590, 0.9, lion_of(), false);
+    car(cr, 690, 590, 0.9, 0x6a8a3a, true, 0);
+    for (int i = 0; i < 3; i++) flying_bird(cr, 300 + i * 36, 120 + (i % 2) * 14, 1.5, 0x5a3a2a);
+    bird(cr, 470, 440, 0.5, 0xff6a4a, 0x3a8ae0, true);
+}
+
+void robots(cairo_t *cr, pic_rng &r)
+{
+    // a workshop: pegboard wall with tools and gears, tiled floor
+    set_hex(cr, 0xd8c8a8);
+    cairo_paint(cr);
+    bands(cr, r, 0, 380, 0xe0d0b0, 0xc8b898, 5, 10, 0.06);
+    scatter(r, 0, 0, 800, 380, 30, [&](double x, double y) {
+        path_ellipse(cr, x, y, 3, 3);
+        fill_only(cr, 0x8a7a5a);
+    });
+    for (int i = 0; i < 9; i++) {
+        double x = 50 + i * 90 + rng_real(r, -10, 10), y = 60 + (i % 3) * 90 + rng_real(r, -10, 10);
+        gear(cr, x, y, rng_real(r, 20, 34), candy(r), rng_int(r, 6, 10));
+    }
+    for (int i = 0; i < 5; i++) {
+        double x = 120 + i * 150;
+        line(cr, x, 40, x + 10, 130, ink, 8);
+        line(cr, x, 40, x + 10, 130, 0x9aa0a8, 5);
+        path_rounded_rect(cr, x - 4, 120, 28, 28, 5);
+        flat(cr, candy(r), 2.5);
+    }
+    tiles(cr, r, 0, 380, 800, 600, 50, 0xa0a8b0, 0x80889a);
+    cairo_rectangle(cr, 40, 330, 720, 24);
+    shaded(cr, 0x9a6a3a, 3);
+    robot(cr, 150, 560, 1.6, 0x40a0ff, 0);
+    robot(cr, 400, 560, 1.9, 0xff8a30, 1);
+    robot(cr, 640, 560, 1.4, 0x60d080, 0);
+    robot(cr, 280, 330, 0.8, 0xff70c0, 1);
+    robot(cr, 560, 330, 0.9, 0xffd040, 0);
+    kid(cr, 760, 600, 0.9, 0xffd8b8, 0x6a4020, 0xffe040, 0x3a5ab0, 2, true);
+    gear(cr, 60, 580, 20, 0xc0c0c0, 8);
+    gear(cr, 520, 590, 16, 0xffd040, 7);
+}
+
+void fairy_house(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 300, 0xb0a0ff, 0xffe8f0, 100, 80);
+    hill(cr, 300, 20, 0.5, 1.3, 0xa8e080);
+    meadow(cr, r, 330, 0x80d060);
+    // a winding path to the door
+    cairo_move_to(cr, 380, 440);
+    cairo_curve_to(cr, 300, 500, 500, 540, 420, 610);
+    cairo_line_to(cr, 560, 610);
+    cairo_curve_to(cr, 620, 540, 400, 500, 440, 440);
+    cairo_close_path(cr);
+    shaded(cr, 0xe8d0a0, 2.5);
+    for (int i = 0; i < 8; i++) blob(cr, 420 + 60 * std::sin(i * 0.9), 460 + i * 18, 10, 6, 0xc8b080, 1.5);
+    house(cr, 410, 440, 2.2, 0xc8844a, 0xffa0c8, 1);
+    for (int i = 0; i < 6; i++) {
+        blob(cr, 260 + i * 6, 300 + i * 24, 10, 10, i % 2 ? 0xff5a8a : 0x60c0ff, 2);
+        blob(cr, 560 - i * 6, 300 + i * 24, 10, 10, i % 2 ? 0xffe040 : 0x60e060, 2);
+    }
+    tree(cr, 90, 500, 1.4, 0x4aa83a, 4, r);
+    tree(cr, 720, 500, 1.5, 0x3a9a3a, 3, r);
+    sitting(cr, 250, 590, 0.8, bunny_of(0xffffff), false);
+    sitting(cr, 640, 590, 0.8, mouse_of(), true);
+    butterfly(cr, 140, 330, 0.8, 0xff80c0, 0xffe040);
+    butterfly(cr, 680, 300, 0.8, 0x80c0ff, 0xff8040);
+    bird(cr, 660, 210, 0.5, 0xff6a4a, 0xffd040, true);
+}
+
+void dragon_scene(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 300, 0xff9a80, 0xffe8b0, -1, 0);
+    for (int i = 0; i < 4; i++) {
+        double x = i * 240 - 40, h = rng_real(r, 140, 220);
+        cairo_move_to(cr, x - 40, 340);
+        cairo_line_to(cr, x + 120, 340 - h);
+        cairo_line_to(cr, x + 280, 340);
+        cairo_close_path(cr);
+        shaded(cr, vary(r, 0x8a7ab0, 0.15), 3);
+        cairo_move_to(cr, x + 80, 340 - h + 40);
+        cairo_line_to(cr, x + 120, 340 - h);
+        cairo_line_to(cr, x + 160, 340 - h + 40);
+        cairo_line_to(cr, x + 130, 340 - h + 30);
+        cairo_line_to(cr, x + 110, 340 - h + 44);
+        cairo_close_path(cr);
+        flat(cr, 0xffffff, 2);
+    }
+    meadow(cr, r, 340, 0x70b848);
+    castle(cr, 640, 420, 0.9, 0xe0d0c0, 0xe8402a);
+    dragon(cr, 300, 520, 1.9, 0x60c060, 0xffa040, false);
+    knight(cr, 700, 590, 1.0, 0x40b0ff, 0xe8302a);
+    kid(cr, 580, 590, 0.9, 0xffd8b8, 0xffd040, 0xff80c0, 0xff80c0, 1, true);
+    chest(cr, 120, 590, 1.0);
+    for (int i = 0; i < 4; i++) flying_bird(cr, 380 + i * 40, 100 + (i % 2) * 20, 1.2, 0x5a3a4a);
+    dragon(cr, 120, 160, 0.45, 0xc070ff, 0xffe040, false);
+}
+
+void gnomes(cairo_t *cr, pic_rng &r)
+{
+    sky(cr, 0x80c8a0, 0xd8f0c0, 300);
+    for (int i = 0; i < 8; i++) tree(cr, 30 + i * 105, 300 + (i % 2) * 10, 1.3 + (i % 3) * 0.2, vary(r, 0x3a8a4a, 0.2), i % 3 == 1 ? 2 : 1, r);
+    for (int i = 0; i < 6; i++) {
+        cairo_move_to(cr, 80 + i * 130, 0);
+        cairo_line_to(cr, 130 + i * 130, 0);
+        cairo_line_to(cr, 40 + i * 140, 320);
+        cairo_line_to(cr, 0 + i * 140, 320);
+        cairo_close_path(cr);
+        fill_only(cr, 0xfffff0, 0.2);
+    }
+    meadow(cr, r, 320, 0x5aa848);
+    const uint32_t caps[] = {0xe8302a, 0xff8a30, 0xc070ff, 0xe8302a, 0x40a0ff};
+    for (int i = 0; i < 5; i++) mushroom(cr, 80 + i * 160, 420 + (i % 2) * 50, 1.2 + (i % 3) * 0.4, caps[i]);
+    const uint32_t hats[] = {0xe8302a, 0x3a7ad0, 0x40b040, 0xffa020};
+    for (int i = 0; i < 4; i++) gnome(cr, 150 + i * 170, 570 + (i % 2) * 25, 1.0 + (i % 2) * 0.2, hats[i], hats[(i + 1) % 4]);
+    snail(cr, 60, 590, 0.6, 0xffa020, false);
+    ladybug(cr, 760, 560, 0.8, 0.5);
+    for (int i = 0; i < 5; i++) mushroom(cr, 40 + i * 180, 600, 0.4, caps[(i + 2) % 5]);
+    butterfly(cr, 420, 360, 0.8, 0xffe040, 0xff70b0);
+}
+
+void bakery(cairo_t *cr, pic_rng &r)
+{
+    room(cr, r, 380, 0xfff0d8, 2, 0xb07a4a);
+    for (int k = 0; k < 3; k++) {
+        shelf(cr, 30 + (k % 2) * 420, 110 + k * 90 - (k == 2) * 90, 320, 0x9a6a3a);
+    }
+    for (int i = 0; i < 6; i++) bread(cr, 60 + i * 50, 110, 0.9, i);
+    for (int i = 0; i < 6; i++) bread(cr, 480 + i * 50, 200, 0.9, i + 2);
+    for (int i = 0; i < 6; i++) bread(cr, 60 + i * 50, 290, 0.9, i + 1);
+    window(cr, 500, 40, 140, 110, 0xffffff, 0x9fd8ff, true);
+    sitting(cr, 400, 400, 1.3, bear_of(0xb07a4a), false);
+    path_ellipse(cr, 400, 262, 28, 10);
+    flat(cr, 0xffffff, 2.5);
+    path_rounded_rect(cr, 378, 226, 44, 36, 16);
+    flat(cr, 0xffffff, 2.5);
+    cairo_rectangle(cr, 0, 400, 800, 60);
+    shaded(cr, 0xe8c8a0, 3);
+    cairo_rectangle(cr, 0, 460, 800, 140);
+    shaded(cr, 0xc8945a, 3);
+    for (int i = 0; i < 5; i++) {
+        cairo_rectangle(cr, 30 + i * 155, 480, 125, 100);
+        flat(cr, i % 2 ? 0xd8a46a : 0xe0b078, 2);
+    }
+    cake(cr, 130, 420, 0.9, 0xff90c0, 3);
+    cake(cr, 640, 420, 0.8, 0x90d0ff, 1);
+    for (int i = 0; i < 4; i++) bread(cr, 260 + i * 40, 420, 0.7, 3);
+    for (int i = 0; i < 3; i++) bread(cr, 480 + i * 40, 420, 0.7, 2);
+    sitting(cr, 110, 600, 0.7, mouse_of(), false);
+    sitting(cr, 720, 600, 0.8, cat_of(0xffa040), true);
+    fruit(cr, 320, 560, 2.0, 0);
+    fruit(cr, 520, 560, 2.0, 2);
+}
+
+void band(cairo_t *cr, pic_rng &r)
+{
+    sunburst(cr, 400, 100, 0x5a2a8a, 0x7a3aa8, 26, 420);
+    for (int i = 0; i < 5; i++) {
+        double x = 80 + i * 160;
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x - 70, 420);
+        cairo_line_to(cr, x + 70, 420);
+        cairo_close_path(cr);
+        fill_only(cr, i % 2 ? 0xfff080 : 0x80f0ff, 0.22);
+    }
+    bunting(cr, r, 0, 20, 800, 20, 40);
+    planks(cr, r, 0, 420, 800, 600, 30, 0xc08a50);
+    cairo_rectangle(cr, -5, 410, 810, 16);
+    shaded(cr, 0xe8302a, 3);
+    sitting(cr, 120, 450, 1.2, bear_of(0x9a6a3a), false);
+    guitar(cr, 130, 430, 0.8, 0xffa020, 0.5);
+    sitting(cr, 320, 450, 1.1, cat_of(0x9a9aa8), false);
+    drum(cr, 320, 470, 1.4, 0xe8302a);
+    sitting(cr, 500, 450, 1.1, dog_of(0xe0b070), true);
+    line(cr, 480, 400, 520, 330, ink, 4);
+    blob(cr, 522, 325, 8, 10, 0x3a3a3a, 2);
+    sitting(cr, 680, 450, 1.2, bunny_of(0xffffff), true);
+    guitar(cr, 670, 440, 0.8, 0x40b0ff, -0.5);
+    for (int i = 0; i < 10; i++) note(cr, 60 + i * 75 + rng_real(r, -15, 15), 110 + (i % 3) * 70 + rng_real(r, -15, 15), 0.7, candy(r));
+    for (int i = 0; i < 5; i++) {
+        kid(cr, 60 + i * 170, 620, 0.9, i % 2 ? 0xe8b890 : 0xffd8b8, candy(r), candy(r), 0x2a3a6a, i % 2, true);
+    }
+}
+
+void pond(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 240, 0x60c0ff, 0xe8fff0, 100, 70);
+    hill(cr, 230, 18, 0.5, 1.4, 0x9ad860);
+    meadow(cr, r, 250, 0x70c050);
+    path_ellipse(cr, 400, 450, 380, 120);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    water(cr, r, 320, 580, 0x60c8f0, 0x2a7ac0);
+    cairo_restore(cr);
+    path_ellipse(cr, 400, 450, 380, 120);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    lily_pad(cr, 200, 430, 1.2, true);
+    lily_pad(cr, 560, 500, 1.4, false);
+    lily_pad(cr, 350, 520, 0.9, true);
+    lily_pad(cr, 660, 410, 0.9, false);
+    frog(cr, 560, 500, 0.9, 0x60d060);
+    frog(cr, 200, 430, 0.6, 0x90e040);
+    duck(cr, 420, 420, 0.9, 0xffffff, false, true);
+    duck(cr, 300, 450, 0.6, 0xffe040, false, true);
+    duck(cr, 340, 460, 0.5, 0xffe040, false, true);
+    for (int i = 0; i < 5; i++) reed(cr, 20 + i * 30, 600 - (i % 2) * 20, 1.1);
+    for (int i = 0; i < 4; i++) reed(cr, 690 + i * 30, 560 - (i % 2) * 20, 1.0);
+    duck(cr, 640, 300, 0.8, 0xd8a060, true, false);
+    for (int i = 0; i < 3; i++) {
+        double x = 150 + i * 250, y = 300 - (i % 2) * 30;
+        blob(cr, x, y, 14, 3, 0x40c0ff, 1.5);
+        path_ellipse(cr, x - 6, y - 6, 8, 5);
+        path_ellipse(cr, x + 6, y - 6, 8, 5);
+        flat(cr, 0xe0f8ff, 1.5);
+    }
+    tree(cr, 720, 280, 1.0, 0x4aa83a, 2, r);
+}
+
+void autumn(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 280, 0xa0c8e8, 0xfff0d0, 680, 80);
+    const uint32_t leaves[] = {0xff8a20, 0xe84a2a, 0xffc030, 0xc87030, 0xa0a030};
+    for (int i = 0; i < 5; i++) tree(cr, 60 + i * 170, 320 + (i % 2) * 15, 1.4, leaves[i], i % 2 ? 3 : 0, r);
+    meadow(cr, r, 330, 0xb0a040);
+    scatter(r, 0, 0, 800, 600, 64, [&](double x, double y) { leaf(cr, x, y, rng_real(r, 0.7, 1.1), rng_real(r, 0, 6.3), leaves[rng_int(r, 0, 4)]); });
+    hedgehog(cr, 300, 560, 1.5, false);
+    squirrel(cr, 560, 560, 1.1, true);
+    for (int i = 0; i < 4; i++) vegetable(cr, 650 + i * 40, 600 - (i % 2) * 20, 0.9, 3);
+    mushroom(cr, 100, 580, 0.8, 0xa04a2a);
+    mushroom(cr, 150, 595, 0.6, 0xe8302a);
+    kid(cr, 460, 470, 0.9, 0xffd8b8, 0xff8a30, 0xe8402a, 0x3a5ab0, 2, true);
+    fruit(cr, 420, 590, 1.6, 0);
+}
+
+void market(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 230, 0x70c8ff, 0xfff0e0, 720, 70);
+    for (int i = 0; i < 6; i++) house(cr, 60 + i * 140, 270, 1.1, vary(r, 0xf0c090, 0.2), vary(r, 0xc04a3a, 0.2), 0);
+    tiles(cr, r, 0, 270, 800, 600, 40, 0xd8c8a8, 0xc0b090);
+    stall(cr, 140, 440, 1.4, 0xff5a5a, 0xffffff, 0, r);
+    stall(cr, 440, 440, 1.4, 0x40a0ff, 0xffffff, 1, r);
+    stall(cr, 700, 440, 1.2, 0x60c060, 0xffe040, 3, r);
+    sitting(cr, 140, 380, 0.8, pig_of(), false);
+    sitting(cr, 440, 380, 0.8, fox_of(), false);
+    sitting(cr, 700, 380, 0.65, bunny_of(0xffffff), false);
+    kid(cr, 300, 590, 1.1, 0xffd8b8, 0x6a4020, 0xffd040, 0x3a5ab0, 1, false);
+    standing(cr, 560, 590, 0.9, dog_of(0xc08050), true);
+    sitting(cr, 60, 595, 0.8, cat_of(0xffa040), false);
+    for (int i = 0; i < 3; i++) fruit(cr, 380 + i * 30, 590, 1.5, i + 1);
+    bird(cr, 760, 590, 0.6, 0x8a8aa0, 0x6a6a80, true);
+}
+
+void lighthouse_scene(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 330, 0xff9a70, 0xfff0b0, 110, 260);
+    water(cr, r, 320, 600, 0x40a8e0, 0x1a4a98);
+    for (int i = 0; i < 6; i++) rock(cr, 560 + i * 45, 470 + (i % 2) * 20, 1.3 + (i % 3) * 0.3, vary(r, 0x8a7a6a, 0.2));
+    lighthouse(cr, 660, 440, 1.5);
+    for (int i = 0; i < 2; i++) {
+        cairo_move_to(cr, 660, 168);
+        cairo_line_to(cr, 660 - 360 + i * 720, 130 - 40);
+        cairo_line_to(cr, 660 - 360 + i * 720, 130 + 40);
+        cairo_close_path(cr);
+        fill_only(cr, 0xfff8b0, 0.35);
+    }
+    boat(cr, 220, 420, 1.1, 0x3a8ae0, 0xffffff, false);
+    boat(cr, 430, 380, 0.6, 0xe8402a, 0xffe040, true);
+    ship(cr, 110, 340, 0.35, 0x8a4a20, 0xffffff, false);
+    for (int i = 0; i < 5; i++) bird(cr, 560 + i * 50, 480 - (i % 2) * 14, 0.45, 0xffffff, 0xb0b0c0, i % 2);
+    whale(cr, 300, 540, 0.8, 0x5a7ad0, false);
+    fish(cr, 90, 560, 0.8, 0xffa020, 0xffffff, true);
+    for (int i = 0; i < 4; i++) flying_bird(cr, 300 + i * 60, 150 + (i % 2) * 30, 1.4, 0x4a3a4a);
+}
+
+void submarine_scene(cairo_t *cr, pic_rng &r)
+{
+    water(cr, r, 0, 600, 0x40c0e0, 0x0a2a6a);
+    for (int i = 0; i < 5; i++) {
+        cairo_move_to(cr, 100 + i * 160, 0);
+        cairo_line_to(cr, 150 + i * 160, 0);
+        cairo_line_to(cr, 60 + i * 170, 400);
+        cairo_line_to(cr, 20 + i * 170, 400);
+        cairo_close_path(cr);
+        fill_only(cr, 0xffffff, 0.1);
+    }
+    sea_floor(cr, r, 500, 0xd8c890);
+    submarine(cr, 400, 300, 1.8, 0xffd020);
+    cairo_move_to(cr, 600, 250);
+    cairo_line_to(cr, 800, 200);
+    cairo_line_to(cr, 800, 330);
+    cairo_close_path(cr);
+    fill_only(cr, 0xfff8b0, 0.3);
+    chest(cr, 640, 560, 1.2);
+    for (int i = 0; i < 5; i++) seaweed(cr, 40 + i * 170, 600, 1.0 + (i % 2) * 0.4, vary(r, 0x3aa84a, 0.2), i);
+    whale(cr, 160, 110, 0.8, 0x5a7ad0, false);
+    octopus(cr, 330, 590, 0.9, 0xc070ff);
+    jellyfish(cr, 700, 120, 0.9, 0xff9ad0);
+    jellyfish(cr, 560, 440, 0.6, 0xa0e0ff);
+    turtle(cr, 140, 420, 0.9, 0x60a040, false);
+    for (int i = 0; i < 7; i++) fish(cr, 60 + (i * 113) % 720, 200 + (i * 71) % 260, rng_real(r, 0.6, 0.9), candy(r), candy(r), i % 2);
+    crab(cr, 480, 590, 0.8, 0xff5a3a);
+    scatter(r, 0, 0, 800, 480, 130, [&](double x, double y) { bubble(cr, x, y, rng_real(r, 4, 9)); });
+}
+
+void volcano_island(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 300, 0x50b8f0, 0xfff0c0, 110, 80);
+    water(cr, r, 290, 600, 0x30c0d8, 0x1a5aa8);
+    cairo_move_to(cr, 160, 420);
+    cairo_curve_to(cr, 200, 340, 680, 330, 720, 420);
+    cairo_close_path(cr);
+    shaded(cr, 0xf0d890, 3);
+    volcano(cr, 440, 380, 1.3, 0x8a6a5a);
+    palm(cr, 230, 410, 1.0, false);
+    palm(cr, 660, 410, 1.1, true);
+    boat(cr, 120, 520, 1.0, 0xe8402a, 0xffffff, false);
+    dino(cr, 560, 410, 0.5, 0x60c080, 0x3a8a5a, 0, true);
+    turtle(cr, 340, 420, 0.6, 0x5aa040, false);
+    parrot(cr, 250, 260, 0.6, 0xe8302a, false);
+    fish(cr, 420, 520, 0.9, 0xffa020, 0xffffff, false);
+    fish(cr, 620, 560, 0.8, 0xff70b0, 0xffe040, true);
+    whale(cr, 700, 520, 0.6, 0x6a8ae0, true);
+    for (int i = 0; i < 3; i++) flying_bird(cr, 630 + i * 40, 150 + (i % 2) * 16, 1.3, 0x3a3a5a);
+}
+
+void kitchen(cairo_t *cr, pic_rng &r)
+{
+    tiles(cr, r, 0, 0, 800, 360, 40, 0xe8f4ff, 0xc8e0f4);
+    tiles(cr, r, 0, 430, 800, 600, 50, 0xf0d8a0, 0xd8b880);
+    for (int i = 0; i < 3; i++) {
+        cairo_rectangle(cr, 30 + i * 160, 30, 140, 100);
+        shaded(cr, 0xffb080, 3);
+        blob(cr, 100 + i * 160, 110, 6, 6, 0xffffff, 1.5);
+    }
+    window(cr, 540, 30, 200, 150, 0xffffff, 0x9fd8ff, true);
+    tree(cr, 600, 170, 0.6, 0x4aa83a, 3, r);
+    sun(cr, 700, 70, 18, 0xffd21a, false);
+    cairo_rectangle(cr, 0, 300, 800, 150);
+    shaded(cr, 0x60b0e0, 3);
+    cairo_rectangle(cr, -5, 290, 810, 16);
+    shaded(cr, 0xe0e0e8, 3);
+    for (int i = 0; i < 5; i++) {
+        cairo_rectangle(cr, 20 + i * 160, 320, 140, 110);
+        flat(cr, i % 2 ? 0x70c0f0 : 0x58a8d8, 2);
+        line(cr, 70 + i * 160, 340, 110 + i * 160, 340, 0xffffff, 4);
+    }
+    pot(cr, 200, 290, 1.3, 0xe8402a);
+    pot(cr, 330, 290, 1.0, 0x40a0ff);
+    for (int i = 0; i < 3; i++) {
+        cloud(cr, 190 + i * 14, 210 - i * 30, 0.35, 0xffffff);
+    }
+    path_ellipse(cr, 480, 280, 50, 14);
+    shaded(cr, 0xffffff, 3);
+    for (int i = 0; i < 5; i++) fruit(cr, 450 + i * 16, 275 - (i % 2) * 8, 1.2, i);
+    shelf(cr, 40, 170, 200, 0x9a6a3a);
+    for (int i = 0; i < 4; i++) {
+        path_rounded_rect(cr, 60 + i * 45, 130, 34, 40, 6);
+        shaded(cr, candy(r), 2.5);
+    }
+    sitting(cr, 150, 590, 1.1, cat_of(0x3a3a3a), false);
+    sitting(cr, 640, 590, 1.0, mouse_of(), true);
+    kid(cr, 420, 600, 1.2, 0xffd8b8, 0x6a4020, 0xffffff, 0x3a5ab0, 2, true);
+    bread(cr, 760, 300, 1.0, 0);
+}
+
+void toys(cairo_t *cr, pic_rng &r)
+{
+    room(cr, r, 360, 0xd8e8ff, 0, 0xd0a070);
+    window(cr, 300, 50, 180, 150, 0xffffff, 0x9fd8ff, true);
+    cloud(cr, 380, 130, 0.6, 0xffffff);
+    shelf(cr, 540, 120, 220, 0x9a6a3a);
+    shelf(cr, 40, 160, 200, 0x9a6a3a);
+    sitting(cr, 590, 120, 0.6, bear_of(0xc08040), false);
+    robot(cr, 680, 120, 0.6, 0x40a0ff, 0);
+    for (int i = 0; i < 4; i++) block(cr, 70 + i * 45, 160, 0.8, candy(r));
+    rug(cr, 400, 500, 330, 80, 0xff8ab0, 0x80d0ff);
+    locomotive(cr, 200, 560, 0.6, 0xe8402a);
+    wagon(cr, 90, 560, 0.55, 0xffd040);
+    for (int i = 0; i < 3; i++)
+        for (int k = 0; k <= i; k++) block(cr, 500 + k * 42 - i * 21 + 42, 600 - (2 - i) * 40 - 0, 1.0, candy(r));
+    sitting(cr, 380, 520, 1.2, bear_of(0xb07a4a), false);
+    ball(cr, 700, 420, 30, 0xffd040, 0xe8302a);
+    kite(cr, 120, 320, 0.9, 0xff5a5a, 0x40b0ff);
+    drum(cr, 280, 460, 0.9, 0x40c060);
+    car(cr, 700, 520, 0.6, 0x60c060, true, 0);
+    sitting(cr, 420, 380, 0.6, bunny_of(0xffe0f0), false);
+    present(cr, 60, 460, 0.9, 0xffa020, 0x40b0ff);
+}
+
+void knight_scene(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 300, 0x70b8ff, 0xf0f8ff, 720, 80);
+    castle(cr, 200, 330, 1.1, 0xd8d0c0, 0x3a6ae0);
+    hill(cr, 310, 16, 1.0, 1.3, 0x9ad860);
+    meadow(cr, r, 330, 0x6ac050);
+    for (int i = 0; i < 6; i++) {
+        double x = 420 + i * 65;
+        line(cr, x, 360, x, 250, ink, 3);
+        cairo_move_to(cr, x, 250);
+        cairo_line_to(cr, x + 36, 262);
+        cairo_line_to(cr, x, 276);
+        cairo_close_path(cr);
+        flat(cr, candy(r), 2);
+    }
+    horse(cr, 400, 560, 1.8, 0x8a5a3a, 0x2a1a1a, false, false);
+    knight(cr, 400, 470, 1.0, 0xe8302a, 0xffd040);
+    cairo_rectangle(cr, 330, 450, 110, 18);
+    flat(cr, 0x3a6ae0, 2);
+    kid(cr, 130, 590, 1.0, 0xffd8b8, 0xffd040, 0xc070ff, 0xc070ff, 1, true);
+    sitting(cr, 650, 590, 0.9, dog_of(0xe0b070), true);
+    tree(cr, 730, 470, 1.2, 0x3a9a3a, 0, r);
+    flower(cr, 240, 590, 2.0, 0xff5a8a, 0xffe040, 0);
+}
+
+void cat_family(cairo_t *cr, pic_rng &r)
+{
+    room(cr, r, 380, 0xffe0e8, 1, 0xb88858);
+    window(cr, 80, 60, 170, 150, 0xffffff, 0x9fd8ff, true);
+    moon(cr, 200, 110, 24);
+    star(cr, 120, 90, 8, 0xfff080);
+    // sofa
+    path_rounded_rect(cr, 330, 190, 420, 130, 30);
+    shaded(cr, 0x5a9ae0, 3);
+    path_rounded_rect(cr, 310, 290, 460, 90, 30);
+    shaded(cr, 0x4a8ad0, 3);
+    for (int i = 0; i < 3; i++) {
+        path_rounded_rect(cr, 350 + i * 130, 300, 120, 40, 16);
+        flat(cr, i % 2 ? 0x7ab8f0 : 0x6aaae8, 2);
+    }
+    sitting(cr, 420, 310, 1.3, cat_of(0xffa040), false);
+    sitting(cr, 640, 310, 1.2, cat_of(0x9a9aa8), true);
+    sitting(cr, 530, 320, 0.7, cat_of(0xffffff), false);
+    rug(cr, 420, 520, 330, 60, 0xffd060, 0xff8a8a);
+    sitting(cr, 260, 560, 0.8, cat_of(0x3a3a3a), false);
+    sitting(cr, 560, 560, 0.7, cat_of(0xd8a060), true);
+    const uint32_t y[] = {0xff5a8a, 0x40b0ff, 0x60d060, 0xffd040};
+    for (int i = 0; i < 4; i++) {
+        double x = 100 + i * 200 + (i > 1) * 60, yy = 560 + (i % 2) * 20;
+        blob(cr, x, yy, 22, 20, y[i], 3);
+        for (int k = -1; k <= 1; k++) line(cr, x - 14, yy + k * 8, x + 14, yy + k * 8 - 6, darker(y[i], 0.3), 1.5);
+    }
+    path_rounded_rect(cr, 60, 290, 90, 90, 8);
+    shaded(cr, 0xc08a50, 3);
+    tulip(cr, 105, 290, 1.0, 0xff5a8a);
+    fish(cr, 720, 440, 0.5, 0xffa020, 0xffffff, false);
+}
+
+void dog_park(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 260, 0x70c0ff, 0xf0fff0, 110, 80);
+    for (int i = 0; i < 5; i++) tree(cr, 60 + i * 175, 300 + (i % 2) * 12, 1.2, vary(r, 0x4aa83a, 0.15), i % 2 ? 4 : 0, r);
+    meadow(cr, r, 300, 0x70c050);
+    cairo_move_to(cr, -5, 420);
+    cairo_curve_to(cr, 200, 380, 500, 470, 805, 400);
+    cairo_line_to(cr, 805, 450);
+    cairo_curve_to(cr, 500, 520, 200, 430, -5, 470);
+    cairo_close_path(cr);
+    shaded(cr, 0xe8d0a0, 2.5);
+    bench(cr, 620, 420, 1.0, 0xc08a50);
+    lamp_post(cr, 480, 420, 0.9);
+    standing(cr, 150, 560, 1.2, dog_of(0xe0b070), false);
+    sitting(cr, 330, 540, 1.0, dog_of(0xffffff), false);
+    standing(cr, 560, 590, 1.1, dog_of(0x8a5a3a), true);
+    sitting(cr, 720, 570, 0.9, dog_of(0x3a3a3a), true);
+    ball(cr, 420, 580, 18, 0xff5a5a, 0xffffff);
+    kid(cr, 260, 440, 0.9, 0xffd8b8, 0xffd040, 0x40b0ff, 0x2a3a6a, 1, true);
+    kite(cr, 300, 140, 0.8, 0xff5a5a, 0xffe040);
+    line(cr, 290, 350, 300, 240, ink, 1.5);
+    bird(cr, 620, 360, 0.5, 0xff6a4a, 0x6a3a2a, true);
+}
+
+void hen_house(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 280, 0x80d0ff, 0xfff8d8, 700, 80);
+    hill(cr, 280, 16, 0.3, 1.3, 0xb0e080);
+    meadow(cr, r, 300, 0x90c850);
+    // the coop on legs with a ramp
+    for (int i = 0; i < 2; i++) line(cr, 170 + i * 160, 420, 170 + i * 160, 340, ink, 8);
+    cairo_rectangle(cr, 150, 230, 200, 120);
+    shaded(cr, 0xe8b040, 3);
+    planks(cr, r, 152, 232, 348, 348, 24, 0xe8b040);
+    cairo_move_to(cr, 135, 235);
+    cairo_line_to(cr, 250, 160);
+    cairo_line_to(cr, 365, 235);
+    cairo_close_path(cr);
+    shaded(cr, 0xd8402a, 3);
+    cairo_rectangle(cr, 225, 290, 50, 60);
+    flat(cr, 0x5a3a20, 3);
+    cairo_move_to(cr, 240, 350);
+    cairo_line_to(cr, 330, 440);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 12);
+    cairo_stroke(cr);
+    hen(cr, 250, 240, 0.7, 0xffffff, false);
+    fence(cr, 420, 800, 380, 50, 0xf0e0c0);
+    hen(cr, 100, 520, 1.3, 0xd07030, false);
+    hen(cr, 460, 560, 1.1, 0xffffff, true);
+    hen(cr, 680, 560, 1.2, 0x8a5a3a, true);
+    for (int i = 0; i < 6; i++) chick(cr, 230 + i * 50 + rng_real(r, -10, 10), 590 - (i % 2) * 30, 0.8, i % 2);
+    path_ellipse(cr, 560, 460, 60, 24);
+    shaded(cr, 0xd8a050, 3);
+    for (int i = 0; i < 4; i++) blob(cr, 530 + i * 20, 448, 10, 13, 0xfff0d8, 2);
+    bird(cr, 700, 370, 0.6, 0x40b0ff, 0x2a7ad0, true);
+}
+
+void vegetables(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 250, 0x70c8ff, 0xfff8e0, 90, 80);
+    house(cr, 700, 290, 1.0, 0xfff0c0, 0x3a8ae0, 0);
+    hill(cr, 260, 14, 0.5, 1.5, 0x9ad860);
+    meadow(cr, r, 290, 0x80c050);
+    for (int row = 0; row < 4; row++) {
+        double y = 340 + row * 70;
+        cairo_move_to(cr, -5, y - 8);
+        cairo_curve_to(cr, 250, y - 18, 550, y + 4, 805, y - 10);
+        cairo_line_to(cr, 805, y + 22);
+        cairo_curve_to(cr, 550, y + 34, 250, y + 14, -5, y + 20);
+        cairo_close_path(cr);
+        shaded(cr, 0x9a6a40, 2.5);
+        for (int i = 0; i < 12; i++) {
+            if (row == 1 && i > 2 && i < 6) continue;
+            vegetable(cr, 30 + i * 66 + (row % 2) * 30 + rng_real(r, -8, 8), y + 8, 0.8 + row * 0.12, row * 3 + i % 2 + (row == 3));
+        }
+    }
+    scarecrow(cr, 300, 430, 1.1);
+    sitting(cr, 160, 590, 0.9, bunny_of(0xd8c8b8), false);
+    kid(cr, 560, 590, 1.0, 0xffd8b8, 0x6a4020, 0x60c060, 0x3a5ab0, 2, false);
+    pot(cr, 640, 590, 0.7, 0x40a0ff);
+    bird(cr, 330, 300, 0.5, 0x3a3a3a, 0x5a5a5a, false);
+    snail(cr, 740, 600, 0.6, 0xffa020, true);
+}
+
+void storm(cairo_t *cr, pic_rng &r)
+{
+    sky(cr, 0x4a5a7a, 0xa0b0c8, 320);
+    for (int i = 0; i < 7; i++) cloud(cr, 60 + i * 115, 60 + (i % 2) * 50, rng_real(r, 1.0, 1.5), vary(r, 0x8a98b0, 0.15));
+    cairo_move_to(cr, 560, 120);
+    cairo_line_to(cr, 530, 200);
+    cairo_line_to(cr, 560, 200);
+    cairo_line_to(cr, 520, 290);
+    cairo_line_to(cr, 600, 180);
+    cairo_line_to(cr, 570, 180);
+    cairo_line_to(cr, 600, 120);
+    cairo_close_path(cr);
+    flat(cr, 0xffe040, 2.5);
+    scatter(r, 0, 120, 800, 600, 50, [&](double x, double y) { line(cr, x, y, x - 6, y + 16, 0xc8e0ff, 2); });
+    water(cr, r, 300, 600, 0x3a7ab0, 0x0a2a5a);
+    for (int i = 0; i < 7; i++) {
+        // tall foamy waves
+        double x = i * 130 - 20, y = 420 + (i % 2) * 60;
+        cairo_move_to(cr, x - 70, y + 40);
+        cairo_curve_to(cr, x - 40, y - 20, x + 10, y - 50, x + 40, y - 20);
+        cairo_curve_to(cr, x + 20, y - 20, x + 10, y, x + 30, y + 10);
+        cairo_curve_to(cr, x + 50, y + 20, x + 60, y + 30, x + 70, y + 40);
+        cairo_close_path(cr);
+        shaded(cr, 0x3a8ad0, 2.5);
+        blob(cr, x + 30, y - 24, 14, 8, 0xffffff, 2);
+    }
+    ship(cr, 330, 400, 1.2, 0x8a4a20, 0xf8f0e0, false);
+    lighthouse(cr, 720, 330, 0.9);
+    bird(cr, 140, 240, 0.5, 0xffffff, 0xb0b0c0, false);
+    whale(cr, 620, 560, 0.7, 0x5a7ad0, true);
+    boat(cr, 110, 560, 0.7, 0xffd040, 0xe8402a, false);
+}
+
+void carousel_scene(cairo_t *cr, pic_rng &r)
+{
+    night_sky(cr, r, 340, 0x2a2a7a, 0xc070c0, 100, 80);
+    for (int i = 0; i < 3; i++) {
+        double x = i * 300 + 100;
+        cairo_move_to(cr, x, 340);
+        cairo_line_to(cr, x + 40, 250);
+        cairo_line_to(cr, x + 80, 340);
+        flat(cr, 0x6a5a9a, 2);
+    }
+    tiles(cr, r, 0, 340, 800, 600, 50, 0xa08ab0, 0x8a78a0);
+    bunting(cr, r, 0, 160, 220, 120, 40);
+    bunting(cr, r, 580, 120, 800, 160, 40);
+    carousel(cr, 400, 520, 1.3, r);
+    for (int i = 0; i < 2; i++) lamp_post(cr, 40 + i * 720, 560, 1.2);
+    kid(cr, 110, 590, 1.0, 0xffd8b8, 0xffd040, 0xff5a8a, 0xff5a8a, 1, true);
+    balloon(cr, 150, 380, 24, 0x40c0ff, 70);
+    kid(cr, 690, 590, 1.0, 0xe8b890, 0x2a1a10, 0x60c060, 0x2a3a6a, 0, false);
+    balloon(cr, 650, 400, 24, 0xffe040, 70);
+    sitting(cr, 210, 595, 0.6, dog_of(0xffffff), false);
+    for (int i = 0; i < 10; i++) blob(cr, 40 + i * 80, 600 - 8, 5, 5, candy(r), 1.5);
+}
+
+void airport(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 340, 0x60b0f0, 0xe8f4ff, 700, 80);
+    plane(cr, 330, 150, 1.3, 0xffffff, false);
+    plane(cr, 620, 250, 0.6, 0xff8a30, true);
+    // the tower and the terminal
+    cairo_rectangle(cr, 60, 170, 40, 180);
+    shaded(cr, 0xd8d8e0, 3);
+    path_rounded_rect(cr, 30, 130, 100, 50, 10);
+    shaded(cr, 0x60b0ff, 3);
+    for (int i = 0; i < 4; i++) window(cr, 40 + i * 22, 140, 18, 24, 0xffffff, 0xbfe8ff, false);
+    building(cr, r, 140, 350, 360, 110, 0xe8e0d0);
+    hill(cr, 350, 4, 0, 1, 0x8ac858);
+    meadow(cr, r, 355, 0x7ac050);
+    road(cr, 420, 560, 0x6a6a78);
+    plane(cr, 440, 520, 2.0, 0x40a0ff, false);
+    truck(cr, 120, 580, 0.6, 0xffd040, false, 1);
+    car(cr, 720, 590, 0.6, 0xe8302a, true, 0);
+    for (int i = 0; i < 3; i++) present(cr, 200 + i * 40, 600, 0.5, candy(r), 0xffffff);
+    kid(cr, 650, 600, 0.8, 0xffd8b8, 0x6a4020, 0xff8a30, 0x3a5ab0, 2, true);
+}
+
+void station(cairo_t *cr, pic_rng &r)
+{
+    bricks(cr, r, 0, 0, 800, 330, 50, 24, 0xd88a60);
+    // the roof on pillars, a clock, a sign board
+    cairo_move_to(cr, -5, 0);
+    cairo_line_to(cr, 805, 0);
+    cairo_line_to(cr, 805, 40);
+    for (int i = 16; i >= 0; i--) cairo_line_to(cr, i * 50, 40 + (i % 2) * 16);
+    cairo_close_path(cr);
+    shaded(cr, 0x3a7a5a, 3);
+    blob(cr, 400, 110, 44, 44, 0xffffff, 4);
+    line(cr, 400, 110, 400, 80, ink, 4);
+    line(cr, 400, 110, 424, 118, ink, 4);
+    for (int i = 0; i < 12; i++) blob(cr, 400 + 36 * std::cos(i * M_PI / 6), 110 + 36 * std::sin(i * M_PI / 6), 2.5, 2.5, ink, 0);
+    for (int i = 0; i < 3; i++) {
+        window(cr, 60 + i * 100, 80, 70, 90, 0x3a7a5a, 0xfff0b0, false);
+        window(cr, 500 + i * 100, 80, 70, 90, 0x3a7a5a, 0xfff0b0, false);
+    }
+    for (int i = 0; i < 5; i++) {
+        cairo_rectangle(cr, 20 + i * 190, 40, 18, 290);
+        shaded(cr, 0x3a7a5a, 3);
+    }
+    cairo_rectangle(cr, -5, 330, 810, 40);
+    shaded(cr, 0xc8c0b0, 3);
+    cairo_rectangle(cr, -5, 362, 810, 8);
+    flat(cr, 0xffe040, 2);
+    locomotive(cr, 640, 500, 1.3, 0x3a6ae0);
+    wagon(cr, 420, 500, 1.3, 0xe8402a);
+    wagon(cr, 250, 500, 1.3, 0x60c060);
+    wagon(cr, 80, 500, 1.3, 0xffc020);
+    for (int i = 0; i < 3; i++) {
+        sitting(cr, 380 + i * 36, 430, 0.35, i == 1 ? bunny_of(0xffffff) : cat_of(candy(r)), false);
+        sitting(cr, 210 + i * 36, 430, 0.35, i == 1 ? pig_of() : bear_of(vary(r, 0xa06a3a, 0.2)), false);
+    }
+    planks(cr, r, 0, 510, 800, 600, 22, 0x8a6040);
+    cairo_rectangle(cr, -5, 505, 810, 8);
+    flat(cr, 0x8a8a9a, 2);
+    kid(cr, 200, 360, 0.9, 0xffd8b8, 0xffd040, 0xff5a8a, 0xff5a8a, 1, true);
+    present(cr, 130, 360, 0.6, 0xa06a3a, 0xffd040);
+    kid(cr, 560, 360, 0.9, 0xe8b890, 0x2a1a10, 0x40b0ff, 0x2a3a6a, 2, false);
+    sitting(cr, 700, 360, 0.6, dog_of(0xe0b070), true);
+}
+
+void circus_outside(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 320, 0x60c0ff, 0xfff0e0, 100, 80);
+    bunting(cr, r, 0, 120, 800, 140, 40);
+    hill(cr, 320, 10, 0.5, 1.5, 0x9ad860);
+    meadow(cr, r, 340, 0x70c050);
+    circus_tent(cr, 420, 430, 1.5, 0xe8302a, 0xfff0e0);
+    // a small wagon with a lion
+    cairo_rectangle(cr, 620, 380, 150, 90);
+    shaded(cr, 0xffd040, 3);
+    sitting(cr, 695, 465, 0.8, lion_of(), false);
+    for (int i = 0; i < 7; i++) line(cr, 630 + i * 22, 380, 630 + i * 22, 470, 0x6a4a2a, 3);
+    wheel(cr, 650, 480, 16, 0xe8302a);
+    wheel(cr, 740, 480, 16, 0xe8302a);
+    clown(cr, 150, 570, 1.1, 0x40b0ff, 0xff5a8a);
+    for (int i = 0; i < 5; i++) balloon(cr, 80 + i * 30, 400 - (i % 2) * 30, 18, candy(r), 60);
+    elephant(cr, 560, 590, 0.8, 0xa8b0c8, true);
+    kid(cr, 330, 590, 1.0, 0xffd8b8, 0x6a4020, 0xffd040, 0x3a5ab0, 0, true);
+    seal(cr, 60, 470, 0.7, false);
+    monkey(cr, 760, 595, 0.7, true);
+}
+
+
+void camping(cairo_t *cr, pic_rng &r)
+{
+    night_sky(cr, r, 300, 0x1a2a6a, 0x8a6ab0, 660, 90);
+    for (int i = 0; i < 4; i++) {
+        double x = i * 230 + 20, h = rng_real(r, 110, 170);
+        cairo_move_to(cr, x - 100, 310);
+        cairo_line_to(cr, x + 60, 310 - h);
+        cairo_line_to(cr, x + 220, 310);
+        cairo_close_path(cr);
+        shaded(cr, vary(r, 0x4a4a8a, 0.15), 3);
+    }
+    path_ellipse(cr, 620, 360, 200, 50);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    water(cr, r, 300, 420, 0x4a6ab0, 0x2a3a7a);
+    cairo_restore(cr);
+    meadow(cr, r, 330, 0x3a7a4a);
+    path_ellipse(cr, 620, 370, 200, 40);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    water(cr, r, 320, 420, 0x5a7ac0, 0x2a3a7a);
+    cairo_restore(cr);
+    path_ellipse(cr, 620, 370, 200, 40);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    for (int i = 0; i < 4; i++) tree(cr, 30 + i * 70, 380 + (i % 2) * 20, 1.2, vary(r, 0x2a6a4a, 0.2), 1, r);
+    tent(cr, 260, 520, 1.6, 0xff8a30, 0xffe040);
+    campfire(cr, 460, 560, 1.1);
+    path_ellipse(cr, 460, 520, 110, 70);
+    fill_only(cr, 0xffc040, 0.15);
+    sitting(cr, 580, 580, 1.1, bear_of(0xa06a3a), true);
+    kid(cr, 370, 590, 0.9, 0xffd8b8, 0x6a4020, 0x40b0ff, 0x2a3a6a, 2, false);
+    sitting(cr, 80, 590, 0.8, fox_of(), false);
+    owl(cr, 740, 590, 0.6, 0xa07050);
+    for (int i = 0; i < 6; i++) blob(cr, 100 + i * 130, 470 - (i % 2) * 40, 3.5, 3.5, 0xfff080, 0);
+}
+
+void desert(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 280, 0x50a8f0, 0xfff0c0, 680, 80);
+    for (int i = 0; i < 3; i++) pyramid(cr, 120 + i * 170, 300, 0.9 + (i % 2) * 0.4);
+    sand(cr, r, 290, 600, 0xf0c870);
+    for (int i = 0; i < 3; i++) {
+        cairo_move_to(cr, -5, 360 + i * 80);
+        cairo_curve_to(cr, 250, 320 + i * 80, 500, 400 + i * 80, 805, 350 + i * 80);
+        set_hex(cr, 0xc89a50);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    // an oasis with palms
+    path_ellipse(cr, 640, 380, 120, 30);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    water(cr, r, 350, 410, 0x50c8f0, 0x2a8ad0);
+    cairo_restore(cr);
+    path_ellipse(cr, 640, 380, 120, 30);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    palm(cr, 560, 390, 1.0, false);
+    palm(cr, 740, 380, 1.2, true);
+    camel(cr, 300, 520, 1.5, false);
+    camel(cr, 110, 560, 1.0, false);
+    cactus(cr, 470, 560, 1.0);
+    cactus(cr, 760, 590, 0.7);
+    sitting(cr, 600, 590, 0.8, fox_of(), true);
+    snail(cr, 400, 595, 0.5, 0xffa020, false);
+    kid(cr, 310, 400, 0.6, 0xe8b890, 0x2a1a10, 0xffffff, 0x3a5ab0, 2, true);
+}
+
+void picnic(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 260, 0x70c8ff, 0xfffbe0, 700, 80);
+    hill(cr, 260, 24, 1.5, 1.2, 0xa0e080);
+    tree(cr, 120, 340, 2.0, 0x4aa83a, 3, r);
+    meadow(cr, r, 320, 0x7ac858);
+    // the checked blanket
+    cairo_save(cr);
+    cairo_move_to(cr, 200, 420);
+    cairo_line_to(cr, 640, 400);
+    cairo_line_to(cr, 740, 560);
+    cairo_line_to(cr, 160, 580);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    for (int j = 0; j < 8; j++)
+        for (int i = 0; i < 14; i++) {
+            cairo_rectangle(cr, 150 + i * 45, 395 + j * 25, 45, 25);
+            fill_only(cr, (i + j) % 2 ? 0xffffff : 0xe8402a);
+        }
+    cairo_restore(cr);
+    cairo_move_to(cr, 200, 420);
+    cairo_line_to(cr, 640, 400);
+    cairo_line_to(cr, 740, 560);
+    cairo_line_to(cr, 160, 580);
+    cairo_close_path(cr);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // basket
+    path_rounded_rect(cr, 380, 420, 110, 70, 10);
+    shaded(cr, 0xc8904a, 3);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 435, 425, 45, M_PI, 2 * M_PI);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+    for (int i = 0; i < 4; i++) line(cr, 385, 435 + i * 14, 485, 435 + i * 14, 0x9a6a30, 2);
+    sitting(cr, 290, 540, 1.0, bear_of(0xa06a3a), false);
+    sitting(cr, 600, 540, 1.0, bunny_of(0xffffff), true);
+    kid(cr, 470, 590, 1.0, 0xffd8b8, 0xff8a30, 0xffe040, 0x3a5ab0, 1, true);
+    for (int i = 0; i < 4; i++) fruit(cr, 240 + i * 30, 470, 1.3, i);
+    bread(cr, 560, 470, 0.8, 3);
+    cake(cr, 660, 480, 0.45, 0xff90c0, 1);
+    for (int i = 0; i < 5; i++) blob(cr, 700 + i * 12, 590 - i * 4, 3, 2.5, ink, 0);
+    butterfly(cr, 420, 330, 0.9, 0xff70b0, 0xffe040);
+    butterfly(cr, 720, 380, 0.7, 0x70c0ff, 0xff8040);
+    bee(cr, 560, 360, 0.8, true);
+    sitting(cr, 60, 590, 0.8, dog_of(0xe0b070), false);
+}
+
+} // namespace
+
+void more_scene(cairo_t *cr, int n)
+{
+    pic_rng r = rng_make(2000 + n);
+    switch (n) {
+    case 29: safari(cr, r); break;
+    case 30: robots(cr, r); break;
+    case 31: fairy_house(cr, r); break;
+    case 32: dragon_scene(cr, r); break;
+    case 33: gnomes(cr, r); break;
+    case 34: bakery(cr, r); break;
+    case 35: band(cr, r); break;
+    case 36: pond(cr, r); break;
+    case 37: autumn(cr, r); break;
+    case 38: market(cr, r); break;
+    case 39: lighthouse_scene(cr, r); break;
+    case 40: submarine_scene(cr, r); break;
+    case 41: volcano_island(cr, r); break;
+    case 42: kitchen(cr, r); break;
+    case 43: toys(cr, r); break;
+    case 44: knight_scene(cr, r); break;
+    case 45: cat_family(cr, r); break;
+    case 46: dog_park(cr, r); break;
+    case 47: hen_house(cr, r); break;
+    case 48: vegetables(cr, r); break;
+    case 49: storm(cr, r); break;
+    case 50: carousel_scene(cr, r); break;
+    case 51: airport(cr, r); break;
+    case 52: station(cr, r); break;
+    case 53: circus_outside(cr, r); break;
+    case 54: camping(cr, r); break;
+    case 55: desert(cr, r); break;
+    default: picnic(cr, r);
+    }
+}
+
+} // namespace bajki
