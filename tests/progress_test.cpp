@@ -1,0 +1,518 @@
+// The progress file, the thumbnail sheet, picture completion and the level advance,
+// each test in its own temporary directory with small fixture pictures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <jpgalleg.h>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "app/game_state.h"
+#include "fake_audio.h"
+#include "harness.h"
+#include "progress/progress.h"
+
+namespace fs = std::filesystem;
+
+static void write_file(const char *name, const std::string &content)
+{
+    std::ofstream(name, std::ios::binary) << content;
+}
+
+static std::optional<std::string> read_file(const char *name)
+{
+    std::ifstream in(name, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Fixture picture n of a set: its own colours, with a top-left quadrant that
+// shows whether a thumbnail is placed and scaled the right way round.
+static void make_picture(const std::string &path, int set, int n)
+{
+    BITMAP *b = create_bitmap(800, 600);
+    clear_to_color(b, makecol(n * 4, set * 120, 255 - n * 4));
+    rectfill(b, 0, 0, 399, 299, makecol(255, 255 - n * 4, n * 4));
+    save_jpg(path.c_str(), b, nullptr);
+    destroy_bitmap(b);
+}
+
+// The first pixel where two w x h regions differ, if any.
+static testing::AssertionResult same_pixels(BITMAP *a, int ax, int ay, BITMAP *b, int bx, int by, int w, int h)
+{
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+            if (getpixel(a, ax + x, ay + y) != getpixel(b, bx + x, by + y))
+                return testing::AssertionFailure() << "differs at (" << ax + x << ", " << ay + y << "): "
+                                                   << getpixel(a, ax + x, ay + y) << " against "
+                                                   << getpixel(b, bx + x, by + y);
+    return testing::AssertionSuccess();
+}
+
+static BITMAP *copy_of(BITMAP *b)
+{
+    BITMAP *c = create_bitmap(b->w, b->h);
+    blit(b, c, 0, 0, 0, 0, b->w, b->h);
+    return c;
+}
+
+// Picture n of the level's set scaled to a 91 x 67 thumbnail, from the file itself.
+static BITMAP *reference_thumbnail(int level, int n)
+{
+    BITMAP *picture = load_jpg(picture_path(level, n).c_str(), default_palette);
+    BITMAP *thumb = create_bitmap(91, 67);
+    stretch_blit(picture, thumb, 0, 0, 800, 600, 0, 0, 91, 67);
+    destroy_bitmap(picture);
+    return thumb;
+}
+
+static int slot_x(int s) { return 5 + 94 * ((s - 1) % 8); }
+static int slot_y(int s) { return 52 + 70 * ((s - 1) / 8); }
+
+static testing::AssertionResult slot_holds_picture(int level, int s, int n)
+{
+    BITMAP *thumb = reference_thumbnail(level, n);
+    auto same = same_pixels(game.thumb_sheet, slot_x(s), slot_y(s), thumb, 0, 0, 91, 67);
+    destroy_bitmap(thumb);
+    return same << " (slot " << s << ", picture " << n << ")";
+}
+
+static int count_colour(BITMAP *b, int x0, int y0, int w, int h, int colour)
+{
+    int n = 0;
+    for (int y = y0; y < y0 + h; y++)
+        for (int x = x0; x < x0 + w; x++)
+            n += getpixel(b, x, y) == colour;
+    return n;
+}
+
+// Whether every pixel of the outline with inclusive corners (x0, y0), (x1, y1) has the colour.
+static testing::AssertionResult outline_is(BITMAP *b, int x0, int y0, int x1, int y1, int colour)
+{
+    for (int y = y0; y <= y1; y++)
+        for (int x = x0; x <= x1; x++)
+            if ((x == x0 || x == x1 || y == y0 || y == y1) && getpixel(b, x, y) != colour)
+                return testing::AssertionFailure() << "(" << x << ", " << y << ") is " << getpixel(b, x, y);
+    return testing::AssertionSuccess();
+}
+
+class progress : public testing::Test {
+protected:
+    // Both picture sets, made once and linked into every test's directory.
+    static void SetUpTestSuite()
+    {
+        harness_start();
+        char name[] = "/tmp/zamianka-pictures-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        pictures = name;
+        fs::create_directory(pictures / "bajki");
+        fs::create_directory(pictures / "grafika");
+        for (int n = 1; n <= 56; n++) {
+            make_picture((pictures / picture_path(1, n)).string(), 1, n);
+            make_picture((pictures / picture_path(3, n)).string(), 2, n);
+        }
+    }
+    static void TearDownTestSuite() { fs::remove_all(pictures); }
+
+    void SetUp() override
+    {
+        harness_load_game(); // fonts and images from the build folder
+        stream_calls().clear();
+        clear_to_color(screen, 0);
+        home = fs::current_path();
+        char name[] = "/tmp/zamianka-progress-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dir = name;
+        fs::create_directory_symlink(pictures / "bajki", dir / "bajki");
+        fs::create_directory_symlink(pictures / "grafika", dir / "grafika");
+        fs::current_path(dir);
+    }
+    void TearDown() override
+    {
+        harness_stop_ticks();
+        fs::current_path(home);
+        fs::remove_all(dir);
+        harness_unload_game();
+    }
+
+    static inline fs::path pictures;
+    fs::path home, dir;
+};
+
+TEST_F(progress, reads_whitespace_separated_numbers_up_to_the_first_unreadable_one)
+{
+    struct row { const char *name; const char *file; int expect[5]; };
+    // Before each read the entries hold 11..15, so a kept entry shows.
+    const row rows[] = {
+        {"LF line ends", "2\n3\n4\n5\n6\n", {2, 3, 4, 5, 6}},
+        {"CR LF line ends", "2\r\n3\r\n4\r\n5\r\n6\r\n", {2, 3, 4, 5, 6}},
+        {"extra whitespace", "  2 \t3\n\n\n 4\r\n5    6", {2, 3, 4, 5, 6}},
+        {"text after the fifth number", "2\n3\n4\n5\n6\nabc\n", {2, 3, 4, 5, 6}},
+        {"signs and leading zeros", "+2\n-0\n007\n5\n6\n", {2, 0, 7, 5, 6}},
+        {"three numbers", "2\n3\n4\n", {2, 3, 4, 14, 15}},
+        {"a word in second place", "2\nabc\n4\n5\n6\n", {2, 12, 13, 14, 15}},
+        {"a number glued to a word", "2\n3abc\n4\n5\n6\n", {2, 3, 13, 14, 15}},
+        {"a number glued to the next", "2\n3-4\n5\n6\n", {2, 3, 0, 5, 6}},
+        {"a sign without digits", "2\n- 3\n4\n5\n6\n", {2, 12, 13, 14, 15}},
+        {"one past the 32-bit range", "2\n2147483648\n4\n5\n6\n", {2, 12, 13, 14, 15}},
+        {"below the 32-bit range", "2\n-2147483649\n4\n5\n6\n", {2, 12, 13, 14, 15}},
+        {"2^32 + 3, not wrapped to 3", "2\n3\n4294967299\n5\n6\n", {2, 3, 13, 14, 15}},
+        {"forty digits", "9999999999999999999999999999999999999999\n3\n4\n5\n6\n", {11, 12, 13, 14, 15}},
+        {"missing file", nullptr, {11, 12, 13, 14, 15}},
+        {"empty file", "", {11, 12, 13, 14, 15}},
+        {"out of range values read as 0", "-1\n57\n56\n-2147483648\n2147483647\n", {0, 0, 56, 0, 0}},
+    };
+    game.level = 1;
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        fs::remove("data.txt");
+        if (r.file)
+            write_file("data.txt", r.file);
+        for (int k = 1; k <= 5; k++)
+            game.progress[k] = 10 + k;
+        load_progress();
+        for (int k = 1; k <= 5; k++)
+            EXPECT_EQ(game.progress[k], r.expect[k - 1]) << "entry " << k;
+        // Reading never creates or changes the file.
+        auto after = read_file("data.txt");
+        if (r.file)
+            EXPECT_EQ(after, std::string(r.file));
+        else
+            EXPECT_FALSE(after);
+    }
+}
+
+TEST_F(progress, save_replaces_the_file_with_five_plain_lines)
+{
+    struct row { const char *name; const char *file_before; int memory[5]; int level, value; const char *file_after; };
+    const row rows[] = {
+        {"first save, no file", nullptr, {0, 0, 0, 0, 0}, 1, 2, "2\n0\n0\n0\n0\n"},
+        {"longer file replaced, not appended to", "56\n56\n56\n56\n56\nmore text\n", {7, 0, 31, 1, 56}, 3, 32,
+         "7\n0\n32\n1\n56\n"},
+        {"last level", "0\n0\n0\n0\n56\n", {0, 0, 0, 0, 56}, 5, 1, "0\n0\n0\n0\n1\n"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        fs::remove("data.txt");
+        if (r.file_before)
+            write_file("data.txt", r.file_before);
+        for (int k = 1; k <= 5; k++)
+            game.progress[k] = r.memory[k - 1];
+        game.level = r.level;
+        save_progress(r.value);
+        EXPECT_EQ(game.progress[r.level], r.value);
+        EXPECT_EQ(read_file("data.txt"), std::string(r.file_after));
+        EXPECT_FALSE(fs::exists("data.txt.tmp"));
+
+        // What was saved is what the next run reads.
+        int saved[6];
+        std::copy(game.progress, game.progress + 6, saved);
+        std::fill(game.progress, game.progress + 6, 0);
+        load_progress();
+        for (int k = 1; k <= 5; k++)
+            EXPECT_EQ(game.progress[k], saved[k]) << "entry " << k;
+    }
+}
+
+TEST_F(progress, failed_save_leaves_the_old_file_whole)
+{
+    struct row { const char *name; void (*block)(); bool temp_left; };
+    const row rows[] = {
+        // Neither stops root: the temporary file cannot be opened, or every write to it fails.
+        {"temporary path is a directory",
+         [] {
+             fs::create_directory("data.txt.tmp");
+             write_file("data.txt.tmp/keep", "x");
+         },
+         true},
+        {"disk full", [] { fs::create_symlink("/dev/full", "data.txt.tmp"); }, false},
+    };
+    const std::string old_file = "5\n6\n7\n8\n9\n";
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        fs::remove_all("data.txt.tmp");
+        write_file("data.txt", old_file);
+        r.block();
+        game.level = 2;
+        load_progress();
+        save_progress(10);
+        EXPECT_EQ(read_file("data.txt"), old_file);
+        EXPECT_EQ(game.progress[2], 10); // memory keeps the new value
+        EXPECT_EQ(fs::exists(fs::symlink_status("data.txt.tmp")), r.temp_left);
+        load_progress();
+        EXPECT_EQ(game.progress[2], 6); // until the old file is read back
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST_F(progress, stored_picture_gives_the_picture_number_and_the_slot)
+{
+    struct row { int stored, picture_no, col, row; bool cleared; };
+    const row rows[] = {
+        {0, 1, 0, 0, true},  {1, 1, 0, 0, true},  {2, 2, 1, 0, false},  {8, 8, 7, 0, false},
+        {9, 9, 0, 1, false}, {56, 56, 7, 6, false}, {57, 1, 0, 0, true}, {-4, 1, 0, 0, true},
+    };
+    const int marked = makecol(200, 0, 200);
+    for (const row &r : rows) {
+        SCOPED_TRACE("stored " + std::to_string(r.stored));
+        write_file("data.txt", "30\n30\n" + std::to_string(r.stored) + "\n30\n30\n");
+        clear_to_color(game.thumb_sheet, marked);
+        game.level = 3;
+        load_progress();
+        EXPECT_EQ(game.picture_no, r.picture_no);
+        EXPECT_EQ(game.thumb_col, r.col);
+        EXPECT_EQ(game.thumb_row, r.row);
+        EXPECT_EQ(count_colour(game.thumb_sheet, 0, 0, 800, 600, r.cleared ? 0 : marked), 800 * 600);
+    }
+}
+
+TEST_F(progress, sheet_holds_thumbnails_frames_and_numbers_in_their_slots)
+{
+    // Picture 9 reached at level 1: the rebuild fills row 0 and slot 9, the round redraws 9.
+    write_file("data.txt", "9\n0\n0\n0\n0\n");
+    game.level = 1;
+    game.tile_size = 180;
+    game.level_changed = 1;
+    rebuild_thumb_sheet();
+    EXPECT_EQ(game.picture_no, 9);
+    EXPECT_EQ(game.thumb_col, 0);
+    EXPECT_EQ(game.thumb_row, 1);
+    EXPECT_EQ(game.level_changed, 0);
+    EXPECT_TRUE(slot_holds_picture(1, 9, 9));
+    // Only the round's own thumbnail may fill slot 9 again.
+    rectfill(game.thumb_sheet, slot_x(9), slot_y(9), slot_x(9) + 90, slot_y(9) + 66, makecol(0, 0, 0));
+    load_picture(picture_path(1, 9));
+    add_thumbnail();
+    EXPECT_EQ(game.thumb_col, 1);
+    EXPECT_EQ(game.thumb_row, 1);
+
+    const int grid = makecol(66, 99, 99);
+    BITMAP *sheet = game.thumb_sheet;
+    for (int s = 1; s <= 56; s++) {
+        SCOPED_TRACE("slot " + std::to_string(s));
+        int x = slot_x(s), y = slot_y(s);
+        if (s <= 9) {
+            EXPECT_TRUE(slot_holds_picture(1, s, s));
+        } else {
+            // A number in the frame colour on black, nothing else.
+            int numbered = count_colour(sheet, x, y, 91, 67, grid);
+            EXPECT_GT(numbered, 0);
+            EXPECT_EQ(numbered + count_colour(sheet, x, y, 91, 67, 0), 91 * 67);
+        }
+        // The frame, and the one-pixel black gap inside it.
+        EXPECT_TRUE(outline_is(sheet, x - 2, y - 2, x + 92, y + 68, grid)) << "frame";
+        EXPECT_TRUE(outline_is(sheet, x - 1, y - 1, x + 91, y + 67, 0)) << "gap";
+    }
+    // Nothing beside or below the grid.
+    EXPECT_EQ(count_colour(sheet, 0, 50, 3, 550, 0), 3 * 550);
+    EXPECT_EQ(count_colour(sheet, 756, 50, 44, 550, 0), 44 * 550);
+    EXPECT_EQ(count_colour(sheet, 0, 541, 800, 59, 0), 800 * 59);
+}
+
+TEST_F(progress, round_screen_and_sheet_captions_follow_level_and_picture)
+{
+    struct row {
+        int level, tile_size, picture_no;
+        const char *caption, *counter;
+        int counter_rgb[3];
+        const char *name;
+        int name_rgb[3];
+    };
+    const row rows[] = {
+        {1, 180, 1, "Poziom - DLA NAJMŁODSZYCH ", "Poziom 1/56", {160, 160, 60}, " DLA NAJMŁODSZYCH ", {100, 200, 100}},
+        {2, 90, 55, "Poziom - DLA DZIECI ", "Poziom 55/56", {160, 160, 60}, " DLA DZIECI ", {180, 180, 80}},
+        {3, 60, 56, "Poziom - NORMALNY ", "Poziom OSTATNI", {50, 180, 50}, " NORMALNY ", {200, 200, 100}},
+        {4, 45, 57, "Poziom - TRUDNY ", nullptr, {}, " TRUDNY ", {220, 220, 120}},
+        {5, 36, 20, "Poziom - BARDZO TRUDNY ", "Poziom 20/56", {160, 160, 60}, " BARDZO TRUDNY ", {240, 240, 140}},
+        {6, 37, 3, nullptr, "Poziom 3/56", {160, 160, 60}, nullptr, {}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE("level " + std::to_string(r.level) + ", picture " + std::to_string(r.picture_no));
+        game.level = r.level;
+        game.tile_size = r.tile_size;
+        game.picture_no = r.picture_no;
+        game.thumb_col = game.thumb_row = 0;
+        clear_to_color(game.thumb_sheet, 0);
+        clear_to_color(game.buffer, makecol(0, 99, 99));
+        load_picture(picture_path(1, 1));
+
+        BITMAP *expected = copy_of(game.buffer);
+        if (r.counter)
+            textprintf_ex(expected, game.font_small, 360, 6, makecol(r.counter_rgb[0], r.counter_rgb[1], r.counter_rgb[2]),
+                          812, "%s", r.counter);
+        if (r.name)
+            textprintf_centre_ex(expected, game.font_small, 400, 575, makecol(r.name_rgb[0], r.name_rgb[1], r.name_rgb[2]),
+                                 812, "%s", r.name);
+        BITMAP *header = create_bitmap(800, 50);
+        clear_to_color(header, 0);
+        textprintf_centre_ex(header, game.font_large, 400, 0, makecol(155, 155, 100), -1,
+                             "Poniżej miniaturki ułożonych już obrazków");
+        if (r.caption)
+            textprintf_centre_ex(header, game.font_small, 400, 28, makecol(66, 99, 99), -1, "%s", r.caption);
+
+        add_thumbnail();
+        EXPECT_TRUE(same_pixels(game.buffer, 0, 0, expected, 0, 0, 800, 600)) << "round screen";
+        EXPECT_TRUE(same_pixels(game.thumb_sheet, 0, 0, header, 0, 0, 800, 50)) << "sheet header";
+        destroy_bitmap(expected);
+        destroy_bitmap(header);
+    }
+}
+
+TEST_F(progress, rebuild_shows_its_progress_on_the_screen)
+{
+    struct row { int stored; int first, last; };
+    const row rows[] = {{2, 382, 400}, {56, 112, 670}};
+    const int green = makecol(50, 150, 50);
+    for (const row &r : rows) {
+        SCOPED_TRACE("stored " + std::to_string(r.stored));
+        clear_to_color(screen, 0);
+        write_file("data.txt", std::to_string(r.stored) + "\n0\n0\n0\n0\n");
+        game.level = 1;
+        rebuild_thumb_sheet();
+        EXPECT_TRUE(slot_holds_picture(1, r.stored, r.stored));
+
+        // One 9 x 7 segment per picture, a column apart.
+        EXPECT_EQ(count_colour(screen, 0, 402, 800, 7, green), r.stored * 9 * 7);
+        EXPECT_EQ(count_colour(screen, r.first, 402, r.last - r.first + 1, 7, green), r.stored * 9 * 7);
+        EXPECT_EQ(getpixel(screen, r.first, 405), green);
+        EXPECT_EQ(getpixel(screen, r.last, 405), green);
+        EXPECT_EQ(getpixel(screen, r.first + 9, 405), 0);
+        // The last number drawn, on its black background.
+        BITMAP *number = create_bitmap(100, 30);
+        clear_to_color(number, makecol(255, 255, 255));
+        textprintf_ex(number, game.font_small, 0, 0, makecol(50, 150, 150), 0, " %d ", r.stored);
+        std::string text = " " + std::to_string(r.stored) + " ";
+        int w = text_length(game.font_small, text.c_str()), h = text_height(game.font_small);
+        EXPECT_TRUE(same_pixels(screen, 380, 380, number, 0, 0, w, h));
+        destroy_bitmap(number);
+    }
+    // The two-segment bar of picture 2 leaves one column between them.
+    clear_to_color(screen, 0);
+    write_file("data.txt", "2\n0\n0\n0\n0\n");
+    rebuild_thumb_sheet();
+    for (int x = 370; x <= 410; x++)
+        EXPECT_EQ(getpixel(screen, x, 405) == green, (x >= 382 && x <= 390) || (x >= 392 && x <= 400)) << "x " << x;
+}
+
+TEST_F(progress, unsolved_or_finished_picture_is_left_alone)
+{
+    for (int placed : {11, 13}) {
+        SCOPED_TRACE("placed_count " + std::to_string(placed));
+        game.level = 1;
+        game.picture_no = 4;
+        game.tile_count = 12;
+        game.placed_count = placed;
+        clear_to_color(game.buffer, makecol(0, 99, 99));
+        check_picture_done();
+        EXPECT_EQ(game.placed_count, placed);
+        EXPECT_EQ(game.picture_no, 4);
+        EXPECT_TRUE(stream_calls().empty());
+        EXPECT_FALSE(fs::exists("data.txt"));
+        EXPECT_EQ(count_colour(screen, 0, 0, 800, 600, 0), 800 * 600);
+    }
+}
+
+TEST_F(progress, solved_picture_saves_advances_and_shows_what_it_should)
+{
+    enum shown { sheet, finished_picture, closing_notice };
+    struct row {
+        const char *name;
+        int level, picture_no, level_changed;
+        const char *file_before, *file_after;
+        int level_after, tile_size_after, picture_no_after;
+        shown screen;
+    };
+    const row rows[] = {
+        {"picture 3 at level 1", 1, 3, 0, "3\n0\n0\n0\n0\n", "4\n0\n0\n0\n0\n", 1, 180, 4, sheet},
+        {"picture 55 at level 1", 1, 55, 0, "55\n9\n0\n0\n0\n", "56\n9\n0\n0\n0\n", 1, 180, 56, sheet},
+        {"picture 55 after a level advance", 2, 55, 1, "1\n55\n0\n0\n0\n", "1\n56\n0\n0\n0\n", 2, 90, 56,
+         finished_picture},
+        {"picture 56 at level 1", 1, 56, 0, "56\n0\n0\n0\n0\n", "1\n1\n0\n0\n0\n", 2, 90, 1, closing_notice},
+        {"picture 56 at level 2, nothing stored for level 3", 2, 56, 0, "1\n56\n0\n0\n0\n", "1\n1\n1\n0\n0\n", 3, 60,
+         1, closing_notice},
+        {"picture 56 at level 2, 12 stored for level 3", 2, 56, 0, "1\n56\n12\n0\n0\n", "1\n1\n12\n0\n0\n", 3, 60,
+         12, closing_notice},
+        {"picture 56 at level 3", 3, 56, 1, "0\n0\n56\n0\n0\n", "0\n0\n1\n1\n0\n", 4, 45, 1, closing_notice},
+        {"picture 56 at level 4, 2 stored for level 5", 4, 56, 0, "0\n0\n0\n56\n2\n", "0\n0\n0\n1\n2\n", 5, 36, 2,
+         closing_notice},
+        {"picture 56 at level 5", 5, 56, 0, "3\n4\n5\n6\n56\n", "3\n4\n5\n6\n1\n", 5, 36, 1, closing_notice},
+    };
+    harness_start_ticks(20);
+    mouse_b = 1; // every click wait ends at once
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        stream_calls().clear();
+        write_file("data.txt", r.file_before);
+        game.level = r.level;
+        game.tile_size = 180 / r.level;
+        load_progress();
+        ASSERT_EQ(game.picture_no, r.picture_no);
+        int col_before = game.thumb_col, row_before = game.thumb_row;
+        game.level_changed = r.level_changed;
+        game.tile_count = game.placed_count = 12;
+        clear_to_color(game.thumb_sheet, makecol(30, 60, 90));
+        load_picture(picture_path(r.level, r.picture_no));
+        BITMAP *sheet_before = copy_of(game.thumb_sheet);
+
+        check_picture_done();
+
+        EXPECT_EQ(read_file("data.txt"), std::string(r.file_after));
+        EXPECT_EQ(game.level, r.level_after);
+        EXPECT_EQ(game.tile_size, r.tile_size_after);
+        EXPECT_EQ(game.picture_no, r.picture_no_after);
+        EXPECT_EQ(game.placed_count, 13);
+        bool advanced = r.screen == closing_notice;
+        EXPECT_EQ(game.level_changed, advanced ? 1 : r.level_changed);
+        // After an advance, the rebuilt sheet's slot of the new level's picture; else untouched.
+        EXPECT_EQ(game.thumb_col, advanced ? (r.picture_no_after - 1) % 8 : col_before);
+        EXPECT_EQ(game.thumb_row, advanced ? (r.picture_no_after - 1) / 8 : row_before);
+        ASSERT_EQ(stream_calls().size(), 2u);
+        EXPECT_EQ(stream_calls()[0].op, "volume");
+        EXPECT_EQ(stream_calls()[0].volume, 0.5f);
+        EXPECT_EQ(stream_calls()[1].op, "play");
+        EXPECT_TRUE(same_pixels(game.buffer, 0, 0, screen, 0, 0, 800, 600)) << "buffer holds what the screen shows";
+
+        // The finished picture lies under everything that follows it.
+        BITMAP *expected = load_jpg(picture_path(r.level, r.picture_no).c_str(), default_palette);
+        if (advanced) {
+            // The new level's sheet, thumbnails only, and black when it starts at picture 1.
+            int p = r.picture_no_after;
+            if (p == 1)
+                EXPECT_EQ(count_colour(game.thumb_sheet, 0, 0, 800, 600, 0), 800 * 600);
+            else {
+                for (int s = 1; s <= p; s++)
+                    EXPECT_TRUE(slot_holds_picture(r.level_after, s, s));
+                EXPECT_EQ(count_colour(game.thumb_sheet, slot_x(p + 1), slot_y(p + 1), 91, 67, 0), 91 * 67);
+            }
+
+            BITMAP *b = expected;
+            rectfill(sheet_before, 10, 5, 700, 30, makecol(0, 0, 0));
+            textprintf_centre_ex(sheet_before, game.font_large, 400, 0, makecol(155, 155, 100), -1,
+                                 "Poniżej miniaturki wszystkich obrazków   ");
+            blit(sheet_before, b, 0, 0, 20, 30, 760, 545);
+            rectfill(b, 150, 130, 650, 260, makecol(1, 60, 60));
+            rect(b, 150, 130, 650, 260, makecol(222, 155, 55));
+            blit(game.menu_image, b, 0, 433, 205, 140, 390, 60);
+            textprintf_centre_ex(b, game.font_large, 400, 200, makecol(100, 188, 0), -1, "Kolejny klik to gra od początku");
+            textprintf_centre_ex(b, game.font_large, 400, 225, makecol(100, 188, 0), -1, "i wyższy poziom");
+            // Below the notice the rebuild leaves its progress marks on the screen.
+            EXPECT_TRUE(same_pixels(game.buffer, 0, 0, expected, 0, 0, 800, 375)) << "closing notice";
+        } else {
+            if (r.screen == sheet)
+                blit(game.thumb_sheet, expected, 0, 0, 21, 30, 759, 544);
+            EXPECT_TRUE(same_pixels(game.buffer, 0, 0, expected, 0, 0, 800, 600))
+                << (r.screen == sheet ? "sheet" : "finished picture");
+        }
+        destroy_bitmap(expected);
+        destroy_bitmap(sheet_before);
+    }
+    mouse_b = 0;
+}
