@@ -1,0 +1,448 @@
+// Patterns: star and lattice ornaments, Truchet tilings, a kaleidoscope,
+// op-art, painted tiles, weaving, circles, spirographs, a quilt, a maze, flow
+// lines, marble and waves. Repeating motifs take each its own colour from a
+// field that drifts across the picture, so no two places look the same.
+#include "grafika.h"
+#include <cmath>
+#include <vector>
+
+namespace grafika {
+namespace {
+
+// A colour for a motif at (x, y): hue drifting with x and a little with y,
+// brightness falling with y, each motif varied at random.
+uint32_t field_colour(pic_rng &r, double x, double y, double hue0, double span)
+{
+    return hsv_hex(hue0 + span * x / picture_width + 40 * std::sin(y / 97.0) + rng_real(r, -35, 35),
+                   rng_real(r, 0.4, 0.95), std::fmin(1.0, 1.0 - 0.4 * y / picture_height + rng_real(r, -0.15, 0.12)));
+}
+
+void background(cairo_t *cr, uint32_t c)
+{
+    set_hex(cr, c);
+    cairo_paint(cr);
+}
+
+// An eight-pointed star with its centre square.
+void star8(cairo_t *cr, double x, double y, double r, double r_in)
+{
+    path_star(cr, x, y, r, r_in, 8, M_PI / 8);
+}
+
+} // namespace
+
+void pattern_islamic_eight(cairo_t *cr)
+{
+    pic_rng r = rng_make(201);
+    background(cr, 0x10202e);
+    double p = 88;
+    for (int j = -1; j * p < picture_height + p; j++)
+        for (int i = -1; i * p < picture_width + p; i++) {
+            double x = i * p, y = j * p;
+            // The cross-shaped gap between four stars.
+            double cx = x + p / 2, cy = y + p / 2;
+            path_star(cr, cx, cy, p * 0.42, p * 0.2, 4, M_PI / 4);
+            fill_outlined(cr, field_colour(r, cx, cy, 180, 140), 0xf0e2c0, 3);
+            star8(cr, x, y, p * 0.5, p * 0.36);
+            fill_outlined(cr, field_colour(r, x, y, 20, 160), 0xf0e2c0, 3);
+            star8(cr, x, y, p * 0.3, p * 0.2);
+            fill_outlined(cr, field_colour(r, x, y, 200, 160), 0xf0e2c0, 2);
+            path_ellipse(cr, x, y, p * 0.09, p * 0.09);
+            fill_outlined(cr, field_colour(r, x, y, 40, 100), 0x302010, 1.5);
+        }
+}
+
+void pattern_islamic_six(cairo_t *cr)
+{
+    pic_rng r = rng_make(202);
+    background(cr, 0x2b1a10);
+    double p = 80, h = p * std::sqrt(3.0) / 2;
+    for (int j = -1; j * h < picture_height + p; j++)
+        for (int i = -1; i * p < picture_width + p; i++) {
+            double x = i * p + (j & 1 ? p / 2 : 0), y = j * h;
+            cairo_new_path(cr);
+            for (int k = 0; k < 6; k++)
+                cairo_line_to(cr, x + p * 0.58 * std::cos(k * M_PI / 3), y + p * 0.58 * std::sin(k * M_PI / 3));
+            cairo_close_path(cr);
+            set_hex(cr, scale_hex(field_colour(r, x, y, 20, 120), 0.55));
+            cairo_fill(cr);
+            path_star(cr, x, y, p * 0.5, p * 0.29, 6, M_PI / 6);
+            fill_outlined(cr, field_colour(r, x, y, 160, 180), 0xe8d8b0, 3);
+            path_star(cr, x, y, p * 0.27, p * 0.16, 6, 0);
+            fill_outlined(cr, field_colour(r, x, y, 330, 160), 0xe8d8b0, 2);
+            // Small triangles in the gaps.
+            for (int k = 0; k < 2; k++) {
+                double tx = x + p / 2, ty = y + (k ? h / 1.5 : -h / 1.5) * 0.5;
+                path_star(cr, tx, ty, p * 0.12, p * 0.06, 3, k ? -M_PI / 2 : M_PI / 2);
+                fill_outlined(cr, field_colour(r, tx, ty, 50, 90), 0xe8d8b0, 1.5);
+            }
+        }
+}
+
+void pattern_truchet_arcs(cairo_t *cr)
+{
+    pic_rng r = rng_make(203);
+    double s = 44;
+    for (int j = 0; j * s < picture_height; j++)
+        for (int i = 0; i * s < picture_width; i++) {
+            double x = i * s, y = j * s;
+            set_hex(cr, field_colour(r, x, y, 200, 120));
+            cairo_rectangle(cr, x, y, s, s);
+            cairo_fill(cr);
+            bool flip = rng_next(r) & 1;
+            uint32_t band = field_colour(r, x, y, 20, 160);
+            for (int k = 0; k < 2; k++) {
+                double ax = flip ? (k ? x + s : x) : (k ? x + s : x), ay = flip ? (k ? y + s : y) : (k ? y : y + s);
+                double a0 = flip ? (k ? M_PI : 0) : (k ? M_PI / 2 : -M_PI / 2);
+                for (int ring = 0; ring < 2; ring++) {
+                    cairo_new_path(cr);
+                    cairo_arc(cr, ax, ay, s / 2, a0, a0 + M_PI / 2);
+                    cairo_set_line_width(cr, ring ? s * 0.16 : s * 0.3);
+                    set_hex(cr, ring ? mix_hex(band, 0xffffff, 0.5) : band);
+                    cairo_stroke(cr);
+                }
+            }
+        }
+}
+
+void pattern_truchet_triangles(cairo_t *cr)
+{
+    pic_rng r = rng_make(204);
+    double s = 34;
+    for (int j = 0; j * s < picture_height; j++)
+        for (int i = 0; i * s < picture_width; i++) {
+            double x = i * s, y = j * s;
+            int turn = rng_next(r) & 3;
+            double corners[4][2] = {{x, y}, {x + s, y}, {x + s, y + s}, {x, y + s}};
+            double tri[6] = {corners[turn][0], corners[turn][1], corners[(turn + 1) % 4][0], corners[(turn + 1) % 4][1],
+                             corners[(turn + 3) % 4][0], corners[(turn + 3) % 4][1]};
+            set_hex(cr, field_colour(r, x, y, 0, 90));
+            cairo_rectangle(cr, x, y, s, s);
+            cairo_fill(cr);
+            path_polygon(cr, tri, 3);
+            set_hex(cr, field_colour(r, x, y, 180, 90));
+            cairo_fill(cr);
+            if (rng_next(r) % 3 == 0) {
+                path_ellipse(cr, x + s / 2, y + s / 2, s * 0.18, s * 0.18);
+                fill_outlined(cr, field_colour(r, x, y, 60, 200), 0x101010, 1.5);
+            }
+        }
+}
+
+void pattern_kaleidoscope(cairo_t *cr)
+{
+    // Twelve mirrored sectors of a noisy painting, then shifted in hue across
+    // the picture so that mirror images differ.
+    shade_pixels(cr, [](int x, int y) {
+        double dx = x - 400, dy = y - 300, rad = std::sqrt(dx * dx + dy * dy), a = std::atan2(dy, dx);
+        double sector = M_PI / 6;
+        a = std::fmod(a + 2 * M_PI, sector);
+        if (a > sector / 2)
+            a = sector - a;
+        double u = rad * std::cos(a) / 60, v = rad * std::sin(a) / 60;
+        double n1 = fractal_noise(u, v, 5, 205), n2 = fractal_noise(u * 1.7, v * 1.7, 4, 206);
+        double rings = std::sin(rad / 9 + 4 * n1);
+        return hsv_hex(rad * 0.5 + 140 * n2 + x * 0.15, 0.55 + 0.4 * rings, 0.55 + 0.4 * std::sin(rad / 23 + 5 * n2));
+    });
+}
+
+void pattern_op_rings(cairo_t *cr)
+{
+    // Op-art ripples: bands bent round three centres and by a slow noise,
+    // alternating dark and bright, the colour drifting across the picture.
+    shade_pixels(cr, [](int x, int y) {
+        const double centres[3][2] = {{220, 200}, {600, 380}, {380, 560}};
+        double phase = 0;
+        for (auto &c : centres) {
+            double d = std::hypot(x - c[0], y - c[1]);
+            phase += 90 * std::exp(-d / 160);
+        }
+        double v = y + phase + 30 * fractal_noise(x / 160.0, y / 160.0, 3, 220);
+        double band = std::sin(v / (4 + 3 * std::sin(x / 130.0)));
+        double k = 0.5 + 0.5 * std::tanh(3 * band);
+        return mix_hex(hsv_hex(250 + y * 0.2, 0.8, 0.18), hsv_hex(x * 0.35 + v * 0.15, 0.75, 0.98), k);
+    });
+}
+
+void pattern_op_checker(cairo_t *cr)
+{
+    shade_pixels(cr, [](int x, int y) {
+        double dx = (x - 430) / 300.0, dy = (y - 280) / 300.0, d = std::sqrt(dx * dx + dy * dy);
+        double bulge = 1 / (1 + 1.6 * std::exp(-d * d * 3));
+        double u = (x - 430) * bulge / 22 + 0.3 * std::sin(y / 70.0), v = (y - 280) * bulge / 22 + 0.3 * std::sin(x / 90.0);
+        bool on = ((int)std::floor(u) + (int)std::floor(v)) & 1;
+        uint32_t a = hsv_hex(200 + x * 0.3 - y * 0.2, 0.75, 0.95 - 0.3 * y / 600.0), b = hsv_hex(20 + y * 0.4 + x * 0.1, 0.8, 0.25 + 0.4 * x / 800.0);
+        double shade = 0.75 + 0.25 * std::cos(d * 6);
+        return scale_hex(on ? a : b, shade);
+    });
+}
+
+void pattern_azulejos(cairo_t *cr)
+{
+    pic_rng r = rng_make(207);
+    double s = 100;
+    background(cr, 0xf4efe1);
+    for (int j = 0; j * s < picture_height; j++)
+        for (int i = 0; i * s < picture_width; i++) {
+            double x = i * s, y = j * s, cx = x + s / 2, cy = y + s / 2;
+            uint32_t ink = field_colour(r, cx, cy, 200, 100), ink2 = field_colour(r, cx, cy, 30, 60);
+            set_hex(cr, mix_hex(0xf4efe1, ink2, 0.45));
+            cairo_rectangle(cr, x + 1, y + 1, s - 2, s - 2);
+            cairo_fill(cr);
+            for (int q = 0; q < 4; q++) {
+                cairo_save(cr);
+                cairo_translate(cr, cx, cy);
+                cairo_rotate(cr, q * M_PI / 2);
+                cairo_move_to(cr, 0, 0);
+                cairo_curve_to(cr, 30, -10, 40, -40, 50, -50);
+                cairo_curve_to(cr, 20, -35, 10, -20, 0, 0);
+                set_hex(cr, ink);
+                cairo_fill(cr);
+                path_ellipse(cr, 30, 0, 9, 5);
+                set_hex(cr, ink2);
+                cairo_fill(cr);
+                cairo_move_to(cr, 12, 12);
+                cairo_line_to(cr, 50, 18);
+                cairo_line_to(cr, 18, 50);
+                cairo_close_path(cr);
+                set_hex(cr, mix_hex(ink, ink2, 0.5), 0.6);
+                cairo_fill(cr);
+                path_ellipse(cr, 50, 50, 14, 14);
+                set_hex(cr, ink, 0.8);
+                cairo_fill(cr);
+                cairo_restore(cr);
+            }
+            path_star(cr, cx, cy, 16, 7, 8, rng_real(r, 0, 1));
+            fill_outlined(cr, ink2, ink, 2);
+        }
+}
+
+void pattern_weave(cairo_t *cr)
+{
+    pic_rng r = rng_make(208);
+    double w = 26;
+    int cols = (int)(picture_width / w) + 1, rows = (int)(picture_height / w) + 1;
+    std::vector<uint32_t> vcol(cols), hcol(rows);
+    for (int i = 0; i < cols; i++)
+        vcol[i] = field_colour(r, i * w, 300, 0, 300);
+    for (int j = 0; j < rows; j++)
+        hcol[j] = field_colour(r, 400, j * w, 180, 60);
+    for (int j = 0; j < rows; j++)
+        for (int i = 0; i < cols; i++) {
+            bool vertical_on_top = ((i + j) % 2 == 0) ^ ((i / 5 + j / 3) % 2 == 0);
+            uint32_t c = mix_hex(vertical_on_top ? vcol[i] : hcol[j], field_colour(r, i * w, j * w, 60, 240), 0.35);
+            double x = i * w, y = j * w;
+            cairo_pattern_t *p = vertical_on_top ? cairo_pattern_create_linear(x, 0, x + w, 0)
+                                                 : cairo_pattern_create_linear(0, y, 0, y + w);
+            double rgb[3];
+            split_hex(c, rgb);
+            cairo_pattern_add_color_stop_rgb(p, 0, rgb[0] / 400, rgb[1] / 400, rgb[2] / 400);
+            cairo_pattern_add_color_stop_rgb(p, 0.4, rgb[0] / 255, rgb[1] / 255, rgb[2] / 255);
+            cairo_pattern_add_color_stop_rgb(p, 1, rgb[0] / 500, rgb[1] / 500, rgb[2] / 500);
+            cairo_set_source(cr, p);
+            cairo_rectangle(cr, x, y, w, w);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
+            set_hex(cr, 0x000000, 0.25);
+            for (int k = 1; k < 4; k++) {
+                if (vertical_on_top)
+                    cairo_rectangle(cr, x + k * w / 4, y, 1, w);
+                else
+                    cairo_rectangle(cr, x, y + k * w / 4, w, 1);
+            }
+            cairo_fill(cr);
+        }
+}
+
+void pattern_circle_packing(cairo_t *cr)
+{
+    pic_rng r = rng_make(209);
+    background(cr, 0x1b1b2f);
+    std::vector<double> cx, cy, cr_;
+    for (int tries = 0; tries < 30000 && cx.size() < 1400; tries++) {
+        double x = rng_real(r, 0, picture_width), y = rng_real(r, 0, picture_height);
+        double room = std::min(60.0, rng_real(r, 6, 60));
+        for (size_t k = 0; k < cx.size(); k++)
+            room = std::min(room, std::hypot(x - cx[k], y - cy[k]) - cr_[k] - 1.5);
+        if (room < 5)
+            continue;
+        cx.push_back(x);
+        cy.push_back(y);
+        cr_.push_back(room);
+    }
+    for (size_t k = 0; k < cx.size(); k++) {
+        uint32_t c = field_colour(r, cx[k], cy[k], 300, 180);
+        for (double f = 1; f > 0.2; f -= rng_real(r, 0.2, 0.4)) {
+            path_ellipse(cr, cx[k], cy[k], cr_[k] * f, cr_[k] * f);
+            set_hex(cr, c);
+            cairo_fill(cr);
+            c = mix_hex(c, field_colour(r, cx[k], cy[k], 120, 180), 0.6);
+        }
+    }
+}
+
+void pattern_spirograph(cairo_t *cr)
+{
+    pic_rng r = rng_make(210);
+    shade_pixels(cr, [](int x, int y) {
+        double n = fractal_noise(x / 60.0, y / 60.0, 5, 212);
+        return hsv_hex(230 + x * 0.12 + 90 * fractal_noise(x / 120.0, y / 120.0, 3, 211), 0.6,
+                       0.25 + 0.3 * (0.5 + 0.5 * std::sin(n * 12)));
+    });
+    for (int k = 0; k < 80; k++) {
+        double cx = rng_real(r, 0, picture_width), cy = rng_real(r, 0, picture_height);
+        double R = rng_real(r, 30, 90), q = rng_int(r, 3, 9), rr = R / q * rng_real(r, 0.9, 1.1), d = rng_real(r, 0.5, 1.2) * rr;
+        cairo_new_path(cr);
+        for (double t = 0; t < 2 * M_PI * 11; t += 0.02) {
+            double x = (R - rr) * std::cos(t) + d * std::cos((R - rr) / rr * t);
+            double y = (R - rr) * std::sin(t) - d * std::sin((R - rr) / rr * t);
+            cairo_line_to(cr, cx + x, cy + y);
+        }
+        cairo_set_line_width(cr, rng_real(r, 1, 2.2));
+        set_hex(cr, field_colour(r, cx, cy, 0, 300), 0.85);
+        cairo_stroke(cr);
+    }
+}
+
+void pattern_patchwork(cairo_t *cr)
+{
+    pic_rng r = rng_make(213);
+    double s = 66;
+    for (int j = 0; j * s < picture_height; j++)
+        for (int i = 0; i * s < picture_width; i++) {
+            double x = i * s, y = j * s;
+            uint32_t a = field_colour(r, x, y, 330, 200), b = field_colour(r, x, y, 150, 200);
+            set_hex(cr, a);
+            cairo_rectangle(cr, x, y, s, s);
+            cairo_fill(cr);
+            set_hex(cr, b);
+            switch (rng_int(r, 0, 4)) {
+            case 0:
+                for (double k = 4; k < s; k += 12)
+                    cairo_rectangle(cr, x + k, y, 5, s);
+                break;
+            case 1:
+                for (double u = 8; u < s; u += 16)
+                    for (double v = 8; v < s; v += 16)
+                        path_ellipse(cr, x + u, y + v, 4, 4);
+                break;
+            case 2:
+                for (double u = 0; u < s; u += 11)
+                    for (double v = 0; v < s; v += 11)
+                        if (((int)(u / 11) + (int)(v / 11)) & 1)
+                            cairo_rectangle(cr, x + u, y + v, 11, 11);
+                break;
+            case 3: {
+                double tri[6] = {x, y + s, x + s / 2, y + 4, x + s, y + s};
+                path_polygon(cr, tri, 3);
+                break;
+            }
+            default:
+                path_star(cr, x + s / 2, y + s / 2, s * 0.42, s * 0.18, 5, -M_PI / 2);
+                break;
+            }
+            cairo_fill(cr);
+            set_hex(cr, 0xfaf0dc, 0.9);
+            cairo_set_line_width(cr, 1.5);
+            cairo_set_dash(cr, (const double[]){4, 3}, 2, 0);
+            cairo_rectangle(cr, x + 3, y + 3, s - 6, s - 6);
+            cairo_stroke(cr);
+            cairo_set_dash(cr, nullptr, 0, 0);
+        }
+}
+
+void pattern_maze(cairo_t *cr)
+{
+    // A maze carved by a depth-first walk; the corridors are coloured by their
+    // distance along the walk, so the colour flows through the whole maze.
+    const int s = 20, cols = picture_width / s, rows = picture_height / s;
+    std::vector<int> dist(cols * rows, -1), open_e(cols * rows, 0), open_s(cols * rows, 0);
+    pic_rng r = rng_make(214);
+    std::vector<int> stack{0};
+    dist[0] = 0;
+    while (!stack.empty()) {
+        int c = stack.back(), x = c % cols, y = c / cols, options[4], n = 0;
+        const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+        for (int k = 0; k < 4; k++) {
+            int nx = x + dx[k], ny = y + dy[k];
+            if (nx >= 0 && ny >= 0 && nx < cols && ny < rows && dist[ny * cols + nx] < 0)
+                options[n++] = k;
+        }
+        if (!n) {
+            stack.pop_back();
+            continue;
+        }
+        int k = options[rng_int(r, 0, n - 1)], nc = (y + dy[k]) * cols + x + dx[k];
+        dist[nc] = dist[c] + 1;
+        if (k == 0) open_e[c] = 1;
+        if (k == 1) open_e[nc] = 1;
+        if (k == 2) open_s[c] = 1;
+        if (k == 3) open_s[nc] = 1;
+        stack.push_back(nc);
+    }
+    background(cr, 0x141414);
+    for (int c = 0; c < cols * rows; c++) {
+        double x = (c % cols) * s, y = (c / cols) * s;
+        set_hex(cr, hsv_hex(dist[c] * 1.7, 0.55 + 0.4 * std::sin(dist[c] * 0.21), 0.95 - 0.35 * (0.5 + 0.5 * std::sin(dist[c] * 0.13))));
+        cairo_rectangle(cr, x + 3, y + 3, s - 6 + open_e[c] * 6, s - 6);
+        cairo_rectangle(cr, x + 3, y + 3, s - 6, s - 6 + open_s[c] * 6);
+        cairo_fill(cr);
+    }
+}
+
+void pattern_flow_lines(cairo_t *cr)
+{
+    pic_rng r = rng_make(215);
+    shade_pixels(cr, [](int x, int y) { return hsv_hex(200 + y * 0.1, 0.6, 0.12 + 0.08 * x / 800.0); });
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int k = 0; k < 2600; k++) {
+        double x = rng_real(r, -20, picture_width + 20), y = rng_real(r, -20, picture_height + 20);
+        uint32_t c = field_colour(r, x, y, 10, 220);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, y);
+        for (int step = 0; step < 40; step++) {
+            double a = 2 * M_PI * fractal_noise(x / 220, y / 220, 3, 216);
+            x += 3 * std::cos(a);
+            y += 3 * std::sin(a);
+            cairo_line_to(cr, x, y);
+        }
+        cairo_set_line_width(cr, rng_real(r, 1.5, 4));
+        set_hex(cr, c, 0.8);
+        cairo_stroke(cr);
+    }
+}
+
+void pattern_marble(cairo_t *cr)
+{
+    shade_pixels(cr, [](int x, int y) {
+        double t = fractal_noise(x / 150.0, y / 150.0, 6, 217) * 6;
+        double veins = std::sin((x * 0.8 + y * 0.6) / 24.0 + t);
+        double fine = std::sin((x * 0.3 - y * 0.9) / 9.0 + t * 2.5);
+        double cloud = fractal_noise(x / 60.0, y / 60.0, 4, 221);
+        uint32_t stone = hsv_hex(20 + x * 0.25 + 80 * fractal_noise(x / 200.0, y / 200.0, 3, 218), 0.3 + 0.3 * cloud,
+                                 0.8 + 0.2 * cloud);
+        uint32_t dark = hsv_hex(200 + y * 0.3 - x * 0.1, 0.7, 0.3);
+        double k = std::pow(1 - std::fabs(veins), 4) + 0.45 * std::pow(1 - std::fabs(fine), 6);
+        return mix_hex(stone, dark, std::fmin(1.0, k));
+    });
+}
+
+void pattern_seigaiha(cairo_t *cr)
+{
+    pic_rng r = rng_make(219);
+    double rad = 40, dx = rad * 2, dy = rad * 0.5;
+    for (int j = -2; j * dy < picture_height + rad; j++)
+        for (int i = -1; i * dx < picture_width + rad; i++) {
+            double x = i * dx + (j & 1 ? rad : 0), y = j * dy;
+            uint32_t c = field_colour(r, x, y, 190, 160), c2 = mix_hex(field_colour(r, x, y, 30, 160), 0xffffff, 0.5);
+            for (int ring = 0; ring < 5; ring++) {
+                cairo_new_path(cr);
+                cairo_arc(cr, x, y, rad * (1 - ring * 0.19), M_PI, 2 * M_PI);
+                cairo_close_path(cr);
+                set_hex(cr, ring % 2 ? c2 : scale_hex(c, 1 - ring * 0.08));
+                cairo_fill(cr);
+            }
+        }
+}
+
+} // namespace grafika
