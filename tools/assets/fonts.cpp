@@ -56,7 +56,8 @@ std::vector<glyph> render_glyphs(FT_Face face, int em, int *cell_h)
 
     std::vector<glyph> out;
     for (unsigned c = first_char; c <= last_char; c++) {
-        load_mono(face, c);
+        // Code points the face lacks (the C1 controls) are left blank rather than boxed.
+        load_mono(face, FT_Get_Char_Index(face, c) ? c : ' ');
         const FT_GlyphSlot g = face->glyph;
         const FT_Bitmap &bm = g->bitmap;
         const int left = std::max(0, g->bitmap_left);

@@ -22,15 +22,6 @@ struct stereo {
     std::vector<float> l, r;
 };
 
-void add(stereo &m, double at, double value, double pan)
-{
-    const size_t i = (size_t)std::lround(at * rate);
-    if (i >= m.l.size())
-        return;
-    m.l[i] += (float)(value * (1 - pan) * 1.4142);
-    m.r[i] += (float)(value * pan * 1.4142);
-}
-
 // ---- the score ----
 
 struct section {
@@ -78,6 +69,20 @@ chord parse_chord(const std::string &name)
 }
 
 // ---- the instruments ----
+// Each renders one note into its own buffer; `place` mixes it in, so a note heard both
+// dry and through the room is made once.
+
+using note = std::vector<float>;
+
+void place(stereo &m, double at, const note &n, double gain, double pan)
+{
+    const size_t first = (size_t)std::lround(at * rate);
+    const float l = (float)(gain * (1 - pan) * 1.4142), r = (float)(gain * pan * 1.4142);
+    for (size_t i = 0; i < n.size() && first + i < m.l.size(); i++) {
+        m.l[first + i] += n[i] * l;
+        m.r[first + i] += n[i] * r;
+    }
+}
 
 double envelope(double t, double length, double attack, double release)
 {
@@ -88,100 +93,151 @@ double envelope(double t, double length, double attack, double release)
     return std::max(0.0, 1 - (t - length) / release);
 }
 
+// The sum of w[n-1] sin(n ph) for n = 1..count, by the Chebyshev recurrence.
+double harmonics(double ph, const double *w, int count)
+{
+    const double c2 = 2 * std::cos(ph);
+    double prev = 0, cur = std::sin(ph), sum = 0;
+    for (int n = 1; n <= count; n++) {
+        sum += w[n - 1] * cur;
+        const double next = c2 * cur - prev;
+        prev = cur;
+        cur = next;
+    }
+    return sum;
+}
+
 // A reedy lead: a band-limited narrow pulse with a delayed vibrato.
-void lead(stereo &m, double at, double length, int midi, double volume, double pan)
+note lead(double length, int midi)
 {
     const double f0 = note_hz(midi), held = length * 0.82;
-    for (double t = 0; t < held + 0.06; t += 1.0 / rate) {
-        const double vib =
-            1 + 0.005 * std::sin(two_pi * 5.5 * t) * std::min(1.0, std::max(0.0, (t - 0.12) / 0.15));
-        const double ph = two_pi * f0 * vib * t;
-        double v = 0;
-        for (int n = 1; n <= 10 && f0 * n < 9000; n++)
-            v += std::sin(M_PI * n * 0.3) / n * std::sin(n * ph);
-        const double env = envelope(t, held, 0.008, 0.06) * (0.75 + 0.25 * std::exp(-t / 0.08));
-        add(m, at + t, volume * env * v, pan);
+    double w[10];
+    int count = 0;
+    for (int n = 1; n <= 10 && f0 * n < 9000; n++)
+        w[count++] = std::sin(M_PI * n * 0.3) / n;
+    note out((size_t)((held + 0.06) * rate));
+    double ph = 0, fade = 1;
+    const double fade_step = std::exp(-1.0 / (0.08 * rate));
+    for (size_t i = 0; i < out.size(); i++) {
+        const double t = (double)i / rate;
+        const double depth = std::min(1.0, std::max(0.0, (t - 0.12) / 0.15));
+        ph += two_pi * f0 * (1 + 0.005 * std::sin(two_pi * 5.5 * t) * depth) / rate;
+        out[i] = (float)(envelope(t, held, 0.008, 0.06) * (0.75 + 0.25 * fade) * harmonics(ph, w, count));
+        fade *= fade_step;
     }
+    return out;
+}
+
+// A sine turned by a fixed step each sample, with its own exponential decay.
+struct partial {
+    double c, s, dc, ds, gain, decay;
+};
+
+partial make_partial(double hz, double gain, double tau)
+{
+    return {1,
+            0,
+            std::cos(two_pi * hz / rate),
+            std::sin(two_pi * hz / rate),
+            gain,
+            std::exp(-1.0 / (tau * rate))};
+}
+
+double next(partial &p)
+{
+    const double v = p.s * p.gain;
+    const double c = p.c * p.dc - p.s * p.ds;
+    p.s = p.s * p.dc + p.c * p.ds;
+    p.c = c;
+    p.gain *= p.decay;
+    return v;
 }
 
 // A glockenspiel: a sine with two quickly dying inharmonic overtones.
-void glock(stereo &m, double at, int midi, double volume, double pan)
+note glock(int midi)
 {
     const double f = note_hz(midi);
-    for (double t = 0; t < 0.9; t += 1.0 / rate) {
-        const double v = std::sin(two_pi * f * t) * std::exp(-t / 0.35) +
-                         0.4 * std::sin(two_pi * f * 2.76 * t) * std::exp(-t / 0.07) +
-                         0.15 * std::sin(two_pi * f * 5.4 * t) * std::exp(-t / 0.03);
-        add(m, at + t, volume * std::min(1.0, t / 0.002) * v, pan);
-    }
+    partial p[3] = {make_partial(f, 1, 0.35), make_partial(f * 2.76, 0.4, 0.07),
+                    make_partial(f * 5.4, 0.15, 0.03)};
+    note out((size_t)(0.9 * rate));
+    for (size_t i = 0; i < out.size(); i++)
+        out[i] = (float)(std::min(1.0, i / (0.002 * rate)) * (next(p[0]) + next(p[1]) + next(p[2])));
+    return out;
 }
 
 // A round plucked bass.
-void bass(stereo &m, double at, double length, int midi, double volume)
+note bass(double length, int midi)
 {
     const double f = note_hz(midi);
-    for (double t = 0; t < length + 0.04; t += 1.0 / rate) {
-        const double v = std::sin(two_pi * f * t) + 0.3 * std::sin(2 * two_pi * f * t) * std::exp(-t / 0.1) +
-                         0.15 * std::sin(3 * two_pi * f * t) * std::exp(-t / 0.05);
-        add(m, at + t, volume * envelope(t, length, 0.005, 0.04) * std::exp(-t / 0.35) * v, 0.5);
-    }
+    partial p[3] = {make_partial(f, 1, 0.35), make_partial(2 * f, 0.3, 0.08),
+                    make_partial(3 * f, 0.15, 0.045)};
+    note out((size_t)((length + 0.04) * rate));
+    for (size_t i = 0; i < out.size(); i++)
+        out[i] =
+            (float)(envelope((double)i / rate, length, 0.005, 0.04) * (next(p[0]) + next(p[1]) + next(p[2])));
+    return out;
 }
 
 // The off-beat "pah": an accordion-like chord of two slightly detuned reeds.
-void accordion(stereo &m, double at, double length, const std::vector<int> &notes, double volume)
+note accordion(double length, const std::vector<int> &notes)
 {
-    for (int midi : notes) {
-        const double f = note_hz(midi);
-        for (double t = 0; t < length + 0.05; t += 1.0 / rate) {
-            double v = 0;
-            for (double detune : {0.9983, 1.0017})
-                for (int n = 1; n <= 4; n++)
-                    v += std::sin(two_pi * f * detune * n * t) / (n * n * 0.5 + 0.5);
-            add(m, at + t, volume * envelope(t, length, 0.006, 0.05) * v, 0.62);
+    static const double w[4] = {1, 0.4, 0.2, 0.12};
+    note out((size_t)((length + 0.05) * rate));
+    for (int midi : notes)
+        for (double detune : {0.9983, 1.0017}) {
+            const double step = two_pi * note_hz(midi) * detune / rate;
+            for (size_t i = 0; i < out.size(); i++)
+                out[i] +=
+                    (float)(envelope((double)i / rate, length, 0.006, 0.05) * harmonics(step * i, w, 4));
         }
-    }
+    return out;
 }
 
-void kick(stereo &m, double at, double volume)
+note kick()
 {
+    note out((size_t)(0.3 * rate));
     double ph = 0;
-    for (double t = 0; t < 0.3; t += 1.0 / rate) {
+    for (size_t i = 0; i < out.size(); i++) {
+        const double t = (double)i / rate;
         ph += two_pi * (48 + 100 * std::exp(-t / 0.025)) / rate;
-        add(m, at + t, volume * std::sin(ph) * std::exp(-t / 0.14) * std::min(1.0, t / 0.001), 0.5);
+        out[i] = (float)(std::sin(ph) * std::exp(-t / 0.14) * std::min(1.0, t / 0.001));
     }
+    return out;
 }
 
-void snare(stereo &m, double at, double volume, uint32_t &seed)
+// Noise through a one-zero filter (`edge` 0 dull .. 1 bright) with an exponential decay;
+// `tone_hz` adds a dying drum-skin tone under it.
+note noisy(double seconds, double edge, double tau, double tone_hz, uint32_t &seed)
 {
+    note out((size_t)(seconds * rate));
+    partial tone = make_partial(tone_hz, 0.5, 0.04);
+    const double decay = std::exp(-1.0 / (tau * rate));
+    double gain = 1;
     float last = 0;
-    for (double t = 0; t < 0.22; t += 1.0 / rate) {
-        const float n = noise(seed), bright = n - 0.6f * last;
+    for (float &s : out) {
+        const float n = noise(seed);
+        s = (float)(gain * (n - edge * last) + (tone_hz > 0 ? next(tone) : 0.0));
         last = n;
-        const double v =
-            0.5 * std::sin(two_pi * 190 * t) * std::exp(-t / 0.04) + 0.7 * bright * std::exp(-t / 0.07);
-        add(m, at + t, volume * v, 0.47);
+        gain *= decay;
     }
+    return out;
 }
 
-void hat(stereo &m, double at, double volume, double decay, uint32_t &seed)
-{
-    float last = 0;
-    for (double t = 0; t < decay * 5; t += 1.0 / rate) {
-        const float n = noise(seed), bright = n - last;
-        last = n;
-        add(m, at + t, volume * bright * std::exp(-t / decay), 0.58);
-    }
-}
+note snare(uint32_t &seed) { return noisy(0.22, 0.6, 0.07, 190, seed); }
+note hat(double tau, uint32_t &seed) { return noisy(tau * 5, 1.0, tau, 0, seed); }
 
-void clap(stereo &m, double at, double volume, uint32_t &seed)
+note clap(uint32_t &seed)
 {
+    note out((size_t)(0.15 * rate));
     float last = 0;
-    for (double t = 0; t < 0.15; t += 1.0 / rate) {
+    for (size_t i = 0; i < out.size(); i++) {
+        const double t = (double)i / rate;
         const float n = noise(seed), bright = n - 0.8f * last;
         last = n;
         const double tt = t < 0.02 ? std::fmod(t, 0.0066) : t - 0.02;
-        add(m, at + t, volume * bright * std::exp(-tt / (t < 0.02 ? 0.002 : 0.035)), 0.4);
+        out[i] = (float)(bright * std::exp(-tt / (t < 0.02 ? 0.002 : 0.035)));
     }
+    return out;
 }
 
 // ---- playing the score ----
@@ -211,31 +267,33 @@ double play_section(stereo &dry, stereo &wet, const section &s, double start, pa
         const bool final_bar = last && n_bar + 1 == (int)names.size();
         const bool fill = n_bar + 1 == (int)names.size();
         if (final_bar) {
-            bass(dry, t0, 1.2, root - 12 < 36 ? root : root - 12, 0.5);
-            accordion(dry, t0, 0.9, voicing, 0.05);
-            kick(dry, t0, 0.7);
-            hat(dry, t0, 0.25, 0.5, seed);
-            hat(wet, t0, 0.15, 0.5, seed);
+            place(dry, t0, bass(1.2, root - 12 < 36 ? root : root - 12), 0.45, 0.5);
+            place(dry, t0, accordion(0.9, voicing), 0.05, 0.62);
+            place(dry, t0, kick(), 0.7, 0.5);
+            const note crash = hat(0.5, seed);
+            place(dry, t0, crash, 0.25, 0.58);
+            place(wet, t0, crash, 0.15, 0.58);
         } else {
             for (int beat = 0; beat < 4; beat++) {
                 const double tb = t0 + beat * 2 * eighth;
                 if (beat % 2 == 0) {
-                    bass(dry, tb, 1.6 * eighth, beat == 0 ? root : fifth, 0.42);
-                    kick(dry, tb, 0.55);
+                    place(dry, tb, bass(1.6 * eighth, beat == 0 ? root : fifth), 0.36, 0.5);
+                    place(dry, tb, kick(), 0.55, 0.5);
                 } else {
-                    accordion(dry, tb, 0.75 * eighth, voicing, 0.045);
-                    accordion(wet, tb, 0.75 * eighth, voicing, 0.02);
-                    snare(dry, tb, 0.22, seed);
-                    snare(wet, tb, 0.1, seed);
+                    const note pah = accordion(0.75 * eighth, voicing), skin = snare(seed);
+                    place(dry, tb, pah, 0.045, 0.62);
+                    place(wet, tb, pah, 0.02, 0.62);
+                    place(dry, tb, skin, 0.22, 0.47);
+                    place(wet, tb, skin, 0.1, 0.47);
                     if (v.clap > 0)
-                        clap(dry, tb, v.clap, seed);
+                        place(dry, tb, clap(seed), v.clap, 0.4);
                 }
-                hat(dry, tb, 0.05, 0.02, seed);
-                hat(dry, tb + eighth, 0.09, 0.03, seed);
+                place(dry, tb, hat(0.02, seed), 0.05, 0.58);
+                place(dry, tb + eighth, hat(0.03, seed), 0.09, 0.58);
             }
             if (fill) {
-                snare(dry, t0 + 7 * eighth, 0.18, seed);
-                snare(dry, t0 + 7.5 * eighth, 0.22, seed);
+                place(dry, t0 + 7 * eighth, snare(seed), 0.18, 0.47);
+                place(dry, t0 + 7.5 * eighth, snare(seed), 0.22, 0.47);
             }
         }
         n_bar++;
@@ -252,12 +310,14 @@ double play_section(stereo &dry, stereo &wet, const section &s, double start, pa
         if (token[0] != 'R') {
             const int midi = parse_note(token.substr(0, colon));
             if (v.lead > 0) {
-                lead(dry, t, length, midi, v.lead, 0.42);
-                lead(wet, t, length, midi, v.lead * 0.3, 0.42);
+                const note n = lead(length, midi);
+                place(dry, t, n, v.lead, 0.42);
+                place(wet, t, n, v.lead * 0.3, 0.42);
             }
             if (v.glock > 0) {
-                glock(dry, t, midi + 12, v.glock, 0.65);
-                glock(wet, t, midi + 12, v.glock * 0.4, 0.65);
+                const note n = glock(midi + 12);
+                place(dry, t, n, v.glock, 0.65);
+                place(wet, t, n, v.glock * 0.4, 0.65);
             }
         }
         t += length;
@@ -303,11 +363,11 @@ stereo compose()
     uint32_t seed = 0x48554C41u;
     double t = 0.1;
     t = play_section(dry, wet, intro, t, {0, 0.09, 0}, false, seed);
-    t = play_section(dry, wet, verse, t, {0.16, 0, 0}, false, seed);
-    t = play_section(dry, wet, chorus, t, {0.13, 0.06, 0}, false, seed);
-    t = play_section(dry, wet, verse, t, {0.15, 0.07, 0.12}, false, seed);
-    t = play_section(dry, wet, chorus, t, {0.14, 0.08, 0.12}, false, seed);
-    play_section(dry, wet, ending, t, {0.15, 0.08, 0.1}, true, seed);
+    t = play_section(dry, wet, verse, t, {0.22, 0, 0}, false, seed);
+    t = play_section(dry, wet, chorus, t, {0.18, 0.06, 0}, false, seed);
+    t = play_section(dry, wet, verse, t, {0.2, 0.07, 0.12}, false, seed);
+    t = play_section(dry, wet, chorus, t, {0.19, 0.08, 0.12}, false, seed);
+    play_section(dry, wet, ending, t, {0.2, 0.08, 0.1}, true, seed);
 
     const std::vector<float> room_l = reverb(wet.l, 0), room_r = reverb(wet.r, 23);
     for (size_t i = 0; i < dry.l.size(); i++) {
@@ -319,7 +379,7 @@ stereo compose()
         top = std::max({top, std::fabs(dry.l[i]), std::fabs(dry.r[i])});
     const size_t fade = (size_t)(0.5 * rate);
     for (size_t i = 0; i < dry.l.size(); i++) {
-        float g = 0.9f / top;
+        float g = 0.85f / top;
         if (i + fade > dry.l.size())
             g *= (float)(dry.l.size() - i) / fade;
         dry.l[i] *= g;
