@@ -8,7 +8,7 @@ packages=(
   cmake make g++ pkg-config
   liballegro4-dev libloadpng4-dev libjpgalleg4-dev libsdl2-mixer-dev
   libcairo2-dev libfreetype-dev libvorbis-dev libjpeg62-turbo-dev fonts-dejavu-core
-  libgtest-dev xvfb xdotool x11-apps imagemagick
+  libgtest-dev xvfb xdotool x11-apps imagemagick desktop-file-utils appstream
 )
 
 missing=()
