@@ -55,22 +55,30 @@ static bool run_exit_confirmation()
 
 frame_end play_frame()
 {
+    // A frame that starts in the state in which the last one started and ended
+    // would draw exactly what the screen shows: it only polls.
+    unsigned long long start_hash = state_hash();
+    bool quiet = start_hash == game.quiet_hash;
+
     if (game.placed_count < game.tile_count) {
-        blit(game.board_snapshot, game.buffer, 0, 0, 0, 0, 800, 600);
-        handle_drag();
-        draw_status_line();
-        draw_preview();
-        draw_grid_overlay();
-        handle_bottom_bar();
-        if (game.exit_pending == 1)
-            draw_exit_box();
+        if (!quiet) {
+            blit(game.board_snapshot, game.buffer, 0, 0, 0, 0, 800, 600);
+            handle_drag();
+            draw_status_line();
+            draw_preview();
+            draw_grid_overlay();
+            handle_bottom_bar();
+            if (game.exit_pending == 1)
+                draw_exit_box();
+        }
         rest(1);
     }
-    masked_blit(game.cursor_image, game.buffer, 0, 0, game.cur_mouse_x, game.cur_mouse_y, 18, 22);
+    if (!quiet)
+        masked_blit(game.cursor_image, game.buffer, 0, 0, game.cur_mouse_x, game.cur_mouse_y, 18, 22);
 
     // On a finished picture nothing restores the buffer, so the box asked for in
     // a completion click wait is drawn over a saved copy of what lies under it.
-    bool box_over_finished = game.placed_count > game.tile_count && game.exit_pending == 1;
+    bool box_over_finished = !quiet && game.placed_count > game.tile_count && game.exit_pending == 1;
     if (box_over_finished) {
         blit(game.buffer, game.tile_buffer, box_x, box_y, 0, 0, box_w, box_h);
         draw_exit_box();
@@ -83,11 +91,13 @@ frame_end play_frame()
         return round_over;
     }
     rest(1);
-    show_buffer();
+    if (!quiet)
+        show_buffer();
     if (box_over_finished)
         blit(game.tile_buffer, game.buffer, 0, 0, box_x, box_y, box_w, box_h);
     check_picture_done();
     toggle_window_mode();
+    game.quiet_hash = state_hash() == start_hash ? start_hash : 0;
     return frame_goes_on;
 }
 
@@ -109,6 +119,7 @@ void play_game()
         draw_bottom_bar();
         shuffle_board();
         game.move_count = 0;
+        game.quiet_hash = 0;
         // Whatever button started this round must be let go before a tile can be picked up.
         game.drag_blocked = 1;
 

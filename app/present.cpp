@@ -1,9 +1,29 @@
-// Whole-buffer copies to the screen, kept in one place.
+// Whole-buffer copies to the screen, kept in one place, and the state hash that
+// tells an idle pass from one with something new to draw.
 #include "app/present.h"
+
+#include <initializer_list>
 
 #include "app/game_state.h"
 
 void show_buffer()
 {
     blit(game.buffer, screen, 0, 0, 0, 0, 800, 600);
+}
+
+unsigned long long state_hash()
+{
+    // The numbers of the game state lie together from board up to tick_count.
+    const unsigned char *from = reinterpret_cast<const unsigned char *>(&game.board);
+    const unsigned char *to = reinterpret_cast<const unsigned char *>(&game.tick_count);
+    unsigned long long h = 14695981039346656037ull; // FNV-1a
+    auto mix = [&h](unsigned char byte) {
+        h ^= byte;
+        h *= 1099511628211ull;
+    };
+    for (const unsigned char *p = from; p < to; p++)
+        mix(*p);
+    for (int k : {KEY_SPACE, KEY_ESC, KEY_F11})
+        mix(key[k] ? 1 : 0);
+    return h | 1; // never 0, which means "no quiet state"
 }

@@ -1,5 +1,10 @@
-// The one way the whole back buffer reaches the screen.
+// The one way the whole back buffer reaches the screen, and the test that lets
+// idle passes skip drawing what is already drawn.
 #pragma once
 
 // Copies buffer, 800 x 600, to the screen.
 void show_buffer();
+// A hash of every number of the game state (board through window_mode) and of
+// the keys read straight from the keyboard (Space, Esc, F11): two passes with
+// the same hash draw the same.
+unsigned long long state_hash();

@@ -7,7 +7,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(
   cmake make g++ pkg-config
   liballegro4-dev libloadpng4-dev libjpgalleg4-dev libsdl2-mixer-dev
-  libcairo2-dev libfreetype-dev libvorbis-dev libjpeg62-turbo-dev fonts-dejavu-core
+  libcairo2-dev libfreetype-dev libvorbis-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation
   libgtest-dev xvfb xdotool x11-apps imagemagick desktop-file-utils appstream
 )
 
