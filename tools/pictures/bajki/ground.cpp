@@ -116,7 +116,7 @@ void bands(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t top, uint32_t
 void sky(cairo_t *cr, uint32_t top, uint32_t bottom, double y1)
 {
     pic_rng r = rng_make(top * 31 + bottom);
-    bands(cr, r, 0, y1, top, bottom, std::max(2, (int)(y1 / 70)), 22, 0.16);
+    bands(cr, r, 0, y1, top, bottom, std::max(2, (int)(y1 / 70)), 28, 0.2);
     // a warm glow on one side tells the left of the sky from the right
     cairo_pattern_t *p = cairo_pattern_create_linear(0, 0, 800, 0);
     cairo_pattern_add_color_stop_rgba(p, 0, 1.0, 0.85, 0.6, 0.32);
@@ -215,16 +215,17 @@ void water(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t top, uint32_t
 {
     bands(cr, r, y0, y1, top, bottom, std::max(2, (int)((y1 - y0) / 60)), 14, 0.14);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    scatter(r, 0, y0 + 6, 800, y1, 34, [&](double x, double y) {
-        double w = rng_real(r, 14, 26);
+    scatter(r, 0, y0 + 6, 800, y1, 36, [&](double x, double y) {
+        double w = rng_real(r, 14, 30);
         double t = (y - y0) / (y1 - y0 + 1);
         uint32_t base = mix_hex(top, bottom, t);
-        uint32_t c = rng_int(r, 0, 2) ? lighter(base, 0.45) : darker(base, 0.25);
+        int k = rng_int(r, 0, 5);
+        uint32_t c = k < 3 ? lighter(base, 0.5) : k < 5 ? darker(base, 0.3) : 0xffffff;
         cairo_move_to(cr, x - w, y);
-        cairo_curve_to(cr, x - w / 2, y - 8, x, y - 8, x, y);
-        cairo_curve_to(cr, x + w / 2, y - 8, x + w, y - 8, x + w, y);
+        cairo_curve_to(cr, x - w / 2, y - 9, x, y - 9, x, y);
+        cairo_curve_to(cr, x + w / 2, y - 9, x + w, y - 9, x + w, y);
         set_hex(cr, c);
-        cairo_set_line_width(cr, 3.5);
+        cairo_set_line_width(cr, rng_real(r, 4, 6.5));
         cairo_stroke(cr);
     });
 }
@@ -252,12 +253,12 @@ void planks(cairo_t *cr, pic_rng &r, double x0, double y0, double x1, double y1,
         double x = x0 - rng_real(r, 0, 150);
         while (x < x1) {
             double w = rng_real(r, 120, 260);
-            uint32_t t = vary(r, c, 0.2);
+            uint32_t t = vary(r, c, 0.3);
             cairo_rectangle(cr, x, y, w, ph);
             flat(cr, t, 2);
             // grain and a knot
             line(cr, x + 10, y + ph * 0.4, x + w * 0.6, y + ph * 0.45, darker(t, 0.15), 1.5);
-            path_ellipse(cr, x + rng_real(r, 0.2, 0.8) * w, y + ph * 0.65, 5, 2.5);
+            path_ellipse(cr, x + rng_real(r, 0.2, 0.8) * w, y + ph * 0.6, 8, 4);
             fill_only(cr, darker(t, 0.25));
             x += w;
         }
@@ -275,7 +276,11 @@ void tiles(cairo_t *cr, pic_rng &r, double x0, double y0, double x1, double y1, 
         int i = 0;
         for (double x = x0; x < x1; x += size, i++) {
             cairo_rectangle(cr, x, y, size, size);
-            flat(cr, vary(r, (i + j) % 2 ? a : b, 0.12), 1.5);
+            flat(cr, vary(r, (i + j) % 2 ? a : b, 0.22), 1.5);
+            if (rng_int(r, 0, 3) == 0) {
+                path_ellipse(cr, x + size * rng_real(r, 0.3, 0.7), y + size * rng_real(r, 0.3, 0.7), size * 0.14, size * 0.14);
+                flat(cr, mix_hex(candy(r), a, 0.3), 1.2);
+            }
         }
     }
     cairo_restore(cr);
@@ -322,9 +327,9 @@ void sand(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t c)
             cairo_set_line_width(cr, 2.5);
             cairo_stroke(cr);
         } else if (k == 4) {
-            shell(cr, x, y, 0.5, candy(r));
+            shell(cr, x, y, 0.8, candy(r));
         } else {
-            path_ellipse(cr, x, y, 6, 4);
+            path_ellipse(cr, x, y, 9, 6);
             flat(cr, vary(r, 0xb0a090, 0.2), 1.5);
         }
     });
@@ -332,22 +337,29 @@ void sand(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t c)
 
 void snow_ground(cairo_t *cr, pic_rng &r, double y0, double y1)
 {
-    bands(cr, r, y0, y1, 0xf4f8ff, 0xc0d4f0, std::max(2, (int)((y1 - y0) / 50)), 12, 0.1);
-    scatter(r, 0, y0, 800, y1, 36, [&](double x, double y) {
-        int k = rng_int(r, 0, 4);
+    bands(cr, r, y0, y1, 0xf4f8ff, 0xb8cce8, std::max(2, (int)((y1 - y0) / 45)), 14, 0.14);
+    scatter(r, 0, y0, 800, y1, 40, [&](double x, double y) {
+        int k = rng_int(r, 0, 6);
         if (k < 2) {
-            cairo_move_to(cr, x - 18, y);
-            cairo_curve_to(cr, x - 8, y - 8, x + 8, y - 8, x + 18, y);
-            set_hex(cr, 0x9fb8d8);
-            cairo_set_line_width(cr, 2.5);
+            cairo_move_to(cr, x - 20, y);
+            cairo_curve_to(cr, x - 8, y - 9, x + 8, y - 9, x + 20, y);
+            set_hex(cr, 0x8aa4cc);
+            cairo_set_line_width(cr, 4);
             cairo_stroke(cr);
         } else if (k == 2) {
-            star(cr, x, y, 5, 0xffffff);
+            star(cr, x, y, 7, mix_hex(0xffffff, candy(r), 0.3));
         } else if (k == 3) {
-            path_ellipse(cr, x, y, 4, 3);
-            fill_only(cr, 0x8fa8c8);
+            path_ellipse(cr, x - 4, y, 4, 6);
+            path_ellipse(cr, x + 6, y - 10, 4, 6);
+            fill_only(cr, 0x9ab0d0);
+        } else if (k == 4) {
+            blob(cr, x, y, 18, 8, 0xffffff, 2);
+        } else if (k == 5) {
+            line(cr, x - 10, y, x + 10, y - 8, 0x6a4a2a, 3);
+            line(cr, x + 2, y - 4, x + 6, y - 12, 0x6a4a2a, 2);
         } else {
-            blob(cr, x, y, 14, 7, 0xffffff, 1.5);
+            path_star(cr, x, y - 6, 10, 4, 6, 0);
+            flat(cr, 0x3a8a5a, 1.5);
         }
     });
 }

@@ -5,6 +5,16 @@ namespace bajki {
 
 namespace {
 
+void firework(cairo_t *cr, double x, double y, double r, uint32_t c)
+{
+    for (int i = 0; i < 12; i++) {
+        double a = i * M_PI / 6;
+        line(cr, x + r * 0.3 * std::cos(a), y + r * 0.3 * std::sin(a), x + r * std::cos(a), y + r * std::sin(a), c, 4);
+        path_ellipse(cr, x + r * 1.12 * std::cos(a), y + r * 1.12 * std::sin(a), 3.5, 3.5);
+        fill_only(cr, lighter(c, 0.5));
+    }
+}
+
 void safari(cairo_t *cr, pic_rng &r)
 {
     day_sky(cr, r, 300, 0xffb060, 0xfff0c0, 620, 200);
@@ -29,9 +39,7 @@ void safari(cairo_t *cr, pic_rng &r)
 void robots(cairo_t *cr, pic_rng &r)
 {
     // a workshop: pegboard wall with tools and gears, tiled floor
-    set_hex(cr, 0xd8c8a8);
-    cairo_paint(cr);
-    bands(cr, r, 0, 380, 0xe0d0b0, 0xc8b898, 5, 10, 0.06);
+    bricks(cr, r, 0, 0, 800, 380, 170, 95, 0xd0c0a0);
     scatter(r, 0, 0, 800, 380, 30, [&](double x, double y) {
         path_ellipse(cr, x, y, 3, 3);
         fill_only(cr, 0x8a7a5a);
@@ -58,6 +66,17 @@ void robots(cairo_t *cr, pic_rng &r)
     kid(cr, 760, 600, 0.9, 0xffd8b8, 0x6a4020, 0xffe040, 0x3a5ab0, 2, true);
     gear(cr, 60, 580, 20, 0xc0c0c0, 8);
     gear(cr, 520, 590, 16, 0xffd040, 7);
+    for (int i = 0; i < 4; i++) {
+        // bolts and nuts on the floor
+        path_star(cr, 40 + i * 210, 420 + (i % 2) * 30, 9, 8, 6, 0);
+        flat(cr, 0xb0b8c0, 2);
+        blob(cr, 40 + i * 210, 420 + (i % 2) * 30, 3, 3, 0x555555, 1);
+    }
+    path_rounded_rect(cr, 250, 440, 40, 50, 6);
+    shaded(cr, 0xe8402a, 2.5);
+    line(cr, 285, 450, 305, 430, ink, 4);
+    path_rounded_rect(cr, 520, 410, 60, 30, 6);
+    shaded(cr, 0x40a0ff, 2.5);
 }
 
 void fairy_house(cairo_t *cr, pic_rng &r)
@@ -117,7 +136,7 @@ void dragon_scene(cairo_t *cr, pic_rng &r)
 
 void gnomes(cairo_t *cr, pic_rng &r)
 {
-    sky(cr, 0x80c8a0, 0xd8f0c0, 300);
+    day_sky(cr, r, 300, 0x80c8e0, 0xd8f0c0, 520, 60);
     for (int i = 0; i < 8; i++) tree(cr, 30 + i * 105, 300 + (i % 2) * 10, 1.3 + (i % 3) * 0.2, vary(r, 0x3a8a4a, 0.2), i % 3 == 1 ? 2 : 1, r);
     for (int i = 0; i < 6; i++) {
         cairo_move_to(cr, 80 + i * 130, 0);
@@ -157,9 +176,12 @@ void bakery(cairo_t *cr, pic_rng &r)
     shaded(cr, 0xe8c8a0, 3);
     cairo_rectangle(cr, 0, 460, 800, 140);
     shaded(cr, 0xc8945a, 3);
+    const uint32_t panel[] = {0xffb0c8, 0xa0d8ff, 0xfff0a0, 0xb0f0b0, 0xe0c0ff};
     for (int i = 0; i < 5; i++) {
         cairo_rectangle(cr, 30 + i * 155, 480, 125, 100);
-        flat(cr, i % 2 ? 0xd8a46a : 0xe0b078, 2);
+        flat(cr, panel[i], 2);
+        if (i % 2) heart(cr, 92 + i * 155, 520 + (i % 3) * 6, 16, 0xff5a7a);
+        else bread(cr, 92 + i * 155, 550 - (i % 3) * 8, 0.9, i);
     }
     cake(cr, 130, 420, 0.9, 0xff90c0, 3);
     cake(cr, 640, 420, 0.8, 0x90d0ff, 1);
@@ -195,6 +217,7 @@ void band(cairo_t *cr, pic_rng &r)
     blob(cr, 522, 325, 8, 10, 0x3a3a3a, 2);
     sitting(cr, 680, 450, 1.2, bunny_of(0xffffff), true);
     guitar(cr, 670, 440, 0.8, 0x40b0ff, -0.5);
+    for (int i = 0; i < 6; i++) star(cr, 40 + i * 145, 250 + (i % 2) * 50, 14, 0xffe060, i);
     for (int i = 0; i < 10; i++) note(cr, 60 + i * 75 + rng_real(r, -15, 15), 110 + (i % 3) * 70 + rng_real(r, -15, 15), 0.7, candy(r));
     for (int i = 0; i < 5; i++) {
         kid(cr, 60 + i * 170, 620, 0.9, i % 2 ? 0xe8b890 : 0xffd8b8, candy(r), candy(r), 0x2a3a6a, i % 2, true);
@@ -332,6 +355,7 @@ void volcano_island(cairo_t *cr, pic_rng &r)
     cairo_close_path(cr);
     shaded(cr, 0xf0d890, 3);
     volcano(cr, 440, 380, 1.3, 0x8a6a5a);
+    for (int i = 0; i < 7; i++) flower(cr, 250 + i * 55, 410 - (i % 2) * 12, 1.3, candy(r), 0xffe040, i % 3);
     palm(cr, 230, 410, 1.0, false);
     palm(cr, 660, 410, 1.1, true);
     boat(cr, 120, 520, 1.0, 0xe8402a, 0xffffff, false);
@@ -360,10 +384,13 @@ void kitchen(cairo_t *cr, pic_rng &r)
     shaded(cr, 0x60b0e0, 3);
     cairo_rectangle(cr, -5, 290, 810, 16);
     shaded(cr, 0xe0e0e8, 3);
+    const uint32_t door[] = {0x70c0f0, 0xffb080, 0x90d890, 0xffd870, 0xc8a0f0};
     for (int i = 0; i < 5; i++) {
         cairo_rectangle(cr, 20 + i * 160, 320, 140, 110);
-        flat(cr, i % 2 ? 0x70c0f0 : 0x58a8d8, 2);
-        line(cr, 70 + i * 160, 340, 110 + i * 160, 340, 0xffffff, 4);
+        flat(cr, door[i], 2);
+        line(cr, 70 + i * 160, 340 + (i % 3) * 10, 110 + i * 160, 340 + (i % 3) * 10, 0xffffff, 4);
+        if (i == 1) { blob(cr, 90 + i * 160, 390, 16, 16, 0xffffff, 2); blob(cr, 90 + i * 160, 390, 8, 8, 0xe8402a, 1.5); }
+        if (i == 3) flower(cr, 90 + i * 160, 415, 1.6, 0xff5a8a, 0xffe040, 0);
     }
     pot(cr, 200, 290, 1.3, 0xe8402a);
     pot(cr, 330, 290, 1.0, 0x40a0ff);
@@ -460,6 +487,10 @@ void cat_family(cairo_t *cr, pic_rng &r)
         blob(cr, x, yy, 22, 20, y[i], 3);
         for (int k = -1; k <= 1; k++) line(cr, x - 14, yy + k * 8, x + 14, yy + k * 8 - 6, darker(y[i], 0.3), 1.5);
     }
+    path_rounded_rect(cr, 20, 440, 130, 50, 16);
+    shaded(cr, 0xc8904a, 3);
+    blob(cr, 85, 442, 55, 12, 0xff90b0, 2.5);
+    sitting(cr, 85, 470, 0.45, cat_of(0xffa040), false);
     path_rounded_rect(cr, 60, 290, 90, 90, 8);
     shaded(cr, 0xc08a50, 3);
     tulip(cr, 105, 290, 1.0, 0xff5a8a);
@@ -540,7 +571,7 @@ void vegetables(cairo_t *cr, pic_rng &r)
         shaded(cr, 0x9a6a40, 2.5);
         for (int i = 0; i < 12; i++) {
             if (row == 1 && i > 2 && i < 6) continue;
-            vegetable(cr, 30 + i * 66 + (row % 2) * 30 + rng_real(r, -8, 8), y + 8, 0.8 + row * 0.12, row * 3 + i % 2 + (row == 3));
+            vegetable(cr, 30 + i * 66 + (row % 2) * 30 + rng_real(r, -8, 8), y + 8, 0.8 + row * 0.12, row + (i / 4) * 2 + (i % 2) * 3);
         }
     }
     scarecrow(cr, 300, 430, 1.1);
@@ -564,7 +595,8 @@ void storm(cairo_t *cr, pic_rng &r)
     cairo_line_to(cr, 600, 120);
     cairo_close_path(cr);
     flat(cr, 0xffe040, 2.5);
-    scatter(r, 0, 120, 800, 600, 50, [&](double x, double y) { line(cr, x, y, x - 6, y + 16, 0xc8e0ff, 2); });
+    scatter(r, 0, 100, 800, 600, 46, [&](double x, double y) { line(cr, x, y, x - 7, y + 18, rng_int(r, 0, 1) ? 0xc8e0ff : 0x8ab0e0, 3); });
+    for (int i = 0; i < 3; i++) flying_bird(cr, 200 + i * 180, 190 + (i % 2) * 30, 1.4, 0xffffff);
     water(cr, r, 300, 600, 0x3a7ab0, 0x0a2a5a);
     for (int i = 0; i < 7; i++) {
         // tall foamy waves
@@ -595,6 +627,10 @@ void carousel_scene(cairo_t *cr, pic_rng &r)
         flat(cr, 0x6a5a9a, 2);
     }
     tiles(cr, r, 0, 340, 800, 600, 50, 0xa08ab0, 0x8a78a0);
+    firework(cr, 560, 70, 44, 0xff5a8a);
+    firework(cr, 720, 130, 36, 0x60e0ff);
+    firework(cr, 300, 60, 30, 0xffe040);
+    firework(cr, 760, 40, 22, 0x80ff80);
     bunting(cr, r, 0, 160, 220, 120, 40);
     bunting(cr, r, 580, 120, 800, 160, 40);
     carousel(cr, 400, 520, 1.3, r);
@@ -622,6 +658,15 @@ void airport(cairo_t *cr, pic_rng &r)
     hill(cr, 350, 4, 0, 1, 0x8ac858);
     meadow(cr, r, 355, 0x7ac050);
     road(cr, 420, 560, 0x6a6a78);
+    for (int i = 0; i < 6; i++) {
+        double x = 60 + i * 140;
+        cairo_move_to(cr, x - 10, 552);
+        cairo_line_to(cr, x, 526);
+        cairo_line_to(cr, x + 10, 552);
+        cairo_close_path(cr);
+        flat(cr, 0xff8a20, 2);
+        blob(cr, x + 50, 436, 6, 6, i % 2 ? 0x60ff60 : 0xffe040, 1.5);
+    }
     plane(cr, 440, 520, 2.0, 0x40a0ff, false);
     truck(cr, 120, 580, 0.6, 0xffd040, false, 1);
     car(cr, 720, 590, 0.6, 0xe8302a, true, 0);
@@ -655,6 +700,7 @@ void station(cairo_t *cr, pic_rng &r)
     shaded(cr, 0xc8c0b0, 3);
     cairo_rectangle(cr, -5, 362, 810, 8);
     flat(cr, 0xffe040, 2);
+    bricks(cr, r, 0, 370, 800, 420, 60, 25, 0xb88a70);
     locomotive(cr, 640, 500, 1.3, 0x3a6ae0);
     wagon(cr, 420, 500, 1.3, 0xe8402a);
     wagon(cr, 250, 500, 1.3, 0x60c060);
@@ -663,9 +709,20 @@ void station(cairo_t *cr, pic_rng &r)
         sitting(cr, 380 + i * 36, 430, 0.35, i == 1 ? bunny_of(0xffffff) : cat_of(candy(r)), false);
         sitting(cr, 210 + i * 36, 430, 0.35, i == 1 ? pig_of() : bear_of(vary(r, 0xa06a3a, 0.2)), false);
     }
-    planks(cr, r, 0, 510, 800, 600, 22, 0x8a6040);
+    sand(cr, r, 370, 600, 0xa8a098);
     cairo_rectangle(cr, -5, 505, 810, 8);
     flat(cr, 0x8a8a9a, 2);
+    for (int x = 10; x < 800; x += 34) {
+        cairo_rectangle(cr, x, 514, 20, 8);
+        flat(cr, 0x7a5030, 1.5);
+    }
+    flower(cr, 60, 590, 1.6, 0xff5a8a, 0xffe040, 0);
+    bush(cr, 180, 600, 0.8, 0x4aa83a, 0xffe040);
+    sitting(cr, 300, 595, 0.6, cat_of(0x9a9aa8), false);
+    present(cr, 420, 600, 0.7, 0x40b0ff, 0xffe040);
+    flower(cr, 520, 590, 1.4, 0xffa020, 0xffe040, 1);
+    rock(cr, 620, 598, 0.6, 0x9a9a9a);
+    bird(cr, 740, 596, 0.5, 0x8a8aa0, 0x6a6a80, true);
     kid(cr, 200, 360, 0.9, 0xffd8b8, 0xffd040, 0xff5a8a, 0xff5a8a, 1, true);
     present(cr, 130, 360, 0.6, 0xa06a3a, 0xffd040);
     kid(cr, 560, 360, 0.9, 0xe8b890, 0x2a1a10, 0x40b0ff, 0x2a3a6a, 2, false);
@@ -705,7 +762,15 @@ void camping(cairo_t *cr, pic_rng &r)
         cairo_line_to(cr, x + 220, 310);
         cairo_close_path(cr);
         shaded(cr, vary(r, 0x4a4a8a, 0.15), 3);
+        cairo_move_to(cr, x + 30, 310 - h + 30);
+        cairo_line_to(cr, x + 60, 310 - h);
+        cairo_line_to(cr, x + 90, 310 - h + 30);
+        cairo_line_to(cr, x + 70, 310 - h + 22);
+        cairo_line_to(cr, x + 55, 310 - h + 36);
+        cairo_close_path(cr);
+        flat(cr, 0xe8f0ff, 2);
     }
+    for (int i = 0; i < 7; i++) tree(cr, 420 + i * 60, 300 - (i % 3) * 14, 0.5, vary(r, 0x2a5a4a, 0.2), 1, r);
     path_ellipse(cr, 620, 360, 200, 50);
     cairo_save(cr);
     cairo_clip_preserve(cr);

@@ -13,7 +13,7 @@ void day_sky(cairo_t *cr, pic_rng &r, double horizon, uint32_t top, uint32_t bot
         fill_only(cr, 0xffffff, 0.18);
     }
     if (sx >= 0) sun(cr, sx, sy, 46, 0xffd21a, true);
-    scatter(r, 0, 0, 800, horizon - 30, 118, [&](double x, double y) {
+    scatter(r, 0, 0, 800, horizon - 30, 104, [&](double x, double y) {
         if (sx >= 0 && std::hypot(x - sx, y - sy) < 95) return;
         int k = rng_int(r, 0, 5);
         if (k < 3) {
@@ -171,6 +171,15 @@ void space(cairo_t *cr, pic_rng &r)
         blob(cr, x, y, 30, 9, candy(r), 2.5);
     }
     for (int i = 0; i < 5; i++) star(cr, 60 + i * 160, 300 + (i % 2) * 90, 16, 0xffe060, 0.3 * i);
+    // a comet and two small moons
+    cairo_move_to(cr, 470, 460);
+    cairo_line_to(cr, 600, 420);
+    cairo_line_to(cr, 480, 480);
+    cairo_close_path(cr);
+    flat(cr, 0xa0e0ff, 2);
+    star(cr, 470, 470, 18, 0xffffff);
+    planet(cr, 80, 260, 26, 0xc0a0ff, false);
+    planet(cr, 740, 250, 20, 0xffd060, false);
 }
 
 void train(cairo_t *cr, pic_rng &r)
@@ -236,6 +245,10 @@ void winter(cairo_t *cr, pic_rng &r)
     snow_ground(cr, r, 380, 600);
     for (int i = 0; i < 5; i++) blob(cr, 600 + i * 20, 234, 18, 9, 0xffffff, 2);
     snowman(cr, 330, 560, 1.3, 0xe8302a, 0x2a2a3a);
+    sitting(cr, 70, 410, 0.75, fox_of(), false);
+    tree(cr, 200, 400, 0.7, 0x3a8a5a, 1, r);
+    path_rounded_rect(cr, 220, 380, 60, 14, 6);
+    flat(cr, 0xe8402a, 2.5);
     kid(cr, 140, 540, 1.0, 0xffd8b8, 0xffd040, 0x3a8ae0, 0x2a3a6a, 2, true);
     penguin(cr, 500, 560, 0.8, 0x40c060, false);
     sitting(cr, 620, 580, 0.9, bunny_of(0xffffff), true);
@@ -362,9 +375,12 @@ void jungle(cairo_t *cr, pic_rng &r)
         cairo_stroke(cr);
         for (int k = 0; k < 4; k++) leaf(cr, x + rng_real(r, -20, 20), 60 + k * 70, 0.9, rng_real(r, 0, 6), 0x6ac048);
     }
+    for (int i = 0; i < 9; i++) bush(cr, 20 + i * 95, 440, 1.3, vary(r, 0x3a8a3a, 0.2), candy(r));
     hill(cr, 420, 20, 1.0, 2.0, 0x4a9a3a);
     meadow(cr, r, 430, 0x4a9a3a);
     monkey(cr, 210, 340, 1.2, false);
+    monkey(cr, 640, 330, 0.8, true);
+    for (int i = 0; i < 6; i++) flower(cr, 330 + i * 50, 300 + (i % 2) * 40, 1.4, candy(r), 0xffe040, 1);
     parrot(cr, 560, 200, 1.2, 0xe8302a, false);
     parrot(cr, 700, 120, 0.9, 0x40b0ff, true);
     standing(cr, 560, 580, 1.4, tiger_of(), true);
@@ -416,6 +432,9 @@ void fire_engine(cairo_t *cr, pic_rng &r)
     hill(cr, 420, 6, 0, 1, 0x7ac858);
     meadow_detail(cr, r, 430, 470, 36, 0x7ac858);
     road(cr, 470, 600, 0x5a5a6a);
+    bush(cr, 240, 425, 1.0, 0x4aa83a, 0xff5a8a);
+    bush(cr, 450, 425, 0.9, 0x3a9a3a, 0xffe040);
+    tree(cr, 150, 425, 0.8, 0x5ab84a, 2, r);
     truck(cr, 250, 570, 1.5, 0xe8302a, false, 0);
     cairo_move_to(cr, 350, 430);
     cairo_curve_to(cr, 420, 300, 500, 260, 560, 290);
@@ -452,18 +471,25 @@ void tractor_farm(cairo_t *cr, pic_rng &r)
 {
     day_sky(cr, r, 260, 0xffd890, 0xfff8e0, 680, 70);
     // striped fields, each stripe its own colour
-    const uint32_t fc[] = {0xe8c050, 0x9ad060, 0xd0a040, 0x70b850, 0xf0d870, 0x8ac858};
-    for (int i = 0; i < 6; i++) {
-        double y0 = 250 + i * 40;
+    const uint32_t fc[] = {0xe8c050, 0x9ad060, 0xd0a040, 0x70b850, 0xf0d870, 0x8ac858, 0xc89a40, 0xa0d070};
+    for (int i = 0; i < 8; i++) {
+        double y0 = 250 + i * 46 - i * i * 0.8;
         cairo_move_to(cr, -5, y0 + 10);
         cairo_curve_to(cr, 260, y0 - 20, 540, y0 + 30, 805, y0);
         cairo_line_to(cr, 805, 605);
         cairo_line_to(cr, -5, 605);
         cairo_close_path(cr);
         shaded(cr, fc[i], 2.5);
-        for (int k = 0; k < 12; k++) {
-            double x = k * 70 + (i % 2) * 35 + rng_real(r, -10, 10);
-            line(cr, x, y0 + 22, x + 10, y0 + 14, darker(fc[i], 0.25), 2.5);
+        // crops along the stripe: sprouts, wheat ears, cabbages or flowers
+        for (int k = 0; k < 16; k++) {
+            double x = k * 52 + (i % 2) * 26 + rng_real(r, -10, 10), t = x / 800.0;
+            double u = 1 - t, y = u * u * u * (y0 + 10) + 3 * u * u * t * (y0 - 20) + 3 * u * t * t * (y0 + 30) + t * t * t * y0 + 22;
+            switch ((i + k / 5) % 4) {
+            case 0: line(cr, x, y, x + 4, y - 14, darker(fc[i], 0.35), 3); blob(cr, x + 4, y - 16, 3, 6, 0xf0c040, 1); break;
+            case 1: vegetable(cr, x, y + 4, 0.5 + i * 0.06, 1); break;
+            case 2: flower(cr, x, y + 4, 0.8 + i * 0.08, candy(r), 0xffe040, 2); break;
+            default: line(cr, x - 6, y, x + 6, y - 6, darker(fc[i], 0.3), 3.5);
+            }
         }
     }
     barn(cr, 120, 300, 0.8, 0x3a7ad0);
@@ -476,6 +502,9 @@ void tractor_farm(cairo_t *cr, pic_rng &r)
     sheep(cr, 260, 600, 0.8, 0xe8e0d0, false);
     chick(cr, 560, 590, 0.8, true);
     hen(cr, 620, 600, 0.7, 0xd07030, true);
+    vegetable(cr, 720, 590, 1.2, 3);
+    vegetable(cr, 770, 560, 0.9, 3);
+    sitting(cr, 480, 595, 0.6, bunny_of(0xd8c8b8), true);
 }
 
 void zoo(cairo_t *cr, pic_rng &r)
@@ -623,11 +652,15 @@ void aquarium(cairo_t *cr, pic_rng &r)
     // the tank on a cabinet
     cairo_rectangle(cr, 150, 420, 500, 120);
     shaded(cr, 0x9a6a3a, 3);
-    for (int i = 0; i < 2; i++) {
-        cairo_rectangle(cr, 170 + i * 240, 440, 220, 80);
-        flat(cr, 0xb07a4a, 2);
-        blob(cr, 280 + i * 240, 480, 6, 6, 0xffd040, 1.5);
+    const uint32_t door[] = {0xffb0c8, 0xa0e0a0, 0xa0d0ff};
+    for (int i = 0; i < 3; i++) {
+        cairo_rectangle(cr, 166 + i * 158, 436, 150, 88);
+        flat(cr, door[i], 2);
+        blob(cr, 190 + i * 158 + i * 40, 480, 6, 6, 0xffd040, 1.5);
     }
+    star(cr, 270, 480, 22, 0xffe040);
+    fish(cr, 400, 470, 0.7, 0xffa020, 0xffffff, false);
+    heart(cr, 560, 480, 18, 0xff5a7a);
     cairo_save(cr);
     cairo_rectangle(cr, 170, 220, 460, 200);
     cairo_clip(cr);
@@ -740,6 +773,7 @@ void penguins(cairo_t *cr, pic_rng &r)
         cairo_stroke(cr);
     }
     starry(cr, r, 0, 200, 80);
+    moon(cr, 720, 60, 30);
     iceberg(cr, 150, 320, 260, 160);
     iceberg(cr, 620, 320, 340, 200);
     water(cr, r, 310, 420, 0x3a8ad0, 0x1a4a98);
