@@ -9,6 +9,7 @@ packages=(
   liballegro4-dev libloadpng4-dev libjpgalleg4-dev libsdl2-mixer-dev
   libcairo2-dev libfreetype-dev libvorbis-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation
   libgtest-dev xvfb xdotool x11-apps imagemagick desktop-file-utils appstream
+  python3-pil python3-numpy
 )
 
 missing=()
