@@ -77,11 +77,11 @@ void draw_fractal(cairo_t *cr, const fractal &f)
     shade_pixels(canvas, [&](int x, int y) { return shade_fractal(x, y, f); });
     base_picture base = take_canvas(canvas);
     switch (f.style) {
-    case 0: render_glass(cr, base, 24, 11, 0.3, 0x1a1a1a, 2.2); break;
-    case 1: render_hexagons(cr, base, 12, 12, 0.3, 0x202020); break;
-    case 2: render_tesserae(cr, base, 12, 13, 0.3, 0x3a3530); break;
-    case 3: render_triangles(cr, base, 20, 14, 0.3); break;
-    default: render_dabs(cr, base, 11, 15, 0.3, 1.0); break;
+    case 0: render_glass(cr, base, 22, 11, 0.4, 0x1a1a1a, 2.2); break;
+    case 1: render_hexagons(cr, base, 11, 12, 0.4, 0x202020); break;
+    case 2: render_tesserae(cr, base, 11, 13, 0.42, 0x3a3530); break;
+    case 3: render_triangles(cr, base, 18, 14, 0.4); break;
+    default: render_dabs(cr, base, 10, 15, 0.42, 1.0); break;
     }
 }
 
@@ -203,13 +203,17 @@ uint32_t shade_newton(int px, int py, const newton_view &f)
 void newton_cubic(cairo_t *cr)
 {
     newton_view f{3, 0.0, 0.0, 2.6, 0.2, 0.7, PAL(rainbow), 0.03};
-    shade_pixels(cr, [&](int x, int y) { return shade_newton(x, y, f); });
+    cairo_t *canvas = scratch_canvas();
+    shade_pixels(canvas, [&](int x, int y) { return shade_newton(x, y, f); });
+    render_glass(cr, take_canvas(canvas), 20, 16, 0.4, 0x101010, 2.0);
 }
 
 void newton_quintic(cairo_t *cr)
 {
     newton_view f{5, 0.3, 0.25, 1.6, -0.4, 0.6, PAL(ocean), 0.03};
-    shade_pixels(cr, [&](int x, int y) { return shade_newton(x, y, f); });
+    cairo_t *canvas = scratch_canvas();
+    shade_pixels(canvas, [&](int x, int y) { return shade_newton(x, y, f); });
+    render_triangles(cr, take_canvas(canvas), 17, 17, 0.4);
 }
 
 } // namespace grafika

@@ -73,7 +73,7 @@ void draw_grafika(cairo_t *cr, int n)
         land_palm_sunset, pattern_spirograph, mandel_minibrot, pattern_patchwork,
         land_winter_peaks, julia_rabbit, pattern_maze, space_aurora,
         nature_honeycomb, pattern_flow_lines, newton_quintic, land_rice_terraces,
-        pattern_truchet_triangles, mosaic_rhombs, mandel_pearls, land_coral_reef,
+        pattern_truchet_triangles, paint_lighthouse, mandel_pearls, land_coral_reef,
         pattern_marble, nature_autumn_leaves, pattern_seigaiha, pattern_op_checker,
     };
     if (n >= 1 && n <= pictures_per_set)

@@ -89,7 +89,7 @@ void glass_rose_window(cairo_t *cr);
 void mosaic_roman(cairo_t *cr);
 void mosaic_hexagons(cairo_t *cr);
 void mosaic_low_poly(cairo_t *cr);
-void mosaic_rhombs(cairo_t *cr);
+void paint_lighthouse(cairo_t *cr);
 
 void pattern_islamic_eight(cairo_t *cr);
 void pattern_islamic_six(cairo_t *cr);

@@ -308,6 +308,125 @@ void palm_full_base(cairo_t *cr)
     palm_tree(cr, 690, 600, 300, -70);
 }
 
+
+void sunburst_base(cairo_t *cr)
+{
+    shade_pixels(cr, [](int x, int y) {
+        double dx = x - 400, dy = y - 640, a = std::atan2(dy, dx), d = std::hypot(dx, dy);
+        double ray = 0.5 + 0.5 * std::cos(a * 18);
+        return hsv_hex(d * 0.45 + 30 * ray, 0.6 + 0.35 * ray, 0.6 + 0.4 * (0.5 + 0.5 * std::sin(d / 35)));
+    });
+    disc(cr, 400, 600, 140, 0xfff2a0, 0xffb030);
+}
+
+void rose_window_base(cairo_t *cr)
+{
+    shade_pixels(cr, [](int x, int y) {
+        double dx = x - 400, dy = y - 300, a = std::atan2(dy, dx), d = std::hypot(dx, dy);
+        double petal = std::fabs(std::cos(a * 8 + (d < 150 ? 0 : M_PI / 16)));
+        double ring = std::floor(d / 46);
+        double hue = ring * 47 + (petal > 0.6 ? 180 : 0) + a * 5;
+        return hsv_hex(hue, 0.85, d > 330 ? 0.35 + 0.2 * std::sin(x / 17.0) * std::sin(y / 17.0) : 0.55 + 0.45 * petal);
+    });
+}
+
+void feathers_base(cairo_t *cr)
+{
+    shade_pixels(cr, [](int x, int y) {
+        double best = 1e9, hue = 0;
+        int j0 = y / 85, i0 = x / 100;
+        for (int j = j0 - 1; j <= j0 + 2; j++)
+            for (int i = i0 - 2; i <= i0 + 2; i++) {
+                double cx = i * 100 + (j & 1) * 50 + 20 * value_noise(i, j, 401), cy = j * 85 + 15 * value_noise(j, i, 402);
+                double d = std::hypot((x - cx) / 0.8, y - cy);
+                if (d < best) {
+                    best = d;
+                    hue = i * 23 + j * 11;
+                }
+            }
+        double eye = best / 45;
+        uint32_t c = eye < 0.25 ? 0x0a1a5a : eye < 0.45 ? 0x1a8a9a : eye < 0.65 ? 0xd8b040 : eye < 0.8 ? 0x2a7a3a : 0x1d4a5a;
+        return mix_hex(c, hsv_hex(hue + 160, 0.7, 0.7), 0.25 + 0.15 * std::sin(best / 4));
+    });
+}
+
+void rose_base(cairo_t *cr)
+{
+    shade_pixels(cr, [](int x, int y) {
+        double dx = x - 400, dy = y - 300, a = std::atan2(dy, dx), d = std::hypot(dx, dy);
+        double spiral = std::sin(a * 3 + d / 18);
+        if (d < 240)
+            return hsv_hex(345 + d * 0.05 + 12 * spiral, 0.85, 0.35 + 0.55 * (0.5 + 0.5 * spiral) * (1 - d / 400));
+        double leaf = std::sin(x / 40.0 + 2 * fractal_noise(x / 100.0, y / 100.0, 3, 403)) * std::sin(y / 36.0);
+        return hsv_hex(110 + 30 * leaf + x * 0.02, 0.65, 0.3 + 0.35 * (0.5 + 0.5 * leaf));
+    });
+}
+
+void volcano_base(cairo_t *cr)
+{
+    sky(cr, {0x0a0614, 0x2a0c24, 0x6a1a1a, 0xd04a10}, 420);
+    pic_rng r = rng_make(404);
+    stars(cr, r, 300, 300);
+    clouds(cr, r, 30, 60, 260, 0x5a3030, 0.7);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 600);
+    cairo_line_to(cr, 0, 520);
+    cairo_line_to(cr, 330, 250);
+    cairo_line_to(cr, 470, 250);
+    cairo_line_to(cr, 800, 500);
+    cairo_line_to(cr, 800, 600);
+    cairo_close_path(cr);
+    set_hex(cr, 0x2a1c1c);
+    cairo_fill(cr);
+    for (int k = 0; k < 9; k++) {
+        double x = 340 + k * 15;
+        cairo_move_to(cr, x, 252);
+        for (double y = 252; y < 600; y += 10)
+            cairo_line_to(cr, x + 90 * std::sin(y / 60.0 + k) * (y - 250) / 350 + (k - 4) * (y - 250) * 0.5, y);
+        cairo_set_line_width(cr, 10 - k * 0.5);
+        set_hex(cr, hsv_hex(10 + k * 5, 0.95, 1));
+        cairo_stroke(cr);
+    }
+    for (int k = 0; k < 120; k++) {
+        double a = rng_real(r, -2.6, -0.5), s = rng_real(r, 20, 240);
+        path_ellipse(cr, 400 + std::cos(a) * s, 250 + std::sin(a) * s, 4, 4);
+        set_hex(cr, hsv_hex(rng_real(r, 10, 50), 0.9, 1));
+        cairo_fill(cr);
+    }
+}
+
+void lighthouse_base(cairo_t *cr)
+{
+    sky(cr, {0x1a2a5a, 0x5a4a8a, 0xe08a6a, 0xf8c88a}, 330);
+    pic_rng r = rng_make(405);
+    clouds(cr, r, 16, 40, 240, 0xf0a890, 0.6);
+    for (int i = 0; i < 12; i++) {
+        set_hex(cr, mix_hex(0x3a6a9a, 0x0a1a3a, i / 12.0));
+        cairo_rectangle(cr, 0, 330 + i * 23, 800, 24);
+        cairo_fill(cr);
+    }
+    ridge(cr, 430, 120, 160, 406, 0x5a4a3a, 0x2a2018, 0.4);
+    cairo_new_path(cr);
+    double pts[8] = {540, 200, 580, 200, 592, 400, 528, 400};
+    path_polygon(cr, pts, 4);
+    set_hex(cr, 0xf0ece0);
+    cairo_fill(cr);
+    for (int k = 0; k < 4; k++) {
+        cairo_rectangle(cr, 520, 220 + k * 48, 80, 18);
+        set_hex(cr, 0xc8302a);
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, 560, 180);
+    cairo_line_to(cr, 0, 60);
+    cairo_line_to(cr, 0, 200);
+    cairo_close_path(cr);
+    set_hex(cr, 0xfff8c0, 0.35);
+    cairo_fill(cr);
+    path_ellipse(cr, 560, 185, 24, 18);
+    set_hex(cr, 0xfff6a0);
+    cairo_fill(cr);
+}
+
 } // namespace
 
 #define SCENE(name, base_fn, how)                                                                        \
@@ -319,15 +438,21 @@ void palm_full_base(cairo_t *cr)
         how;                                                                                             \
     }
 
-SCENE(land_mountain_sunset, mountain_sunset_base, render_glass(cr, base, 24, 101, 0.3, 0x151018, 2.0))
+SCENE(land_mountain_sunset, mountain_sunset_base, render_glass(cr, base, 22, 101, 0.4, 0x151018, 2.0))
 SCENE(land_lake_reflection, lake_base, render_triangles(cr, base, 19, 102, 0.3))
 SCENE(land_city_night, city_base, render_hexagons(cr, base, 11, 103, 0.32, 0x050510))
 SCENE(land_dunes, dunes_base, render_dabs(cr, base, 12, 104, 0.32, 0.6))
 SCENE(land_autumn_forest, forest_base, render_tesserae(cr, base, 12, 105, 0.32, 0x2c241c))
 SCENE(land_great_wave, wave_base, render_glass(cr, base, 20, 106, 0.3, 0x202a3a, 1.6))
 SCENE(land_palm_sunset, palm_full_base, render_triangles(cr, base, 18, 107, 0.3))
-SCENE(land_winter_peaks, winter_base, render_hexagons(cr, base, 12, 108, 0.32, 0x3a4656))
+SCENE(land_winter_peaks, winter_base, render_hexagons(cr, base, 11, 108, 0.4, 0x3a4656))
 SCENE(land_rice_terraces, terraces_base, render_dabs(cr, base, 12, 109, 0.32, 0.8))
 SCENE(land_coral_reef, reef_base, render_glass(cr, base, 22, 110, 0.3, 0x041820, 2.0))
+SCENE(glass_voronoi, sunburst_base, render_glass(cr, base, 30, 111, 0.3, 0x181410, 2.6))
+SCENE(glass_rose_window, rose_window_base, render_glass(cr, base, 19, 112, 0.28, 0x101018, 2.0))
+SCENE(mosaic_roman, feathers_base, render_tesserae(cr, base, 11, 113, 0.3, 0x3a342c))
+SCENE(mosaic_hexagons, rose_base, render_hexagons(cr, base, 11, 114, 0.3, 0x141414))
+SCENE(mosaic_low_poly, volcano_base, render_triangles(cr, base, 17, 115, 0.4))
+SCENE(paint_lighthouse, lighthouse_base, render_dabs(cr, base, 10, 116, 0.3, 0.7))
 
 } // namespace grafika

@@ -157,10 +157,10 @@ void pattern_op_rings(cairo_t *cr)
             double d = std::hypot(x - c[0], y - c[1]);
             phase += 90 * std::exp(-d / 160);
         }
-        double v = y + phase + 30 * fractal_noise(x / 160.0, y / 160.0, 3, 220);
+        double v = y + phase + 90 * fractal_noise(x / 160.0, y / 160.0, 3, 220);
         double band = std::sin(v / (4 + 3 * std::sin(x / 130.0)));
         double k = 0.5 + 0.5 * std::tanh(3 * band);
-        return mix_hex(hsv_hex(250 + y * 0.2, 0.8, 0.18), hsv_hex(x * 0.35 + v * 0.15, 0.75, 0.98), k);
+        return mix_hex(hsv_hex(250 + y * 0.4 - x * 0.3, 0.8, 0.1 + 0.25 * x / 800.0), hsv_hex(x * 0.9 + v * 0.4, 0.75, 0.98), k);
     });
 }
 
@@ -170,8 +170,10 @@ void pattern_op_checker(cairo_t *cr)
         double dx = (x - 430) / 300.0, dy = (y - 280) / 300.0, d = std::sqrt(dx * dx + dy * dy);
         double bulge = 1 / (1 + 1.6 * std::exp(-d * d * 3));
         double u = (x - 430) * bulge / 22 + 0.3 * std::sin(y / 70.0), v = (y - 280) * bulge / 22 + 0.3 * std::sin(x / 90.0);
-        bool on = ((int)std::floor(u) + (int)std::floor(v)) & 1;
-        uint32_t a = hsv_hex(200 + x * 0.3 - y * 0.2, 0.75, 0.95 - 0.3 * y / 600.0), b = hsv_hex(20 + y * 0.4 + x * 0.1, 0.8, 0.25 + 0.4 * x / 800.0);
+        int iu = (int)std::floor(u), iv = (int)std::floor(v);
+        bool on = (iu + iv) & 1;
+        double wobble = 30 * value_noise(iu * 0.71, iv * 0.71, 222);
+        uint32_t a = hsv_hex(200 + x * 0.3 - y * 0.2 + wobble, 0.75, 0.95 - 0.3 * y / 600.0), b = hsv_hex(20 + y * 0.4 + x * 0.1, 0.8, 0.25 + 0.4 * x / 800.0);
         double shade = 0.75 + 0.25 * std::cos(d * 6);
         return scale_hex(on ? a : b, shade);
     });
@@ -186,13 +188,13 @@ void pattern_azulejos(cairo_t *cr)
         for (int i = 0; i * s < picture_width; i++) {
             double x = i * s, y = j * s, cx = x + s / 2, cy = y + s / 2;
             uint32_t ink = field_colour(r, cx, cy, 200, 100), ink2 = field_colour(r, cx, cy, 30, 60);
-            set_hex(cr, mix_hex(0xf4efe1, ink2, 0.45));
+            set_hex(cr, mix_hex(0xf4efe1, ink2, 0.7));
             cairo_rectangle(cr, x + 1, y + 1, s - 2, s - 2);
             cairo_fill(cr);
             for (int q = 0; q < 4; q++) {
                 cairo_save(cr);
                 cairo_translate(cr, cx, cy);
-                cairo_rotate(cr, q * M_PI / 2);
+                cairo_rotate(cr, q * M_PI / 2 + ((i * 7 + j * 3) % 4) * M_PI / 4);
                 cairo_move_to(cr, 0, 0);
                 cairo_curve_to(cr, 30, -10, 40, -40, 50, -50);
                 cairo_curve_to(cr, 20, -35, 10, -20, 0, 0);
@@ -383,7 +385,7 @@ void pattern_maze(cairo_t *cr)
     background(cr, 0x141414);
     for (int c = 0; c < cols * rows; c++) {
         double x = (c % cols) * s, y = (c / cols) * s;
-        set_hex(cr, hsv_hex(dist[c] * 1.7, 0.55 + 0.4 * std::sin(dist[c] * 0.21), 0.95 - 0.35 * (0.5 + 0.5 * std::sin(dist[c] * 0.13))));
+        set_hex(cr, hsv_hex(dist[c] * 2.3 + y * 0.2, 0.55 + 0.4 * std::sin(dist[c] * 0.21), 0.95 - 0.35 * (0.5 + 0.5 * std::sin(dist[c] * 0.13))));
         cairo_rectangle(cr, x + 3, y + 3, s - 6 + open_e[c] * 6, s - 6);
         cairo_rectangle(cr, x + 3, y + 3, s - 6, s - 6 + open_s[c] * 6);
         cairo_fill(cr);
@@ -422,7 +424,7 @@ void pattern_marble(cairo_t *cr)
         uint32_t stone = hsv_hex(20 + x * 0.25 + 80 * fractal_noise(x / 200.0, y / 200.0, 3, 218), 0.3 + 0.3 * cloud,
                                  0.8 + 0.2 * cloud);
         uint32_t dark = hsv_hex(200 + y * 0.3 - x * 0.1, 0.7, 0.3);
-        double k = std::pow(1 - std::fabs(veins), 4) + 0.45 * std::pow(1 - std::fabs(fine), 6);
+        double k = std::pow(1 - std::fabs(veins), 3) + 0.6 * std::pow(1 - std::fabs(fine), 4);
         return mix_hex(stone, dark, std::fmin(1.0, k));
     });
 }

@@ -62,7 +62,7 @@ void space_ringed_planet(cairo_t *cr)
     palette p = PAL(nebula_teal);
     shade_pixels(cr, [&](int x, int y) { return gas(x, y, 21, p, 140); });
     star_field(cr, 22, 600);
-    double cx = 320, cy = 300, r = 150;
+    double cx = 320, cy = 300, r = 135;
     int stride;
     uint32_t *rows = pixels_begin(cr, &stride);
     for (int y = 0; y < picture_height; y++)
@@ -198,13 +198,13 @@ void space_aurora(cairo_t *cr)
     set_hex(cr, 0x9bb2d6);
     cairo_fill(cr);
     pic_rng r = rng_make(65);
-    for (int i = 0; i < 500; i++) {
-        path_ellipse(cr, rng_real(r, 0, 800), rng_real(r, 430, 600), rng_real(r, 10, 40), rng_real(r, 3, 10));
+    for (int i = 0; i < 1200; i++) {
+        path_ellipse(cr, rng_real(r, 0, 800), rng_real(r, 400, 600), rng_real(r, 6, 30), rng_real(r, 2, 8));
         set_hex(cr, hsv_hex(rng_real(r, 200, 300), rng_real(r, 0.1, 0.5), rng_real(r, 0.5, 1)), 0.6);
         cairo_fill(cr);
     }
-    for (int i = 0; i < 160; i++) {
-        double x = rng_real(r, -10, 810), y = rng_real(r, 470, 620), h = 20 + (y - 460) * 0.6 * rng_real(r, 0.7, 1.2);
+    for (int i = 0; i < 260; i++) {
+        double x = rng_real(r, -10, 810), y = rng_real(r, 460, 620), h = 20 + (y - 460) * 0.6 * rng_real(r, 0.7, 1.2);
         double pts[6] = {x, y - h, x - h * 0.3, y, x + h * 0.3, y};
         path_polygon(cr, pts, 3);
         set_hex(cr, mix_hex(0x06140f, 0x1c3a33, rng_real(r, 0, 1)));

@@ -1,0 +1,273 @@
+// Nature up close: a honeycomb, a meadow of poppies, a sunflower, a mandala
+// flower, butterflies, pebbles and autumn leaves. Each is packed with many
+// objects of their own shape, size and colour.
+#include "grafika.h"
+#include <cmath>
+#include <vector>
+
+namespace grafika {
+namespace {
+
+void leaf(cairo_t *cr, double x, double y, double len, double angle, uint32_t colour)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, len * 0.3, -len * 0.35, len * 0.75, -len * 0.3, len, 0);
+    cairo_curve_to(cr, len * 0.75, len * 0.3, len * 0.3, len * 0.35, 0, 0);
+    cairo_restore(cr);
+    fill_outlined(cr, colour, scale_hex(colour, 0.5), 1.5);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, len * 0.95, 0);
+    for (double k = 0.2; k < 0.9; k += 0.17) {
+        cairo_move_to(cr, len * k, 0);
+        cairo_line_to(cr, len * (k + 0.12), -len * 0.15);
+        cairo_move_to(cr, len * k, 0);
+        cairo_line_to(cr, len * (k + 0.12), len * 0.15);
+    }
+    cairo_restore(cr);
+    set_hex(cr, mix_hex(colour, 0xffffff, 0.4), 0.8);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+}
+
+void flower(cairo_t *cr, double x, double y, double r, int petals, uint32_t petal, uint32_t middle, double turn)
+{
+    for (int k = 0; k < petals; k++) {
+        double a = turn + k * 2 * M_PI / petals;
+        cairo_save(cr);
+        cairo_translate(cr, x + std::cos(a) * r * 0.5, y + std::sin(a) * r * 0.5);
+        cairo_rotate(cr, a);
+        path_ellipse(cr, 0, 0, r * 0.55, r * 0.3);
+        cairo_restore(cr);
+        fill_outlined(cr, mix_hex(petal, 0xffffff, 0.1 * (k % 3)), scale_hex(petal, 0.6), 1.2);
+    }
+    path_ellipse(cr, x, y, r * 0.28, r * 0.28);
+    fill_outlined(cr, middle, scale_hex(middle, 0.5), 1.2);
+}
+
+void butterfly(cairo_t *cr, double x, double y, double s, double angle, uint32_t a, uint32_t b)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    for (int side = -1; side <= 1; side += 2) {
+        path_ellipse(cr, side * s * 0.45, -s * 0.3, s * 0.45, s * 0.38);
+        fill_outlined(cr, a, 0x151010, 1.5);
+        path_ellipse(cr, side * s * 0.35, s * 0.3, s * 0.3, s * 0.25);
+        fill_outlined(cr, b, 0x151010, 1.5);
+    }
+    path_ellipse(cr, 0, 0, s * 0.08, s * 0.5);
+    fill_outlined(cr, 0x2a2020, 0x100808, 1);
+    cairo_restore(cr);
+}
+
+} // namespace
+
+void nature_honeycomb(cairo_t *cr)
+{
+    pic_rng r = rng_make(301);
+    set_hex(cr, 0x3a2408);
+    cairo_paint(cr);
+    double size = 27, w = std::sqrt(3.0) * size, h = 1.5 * size;
+    for (int j = -1; j * h < picture_height + size; j++)
+        for (int i = -1; i * w < picture_width + w; i++) {
+            double cx = i * w + (j & 1 ? w / 2 : 0), cy = j * h;
+            double fill = rng_real(r, 0, 1) + 0.4 * value_noise(cx / 150, cy / 150, 302);
+            cairo_new_path(cr);
+            for (int k = 0; k < 6; k++) {
+                double a = M_PI / 6 + k * M_PI / 3;
+                cairo_line_to(cr, cx + (size - 3) * std::cos(a), cy + (size - 3) * std::sin(a));
+            }
+            cairo_close_path(cr);
+            uint32_t honey = hsv_hex(12 + 40 * rng_real(r, 0, 1) + cx * 0.02, rng_real(r, 0.6, 1), 0.35 + 0.6 * std::fmin(1.0, fill));
+            cairo_pattern_t *p = cairo_pattern_create_radial(cx - 6, cy - 8, 2, cx, cy, size);
+            double rgb[3];
+            split_hex(honey, rgb);
+            cairo_pattern_add_color_stop_rgb(p, 0, std::fmin(1.0, rgb[0] / 200), std::fmin(1.0, rgb[1] / 200),
+                                             std::fmin(1.0, rgb[2] / 200));
+            cairo_pattern_add_color_stop_rgb(p, 1, rgb[0] / 400, rgb[1] / 400, rgb[2] / 400);
+            cairo_set_source(cr, p);
+            cairo_fill_preserve(cr);
+            cairo_pattern_destroy(p);
+            set_hex(cr, 0xe8b040);
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            if (fill < 0.25) {
+                path_ellipse(cr, cx, cy, size * 0.5, size * 0.5);
+                set_hex(cr, 0xf2d9a0);
+                cairo_fill(cr);
+            } else {
+                path_ellipse(cr, cx + rng_real(r, -10, 10), cy + rng_real(r, -10, 10), rng_real(r, 3, 9), rng_real(r, 2, 5));
+                set_hex(cr, 0xfff4c8, 0.8);
+                cairo_fill(cr);
+            }
+        }
+    for (int k = 0; k < 14; k++) {
+        double x = rng_real(r, 40, 760), y = rng_real(r, 40, 560), a = rng_real(r, 0, 2 * M_PI);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, a);
+        for (int side = -1; side <= 1; side += 2) {
+            path_ellipse(cr, -4, side * 12, 12, 7);
+            set_hex(cr, 0xe8f4ff, 0.75);
+            cairo_fill(cr);
+        }
+        path_ellipse(cr, 0, 0, 18, 10);
+        fill_outlined(cr, 0xf2b418, 0x1a1208, 2);
+        for (int s = -1; s <= 1; s++) {
+            cairo_rectangle(cr, s * 7 - 2, -10, 4, 20);
+            set_hex(cr, 0x1a1208);
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+    }
+}
+
+void nature_poppy_field(cairo_t *cr)
+{
+    pic_rng r = rng_make(303);
+    shade_pixels(cr, [](int x, int y) {
+        return hsv_hex(95 + 30 * fractal_noise(x / 90.0, y / 90.0, 4, 304) + x * 0.03, 0.7, 0.35 + 0.2 * y / 600.0);
+    });
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int k = 0; k < 3500; k++) {
+        double x = rng_real(r, 0, 800), y = rng_real(r, 0, 620), a = -M_PI / 2 + rng_real(r, -0.5, 0.5), l = rng_real(r, 8, 22);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + l * std::cos(a), y + l * std::sin(a));
+        cairo_set_line_width(cr, rng_real(r, 1.5, 3));
+        set_hex(cr, hsv_hex(rng_real(r, 70, 140), 0.7, rng_real(r, 0.3, 0.8)));
+        cairo_stroke(cr);
+    }
+    for (int k = 0; k < 520; k++) {
+        double x = rng_real(r, -10, 810), y = rng_real(r, -10, 610), s = rng_real(r, 9, 22);
+        int kind = rng_int(r, 0, 9);
+        if (kind < 5)
+            flower(cr, x, y, s, 5, hsv_hex(rng_real(r, -8, 12), 0.9, rng_real(r, 0.8, 1)), 0x1a1010, rng_real(r, 0, 6));
+        else if (kind < 8)
+            flower(cr, x, y, s * 0.8, 12, 0xfafafa, 0xf2c21a, rng_real(r, 0, 6));
+        else
+            flower(cr, x, y, s * 0.7, 6, hsv_hex(rng_real(r, 220, 280), 0.6, 0.95), 0xfff0a0, rng_real(r, 0, 6));
+    }
+}
+
+void nature_sunflower(cairo_t *cr)
+{
+    pic_rng r = rng_make(305);
+    shade_pixels(cr, [](int x, int y) {
+        return hsv_hex(200 + 20 * fractal_noise(x / 80.0, y / 80.0, 4, 306), 0.5, 0.75 + 0.2 * fractal_noise(x / 30.0, y / 30.0, 3, 307));
+    });
+    for (int k = 0; k < 60; k++)
+        leaf(cr, rng_real(r, 0, 800), rng_real(r, 0, 600), rng_real(r, 60, 140), rng_real(r, 0, 6.3),
+             hsv_hex(rng_real(r, 85, 130), 0.7, rng_real(r, 0.4, 0.75)));
+    double cx = 430, cy = 320;
+    for (int ring = 0; ring < 3; ring++)
+        for (int k = 0; k < 34; k++) {
+            double a = k * 2 * M_PI / 34 + ring * 0.09 + rng_real(r, -0.04, 0.04);
+            cairo_save(cr);
+            cairo_translate(cr, cx + std::cos(a) * (260 - ring * 15), cy + std::sin(a) * (260 - ring * 15));
+            cairo_rotate(cr, a);
+            path_ellipse(cr, 0, 0, 70, 20);
+            cairo_restore(cr);
+            fill_outlined(cr, hsv_hex(rng_real(r, 25, 58), rng_real(r, 0.7, 1), rng_real(r, 0.6, 1)), 0x8a5a0a, 1.5);
+        }
+    for (int i = 1700; i >= 1; i--) {
+        double a = i * 2.39996323, rad = 5.6 * std::sqrt((double)i);
+        double x = cx + rad * std::cos(a), y = cy + rad * std::sin(a);
+        double s = 3 + rad / 60;
+        path_ellipse(cr, x, y, s, s);
+        double hue = 25 + 35 * std::sin(a * 0.5 + rad / 40) + (x - cx) * 0.12 + rng_real(r, -12, 12);
+        fill_outlined(cr, hsv_hex(hue, 0.85, 0.25 + 0.6 * (0.5 + 0.5 * std::sin(rad / 13 + a))), 0x1a0c02, 1);
+    }
+}
+
+void nature_mandala_flower(cairo_t *cr)
+{
+    shade_pixels(cr, [](int x, int y) {
+        double dx = x - 400, dy = y - 300, rad = std::hypot(dx, dy), a = std::atan2(dy, dx);
+        double petals = std::cos(a * 12 + rad / 40) * 0.5 + 0.5;
+        double rings = std::sin(rad / 11 + 3 * std::cos(a * 8));
+        double lace = std::sin(rad / 4) * std::cos(a * 48);
+        double hue = rad * 0.6 + 60 * petals + x * 0.12 - y * 0.08;
+        return hsv_hex(hue, 0.55 + 0.4 * rings, 0.35 + 0.4 * petals + 0.2 * lace);
+    });
+    tint_across(cr, 0, 240, 0.2, 0.3);
+}
+
+void nature_butterflies(cairo_t *cr)
+{
+    pic_rng r = rng_make(308);
+    shade_pixels(cr, [](int x, int y) {
+        return hsv_hex(120 + 40 * fractal_noise(x / 50.0, y / 50.0, 4, 311), 0.6, 0.2 + 0.25 * (0.5 + 0.5 * std::sin(x / 9.0 + 6 * fractal_noise(x / 70.0, y / 70.0, 3, 312))));
+    });
+    for (int k = 0; k < 900; k++)
+        leaf(cr, rng_real(r, -40, 840), rng_real(r, -40, 640), rng_real(r, 30, 80), rng_real(r, 0, 6.3),
+             hsv_hex(rng_real(r, 70, 150) + k * 0.05, 0.65, rng_real(r, 0.3, 0.85)));
+    for (int k = 0; k < 70; k++) {
+        double x = rng_real(r, 0, 800), y = rng_real(r, 0, 600);
+        butterfly(cr, x, y, rng_real(r, 18, 40), rng_real(r, -0.6, 0.6), hsv_hex(rng_real(r, 0, 360), 0.85, 1),
+                  hsv_hex(rng_real(r, 0, 360), 0.7, 0.9));
+    }
+}
+
+void nature_pebbles(cairo_t *cr)
+{
+    pic_rng r = rng_make(309);
+    set_hex(cr, 0x2a2622);
+    cairo_paint(cr);
+    std::vector<double> px, py, pr;
+    for (int tries = 0; tries < 25000 && px.size() < 900; tries++) {
+        double x = rng_real(r, 0, 800), y = rng_real(r, 0, 600), room = rng_real(r, 10, 38);
+        for (size_t k = 0; k < px.size(); k++)
+            room = std::min(room, std::hypot(x - px[k], y - py[k]) - pr[k] - 1);
+        if (room < 7)
+            continue;
+        px.push_back(x);
+        py.push_back(y);
+        pr.push_back(room);
+    }
+    for (size_t k = 0; k < px.size(); k++) {
+        double a = rng_real(r, 0, M_PI), sq = rng_real(r, 0.7, 1);
+        uint32_t stone = hsv_hex(rng_real(r, 0, 60) + px[k] * 0.1, rng_real(r, 0.05, 0.45), rng_real(r, 0.35, 0.95));
+        cairo_save(cr);
+        cairo_translate(cr, px[k], py[k]);
+        cairo_rotate(cr, a);
+        cairo_scale(cr, 1, sq);
+        cairo_pattern_t *p = cairo_pattern_create_radial(-pr[k] * 0.3, -pr[k] * 0.3, 1, 0, 0, pr[k]);
+        double rgb[3];
+        split_hex(stone, rgb);
+        cairo_pattern_add_color_stop_rgb(p, 0, std::fmin(1.0, rgb[0] / 190), std::fmin(1.0, rgb[1] / 190), std::fmin(1.0, rgb[2] / 190));
+        cairo_pattern_add_color_stop_rgb(p, 1, rgb[0] / 380, rgb[1] / 380, rgb[2] / 380);
+        cairo_arc(cr, 0, 0, pr[k], 0, 2 * M_PI);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        if (rng_next(r) % 3 == 0) {
+            cairo_move_to(cr, -pr[k], rng_real(r, -pr[k] / 2, pr[k] / 2));
+            cairo_line_to(cr, pr[k], rng_real(r, -pr[k] / 2, pr[k] / 2));
+            set_hex(cr, 0xf0ece0, 0.7);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
+    }
+}
+
+void nature_autumn_leaves(cairo_t *cr)
+{
+    pic_rng r = rng_make(310);
+    shade_pixels(cr, [](int x, int y) {
+        return hsv_hex(25 + 20 * fractal_noise(x / 40.0, y / 40.0, 4, 313), 0.7, 0.15 + 0.25 * (0.5 + 0.5 * fractal_noise(x / 12.0, y / 12.0, 3, 314)));
+    });
+    for (int k = 0; k < 1300; k++) {
+        double x = rng_real(r, -40, 840), y = rng_real(r, -40, 640);
+        leaf(cr, x, y, rng_real(r, 35, 75), rng_real(r, 0, 6.3),
+             hsv_hex(rng_real(r, 0, 55) + x * 0.02, rng_real(r, 0.6, 0.95), rng_real(r, 0.45, 1)));
+    }
+}
+
+} // namespace grafika
