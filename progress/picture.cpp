@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <jpgalleg.h>
+#include <vector>
 
 #include "app/game_state.h"
 #include "app/startup.h"
@@ -42,6 +43,28 @@ static void draw_stand_in(BITMAP *b, const std::string &path)
     destroy_bitmap(label);
 }
 
+// JPEG decoding as load_jpg does it (the whole file, then load_memory_jpg), with
+// one difference: the decoder reads on past the end of a file cut short, so the
+// data is followed by end-of-image markers for it to stop on.
+static BITMAP *read_jpg(const std::string &path)
+{
+    FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return nullptr;
+    std::vector<unsigned char> data;
+    unsigned char chunk[65536];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        data.insert(data.end(), chunk, chunk + n);
+    std::fclose(f);
+    int size = int(data.size());
+    if (size == 0)
+        return nullptr;
+    for (int i = 0; i < 64; i++)
+        data.push_back(i % 2 ? 0xD9 : 0xFF);
+    return load_memory_jpg(data.data(), size, default_palette);
+}
+
 void load_picture(const std::string &path)
 {
     // One picture bitmap at a time: the old one goes before the new one is read.
@@ -49,7 +72,7 @@ void load_picture(const std::string &path)
         destroy_bitmap(game.picture);
     game.picture = nullptr;
 
-    BITMAP *loaded = load_jpg(path.c_str(), default_palette);
+    BITMAP *loaded = read_jpg(path);
     if (loaded && loaded->w == 800 && loaded->h == 600 && bitmap_color_depth(loaded) == get_color_depth()) {
         game.picture = loaded;
         return;

@@ -1,0 +1,757 @@
+// The board: grid and cell formula, shuffle, drag and swap, status line,
+// overlays and picture loading, driven headless on fixture pictures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+#include <jpgalleg.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/game_state.h"
+#include "app/input.h"
+#include "board/board.h"
+#include "harness.h"
+#include "progress/progress.h"
+
+// ---- working folder with fixture pictures -------------------------------------
+
+static std::string build_dir, temp_dir;
+
+// A fresh temporary folder as the working directory, with empty bajki/ and grafika/.
+static void enter_temp_dir()
+{
+    char here[4096];
+    build_dir = getcwd(here, sizeof here) ? here : ".";
+    char name[] = "/tmp/board_test.XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    temp_dir = name;
+    ASSERT_EQ(chdir(name), 0);
+    mkdir("bajki", 0755);
+    mkdir("grafika", 0755);
+}
+
+static void leave_temp_dir()
+{
+    if (chdir(build_dir.c_str()) != 0)
+        std::abort();
+    std::string command = "rm -rf '" + temp_dir + "'";
+    if (std::system(command.c_str()) != 0)
+        std::fprintf(stderr, "could not remove %s\n", temp_dir.c_str());
+}
+
+static void write_jpg(const std::string &path, BITMAP *b)
+{
+    ASSERT_EQ(save_jpg_ex(path.c_str(), b, nullptr, 100, JPG_SAMPLING_444, nullptr), 0) << path;
+}
+
+// 800 x 600 and no two tiles alike at any level: each 40-pixel square (a tile of
+// the finest grid once scaled) has its own red and green and a pattern inside.
+static BITMAP *make_fixture_picture()
+{
+    BITMAP *b = create_bitmap(800, 600);
+    for (int y = 0; y < 600; y++)
+        for (int x = 0; x < 800; x++)
+            putpixel(b, x, y, makecol(x / 40 * 12, y / 40 * 16, (x % 40 * 3 + y % 40 * 5) % 256));
+    return b;
+}
+
+// ---- pixels -------------------------------------------------------------------
+
+static bool same_square(BITMAP *a, int ax, int ay, BITMAP *b, int bx, int by, int w, int h)
+{
+    for (int r = 0; r < h; r++)
+        if (std::memcmp(a->line[ay + r] + 2 * ax, b->line[by + r] + 2 * bx, 2 * w) != 0)
+            return false;
+    return true;
+}
+
+// The round's background with the solved picture, as load_round_picture drew it.
+static BITMAP *drawn;
+
+// Every cell c of `b` shows tile board[c] of the solved picture; the first wrong cell otherwise.
+static int first_wrong_cell(BITMAP *b)
+{
+    int s = game.tile_size;
+    for (int c = 1; c <= game.tile_count; c++) {
+        int t = game.board[c];
+        if (!same_square(b, game.cell_x[c], game.cell_y[c], drawn, game.cell_x[t], game.cell_y[t], s, s))
+            return c;
+    }
+    return 0;
+}
+
+static bool is_permutation()
+{
+    std::vector<int> tiles(game.board + 1, game.board + game.tile_count + 1);
+    std::sort(tiles.begin(), tiles.end());
+    for (int i = 0; i < game.tile_count; i++)
+        if (tiles[i] != i + 1)
+            return false;
+    return true;
+}
+
+// Outline (x0, y0)-(x1, y1) of `b` has colour c all round.
+static bool outline_is(BITMAP *b, int x0, int y0, int x1, int y1, int c)
+{
+    for (int x = x0; x <= x1; x++)
+        if (getpixel(b, x, y0) != c || getpixel(b, x, y1) != c)
+            return false;
+    for (int y = y0; y <= y1; y++)
+        if (getpixel(b, x0, y) != c || getpixel(b, x1, y) != c)
+            return false;
+    return true;
+}
+
+// Whether the pixels of colour `c` in the w x h region of `b` at (x, y) are
+// exactly those that `text` leaves when drawn there in that colour by `f`.
+static bool text_shown(BITMAP *b, FONT *f, int x, int y, int c, const std::string &text)
+{
+    int w = text_length(f, text.c_str()) + 4, h = text_height(f) + 2;
+    BITMAP *expected = create_bitmap(w, h);
+    clear_to_color(expected, c == 0 ? 1 : 0);
+    textout_ex(expected, f, text.c_str(), 0, 0, c, -1);
+    bool same = true;
+    for (int j = 0; j < h && same; j++)
+        for (int i = 0; i < w && same; i++)
+            same = (getpixel(expected, i, j) == c) == (getpixel(b, x + i, y + j) == c);
+    destroy_bitmap(expected);
+    return same;
+}
+
+// The board with its frame, in `b` as in the snapshot: nothing was drawn over it.
+static bool board_untouched(BITMAP *b)
+{
+    return same_square(b, 36, 27, game.board_snapshot, 36, 27, 728, 547);
+}
+
+static int count_colour(BITMAP *b, int x0, int y0, int x1, int y1, int c)
+{
+    int n = 0;
+    for (int y = y0; y <= y1; y++)
+        for (int x = x0; x <= x1; x++)
+            n += getpixel(b, x, y) == c;
+    return n;
+}
+
+// ---- rounds and frames --------------------------------------------------------
+
+// The game loaded, the working folder holding the fixture as picture 1 of both sets.
+static void start_board_tests()
+{
+    harness_load_game();
+    enter_temp_dir();
+    BITMAP *fixture = make_fixture_picture();
+    write_jpg("bajki/b1.jpg", fixture);
+    write_jpg("grafika/g1.jpg", fixture);
+    destroy_bitmap(fixture);
+}
+
+static void end_board_tests()
+{
+    if (drawn)
+        destroy_bitmap(drawn);
+    drawn = nullptr;
+    leave_temp_dir();
+    harness_unload_game();
+}
+
+// A solved round at this tile size: grid, picture, the snapshot of the solved board.
+static void start_round(int tile_size)
+{
+    game.tile_size = tile_size;
+    game.level = 180 / tile_size;
+    game.picture_no = 1;
+    setup_grid();
+    load_round_picture();
+    if (!drawn)
+        drawn = create_bitmap(800, 600);
+    blit(game.buffer, drawn, 0, 0, 0, 0, 800, 600);
+    blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, 800, 600);
+    game.move_count = 0;
+    game.drag_tile = 0;
+    game.drag_blocked = 0;
+}
+
+// Puts these pairs of tiles in each other's cells, on the board and in the snapshot.
+static void arrange(const std::vector<std::pair<int, int>> &swaps)
+{
+    for (auto [a, b] : swaps)
+        std::swap(game.board[a], game.board[b]);
+    int s = game.tile_size;
+    for (int c = 1; c <= game.tile_count; c++) {
+        int t = game.board[c];
+        blit(drawn, game.board_snapshot, game.cell_x[t], game.cell_y[t], game.cell_x[c], game.cell_y[c], s, s);
+    }
+}
+
+static int centre_x(int c) { return game.cell_x[c] + game.tile_size / 2; }
+static int centre_y(int c) { return game.cell_y[c] + game.tile_size / 2; }
+
+// One frame of play on injected input: latch, restore, drag, status line.
+static void frame(int x, int y, int buttons)
+{
+    mouse_x = x;
+    mouse_y = y;
+    mouse_b = buttons;
+    latch_mouse();
+    blit(game.board_snapshot, game.buffer, 0, 0, 0, 0, 800, 600);
+    handle_drag();
+    draw_status_line();
+}
+
+static int tile_sounds()
+{
+    int n = 0;
+    for (const played_sample &p : played_samples()) {
+        EXPECT_EQ(p.sample, game.snd_tile);
+        EXPECT_EQ(p.volume, 255);
+        EXPECT_EQ(p.pan, 127);
+        EXPECT_EQ(p.frequency, game.snd_tile->freq);
+        n++;
+    }
+    played_samples().clear();
+    return n;
+}
+
+// ---- grid ---------------------------------------------------------------------
+
+TEST(grid, levels_and_cell_formula)
+{
+    harness_load_game();
+    struct level_case { int tile_size, cols, rows; };
+    const level_case levels[] = {{180, 4, 3}, {90, 8, 6}, {60, 12, 9}, {45, 16, 12}, {36, 20, 15}};
+    for (const level_case &l : levels) {
+        SCOPED_TRACE("tile_size " + std::to_string(l.tile_size));
+        game.tile_size = l.tile_size;
+        setup_grid();
+        EXPECT_EQ(game.grid_cols, l.cols);
+        EXPECT_EQ(game.grid_rows, l.rows);
+        ASSERT_EQ(game.tile_count, l.cols * l.rows);
+        // Each cell's centre and its bottom-right pixel lead back to the cell, and
+        // the cells run in reading order: together they tile the board.
+        for (int c = 1; c <= game.tile_count; c++) {
+            EXPECT_EQ(game.board[c], c);
+            for (auto [x, y] : {std::pair{centre_x(c), centre_y(c)},
+                                std::pair{game.cell_x[c] + l.tile_size - 1, game.cell_y[c] + l.tile_size - 1}}) {
+                game.hover_cell = 0;
+                mouse_x = x, mouse_y = y;
+                latch_mouse();
+                EXPECT_EQ(game.hover_cell, c) << "point (" << x << ", " << y << ")";
+            }
+        }
+        EXPECT_EQ(game.board[game.tile_count + 1], 0) << "entries past the grid are left alone";
+    }
+
+    struct point_case { int tile_size, x, y, cell; }; // cell -1: the point gives no cell
+    const point_case points[] = {
+        {180, 41, 31, 1}, {90, 41, 31, 1}, {60, 41, 31, 1}, {45, 41, 31, 1}, {36, 41, 31, 1},
+        {180, 759, 569, 12}, {90, 759, 569, 48}, {60, 759, 569, 108}, {45, 759, 569, 192}, {36, 759, 569, 300},
+        {180, 220, 100, 2}, {180, 219, 100, 1}, {180, 100, 210, 5}, {36, 76, 66, 22},
+        {180, 40, 100, -1}, {180, 100, 30, -1}, {180, 760, 100, -1}, {180, 100, 570, -1}, {36, 40, 30, -1},
+    };
+    for (const point_case &p : points) {
+        game.tile_size = p.tile_size;
+        setup_grid();
+        game.hover_cell = -1;
+        mouse_x = p.x, mouse_y = p.y;
+        latch_mouse();
+        EXPECT_EQ(game.hover_cell, p.cell) << "tile_size " << p.tile_size << ", point (" << p.x << ", " << p.y << ")";
+    }
+
+    struct corner_case { int tile_size, cell, x, y; };
+    const corner_case corners[] = {{180, 1, 40, 30},  {180, 4, 580, 30},  {180, 5, 40, 210},  {180, 12, 580, 390},
+                                   {36, 21, 40, 66},  {36, 300, 724, 534}, {90, 48, 670, 480}, {60, 108, 700, 510},
+                                   {45, 192, 715, 525}};
+    for (const corner_case &k : corners) {
+        game.tile_size = k.tile_size;
+        setup_grid();
+        EXPECT_EQ(game.cell_x[k.cell], k.x) << "tile_size " << k.tile_size << ", cell " << k.cell;
+        EXPECT_EQ(game.cell_y[k.cell], k.y) << "tile_size " << k.tile_size << ", cell " << k.cell;
+    }
+    harness_unload_game();
+}
+
+// ---- shuffle ------------------------------------------------------------------
+
+TEST(shuffle, scrambles_board_and_picture_alike)
+{
+    start_board_tests();
+    for (int tile_size : {180, 90, 60, 45, 36}) {
+        SCOPED_TRACE("tile_size " + std::to_string(tile_size));
+        start_round(tile_size);
+        played_samples().clear();
+        std::srand(tile_size);
+        shuffle_board();
+
+        ASSERT_TRUE(is_permutation());
+        int home = 0;
+        for (int c = 1; c <= game.tile_count; c++)
+            home += game.board[c] == c;
+        EXPECT_LT(home, game.tile_count / 2) << "the board hardly changed";
+        EXPECT_EQ(first_wrong_cell(game.board_snapshot), 0) << "snapshot cell does not show its tile";
+        EXPECT_TRUE(same_square(game.buffer, 0, 0, game.board_snapshot, 0, 0, 800, 600));
+        EXPECT_TRUE(same_square(screen, 40, 30, game.buffer, 40, 30, 720, 540)) << "screen lags behind";
+        EXPECT_EQ(count_colour(game.board_snapshot, 1, 1, 200, 25, makecol(0, 99, 99)), 200 * 25);
+        EXPECT_TRUE(same_square(game.board_snapshot, 0, 26, drawn, 0, 26, 800, 4)) << "outside the board and corner";
+
+        ASSERT_EQ(played_samples().size(), size_t(game.tile_count));
+        for (const played_sample &p : played_samples()) {
+            EXPECT_EQ(p.sample, game.snd_tile);
+            EXPECT_EQ(p.volume, 55);
+            EXPECT_EQ(p.pan, 127);
+            EXPECT_EQ(p.frequency, game.snd_tile->freq * 1600 / 1000);
+        }
+    }
+    end_board_tests();
+}
+
+// ---- drag and swap ------------------------------------------------------------
+
+TEST(drag, drop_swaps_counts_and_sounds)
+{
+    start_board_tests();
+    struct drop_case {
+        const char *name;
+        std::vector<std::pair<int, int>> swaps; // arrangement before the drag
+        int from, to;
+        int pick_sounds, drop_sounds, moves;
+    };
+    const drop_case cases[] = {
+        {"home tile back on its own cell", {}, 5, 5, 1, 0, 0},
+        {"home tile moved onto another home tile", {}, 1, 2, 1, 0, 1},
+        {"tile dropped into its home", {{1, 2}}, 2, 1, 0, 1, 1},
+        {"away tile back on its own cell", {{1, 2}}, 1, 1, 0, 0, 0},
+        {"only the other tile lands home", {{1, 2}, {2, 3}}, 3, 2, 0, 0, 1},
+        {"neither tile lands home", {{1, 2}, {3, 4}}, 1, 3, 0, 0, 1},
+        {"first and last exchanged back", {{1, 12}}, 12, 1, 0, 1, 1},
+    };
+    for (const drop_case &k : cases) {
+        SCOPED_TRACE(k.name);
+        start_round(180);
+        arrange(k.swaps);
+        std::vector<int> expected(game.board, game.board + 13);
+        std::swap(expected[k.from], expected[k.to]);
+        played_samples().clear();
+
+        frame(centre_x(k.from), centre_y(k.from), 0);
+        frame(centre_x(k.from), centre_y(k.from), 1);
+        EXPECT_EQ(game.drag_tile, game.board[k.from]);
+        EXPECT_EQ(tile_sounds(), k.pick_sounds) << "at the pick-up";
+        frame(centre_x(k.to), centre_y(k.to), 1);
+        BITMAP *before = create_bitmap(800, 600);
+        blit(game.board_snapshot, before, 0, 0, 0, 0, 800, 600);
+        frame(centre_x(k.to), centre_y(k.to), 0);
+
+        EXPECT_EQ(tile_sounds(), k.drop_sounds) << "at the drop";
+        EXPECT_EQ(game.move_count, k.moves);
+        EXPECT_EQ(game.drag_tile, 0);
+        EXPECT_EQ(std::vector<int>(game.board, game.board + 13), expected);
+        EXPECT_EQ(first_wrong_cell(game.board_snapshot), 0);
+        EXPECT_EQ(first_wrong_cell(game.buffer), 0);
+        if (k.moves == 1) {
+            int x = 745 - text_length(game.font_small, " 1 ") / 2;
+            EXPECT_TRUE(text_shown(game.board_snapshot, game.font_small, x, 6, makecol(180, 180, 60), " 1 "));
+            EXPECT_EQ(getpixel(game.board_snapshot, x, 6), 812) << "the number's background";
+        } else {
+            EXPECT_TRUE(same_square(before, 0, 0, game.board_snapshot, 0, 0, 800, 30)) << "no move number";
+        }
+        destroy_bitmap(before);
+    }
+    end_board_tests();
+}
+
+TEST(drag, what_picks_up_and_drops)
+{
+    start_board_tests();
+    start_round(90);
+    int cx = centre_x(10), cy = centre_y(10), x_on_line = game.cell_x[10], y_on_line = game.cell_y[10];
+
+    struct press_case { const char *name; int x, y, buttons; bool picks; };
+    const press_case presses[] = {
+        {"both buttons", cx, cy, 3, false},       {"right button", cx, cy, 2, false},
+        {"on the board's left column", 40, cy, 1, false}, {"on the board's top row", cx, 30, 1, false},
+        {"off the board", 770, cy, 1, false},      {"on a cell's first column", x_on_line, cy, 1, true},
+        {"on a cell's first row", cx, y_on_line, 1, true},
+        {"left button over a cell", cx, cy, 1, true},
+    };
+    for (const press_case &p : presses) {
+        game.drag_tile = 0;
+        frame(cx, cy, 0); // the pointer was over cell 10 just before
+        frame(p.x, p.y, p.buttons);
+        EXPECT_EQ(game.drag_tile, p.picks ? game.board[10] : 0) << p.name;
+    }
+
+    // With tile 10 held: releases that keep it, then one that drops it on cell 11.
+    struct release_case { const char *name; int x, y, buttons; };
+    const release_case releases[] = {
+        {"on the board's left column", 40, cy, 0}, {"on the board's top row", cx, 30, 0},
+        {"below the board", cx, 570, 0},           {"right of the board", 760, cy, 0},
+        {"both buttons over a cell", centre_x(11), cy, 3}, {"left pressed again", centre_x(11), cy, 1},
+    };
+    for (const release_case &r : releases) {
+        frame(centre_x(11), cy, 1); // so that a cell is latched when the button goes up
+        frame(r.x, r.y, r.buttons);
+        EXPECT_EQ(game.drag_tile, 10) << r.name;
+        EXPECT_EQ(game.drag_from_cell, 10) << r.name;
+        EXPECT_EQ(game.board[10], 10) << r.name;
+    }
+    frame(centre_x(11), cy, 0);
+    EXPECT_EQ(game.drag_tile, 0);
+    EXPECT_EQ(game.drop_cell, 11);
+    EXPECT_EQ(game.board[11], 10);
+    EXPECT_EQ(game.board[10], 11);
+    EXPECT_EQ(game.move_count, 1);
+    end_board_tests();
+}
+
+TEST(drag, press_from_before_the_round_is_ignored_until_released)
+{
+    start_board_tests();
+    start_round(180);
+    game.drag_blocked = 1;
+    struct step { const char *name; int cell, buttons; bool blocked_after; int held_after; };
+    const step steps[] = {
+        {"held left press", 5, 1, true, 0},
+        {"still held, moved", 6, 1, true, 0},
+        {"right button", 6, 2, true, 0},
+        {"released", 6, 0, false, 0},
+        {"a fresh press", 6, 1, false, 6},
+    };
+    played_samples().clear();
+    for (const step &s : steps) {
+        frame(centre_x(s.cell), centre_y(s.cell), s.buttons);
+        EXPECT_EQ(game.drag_blocked, s.blocked_after ? 1 : 0) << s.name;
+        EXPECT_EQ(game.drag_tile, s.held_after) << s.name;
+        if (s.held_after == 0) {
+            EXPECT_TRUE(board_untouched(game.buffer)) << s.name << ": no highlight";
+            EXPECT_EQ(tile_sounds(), 0) << s.name;
+        }
+    }
+    end_board_tests();
+}
+
+TEST(drag, highlight_marks_the_origin_while_left_is_held_over_the_board)
+{
+    start_board_tests();
+    start_round(90);
+    int from = 19; // column 2, row 2: all three rings lie inside the board
+    frame(centre_x(from), centre_y(from), 0);
+    struct frame_case { const char *name; int x, y, buttons; bool highlight; };
+    const frame_case frames[] = {
+        {"picked up", centre_x(from), centre_y(from), 1, true},
+        {"dragged over another cell", centre_x(30), centre_y(30), 1, true},
+        {"dragged off the board", 790, 300, 1, false},
+        {"dragged onto the top row", 300, 30, 1, false},
+        {"both buttons", centre_x(30), centre_y(30), 3, false},
+        {"right button", centre_x(30), centre_y(30), 2, false},
+        {"released off the board", 790, 300, 0, false},
+        {"pressed again over a cell", centre_x(40), centre_y(40), 1, true},
+    };
+    int x0 = game.cell_x[from], y0 = game.cell_y[from], s = 90;
+    for (const frame_case &f : frames) {
+        frame(f.x, f.y, f.buttons);
+        ASSERT_EQ(game.drag_tile, from) << f.name;
+        if (f.highlight) {
+            EXPECT_TRUE(outline_is(game.buffer, x0, y0, x0 + s - 1, y0 + s - 1, makecol(0, 255, 0))) << f.name;
+            EXPECT_TRUE(outline_is(game.buffer, x0 - 1, y0 - 1, x0 + s, y0 + s, makecol(0, 180, 0))) << f.name;
+            EXPECT_TRUE(outline_is(game.buffer, x0 - 2, y0 - 2, x0 + s + 1, y0 + s + 1, makecol(0, 100, 0))) << f.name;
+            EXPECT_TRUE(same_square(game.buffer, x0 + 1, y0 + 1, drawn, x0 + 1, y0 + 1, s - 2, s - 2)) << f.name;
+            EXPECT_TRUE(same_square(game.buffer, x0 + s + 2, 30, drawn, x0 + s + 2, 30, 20, 540)) << f.name;
+        } else {
+            EXPECT_TRUE(board_untouched(game.buffer)) << f.name;
+        }
+    }
+    end_board_tests();
+}
+
+// ---- status line and overlays -------------------------------------------------
+
+TEST(status_line, counts_tiles_to_go_and_congratulates)
+{
+    start_board_tests();
+    struct status_case { int tile_size; std::vector<std::pair<int, int>> swaps; int to_go; };
+    const status_case cases[] = {
+        {180, {}, 0}, {180, {{1, 12}}, 2}, {36, {}, 0}, {36, {{1, 300}}, 2}, {60, {{1, 2}, {2, 3}, {50, 60}}, 5},
+    };
+    for (const status_case &k : cases) {
+        start_round(k.tile_size);
+        arrange(k.swaps);
+        std::string name = "tile_size " + std::to_string(k.tile_size) + ", " + std::to_string(k.to_go) + " to go";
+        frame(500, 590, 0);
+        EXPECT_EQ(game.placed_count, game.tile_count - k.to_go) << name;
+        std::string count = "Jeszcze " + std::to_string(k.to_go);
+        EXPECT_TRUE(text_shown(game.buffer, game.font_large, 50, 2, makecol(200, 200, 100), count)) << name;
+        EXPECT_GT(count_colour(game.buffer, 51, 0, 200, 25, makecol(0, 88, 88)), 0) << name << ": shadow";
+        EXPECT_TRUE(text_shown(game.buffer, game.font_small, 680, 6, makecol(160, 160, 60), "Ruch:")) << name;
+        EXPECT_EQ(getpixel(game.buffer, 680, 6), 812) << name;
+        bool solved = k.to_go == 0;
+        if (solved) {
+            EXPECT_TRUE(text_shown(game.buffer, game.font_large, 250, 0, makecol(255, 255, 100), "G R A T U L A C J E"))
+                << name;
+        } else {
+            EXPECT_EQ(count_colour(game.buffer, 201, 0, 679, 27, makecol(255, 255, 100)), 0) << name;
+        }
+        EXPECT_EQ(getpixel(game.buffer, 250, 0) == 812, solved) << name << ": congratulation background";
+        EXPECT_TRUE(same_square(game.buffer, 0, 30, game.board_snapshot, 0, 30, 800, 570)) << name;
+    }
+    end_board_tests();
+}
+
+TEST(overlays, preview_and_grid_by_buttons_and_space)
+{
+    start_board_tests();
+    start_round(180);
+    arrange({{1, 12}, {5, 6}});
+    int grey = makecol(200, 200, 200), green = makecol(55, 200, 55);
+    struct overlay_case { const char *name; bool space; int buttons; bool preview; int grid; };
+    const overlay_case cases[] = {
+        {"Space alone", true, 0, false, grey},       {"Space and right button", true, 2, true, green},
+        {"Space and left button", true, 1, false, 0}, {"Space and both buttons", true, 3, false, 0},
+        {"right button alone", false, 2, true, 0},
+    };
+    for (const overlay_case &k : cases) {
+        SCOPED_TRACE(k.name);
+        key[KEY_SPACE] = k.space;
+        frame(790, 300, k.buttons);
+        draw_preview();
+        draw_grid_overlay();
+
+        BITMAP *under = game.board_snapshot;
+        if (k.preview) {
+            // The solved picture inside the frame (and the grid): cells 1 and 12 show their own tiles again.
+            EXPECT_TRUE(same_square(game.buffer, 42, 32, drawn, 42, 32, 170, 170));
+            EXPECT_TRUE(same_square(game.buffer, 582, 392, drawn, 582, 392, 170, 170));
+            if (!k.grid) {
+                EXPECT_TRUE(outline_is(game.buffer, 41, 31, 758, 568, 0));
+            }
+            EXPECT_EQ(getpixel(game.buffer, 301, 597), 812);
+            EXPECT_TRUE(text_shown(game.buffer, game.font_small, 400 - text_length(game.font_small, " Podgląd obrazka ") / 2,
+                                   574, makecol(222, 222, 200), " Podgląd obrazka "));
+            under = drawn;
+        } else {
+            EXPECT_TRUE(same_square(game.buffer, 0, 572, game.board_snapshot, 0, 572, 800, 28)) << "no caption box";
+        }
+        // Which columns of one row and which rows of one column differ from what lies under the overlay.
+        std::vector<int> xs, ys;
+        for (int x = 0; x < 800; x++)
+            if (getpixel(game.buffer, x, 100) != getpixel(under, x, 100))
+                xs.push_back(x);
+        for (int y = 26; y < 600; y++) // below the status line
+            if (getpixel(game.buffer, 100, y) != getpixel(under, 100, y))
+                ys.push_back(y);
+        std::vector<int> want_xs, want_ys;
+        if (k.preview)
+            want_xs = {39, 40, 41, 758, 759, 760}, want_ys = {29, 30, 31, 568, 569, 570};
+        if (k.grid) {
+            want_xs.insert(want_xs.end(), {220, 400, 580});
+            want_ys.insert(want_ys.end(), {210, 390});
+            if (!k.preview)
+                want_xs.insert(want_xs.end(), {40, 760}), want_ys.insert(want_ys.end(), {30, 570});
+            EXPECT_EQ(getpixel(game.buffer, 220, 100), k.grid);
+            EXPECT_EQ(getpixel(game.buffer, 100, 390), k.grid);
+            EXPECT_EQ(getpixel(game.buffer, 760, 570), k.grid);
+        }
+        std::sort(want_xs.begin(), want_xs.end());
+        std::sort(want_ys.begin(), want_ys.end());
+        EXPECT_EQ(xs, want_xs);
+        EXPECT_EQ(ys, want_ys);
+    }
+    end_board_tests();
+}
+
+// ---- pictures -----------------------------------------------------------------
+
+// A w x h picture: red in the top-left 800 x 600, blue to its right, green below.
+static BITMAP *make_sized_picture(int w, int h)
+{
+    BITMAP *b = create_bitmap(w, h);
+    clear_to_color(b, makecol(0, 200, 0));
+    if (w > 800)
+        rectfill(b, 800, 0, w - 1, h - 1, makecol(0, 0, 200));
+    rectfill(b, 0, 0, std::min(w, 800) - 1, std::min(h, 600) - 1, makecol(200, 0, 0));
+    return b;
+}
+
+static bool near_colour(int pixel, int r, int g, int b)
+{
+    return std::abs(getr(pixel) - r) < 30 && std::abs(getg(pixel) - g) < 30 && std::abs(getb(pixel) - b) < 30;
+}
+
+TEST(picture, paths_and_round_background)
+{
+    start_board_tests();
+    struct path_case { int level, n; const char *path; };
+    const path_case paths[] = {{1, 7, "bajki/b7.jpg"}, {2, 10, "bajki/b10.jpg"}, {3, 10, "grafika/g10.jpg"},
+                               {5, 56, "grafika/g56.jpg"}, {1, 1, "bajki/b1.jpg"}};
+    for (const path_case &p : paths)
+        EXPECT_EQ(picture_path(p.level, p.n), p.path);
+
+    // Each file its own colour, so the loaded one can be told.
+    struct round_case { int level, picture_no, picture_after, r, g, b; };
+    const round_case rounds[] = {
+        {2, 10, 10, 250, 250, 0}, {3, 10, 10, 0, 250, 250}, {1, 57, 1, 200, 60, 250}, {4, 57, 1, 250, 120, 0},
+    };
+    std::pair<const char *, int> files[] = {{"bajki/b10.jpg", makecol(250, 250, 0)},
+                                            {"grafika/g10.jpg", makecol(0, 250, 250)},
+                                            {"bajki/b1.jpg", makecol(200, 60, 250)},
+                                            {"grafika/g1.jpg", makecol(250, 120, 0)}};
+    BITMAP *plain = create_bitmap(800, 600);
+    for (auto [path, colour] : files) {
+        clear_to_color(plain, colour);
+        putpixel(plain, 0, 0, 0);
+        write_jpg(path, plain);
+    }
+    destroy_bitmap(plain);
+    for (const round_case &k : rounds) {
+        std::string name = "level " + std::to_string(k.level) + ", picture " + std::to_string(k.picture_no);
+        game.level = k.level;
+        game.picture_no = k.picture_no;
+        clear_to_color(game.buffer, makecol(255, 255, 255));
+        load_round_picture();
+        EXPECT_EQ(game.picture_no, k.picture_after) << name;
+        EXPECT_TRUE(near_colour(getpixel(game.picture, 400, 300), k.r, k.g, k.b)) << name;
+        EXPECT_EQ(getpixel(game.buffer, 40, 30), getpixel(game.picture, 0, 0)) << name;
+        EXPECT_EQ(getpixel(game.buffer, 759, 569), getpixel(game.picture, 799, 599)) << name;
+        EXPECT_TRUE(outline_is(game.buffer, 0, 0, 799, 599, 0)) << name;
+        EXPECT_TRUE(outline_is(game.buffer, 38, 28, 761, 571, 0)) << name;
+        EXPECT_TRUE(outline_is(game.buffer, 39, 29, 760, 570, makecol(0, 99, 99))) << name;
+        EXPECT_EQ(count_colour(game.buffer, 1, 1, 798, 27, makecol(0, 99, 99)), 798 * 27) << name;
+    }
+    end_board_tests();
+}
+
+TEST(picture, odd_sizes_and_unreadable_files)
+{
+    start_board_tests();
+    BITMAP *larger = make_sized_picture(1000, 700), *smaller = make_sized_picture(400, 300);
+    write_jpg("bajki/b2.jpg", larger);
+    write_jpg("bajki/b3.jpg", smaller);
+    destroy_bitmap(larger);
+    destroy_bitmap(smaller);
+    FILE *f = std::fopen("bajki/b4.jpg", "wb");
+    std::fputs("this is no picture", f);
+    std::fclose(f);
+    // JPEGs cut short: within the headers, and halfway through the image data.
+    std::vector<char> whole(1 << 22);
+    f = std::fopen("bajki/b1.jpg", "rb");
+    whole.resize(std::fread(whole.data(), 1, whole.size(), f));
+    std::fclose(f);
+    for (auto [path, size] : {std::pair{"bajki/b5.jpg", size_t(600)}, std::pair{"bajki/b6.jpg", whole.size() / 2}}) {
+        f = std::fopen(path, "wb");
+        std::fwrite(whole.data(), 1, size, f);
+        std::fclose(f);
+    }
+
+    struct file_case { const char *path; bool stand_in; };
+    const file_case files[] = {{"bajki/b2.jpg", false}, {"bajki/b3.jpg", false}, {"bajki/b4.jpg", true},
+                               {"bajki/b9.jpg", true},  {"grafika/g33.jpg", true}, {"bajki/b5.jpg", true},
+                               {"bajki/b6.jpg", true}};
+    for (const file_case &k : files) {
+        SCOPED_TRACE(k.path);
+        testing::internal::CaptureStderr();
+        load_picture(k.path);
+        std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_NE(game.picture, nullptr);
+        EXPECT_EQ(game.picture->w, 800);
+        EXPECT_EQ(game.picture->h, 600);
+        if (!k.stand_in) {
+            EXPECT_EQ(err, "");
+            EXPECT_TRUE(near_colour(getpixel(game.picture, 10, 10), 200, 0, 0));
+        }
+        if (std::string(k.path) == "bajki/b2.jpg") { // larger: its top-left 800 x 600, not scaled down
+            EXPECT_TRUE(near_colour(getpixel(game.picture, 795, 595), 200, 0, 0));
+        }
+        if (std::string(k.path) == "bajki/b3.jpg") { // smaller: on the background colour
+            EXPECT_TRUE(near_colour(getpixel(game.picture, 395, 295), 200, 0, 0));
+            EXPECT_EQ(getpixel(game.picture, 401, 100), makecol(0, 99, 99));
+            EXPECT_EQ(getpixel(game.picture, 100, 301), makecol(0, 99, 99));
+            EXPECT_EQ(getpixel(game.picture, 799, 599), makecol(0, 99, 99));
+        }
+        if (k.stand_in) {
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_NE(err.find(k.path), std::string::npos) << err;
+        }
+    }
+    end_board_tests();
+}
+
+TEST(picture, stand_in_tiles_differ_at_every_level_and_name_the_file)
+{
+    start_board_tests();
+    for (int tile_size : {180, 90, 60, 45, 36}) {
+        game.tile_size = tile_size;
+        game.level = 180 / tile_size;
+        game.picture_no = 40; // no such file
+        setup_grid();
+        testing::internal::CaptureStderr();
+        load_round_picture();
+        testing::internal::GetCapturedStderr();
+        int s = tile_size;
+        for (int a = 1; a <= game.tile_count; a++)
+            for (int b = a + 1; b <= game.tile_count; b++)
+                ASSERT_FALSE(same_square(game.buffer, game.cell_x[a], game.cell_y[a], game.buffer, game.cell_x[b],
+                                         game.cell_y[b], s, s))
+                    << "tile_size " << s << ": tiles " << a << " and " << b << " alike";
+    }
+
+    // Two missing files: the same picture but for the name in the middle.
+    testing::internal::CaptureStderr();
+    load_picture("bajki/b7.jpg");
+    BITMAP *first = create_bitmap(800, 600);
+    blit(game.picture, first, 0, 0, 0, 0, 800, 600);
+    load_picture("grafika/g56.jpg");
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(same_square(first, 0, 0, game.picture, 0, 0, 800, 250));
+    EXPECT_TRUE(same_square(first, 0, 350, game.picture, 0, 350, 800, 250));
+    EXPECT_FALSE(same_square(first, 200, 280, game.picture, 200, 280, 400, 40));
+    destroy_bitmap(first);
+    end_board_tests();
+}
+
+// ---- a whole game -------------------------------------------------------------
+
+TEST(game, solved_by_dragging_frame_by_frame)
+{
+    start_board_tests();
+    start_round(90);
+    std::srand(7);
+    shuffle_board();
+    game.move_count = 0;
+    // As after the shuffle in play: the press that started the round is still down.
+    game.drag_blocked = 1;
+    frame(400, 300, 1);
+    ASSERT_EQ(game.drag_tile, 0);
+
+    int moves = 0;
+    for (int home = 1; home <= game.tile_count; home++) {
+        if (game.board[home] == home)
+            continue;
+        int from = std::find(game.board + 1, game.board + game.tile_count + 1, home) - game.board;
+        frame(centre_x(from), centre_y(from), 0);
+        frame(centre_x(from) + 3, centre_y(from) - 5, 1);
+        frame(400, 590, 1); // dragged across the bottom bar
+        frame(centre_x(home), centre_y(home), 1);
+        played_samples().clear();
+        frame(centre_x(home) - 20, centre_y(home) + 20, 0);
+        moves++;
+
+        ASSERT_TRUE(is_permutation());
+        ASSERT_EQ(game.board[home], home);
+        ASSERT_EQ(game.move_count, moves);
+        ASSERT_EQ(tile_sounds(), 1) << "tile " << home << " came home";
+        ASSERT_EQ(first_wrong_cell(game.buffer), 0) << "after move " << moves;
+        ASSERT_EQ(first_wrong_cell(game.board_snapshot), 0) << "after move " << moves;
+    }
+    EXPECT_GT(moves, 0);
+    EXPECT_EQ(game.placed_count, game.tile_count);
+    EXPECT_TRUE(text_shown(game.buffer, game.font_large, 250, 0, makecol(255, 255, 100), "G R A T U L A C J E"));
+    std::string number = " " + std::to_string(moves) + " ";
+    EXPECT_TRUE(text_shown(game.buffer, game.font_small, 745 - text_length(game.font_small, number.c_str()) / 2, 6,
+                           makecol(180, 180, 60), number));
+    end_board_tests();
+}
