@@ -475,15 +475,25 @@ void apply(const menu_input &in)
     mouse_b = in.buttons;
 }
 
-// The first input is there when the menu starts; each next one follows after
-// a pause long enough for many passes. Moves change one coordinate at a time
-// or cross only dark pixels, so a half-latched position does no harm.
+// Whether the menu has latched `in` (read while the menu runs, as the
+// library's input service would see it).
+bool latched(const menu_input &in)
+{
+    const volatile int *x = &game.cur_mouse_x, *y = &game.cur_mouse_y, *b = &game.cur_mouse_b;
+    return *x == in.x && *y == in.y && *b == in.buttons;
+}
+
+// The first input is there when the menu starts; each next one follows once
+// the menu has latched the one before and run on it for a while. Moves change
+// one coordinate at a time or cross only dark pixels, so a half-latched
+// position does no harm.
 void run_menu_with(const std::vector<menu_input> &script)
 {
     apply(script[0]);
     std::thread input([&script] {
         for (size_t i = 1; i < script.size(); i++) {
-            std::this_thread::sleep_for(40ms);
+            eventually([&] { return latched(script[i - 1]); });
+            std::this_thread::sleep_for(30ms);
             apply(script[i]);
         }
     });
