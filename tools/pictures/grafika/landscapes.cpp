@@ -216,10 +216,10 @@ void palm_base(cairo_t *cr)
 
 void winter_base(cairo_t *cr)
 {
-    sky(cr, {0x9fc1e0, 0xdbe8f4, 0xf3eef6}, 320);
+    sky(cr, {0x4f7fb8, 0x8fb0d8, 0xc8c0e0}, 320);
     pic_rng r = rng_make(38);
-    clouds(cr, r, 12, 40, 180, 0xffffff, 0.8);
-    ridge(cr, 220, 150, 180, 71, 0xffffff, 0x8aa4c2, 0.8);
+    clouds(cr, r, 20, 30, 200, 0xe0e8ff, 0.5);
+    ridge(cr, 220, 150, 180, 71, 0xe8eef8, 0x6a84a8, 0.8);
     ridge(cr, 330, 90, 140, 72, 0xeef3f9, 0x7d92ad, 0.6);
     ridge(cr, 440, 40, 100, 73, 0x2f5a48, 0x1c3a2c, 0.2);
     for (int i = 0; i < 90; i++) {

@@ -159,10 +159,11 @@ void nature_sunflower(cairo_t *cr)
 {
     pic_rng r = rng_make(305);
     shade_pixels(cr, [](int x, int y) {
-        return hsv_hex(200 + 20 * fractal_noise(x / 80.0, y / 80.0, 4, 306), 0.5, 0.75 + 0.2 * fractal_noise(x / 30.0, y / 30.0, 3, 307));
+        return hsv_hex(200 + 60 * fractal_noise(x / 80.0, y / 80.0, 4, 306) + x * 0.1, 0.55,
+                       0.5 + 0.45 * std::sin(6 * fractal_noise(x / 40.0, y / 40.0, 3, 307)));
     });
-    for (int k = 0; k < 60; k++)
-        leaf(cr, rng_real(r, 0, 800), rng_real(r, 0, 600), rng_real(r, 60, 140), rng_real(r, 0, 6.3),
+    for (int k = 0; k < 160; k++)
+        leaf(cr, rng_real(r, 0, 800), rng_real(r, 0, 600), rng_real(r, 40, 110), rng_real(r, 0, 6.3),
              hsv_hex(rng_real(r, 85, 130), 0.7, rng_real(r, 0.4, 0.75)));
     double cx = 430, cy = 320;
     for (int ring = 0; ring < 3; ring++)

@@ -157,10 +157,10 @@ void pattern_op_rings(cairo_t *cr)
             double d = std::hypot(x - c[0], y - c[1]);
             phase += 90 * std::exp(-d / 160);
         }
-        double v = y + phase + 90 * fractal_noise(x / 160.0, y / 160.0, 3, 220);
-        double band = std::sin(v / (4 + 3 * std::sin(x / 130.0)));
+        double v = y + 0.25 * x + phase + 55 * fractal_noise(x / 160.0, y / 160.0, 3, 220);
+        double band = std::sin(v / (7 + 3 * std::sin(x / 130.0)));
         double k = 0.5 + 0.5 * std::tanh(3 * band);
-        return mix_hex(hsv_hex(250 + y * 0.4 - x * 0.3, 0.8, 0.1 + 0.25 * x / 800.0), hsv_hex(x * 0.9 + v * 0.4, 0.75, 0.98), k);
+        return mix_hex(hsv_hex(250 + y * 0.4 - x * 0.3 + v * 0.5, 0.8, 0.3), hsv_hex(x * 0.5 + y * 0.3 + v * 0.7, 0.75, 0.98), k);
     });
 }
 
@@ -175,6 +175,9 @@ void pattern_op_checker(cairo_t *cr)
         double wobble = 30 * value_noise(iu * 0.71, iv * 0.71, 222);
         uint32_t a = hsv_hex(200 + x * 0.3 - y * 0.2 + wobble, 0.75, 0.95 - 0.3 * y / 600.0), b = hsv_hex(20 + y * 0.4 + x * 0.1, 0.8, 0.25 + 0.4 * x / 800.0);
         double shade = 0.75 + 0.25 * std::cos(d * 6);
+        double fu = u - iu - 0.5, fv = v - iv - 0.5;
+        if (fu * fu + fv * fv < 0.07 + 0.04 * std::sin(iu * 1.3 + iv * 0.7))
+            return scale_hex(on ? b : a, 0.6 + 0.5 * std::fabs(std::sin(iu * 0.9 - iv * 1.7)));
         return scale_hex(on ? a : b, shade);
     });
 }
@@ -191,6 +194,19 @@ void pattern_azulejos(cairo_t *cr)
             set_hex(cr, mix_hex(0xf4efe1, ink2, 0.7));
             cairo_rectangle(cr, x + 1, y + 1, s - 2, s - 2);
             cairo_fill(cr);
+            for (int k = 0; k < 4; k++) {
+                double ax = x + (k & 1 ? s : 0), ay = y + (k & 2 ? s : 0);
+                cairo_save(cr);
+                cairo_rectangle(cr, x + 1, y + 1, s - 2, s - 2);
+                cairo_clip(cr);
+                path_ellipse(cr, ax, ay, s * rng_real(r, 0.25, 0.4), s * rng_real(r, 0.25, 0.4));
+                set_hex(cr, field_colour(r, ax, ay, 100, 200));
+                cairo_fill(cr);
+                path_ellipse(cr, ax, ay, s * 0.18, s * 0.18);
+                set_hex(cr, mix_hex(ink, 0xffffff, rng_real(r, 0, 0.6)));
+                cairo_fill(cr);
+                cairo_restore(cr);
+            }
             for (int q = 0; q < 4; q++) {
                 cairo_save(cr);
                 cairo_translate(cr, cx, cy);

@@ -188,26 +188,22 @@ void space_aurora(cairo_t *cr)
         return mix_hex(sky, glow, std::fmin(0.85, curtain * 0.7));
     });
     star_field(cr, 63, 900);
-    // Snowy hills with dark fir trees.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, picture_height);
-    for (int x = 0; x <= picture_width; x += 4)
-        cairo_line_to(cr, x, 470 - 50 * fractal_noise(x / 180.0, 0, 4, 64));
-    cairo_line_to(cr, picture_width, picture_height);
-    cairo_close_path(cr);
-    set_hex(cr, 0x9bb2d6);
-    cairo_fill(cr);
+    // Snowy hills lit by the aurora, with dark fir trees.
+    int stride;
+    uint32_t *rows = pixels_begin(cr, &stride);
+    for (int y = 0; y < picture_height; y++)
+        for (int x = 0; x < picture_width; x++)
+            if (y > 470 - 50 * fractal_noise(x / 180.0, 0, 4, 64)) {
+                double n = fractal_noise(x / 25.0, y / 10.0, 4, 67), m = fractal_noise(x / 90.0, y / 40.0, 3, 68);
+                rows[y * stride + x] = 0xff000000u | hsv_hex(160 + 120 * m + x * 0.1, 0.35 + 0.3 * n, 0.45 + 0.5 * (n + 0.5));
+            }
+    pixels_end(cr);
     pic_rng r = rng_make(65);
-    for (int i = 0; i < 1200; i++) {
-        path_ellipse(cr, rng_real(r, 0, 800), rng_real(r, 400, 600), rng_real(r, 6, 30), rng_real(r, 2, 8));
-        set_hex(cr, hsv_hex(rng_real(r, 200, 300), rng_real(r, 0.1, 0.5), rng_real(r, 0.5, 1)), 0.6);
-        cairo_fill(cr);
-    }
-    for (int i = 0; i < 260; i++) {
+    for (int i = 0; i < 70; i++) {
         double x = rng_real(r, -10, 810), y = rng_real(r, 460, 620), h = 20 + (y - 460) * 0.6 * rng_real(r, 0.7, 1.2);
         double pts[6] = {x, y - h, x - h * 0.3, y, x + h * 0.3, y};
         path_polygon(cr, pts, 3);
-        set_hex(cr, mix_hex(0x06140f, 0x1c3a33, rng_real(r, 0, 1)));
+        set_hex(cr, hsv_hex(rng_real(r, 120, 220), 0.6, rng_real(r, 0.1, 0.4)));
         cairo_fill(cr);
         set_hex(cr, 0xdfe8f5, 0.8);
         path_ellipse(cr, x + rng_real(r, -h * 0.2, h * 0.2), y - h * rng_real(r, 0.2, 0.6), h * 0.12, h * 0.04);
