@@ -39,7 +39,11 @@ void safari(cairo_t *cr, pic_rng &r)
 void robots(cairo_t *cr, pic_rng &r)
 {
     // a workshop: pegboard wall with tools and gears, tiled floor
-    bricks(cr, r, 0, 0, 800, 380, 170, 95, 0xd0c0a0);
+    for (int j = 0; j < 4; j++)
+        for (int i = -1; i < 5; i++) {
+            cairo_rectangle(cr, i * 170 + (j % 2) * 85, j * 95, 170, 95);
+            flat(cr, mix_hex(candy(r), 0xf0e8d8, 0.55), 2.5);
+        }
     scatter(r, 0, 0, 800, 380, 30, [&](double x, double y) {
         path_ellipse(cr, x, y, 3, 3);
         fill_only(cr, 0x8a7a5a);
@@ -217,6 +221,18 @@ void band(cairo_t *cr, pic_rng &r)
     blob(cr, 522, 325, 8, 10, 0x3a3a3a, 2);
     sitting(cr, 680, 450, 1.2, bunny_of(0xffffff), true);
     guitar(cr, 670, 440, 0.8, 0x40b0ff, -0.5);
+    const double box[] = {14, 190, 76, 120, 700, 120, 90, 180};
+    for (int i = 0; i < 2; i++) {
+        // loudspeakers, the right one taller
+        double x = box[4 * i], y = box[4 * i + 1], w = box[4 * i + 2], h = box[4 * i + 3];
+        path_rounded_rect(cr, x, y, w, h, 8);
+        shaded(cr, i ? 0x3a3a4a : 0x4a3a5a, 3);
+        for (int k = 0; k < (i ? 3 : 2); k++) {
+            double cy = y + h * (k + 0.5) / (i ? 3 : 2);
+            blob(cr, x + w / 2, cy, w * (0.36 - 0.05 * k), w * (0.36 - 0.05 * k), 0x2a2a2a, 2.5);
+            blob(cr, x + w / 2, cy, w * 0.12, w * 0.12, i ? 0xffa020 : 0x40c0ff, 1.5);
+        }
+    }
     for (int i = 0; i < 6; i++) star(cr, 40 + i * 145, 250 + (i % 2) * 50, 14, 0xffe060, i);
     for (int i = 0; i < 10; i++) note(cr, 60 + i * 75 + rng_real(r, -15, 15), 110 + (i % 3) * 70 + rng_real(r, -15, 15), 0.7, candy(r));
     for (int i = 0; i < 5; i++) {
@@ -659,7 +675,7 @@ void airport(cairo_t *cr, pic_rng &r)
     meadow(cr, r, 355, 0x7ac050);
     road(cr, 420, 560, 0x6a6a78);
     for (int i = 0; i < 6; i++) {
-        double x = 60 + i * 140;
+        double x = 60 + i * 140 + (i % 3) * 17;
         cairo_move_to(cr, x - 10, 552);
         cairo_line_to(cr, x, 526);
         cairo_line_to(cr, x + 10, 552);
@@ -668,6 +684,14 @@ void airport(cairo_t *cr, pic_rng &r)
         blob(cr, x + 50, 436, 6, 6, i % 2 ? 0x60ff60 : 0xffe040, 1.5);
     }
     plane(cr, 440, 520, 2.0, 0x40a0ff, false);
+    car(cr, 700, 480, 0.55, 0xffd040, true, 1);
+    sitting(cr, 545, 598, 0.5, dog_of(0xe0b070), false);
+    path_rounded_rect(cr, 318, 560, 40, 34, 6);
+    shaded(cr, 0xe8402a, 2.5);
+    line(cr, 330, 560, 330, 550, ink, 3);
+    line(cr, 346, 560, 346, 550, ink, 3);
+    line(cr, 330, 550, 346, 550, ink, 3);
+    for (int i = 0; i < 3; i++) present(cr, 660 + i * 34, 436, 0.45, candy(r), 0xffffff);
     truck(cr, 120, 580, 0.6, 0xffd040, false, 1);
     car(cr, 720, 590, 0.6, 0xe8302a, true, 0);
     for (int i = 0; i < 3; i++) present(cr, 200 + i * 40, 600, 0.5, candy(r), 0xffffff);
@@ -688,9 +712,19 @@ void station(cairo_t *cr, pic_rng &r)
     line(cr, 400, 110, 400, 80, ink, 4);
     line(cr, 400, 110, 424, 118, ink, 4);
     for (int i = 0; i < 12; i++) blob(cr, 400 + 36 * std::cos(i * M_PI / 6), 110 + 36 * std::sin(i * M_PI / 6), 2.5, 2.5, ink, 0);
+    const uint32_t glass[] = {0xfff0b0, 0xb0e0ff, 0xffd0e0, 0xc8f0b0, 0xfff0b0, 0xe0d0ff};
     for (int i = 0; i < 3; i++) {
-        window(cr, 60 + i * 100, 80, 70, 90, 0x3a7a5a, 0xfff0b0, false);
-        window(cr, 500 + i * 100, 80, 70, 90, 0x3a7a5a, 0xfff0b0, false);
+        window(cr, 60 + i * 100, 80, 70, 90, 0x3a7a5a, glass[i], i == 1);
+        window(cr, 500 + i * 100, 80, 70, 90, 0x3a7a5a, glass[i + 3], i == 2);
+    }
+    const double lamp[] = {140, 70, 290, 40, 480, 60, 560, 30, 740, 50};
+    for (int i = 0; i < 5; i++) {
+        line(cr, lamp[2 * i], 40, lamp[2 * i], 40 + lamp[2 * i + 1], ink, 2.5);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, lamp[2 * i], 52 + lamp[2 * i + 1], 14, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+        flat(cr, i % 2 ? 0x3a7a5a : 0xe8402a, 2.5);
+        blob(cr, lamp[2 * i], 54 + lamp[2 * i + 1], 6, 5, 0xfff080, 1.5);
     }
     for (int i = 0; i < 5; i++) {
         cairo_rectangle(cr, 20 + i * 190, 40, 18, 290);
@@ -700,6 +734,7 @@ void station(cairo_t *cr, pic_rng &r)
     shaded(cr, 0xc8c0b0, 3);
     cairo_rectangle(cr, -5, 362, 810, 8);
     flat(cr, 0xffe040, 2);
+    sand(cr, r, 370, 600, 0xa8a098);
     bricks(cr, r, 0, 370, 800, 420, 60, 25, 0xb88a70);
     locomotive(cr, 640, 500, 1.3, 0x3a6ae0);
     wagon(cr, 420, 500, 1.3, 0xe8402a);
@@ -709,7 +744,6 @@ void station(cairo_t *cr, pic_rng &r)
         sitting(cr, 380 + i * 36, 430, 0.35, i == 1 ? bunny_of(0xffffff) : cat_of(candy(r)), false);
         sitting(cr, 210 + i * 36, 430, 0.35, i == 1 ? pig_of() : bear_of(vary(r, 0xa06a3a, 0.2)), false);
     }
-    sand(cr, r, 370, 600, 0xa8a098);
     cairo_rectangle(cr, -5, 505, 810, 8);
     flat(cr, 0x8a8a9a, 2);
     for (int x = 10; x < 800; x += 34) {

@@ -375,12 +375,13 @@ void jungle(cairo_t *cr, pic_rng &r)
         cairo_stroke(cr);
         for (int k = 0; k < 4; k++) leaf(cr, x + rng_real(r, -20, 20), 60 + k * 70, 0.9, rng_real(r, 0, 6), 0x6ac048);
     }
+    for (int i = 0; i < 7; i++) leaf(cr, 300 + i * 70, 350 + (i % 3) * 12, 2.2, -0.6 + i * 0.35, vary(r, 0x5ab84a, 0.25));
     for (int i = 0; i < 9; i++) bush(cr, 20 + i * 95, 440, 1.3, vary(r, 0x3a8a3a, 0.2), candy(r));
     hill(cr, 420, 20, 1.0, 2.0, 0x4a9a3a);
     meadow(cr, r, 430, 0x4a9a3a);
     monkey(cr, 210, 340, 1.2, false);
     monkey(cr, 640, 330, 0.8, true);
-    for (int i = 0; i < 6; i++) flower(cr, 330 + i * 50, 300 + (i % 2) * 40, 1.4, candy(r), 0xffe040, 1);
+    for (int i = 0; i < 6; i++) flower(cr, 330 + i * 50, 392 - (i % 2) * 14, 1.4, candy(r), 0xffe040, 1);
     parrot(cr, 560, 200, 1.2, 0xe8302a, false);
     parrot(cr, 700, 120, 0.9, 0x40b0ff, true);
     standing(cr, 560, 580, 1.4, tiger_of(), true);
@@ -649,6 +650,25 @@ void aquarium(cairo_t *cr, pic_rng &r)
     for (int i = 0; i < 4; i++) block(cr, 60 + i * 45, 130, 0.8, candy(r));
     window(cr, 600, 60, 150, 150, 0xffffff, 0xa0e0ff, true);
     sun(cr, 700, 110, 20, 0xffd21a, false);
+    // a framed painting and a clock on the wall
+    cairo_rectangle(cr, 370, 30, 130, 100);
+    flat(cr, 0xc89040, 3);
+    cairo_rectangle(cr, 382, 42, 106, 76);
+    flat(cr, 0xa0d8ff, 2);
+    cairo_save(cr);
+    cairo_rectangle(cr, 382, 42, 106, 76);
+    cairo_clip(cr);
+    blob(cr, 420, 130, 60, 40, 0x60c060, 2);
+    blob(cr, 480, 130, 40, 50, 0x4aa84a, 2);
+    sun(cr, 470, 62, 10, 0xffd21a, false);
+    cairo_restore(cr);
+    blob(cr, 735, 290, 36, 36, 0xffffff, 4);
+    line(cr, 735, 290, 735, 266, ink, 3);
+    line(cr, 735, 290, 752, 298, ink, 3);
+    path_rounded_rect(cr, 700, 360, 70, 60, 10);
+    shaded(cr, 0xe87a4a, 3);
+    tulip(cr, 720, 362, 1.2, 0xff4a7a);
+    tulip(cr, 750, 362, 1.0, 0xffd040);
     // the tank on a cabinet
     cairo_rectangle(cr, 150, 420, 500, 120);
     shaded(cr, 0x9a6a3a, 3);
@@ -774,6 +794,8 @@ void penguins(cairo_t *cr, pic_rng &r)
     }
     starry(cr, r, 0, 200, 80);
     moon(cr, 720, 60, 30);
+    for (int i = 0; i < 6; i++) star(cr, 40 + i * 115 + (i % 2) * 20, 30 + (i % 3) * 26, 10 + (i % 3) * 3, mix_hex(0xffffff, candy(r), 0.4), i);
+    cloud(cr, 300, 60, 0.6, 0xd8c8f0);
     iceberg(cr, 150, 320, 260, 160);
     iceberg(cr, 620, 320, 340, 200);
     water(cr, r, 310, 420, 0x3a8ad0, 0x1a4a98);
