@@ -77,10 +77,10 @@ void draw_fractal(cairo_t *cr, const fractal &f)
     shade_pixels(canvas, [&](int x, int y) { return shade_fractal(x, y, f); });
     base_picture base = take_canvas(canvas);
     switch (f.style) {
-    case 0: render_glass(cr, base, 22, 11, 0.4, 0x1a1a1a, 2.2); break;
+    case 0: render_glass(cr, base, 22, 11, 0.46, 0x1a1a1a, 2.2); break;
     case 1: render_hexagons(cr, base, 11, 12, 0.4, 0x202020); break;
     case 2: render_tesserae(cr, base, 11, 13, 0.42, 0x3a3530); break;
-    case 3: render_triangles(cr, base, 18, 14, 0.4); break;
+    case 3: render_triangles(cr, base, 17, 14, 0.45); break;
     default: render_dabs(cr, base, 10, 15, 0.42, 1.0); break;
     }
 }

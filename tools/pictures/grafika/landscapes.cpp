@@ -440,7 +440,7 @@ void lighthouse_base(cairo_t *cr)
 
 SCENE(land_mountain_sunset, mountain_sunset_base, render_glass(cr, base, 22, 101, 0.4, 0x151018, 2.0))
 SCENE(land_lake_reflection, lake_base, render_triangles(cr, base, 19, 102, 0.3))
-SCENE(land_city_night, city_base, render_hexagons(cr, base, 11, 103, 0.32, 0x050510))
+SCENE(land_city_night, city_base, render_hexagons(cr, base, 11, 103, 0.4, 0x050510))
 SCENE(land_dunes, dunes_base, render_dabs(cr, base, 12, 104, 0.32, 0.6))
 SCENE(land_autumn_forest, forest_base, render_tesserae(cr, base, 12, 105, 0.32, 0x2c241c))
 SCENE(land_great_wave, wave_base, render_glass(cr, base, 20, 106, 0.3, 0x202a3a, 1.6))
@@ -453,6 +453,6 @@ SCENE(glass_rose_window, rose_window_base, render_glass(cr, base, 19, 112, 0.28,
 SCENE(mosaic_roman, feathers_base, render_tesserae(cr, base, 11, 113, 0.3, 0x3a342c))
 SCENE(mosaic_hexagons, rose_base, render_hexagons(cr, base, 11, 114, 0.3, 0x141414))
 SCENE(mosaic_low_poly, volcano_base, render_triangles(cr, base, 17, 115, 0.4))
-SCENE(paint_lighthouse, lighthouse_base, render_dabs(cr, base, 10, 116, 0.3, 0.7))
+SCENE(paint_lighthouse, lighthouse_base, render_dabs(cr, base, 10, 116, 0.42, 0.7))
 
 } // namespace grafika

@@ -143,7 +143,7 @@ void nature_poppy_field(cairo_t *cr)
         set_hex(cr, hsv_hex(rng_real(r, 70, 140), 0.7, rng_real(r, 0.3, 0.8)));
         cairo_stroke(cr);
     }
-    for (int k = 0; k < 520; k++) {
+    for (int k = 0; k < 700; k++) {
         double x = rng_real(r, -10, 810), y = rng_real(r, -10, 610), s = rng_real(r, 9, 22);
         int kind = rng_int(r, 0, 9);
         if (kind < 5)

@@ -457,7 +457,7 @@ void pattern_seigaiha(cairo_t *cr)
                 cairo_new_path(cr);
                 cairo_arc(cr, x, y, rad * (1 - ring * 0.19), M_PI, 2 * M_PI);
                 cairo_close_path(cr);
-                set_hex(cr, ring % 2 ? c2 : scale_hex(c, 1 - ring * 0.08));
+                set_hex(cr, ring % 2 ? c2 : scale_hex(c, 1 - ring * 0.08 + rng_real(r, -0.12, 0.12)));
                 cairo_fill(cr);
             }
         }
