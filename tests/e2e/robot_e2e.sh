@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# The robot player: plays the real game as a person does, with the mouse and keys
+# of a private X server and its eyes on the window's pixels only. It picks the
+# easiest level, solves the first picture by reading the board against the picture
+# file, and checks the finished picture, the progress file, the thumbnail sheet and
+# the next round; then the ways out (Esc in play; WYJSCIE, NIE, WYJSCIE, TAK) and
+# that the window survives F11 twice. It leaves the README's screenshots of the menu,
+# a round in play and the thumbnail sheet among its artifacts (docs/ has copies).
+source "$(dirname "$0")/common.sh" "$@"
+
+here=$(cd "$(dirname "$0")" && pwd)
+shots=$artifacts/robot
+mkdir -p "$shots"
+rm -f "$artifacts/$test_name"-*failure.png
+started=$(date +%s%N)
+
+# The helper that reads the screen; a failure keeps its screenshot beside ours.
+robot() {
+  local command=$1
+  shift
+  /usr/bin/python3 "$here/robot.py" "$command" --fail-shot "$artifacts/$test_name-$command-failure.png" "$@"
+}
+look() { robot "$@" || e2e_fail "the robot did not see what it expected ($1)"; }
+# A look that may fail and be tried again: no screenshot kept.
+peek() { /usr/bin/python3 "$here/robot.py" "$@"; }
+
+# Input only through the X server, with pauses that let the game's frames latch
+# every state of the button.
+click_at() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.08
+  xdotool mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+  sleep 0.08
+}
+drag() {
+  local fx=$1 fy=$2 tx=$3 ty=$4 shot=${5:-}
+  xdotool mousemove "$fx" "$fy"
+  sleep 0.08
+  xdotool mousedown 1
+  sleep 0.12
+  for step in 1 2 3; do
+    xdotool mousemove $((fx + (tx - fx) * step / 3)) $((fy + (ty - fy) * step / 3))
+    sleep 0.06
+  done
+  sleep 0.06
+  [ -n "$shot" ] && e2e_shot "$shot"
+  xdotool mouseup 1
+  sleep 0.1
+}
+# Out of the way of the board, the thumbnails and the buttons.
+park_mouse() { xdotool mousemove 795 595; }
+
+# From the menu to a shuffled board of the first picture at level 1.
+start_level_1() {
+  e2e_start_game
+  e2e_wait_window
+  xdotool mousemove 390 433
+  look still --save "$1"
+  click_at 390 433
+  look board "$workdir/bajki/b1.jpg" --timeout 30
+  click_at 790 12
+  park_mouse
+}
+
+# Reads the board of picture N once play has begun and checks that it shows a
+# permutation of the picture's tiles: sets `board` to the tile seen in each cell
+# and `drags` to the drags (FX FY TX TY) that solve it.
+board=
+drags=
+read_board() {
+  robot plan "$workdir/bajki/b$1.jpg" --timeout 20 >"$workdir/plan" || e2e_fail "the robot could not read the board"
+  board=$(sed -n 's/^board //p' "$workdir/plan")
+  drags=$(sed -n 's/^drag //p' "$workdir/plan")
+}
+
+# Presses F11 (briefly: every frame in which it is down switches once more) until
+# the window's pixels show the mode wanted. Full screen under Xvfb is the whole
+# 1024 x 768 screen, black around the game's 800 x 600 in the middle.
+teal=0,99,99
+switch_mode() {
+  local pixels=(5,300,$teal)
+  [ "$1" = full ] && pixels=(5,300,0,0,0 117,384,$teal)
+  for _ in 1 2 3; do
+    xdotool key F11
+    peek colour "${pixels[@]}" --timeout 5 2>/dev/null && return 0
+  done
+  e2e_fail "F11 did not switch to the $1 mode"
+}
+
+e2e_start_x
+e2e_prepare_data
+
+# 1. A whole game of one picture, into the next round, and out through WYJSCIE.
+start_level_1 "$shots/menu.png"
+for attempt in 1 2 3; do
+  read_board 1
+  count=$(grep -c . <<<"$drags" || true)
+  echo "robot: board $board, $count drags"
+  middle=$(( (count + 1) / 2 ))
+  n=0
+  while read -r fx fy tx ty; do
+    [ -n "$fx" ] || continue
+    n=$((n + 1))
+    if [ "$attempt" = 1 ] && [ "$n" = "$middle" ]; then
+      drag "$fx" "$fy" "$tx" "$ty" "$shots/play.png"
+    else
+      drag "$fx" "$fy" "$tx" "$ty"
+    fi
+  done <<<"$drags"
+  park_mouse
+  # The finished picture fills the window once it has been revealed.
+  if peek window "$workdir/bajki/b1.jpg" --timeout 15 --save "$shots/revealed.png"; then
+    break
+  fi
+  [ "$attempt" = 3 ] && e2e_fail "three passes of drags did not solve the picture"
+  echo "robot: the picture is not whole yet; reading the board again"
+done
+
+for _ in $(seq 50); do
+  [ -f "$workdir/data.txt" ] && break
+  sleep 0.1
+done
+cmp -s "$workdir/data.txt" <(printf '2\n0\n0\n0\n0\n') ||
+  e2e_fail "data.txt after the first picture holds: $(od -c "$workdir/data.txt" 2>&1 | head -3)"
+
+# A click shows the thumbnail sheet with the first picture in slot 1.
+click_at 795 595
+look thumb "$workdir/bajki/b1.jpg" --timeout 20 --save "$shots/sheet.png"
+
+# The next click leaves the sheet; the one after it (if the first was let go before
+# the game saw it) starts the next round, whose board is picture 2.
+click_at 795 595
+if ! peek board "$workdir/bajki/b2.jpg" --other "$workdir/bajki/b1.jpg" --timeout 8 2>/dev/null; then
+  click_at 795 595
+  look board "$workdir/bajki/b2.jpg" --other "$workdir/bajki/b1.jpg" --timeout 20
+fi
+click_at 790 12
+park_mouse
+read_board 2
+
+# WYJSCIE opens the confirmation box (its red frame), NIE closes it, TAK ends the game.
+red=222,22,22
+click_at 725 585
+look colour 331,251,$red --timeout 5
+click_at 432 300
+park_mouse
+look colour 331,251,$red --not --timeout 5
+click_at 725 585
+look colour 331,251,$red --timeout 5
+click_at 367 300
+e2e_wait_exit 10
+[ "$game_status" = 0 ] || e2e_fail "TAK ended the game with status $game_status"
+
+# 2. A fresh start: F11 twice leaves a window in which a drag still swaps two tiles,
+# and Esc in play ends the game at once with status 0.
+rm -f "$workdir/data.txt"
+start_level_1 "$shots/menu-again.png"
+read_board 1
+first=$(head -n1 <<<"$drags")
+before=$board
+focus=$(xdotool search --onlyvisible --name zamianka | head -n1)
+xdotool windowfocus --sync "$focus" 2>/dev/null || true
+switch_mode full
+switch_mode window
+read -r fx fy tx ty <<<"$first"
+drag "$fx" "$fy" "$tx" "$ty"
+park_mouse
+read_board 1
+from=$(( (fy - 30) / 180 * 4 + (fx - 40) / 180 + 1 ))
+to=$(( (ty - 30) / 180 * 4 + (tx - 40) / 180 + 1 ))
+expected=$(awk -v a="$from" -v b="$to" '{ t = $a; $a = $b; $b = t; print }' <<<"$before")
+[ "$board" = "$expected" ] || e2e_fail "after F11 twice a drag from cell $from to $to left the board $board (was $before)"
+e2e_key Escape
+e2e_wait_exit 5
+[ "$game_status" = 0 ] || e2e_fail "Esc in play ended the game with status $game_status"
+
+# Pictures of the game for the README, the window alone.
+for name in menu play sheet; do
+  /usr/bin/python3 "$here/robot.py" crop "$shots/$name.png" "$shots/screenshot-$name.png"
+done
+
+echo "robot: played in $(( ($(date +%s%N) - started) / 1000000 )) ms"
+echo "PASS"
