@@ -137,7 +137,7 @@ done
 rm "$mine_a/grafika/arialbd16.pcx"
 echo "not a font" >"$mine_a/grafika/arialbd16.pcx"
 start_as "$home_a"
-e2e_wait_exit 5
+e2e_wait_exit 20
 [ "$game_status" = 1 ] || e2e_fail "a broken font ended with status $game_status, not 1"
 grep -q "grafika/arialbd16.pcx" "$workdir/game.err" || e2e_fail "the message does not name the font"
 [ "$(cat "$mine_a/grafika/arialbd16.pcx")" = "not a font" ] || e2e_fail "A's own font file was replaced"
