@@ -139,6 +139,12 @@ void face(cairo_t *cr, double cx, double cy, double r, const animal &a, double w
     }
     if (a.ears == 6 || a.snout == 2)
         ; // big snout below
+    uint32_t f = a.fur;
+    if (((f >> 16) & 255) + ((f >> 8) & 255) + (f & 255) < 300) {
+        // dark fur: white round the eyes so the face still reads
+        blob(cr, cx - r * 0.36, cy - r * 0.15, r * 0.22, r * 0.25, 0xffffff, 0);
+        blob(cr, cx + r * 0.36, cy - r * 0.15, r * 0.22, r * 0.25, 0xffffff, 0);
+    }
     eye(cr, cx - r * 0.36, cy - r * 0.15, r * 0.13);
     eye(cr, cx + r * 0.36, cy - r * 0.15, r * 0.13);
     cheeks(cr, cx, cy + r * 0.22, r * 0.62, r * 0.14);

@@ -510,7 +510,12 @@ void cat_family(cairo_t *cr, pic_rng &r)
     path_rounded_rect(cr, 60, 290, 90, 90, 8);
     shaded(cr, 0xc08a50, 3);
     tulip(cr, 105, 290, 1.0, 0xff5a8a);
-    fish(cr, 720, 440, 0.5, 0xffa020, 0xffffff, false);
+    // a fish bowl on a little stool
+    path_rounded_rect(cr, 690, 460, 60, 16, 5);
+    shaded(cr, 0xc08a50, 2.5);
+    blob(cr, 720, 425, 36, 32, 0xb8e8ff, 3);
+    fish(cr, 718, 432, 0.45, 0xffa020, 0xffffff, false);
+    bubble(cr, 735, 410, 4);
 }
 
 void dog_park(cairo_t *cr, pic_rng &r)
@@ -830,6 +835,13 @@ void camping(cairo_t *cr, pic_rng &r)
     sitting(cr, 80, 590, 0.8, fox_of(), false);
     owl(cr, 740, 590, 0.6, 0xa07050);
     for (int i = 0; i < 6; i++) blob(cr, 100 + i * 130, 470 - (i % 2) * 40, 3.5, 3.5, 0xfff080, 0);
+    // a shooting star
+    cairo_move_to(cr, 80, 70);
+    cairo_line_to(cr, 200, 30);
+    cairo_line_to(cr, 86, 84);
+    cairo_close_path(cr);
+    flat(cr, 0xc0e8ff, 2);
+    star(cr, 80, 76, 14, 0xfff080);
 }
 
 void desert(cairo_t *cr, pic_rng &r)

@@ -226,8 +226,10 @@ void circus(cairo_t *cr, pic_rng &r)
     cairo_stroke(cr);
     ball(cr, 230, 470, 44, 0x3a8ae0, 0xffe040);
     elephant(cr, 230, 430, 0.9, 0xa8b0c8, false);
+    path_rounded_rect(cr, 505, 510, 110, 40, 10);
+    shaded(cr, 0x40a0ff, 3);
+    blob(cr, 560, 512, 58, 14, 0xffd040, 3);
     sitting(cr, 560, 520, 1.1, lion_of(), true);
-    blob(cr, 560, 530, 60, 16, 0xffd040, 3);
     clown(cr, 400, 590, 1.1, 0x60c060, 0xff6a20);
     clown(cr, 720, 590, 0.9, 0xc070e0, 0x40b0ff);
     sheep(cr, 90, 590, 0.8, 0xffe0f0, false);
@@ -460,6 +462,10 @@ void pirates(cairo_t *cr, pic_rng &r)
     water(cr, r, 320, 600, 0x3ab0e0, 0x1a4a98);
     ship(cr, 320, 460, 1.5, 0x8a4a20, 0xf8f0e0, true);
     parrot(cr, 300, 250, 0.6, 0x60d040, false);
+    path_rounded_rect(cr, 222, 468, 44, 36, 10);
+    shaded(cr, 0xb07a3a, 3);
+    line(cr, 224, 478, 264, 478, 0x5a3a1a, 3);
+    line(cr, 224, 494, 264, 494, 0x5a3a1a, 3);
     chest(cr, 700, 560, 1.1);
     blob(cr, 700, 565, 80, 14, 0xf0d890, 2.5);
     chest(cr, 700, 560, 1.1);
@@ -518,6 +524,7 @@ void zoo(cairo_t *cr, pic_rng &r)
         cairo_rectangle(cr, x0, 250, 250, 210);
         shaded(cr, i == 1 ? 0xe8d090 : 0xa8d878, 3);
     }
+    hot_air_balloon(cr, 200, 190, 0.5, 0xff5a8a, 0xffe040);
     giraffe(cr, 110, 440, 1.1, false);
     elephant(cr, 400, 440, 1.2, 0xa8b0c8, true);
     sitting(cr, 670, 440, 1.1, lion_of(), false);
@@ -796,6 +803,8 @@ void penguins(cairo_t *cr, pic_rng &r)
     moon(cr, 720, 60, 30);
     for (int i = 0; i < 6; i++) star(cr, 40 + i * 115 + (i % 2) * 20, 30 + (i % 3) * 26, 10 + (i % 3) * 3, mix_hex(0xffffff, candy(r), 0.4), i);
     cloud(cr, 300, 60, 0.6, 0xd8c8f0);
+    flying_bird(cr, 150, 60, 1.5, 0xffffff);
+    flying_bird(cr, 185, 75, 1.2, 0xffffff);
     iceberg(cr, 150, 320, 260, 160);
     iceberg(cr, 620, 320, 340, 200);
     water(cr, r, 310, 420, 0x3a8ad0, 0x1a4a98);

@@ -404,7 +404,16 @@ void ship(cairo_t *cr, double x, double y, double s, uint32_t hull, uint32_t sai
     shaded(cr, hull, w);
     rect(cr, -110, -38, 210, 8);
     flat(cr, pirate ? 0xd8b040 : 0xffffff, w * 0.6);
-    for (int i = 0; i < 6; i++) blob(cr, -80 + i * 32, -18, 6, 6, pirate ? 0x222222 : 0xbfe8ff, w * 0.6);
+    for (int i = 0; i < 6; i++) blob(cr, -80 + i * 32 + (i % 2) * 6, -18 + (i % 3) * 3, 6, 6, pirate ? 0x222222 : 0xbfe8ff, w * 0.6);
+    // an anchor at the bow and a lantern at the stern
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 92, -22, 9, 0.2, M_PI - 0.2);
+    set_hex(cr, 0x555566);
+    cairo_set_line_width(cr, w * 1.6);
+    cairo_stroke(cr);
+    line(cr, 92, -38, 92, -13, 0x555566, w * 1.6);
+    line(cr, 86, -32, 98, -32, 0x555566, w * 1.6);
+    blob(cr, -112, -62, 6, 8, 0xffd040, w * 0.6);
     leave(cr);
 }
 
