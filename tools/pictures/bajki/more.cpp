@@ -713,10 +713,6 @@ void station(cairo_t *cr, pic_rng &r)
     for (int i = 16; i >= 0; i--) cairo_line_to(cr, i * 50, 40 + (i % 2) * 16);
     cairo_close_path(cr);
     shaded(cr, 0x3a7a5a, 3);
-    blob(cr, 400, 110, 44, 44, 0xffffff, 4);
-    line(cr, 400, 110, 400, 80, ink, 4);
-    line(cr, 400, 110, 424, 118, ink, 4);
-    for (int i = 0; i < 12; i++) blob(cr, 400 + 36 * std::cos(i * M_PI / 6), 110 + 36 * std::sin(i * M_PI / 6), 2.5, 2.5, ink, 0);
     const uint32_t glass[] = {0xfff0b0, 0xb0e0ff, 0xffd0e0, 0xc8f0b0, 0xfff0b0, 0xe0d0ff};
     for (int i = 0; i < 3; i++) {
         window(cr, 60 + i * 100, 80, 70, 90, 0x3a7a5a, glass[i], i == 1);
@@ -735,6 +731,10 @@ void station(cairo_t *cr, pic_rng &r)
         cairo_rectangle(cr, 20 + i * 190, 40, 18, 290);
         shaded(cr, 0x3a7a5a, 3);
     }
+    blob(cr, 400, 110, 44, 44, 0xffffff, 4);
+    line(cr, 400, 110, 400, 80, ink, 4);
+    line(cr, 400, 110, 424, 118, ink, 4);
+    for (int i = 0; i < 12; i++) blob(cr, 400 + 36 * std::cos(i * M_PI / 6), 110 + 36 * std::sin(i * M_PI / 6), 2.5, 2.5, ink, 0);
     cairo_rectangle(cr, -5, 330, 810, 40);
     shaded(cr, 0xc8c0b0, 3);
     cairo_rectangle(cr, -5, 362, 810, 8);

@@ -216,9 +216,6 @@ void circus(cairo_t *cr, pic_rng &r)
     sunburst(cr, 400, -60, 0xe83a4a, 0xfff0e0, 22, 380);
     bunting(cr, r, 0, 40, 800, 40, 60);
     bunting(cr, r, 0, 140, 800, 140, 50);
-    for (int i = 0; i < 5; i++) {
-        cairo_rectangle(cr, -5, 380, 810, 220);
-    }
     sand(cr, r, 380, 600, 0xe8b070);
     path_ellipse(cr, 400, 520, 380, 70);
     set_hex(cr, 0xe8302a);

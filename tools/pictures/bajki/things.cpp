@@ -210,8 +210,6 @@ void castle(cairo_t *cr, double x, double y, double s, uint32_t wall, uint32_t r
     double w = enter(cr, x, y, s);
     pic_rng r = rng_make(wall ^ roof);
     bricks(cr, r, -60, -90, 60, 0, 20, 10, wall);
-    rect(cr, -60, -90, 120, 90);
-    flat(cr, 0, 0);
     set_hex(cr, ink);
     rect(cr, -60, -90, 120, 90);
     cairo_set_line_width(cr, w);
