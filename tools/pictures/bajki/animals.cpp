@@ -137,8 +137,6 @@ void face(cairo_t *cr, double cx, double cy, double r, const animal &a, double w
         path_ellipse(cr, cx + r * 0.45, cy - r * 0.35, r * 0.32, r * 0.28);
         fill_only(cr, a.dark);
     }
-    if (a.ears == 6 || a.snout == 2)
-        ; // big snout below
     uint32_t f = a.fur;
     if (((f >> 16) & 255) + ((f >> 8) & 255) + (f & 255) < 300) {
         // dark fur: white round the eyes so the face still reads
