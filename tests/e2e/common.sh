@@ -67,14 +67,14 @@ e2e_start_game() {
 
 # Waits until the game's window is mapped.
 e2e_wait_window() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     if xdotool search --onlyvisible --name zamianka >/dev/null 2>&1; then
       return 0
     fi
     kill -0 "$game_pid" 2>/dev/null || e2e_fail "the game ended before its window opened"
     sleep 0.05
   done
-  e2e_fail "no game window after 5 s"
+  e2e_fail "no game window after 15 s"
 }
 
 # Waits up to $1 seconds for the game to end; sets game_status to its exit status.
@@ -91,12 +91,33 @@ e2e_wait_exit() {
   game_pid=
 }
 
-# Sends keys to the game's window, giving it the keyboard focus first.
+# Presses and releases one key in the game's window, giving it the keyboard
+# focus first; the key is held for 100 ms, as a person would.
 e2e_key() {
   local window
   window=$(xdotool search --onlyvisible --name zamianka | head -n1)
   xdotool windowfocus "$window" 2>/dev/null || true
-  xdotool key "$@"
+  xdotool keydown "$1"
+  sleep 0.1
+  xdotool keyup "$1"
+}
+
+# Prints the colour of one pixel of the screen as rrggbb.
+e2e_pixel() {
+  import -display "$DISPLAY" -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -n1
+}
+
+# Waits until the menu is drawn (its panel lights the screen's middle).
+e2e_wait_menu() {
+  for _ in $(seq 200); do
+    local p
+    p=$(e2e_pixel 390 240)
+    [ -n "$p" ] && [ "$p" != 000000 ] && return 0
+    kill -0 "$game_pid" 2>/dev/null || e2e_fail "the game ended before its menu appeared"
+    sleep 0.05
+  done
+  e2e_fail "no menu after 10 s"
 }
 
 e2e_shot() {

@@ -9,7 +9,7 @@ e2e_start_game
 e2e_wait_window
 geometry=$(xdotool search --onlyvisible --name zamianka getwindowgeometry)
 echo "$geometry" | grep -q "Geometry: 800x600" || e2e_fail "window is not 800 x 600: $geometry"
-sleep 0.5
+e2e_wait_menu
 xdotool mousemove 100 40
 e2e_key Escape
 e2e_wait_exit 2
