@@ -43,9 +43,40 @@ static void draw_stand_in(BITMAP *b, const std::string &path)
     destroy_bitmap(label);
 }
 
-// JPEG decoding as load_jpg does it (the whole file, then load_memory_jpg), with
-// one difference: the decoder reads on past the end of a file cut short, so the
-// data is followed by end-of-image markers for it to stop on.
+// Whether the marker segments from the start of the image up to its start of
+// scan all lie within the data, with image data after them.
+static bool headers_complete(const std::vector<unsigned char> &d)
+{
+    size_t size = d.size();
+    if (size < 4 || d[0] != 0xFF || d[1] != 0xD8)
+        return false;
+    size_t p = 2;
+    while (p + 4 <= size) {
+        if (d[p] != 0xFF)
+            return false;
+        unsigned char marker = d[p + 1];
+        if (marker == 0xFF) { // fill byte
+            p++;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // markers without a length
+            p += 2;
+            continue;
+        }
+        size_t length = size_t(d[p + 2]) << 8 | d[p + 3];
+        if (length < 2 || p + 2 + length > size)
+            return false;
+        if (marker == 0xDA)
+            return p + 2 + length < size;
+        p += 2 + length;
+    }
+    return false;
+}
+
+// JPEG decoding as load_jpg does it (the whole file, then load_memory_jpg), made
+// safe for files cut short: the decoder crashes or leaks on headers that run out,
+// and reads on past the end of cut image data, so such headers are refused and the
+// data is followed by end-of-image markers for the decoder to stop on.
 static BITMAP *read_jpg(const std::string &path)
 {
     FILE *f = std::fopen(path.c_str(), "rb");
@@ -57,9 +88,9 @@ static BITMAP *read_jpg(const std::string &path)
     while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
         data.insert(data.end(), chunk, chunk + n);
     std::fclose(f);
-    int size = int(data.size());
-    if (size == 0)
+    if (!headers_complete(data))
         return nullptr;
+    int size = int(data.size());
     for (int i = 0; i < 64; i++)
         data.push_back(i % 2 ? 0xD9 : 0xFF);
     return load_memory_jpg(data.data(), size, default_palette);

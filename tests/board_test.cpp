@@ -636,12 +636,15 @@ TEST(picture, odd_sizes_and_unreadable_files)
     FILE *f = std::fopen("bajki/b4.jpg", "wb");
     std::fputs("this is no picture", f);
     std::fclose(f);
-    // JPEGs cut short: within the headers, and halfway through the image data.
+    // JPEGs cut short: within the tables, within the start of scan, halfway through the image data.
     std::vector<char> whole(1 << 22);
     f = std::fopen("bajki/b1.jpg", "rb");
     whole.resize(std::fread(whole.data(), 1, whole.size(), f));
     std::fclose(f);
-    for (auto [path, size] : {std::pair{"bajki/b5.jpg", size_t(600)}, std::pair{"bajki/b6.jpg", whole.size() / 2}}) {
+    size_t scan = std::string(whole.begin(), whole.end()).find("\xFF\xDA");
+    ASSERT_GT(scan, size_t(600));
+    for (auto [path, size] : {std::pair{"bajki/b5.jpg", size_t(600)}, std::pair{"bajki/b6.jpg", whole.size() / 2},
+                              std::pair{"bajki/b7.jpg", scan + 6}}) {
         f = std::fopen(path, "wb");
         std::fwrite(whole.data(), 1, size, f);
         std::fclose(f);
@@ -650,7 +653,7 @@ TEST(picture, odd_sizes_and_unreadable_files)
     struct file_case { const char *path; bool stand_in; };
     const file_case files[] = {{"bajki/b2.jpg", false}, {"bajki/b3.jpg", false}, {"bajki/b4.jpg", true},
                                {"bajki/b9.jpg", true},  {"grafika/g33.jpg", true}, {"bajki/b5.jpg", true},
-                               {"bajki/b6.jpg", true}};
+                               {"bajki/b6.jpg", true}, {"bajki/b7.jpg", true}};
     for (const file_case &k : files) {
         SCOPED_TRACE(k.path);
         testing::internal::CaptureStderr();
