@@ -41,27 +41,41 @@ void run_menu()
 {
     game.tile_size = 60;
     draw_menu_background();
+    // A pass starting in the state in which the reset and the hover last changed
+    // nothing would only draw the same again, so it skips them; the buffer goes
+    // to the screen only when something was drawn into it.
+    unsigned long long settled = 0;
+    bool drawn = true;
     for (;;) {
         latch_mouse();
-        show_buffer();
-        // The dark surroundings (and anywhere off the buffer, where getpixel
-        // gives -1) take the menu back to its default.
-        if (getpixel(game.buffer, game.cur_mouse_x, game.cur_mouse_y) < 10) {
-            draw_menu_background();
-            game.click_latch = 0;
-            game.exit_pending = 0;
-            game.tile_size = 60;
+        if (drawn) {
+            show_buffer();
+            drawn = false;
         }
-        for (const menu_entry &e : menu_entries) {
-            if (!pointer_on(e))
-                continue;
-            if (e.tile_size == 0)
-                game.exit_pending = 1;
-            else
-                game.tile_size = e.tile_size;
-            draw_menu_background();
-            blit(game.menu_image, game.buffer, e.sheet_x, e.sheet_y, e.at_x, e.at_y, e.w, e.h);
-            play_click_once();
+        unsigned long long before = state_hash();
+        if (before != settled) {
+            // The dark surroundings (and anywhere off the buffer, where getpixel
+            // gives -1) take the menu back to its default.
+            if (getpixel(game.buffer, game.cur_mouse_x, game.cur_mouse_y) < 10) {
+                draw_menu_background();
+                drawn = true;
+                game.click_latch = 0;
+                game.exit_pending = 0;
+                game.tile_size = 60;
+            }
+            for (const menu_entry &e : menu_entries) {
+                if (!pointer_on(e))
+                    continue;
+                if (e.tile_size == 0)
+                    game.exit_pending = 1;
+                else
+                    game.tile_size = e.tile_size;
+                draw_menu_background();
+                blit(game.menu_image, game.buffer, e.sheet_x, e.sheet_y, e.at_x, e.at_y, e.w, e.h);
+                drawn = true;
+                play_click_once();
+            }
+            settled = state_hash() == before ? before : 0;
         }
         if (key[KEY_ESC]) {
             game.exit_pending = 1;

@@ -37,6 +37,8 @@ void wait_for_click()
         show_mouse(screen);
     // Blink phase: one phase is 31 ticks; the prompt shows in phases 11 to 20.
     int phase = 0;
+    // What the screen holds, so that a pass draws only what is not there yet.
+    enum { screen_unknown, screen_plain, screen_prompt } shown = screen_unknown;
     for (;;) {
         if (mouse_b != 0)
             break;
@@ -46,10 +48,14 @@ void wait_for_click()
             phase++;
             game.tick_count.store(0);
         }
-        if (phase < 10 || phase > 20)
+        if ((phase < 10 || phase > 20) && shown != screen_plain) {
             show_buffer();
-        if (phase >= 11 && phase <= 19)
+            shown = screen_plain;
+        }
+        if (phase >= 11 && phase <= 19 && shown != screen_prompt) {
             masked_blit(game.menu_image, screen, 180, 397, 300, 280, 200, 25);
+            shown = screen_prompt;
+        }
         rest(1);
         if (key[KEY_ESC]) {
             game.exit_pending = 1;

@@ -349,3 +349,36 @@ TEST_F(ways_out, wyjscie_nie_wyjscie_tak_ends_the_game)
     EXPECT_TRUE(saw_nie_clear);
     EXPECT_EQ(game.exit_pending, 1);
 }
+
+TEST_F(shell, a_frame_with_nothing_new_draws_nothing_and_any_change_draws_again)
+{
+    set_up_round_in_play();
+    for (int i = 0; i < 3; i++)
+        play_frame();
+    putpixel(screen, 5, 5, makecol(255, 0, 0));
+    play_frame();
+    EXPECT_EQ(getpixel(screen, 5, 5), makecol(255, 0, 0)) << "a still frame copies nothing";
+
+    struct case_ {
+        const char *name;
+        void (*change)();
+    } cases[] = {
+        {"the pointer moves", [] { mouse_x += 3; }},
+        {"Space goes down", [] { key[KEY_SPACE] = 1; }},
+        {"the right button goes down", [] { mouse_b = 2; }},
+        {"an exit is asked for", [] { game.exit_pending = 1; }},
+    };
+    for (const case_ &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 3; i++)
+            play_frame();
+        putpixel(screen, 5, 5, makecol(255, 0, 0));
+        c.change();
+        play_frame();
+        play_frame(); // an input is latched at the end of a frame and drawn in the next
+        EXPECT_NE(getpixel(screen, 5, 5), makecol(255, 0, 0));
+        key[KEY_SPACE] = 0;
+        mouse_b = 0;
+        game.exit_pending = 0;
+    }
+}

@@ -266,17 +266,24 @@ TEST_F(screens, click_wait_ends_on_a_later_press)
     EXPECT_TRUE(same_pixels(screen, game.buffer));
 }
 
-// The prompt blinks in phases of 31 ticks: hidden in 0..9 and 21..31 (the buffer
-// is copied), shown in 11..19, and nothing is drawn in 10 and 20.
+// The prompt blinks in phases of 31 ticks: hidden in 0..9 and 21..31 (the screen
+// shows the buffer), shown over the buffer in 11..19, and phases 10 and 20 keep
+// what the phase before left. A phase draws only what the screen lacks, so a
+// still screen costs nothing.
 TEST_F(screens, click_wait_blinks_the_prompt_by_phase)
 {
     fill_pattern(game.buffer);
     clear_to_color(screen, marker);
     BITMAP *with_prompt = create_bitmap(800, 600);
-    clear_to_color(with_prompt, marker);
+    blit(game.buffer, with_prompt, 0, 0, 0, 0, 800, 600);
     masked_blit(game.menu_image, with_prompt, 180, 397, 300, 280, 200, 25);
-    // The prompt's own mask pixels must leave the screen showing through.
-    ASSERT_GT(count_colour(with_prompt, 300, 280, 499, 304, marker), 0);
+    // The prompt covers some of its strip and lets the buffer show through the rest.
+    int covered = 0, through = 0;
+    for (int y = 280; y < 305; y++)
+        for (int x = 300; x < 500; x++)
+            (pixel(with_prompt, x, y) == pixel(game.buffer, x, y) ? through : covered)++;
+    ASSERT_GT(covered, 0);
+    ASSERT_GT(through, 0);
 
     auto phase_after = [](int phases_passed) { return phases_passed <= 31 ? phases_passed : phases_passed - 31; };
     {
@@ -288,17 +295,14 @@ TEST_F(screens, click_wait_blinks_the_prompt_by_phase)
                 ASSERT_TRUE(run.holds_below_threshold());
                 ASSERT_TRUE(run.step());
             }
-            // Let the phase's first pass end, then paint over the screen and
-            // see what the following passes do with it.
-            std::this_thread::sleep_for(5ms);
-            clear_to_color(screen, marker);
-            if (p < 10 || p > 20) {
-                EXPECT_TRUE(eventually([&] { return same_pixels(screen, game.buffer); }));
-            } else if (p >= 11 && p <= 19) {
-                EXPECT_TRUE(eventually([&] { return same_pixels(screen, with_prompt); }));
-            } else {
+            bool prompt = (p >= 11 && p <= 20);
+            EXPECT_TRUE(eventually([&] { return same_pixels(screen, prompt ? with_prompt : game.buffer); }));
+            if (p == 5 || p == 15) {
+                // Within a phase the screen already holds what it should: nothing is copied again.
+                putpixel(screen, 5, 5, marker);
                 std::this_thread::sleep_for(20ms);
-                EXPECT_TRUE(screen_shows([](int, int) { return false; }));
+                EXPECT_EQ(pixel(screen, 5, 5), marker);
+                putpixel(screen, 5, 5, pixel(game.buffer, 5, 5));
             }
             // Phase 31 lasts one pass: the next one starts phase 0 without a tick.
             if (n == 31)
@@ -502,6 +506,29 @@ void run_menu_with(const std::vector<menu_input> &script)
 }
 
 } // namespace
+
+// A pointer resting on an entry lights it once; after that the menu draws and
+// copies nothing until something changes.
+TEST_F(screens, menu_at_rest_draws_nothing_again)
+{
+    apply({entry_x, on_level4_y, 0, 0});
+    bool kept = false, shown_lit = false;
+    std::thread input([&] {
+        eventually([] { return latched({entry_x, on_level4_y, 0, 0}); });
+        std::this_thread::sleep_for(30ms);
+        shown_lit = same_pixels(screen, game.buffer) && getpixel(game.buffer, 300, 287) != getpixel(game.menu_image, 110, 207);
+        putpixel(screen, 5, 5, marker);
+        std::this_thread::sleep_for(30ms);
+        kept = pixel(screen, 5, 5) == marker;
+        apply({entry_x, on_level4_y, 1, 0});
+    });
+    run_menu();
+    input.join();
+    EXPECT_TRUE(shown_lit);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(game.tile_size, 45);
+    EXPECT_EQ(count_played(game.snd_click), 1);
+}
 
 TEST_F(screens, menu_outcomes)
 {
