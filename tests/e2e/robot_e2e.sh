@@ -49,6 +49,23 @@ drag() {
   xdotool mouseup 1
   sleep 0.1
 }
+# Keys go to the window with the keyboard focus. There is no window manager here to
+# give it to the game, so the robot does, and waits until the X server says so. A key
+# is held for 50 ms: the game reads the key table once a frame and misses a shorter tap
+# on a busy machine.
+press_key() {
+  local window
+  window=$(xdotool search --onlyvisible --name zamianka | head -n1)
+  [ -n "$window" ] || e2e_fail "no game window to send $1 to"
+  for _ in $(seq 20); do
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+    sleep 0.1
+  done
+  xdotool keydown "$1"
+  sleep 0.05
+  xdotool keyup "$1"
+}
 # Out of the way of the board, the thumbnails and the buttons.
 park_mouse() { xdotool mousemove 795 595; }
 
@@ -75,15 +92,22 @@ read_board() {
   drags=$(sed -n 's/^drag //p' "$workdir/plan")
 }
 
-# Presses F11 (briefly: every frame in which it is down switches once more) until
-# the window's pixels show the mode wanted. Full screen under Xvfb is the whole
-# 1024 x 768 screen, black around the game's 800 x 600 in the middle.
+# Presses F11 until the window's pixels show the mode wanted. Full screen under Xvfb
+# is the whole 1024 x 768 screen, black around the game's 800 x 600 in the middle.
+# It is an untitled window of its own, which takes the keyboard only when the
+# library's grab wins a race with its mapping; without a window manager the focus
+# cannot help, so F11 goes to the game's titled window, which keeps its id through
+# every switch (a release sent to the full-screen window would be lost with it, and
+# the game would go on switching in every frame).
 teal=0,99,99
 switch_mode() {
-  local pixels=(5,300,$teal)
+  local pixels=(5,300,$teal) window
   [ "$1" = full ] && pixels=(5,300,0,0,0 117,384,$teal)
+  window=$(xdotool search --name zamianka | head -n1)
   for _ in 1 2 3; do
-    xdotool key F11
+    xdotool keydown --window "$window" F11 2>/dev/null
+    sleep 0.05
+    xdotool keyup --window "$window" F11 2>/dev/null
     peek colour "${pixels[@]}" --timeout 5 2>/dev/null && return 0
   done
   e2e_fail "F11 did not switch to the $1 mode"
@@ -160,8 +184,6 @@ start_level_1 "$shots/menu-again.png"
 read_board 1
 first=$(head -n1 <<<"$drags")
 before=$board
-focus=$(xdotool search --onlyvisible --name zamianka | head -n1)
-xdotool windowfocus --sync "$focus" 2>/dev/null || true
 switch_mode full
 switch_mode window
 read -r fx fy tx ty <<<"$first"
@@ -172,7 +194,7 @@ from=$(( (fy - 30) / 180 * 4 + (fx - 40) / 180 + 1 ))
 to=$(( (ty - 30) / 180 * 4 + (tx - 40) / 180 + 1 ))
 expected=$(awk -v a="$from" -v b="$to" '{ t = $a; $a = $b; $b = t; print }' <<<"$before")
 [ "$board" = "$expected" ] || e2e_fail "after F11 twice a drag from cell $from to $to left the board $board (was $before)"
-e2e_key Escape
+press_key Escape
 e2e_wait_exit 5
 [ "$game_status" = 0 ] || e2e_fail "Esc in play ended the game with status $game_status"
 
