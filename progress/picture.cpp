@@ -24,22 +24,26 @@ static void draw_stand_in(BITMAP *b, const std::string &path)
             int checker = (x / 40 + y / 40) % 2;
             putpixel(b, x, y, makecol(40 + x * 200 / 799, 40 + y * 200 / 599, checker ? 200 : 90));
         }
+    // The game's fonts once start-up has loaded them, the library's own before.
+    FONT *digits = game.font_small ? game.font_small : font;
     for (int row = 0; row < 15; row++)
         for (int col = 0; col < 20; col++)
-            textprintf_centre_ex(b, font, col * 40 + 20, row * 40 + 16, makecol(0, 0, 0), -1, "%d",
-                                 row * 20 + col + 1);
+            textprintf_centre_ex(b, digits, col * 40 + 20, row * 40 + 20 - text_height(digits) / 2, makecol(0, 0, 0),
+                                 -1, "%d", row * 20 + col + 1);
 
-    // The name, drawn small and then enlarged so it reads well even on the thumbnails.
-    int w = text_length(font, path.c_str()) + 8, h = text_height(font) + 6;
-    int scale = std::max(1, std::min(4, 760 / w));
+    // The name, drawn and then enlarged so that it reads well on the thumbnails too.
+    FONT *letters = game.font_large ? game.font_large : font;
+    int w = text_length(letters, path.c_str()) + 12, h = text_height(letters) + 6;
+    int scale = std::max(1, std::min({4, 760 / w, 120 / h}));
     BITMAP *label = create_bitmap(w, h);
     if (!label)
         return;
     clear_to_color(label, makecol(255, 255, 255));
-    textout_ex(label, font, path.c_str(), 4, 3, makecol(160, 0, 0), -1);
-    int lw = w * scale, lh = h * scale;
-    rect(b, 400 - lw / 2 - 2, 300 - lh / 2 - 2, 400 + (lw - lw / 2) + 1, 300 + (lh - lh / 2) + 1, makecol(0, 0, 0));
-    stretch_blit(label, b, 0, 0, w, h, 400 - lw / 2, 300 - lh / 2, lw, lh);
+    textout_ex(label, letters, path.c_str(), 6, 3, makecol(160, 0, 0), -1);
+    int lw = w * scale, lh = h * scale, lx = 400 - lw / 2, ly = 300 - lh / 2;
+    rect(b, lx - 2, ly - 2, lx + lw + 1, ly + lh + 1, makecol(0, 0, 0));
+    rect(b, lx - 1, ly - 1, lx + lw, ly + lh, makecol(0, 0, 0));
+    stretch_blit(label, b, 0, 0, w, h, lx, ly, lw, lh);
     destroy_bitmap(label);
 }
 

@@ -709,9 +709,9 @@ TEST(picture, stand_in_tiles_differ_at_every_level_and_name_the_file)
     blit(game.picture, first, 0, 0, 0, 0, 800, 600);
     load_picture("grafika/g56.jpg");
     testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(same_square(first, 0, 0, game.picture, 0, 0, 800, 250));
-    EXPECT_TRUE(same_square(first, 0, 350, game.picture, 0, 350, 800, 250));
-    EXPECT_FALSE(same_square(first, 200, 280, game.picture, 200, 280, 400, 40));
+    EXPECT_TRUE(same_square(first, 0, 0, game.picture, 0, 0, 800, 230));
+    EXPECT_TRUE(same_square(first, 0, 370, game.picture, 0, 370, 800, 230));
+    EXPECT_FALSE(same_square(first, 200, 250, game.picture, 200, 250, 400, 100));
     destroy_bitmap(first);
     end_board_tests();
 }
