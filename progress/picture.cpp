@@ -1,4 +1,4 @@
-// Loading the round's picture and drawing the board frame.
+// Loading picture files (with a stand-in for unreadable ones), the round's picture and the board frame.
 #include "progress/progress.h"
 
 #include <algorithm>
@@ -117,12 +117,12 @@ void load_picture(const std::string &path)
         fail_and_exit("out of memory for the picture");
     if (loaded) {
         // Everything reads the picture's top-left 800 x 600, so a small one is
-        // framed on the background and a large one cut.
+        // put on the background and a large one cut.
         clear_to_color(game.picture, makecol(0, 99, 99));
         blit(loaded, game.picture, 0, 0, 0, 0, std::min(loaded->w, 800), std::min(loaded->h, 600));
         destroy_bitmap(loaded);
     } else {
-        std::fprintf(stderr, "zamianka: cannot read the picture %s; playing on a stand-in\n", path.c_str());
+        std::fprintf(stderr, "zamianka: cannot read the picture %s; drawing a stand-in in its place\n", path.c_str());
         draw_stand_in(game.picture, path);
     }
 }
