@@ -37,11 +37,14 @@ static void enter_temp_dir()
 
 static void leave_temp_dir()
 {
+    if (temp_dir.empty())
+        return;
     if (chdir(build_dir.c_str()) != 0)
         std::abort();
     std::string command = "rm -rf '" + temp_dir + "'";
     if (std::system(command.c_str()) != 0)
         std::fprintf(stderr, "could not remove %s\n", temp_dir.c_str());
+    temp_dir.clear();
 }
 
 static void write_jpg(const std::string &path, BITMAP *b)
@@ -159,6 +162,13 @@ static void end_board_tests()
     leave_temp_dir();
     harness_unload_game();
 }
+
+// The set-up above for one test, undone however the test ends, so that a failed
+// assertion leaves neither the working folder nor the game state to the next.
+struct board_tests_scope {
+    board_tests_scope() { start_board_tests(); }
+    ~board_tests_scope() { end_board_tests(); }
+};
 
 // A solved round at this tile size: grid, picture, the snapshot of the solved board.
 static void start_round(int tile_size)
@@ -280,7 +290,7 @@ TEST(grid, levels_and_cell_formula)
 
 TEST(shuffle, scrambles_board_and_picture_alike)
 {
-    start_board_tests();
+    board_tests_scope scope;
     for (int tile_size : {180, 90, 60, 45, 36}) {
         SCOPED_TRACE("tile_size " + std::to_string(tile_size));
         start_round(tile_size);
@@ -307,14 +317,13 @@ TEST(shuffle, scrambles_board_and_picture_alike)
             EXPECT_EQ(p.frequency, game.snd_tile->freq * 1600 / 1000);
         }
     }
-    end_board_tests();
 }
 
 // ---- drag and swap ------------------------------------------------------------
 
 TEST(drag, drop_swaps_counts_and_sounds)
 {
-    start_board_tests();
+    board_tests_scope scope;
     struct drop_case {
         const char *name;
         std::vector<std::pair<int, int>> swaps; // arrangement before the drag
@@ -362,12 +371,11 @@ TEST(drag, drop_swaps_counts_and_sounds)
         }
         destroy_bitmap(before);
     }
-    end_board_tests();
 }
 
 TEST(drag, what_picks_up_and_drops)
 {
-    start_board_tests();
+    board_tests_scope scope;
     start_round(90);
     int cx = centre_x(10), cy = centre_y(10), x_on_line = game.cell_x[10], y_on_line = game.cell_y[10];
 
@@ -406,12 +414,11 @@ TEST(drag, what_picks_up_and_drops)
     EXPECT_EQ(game.board[11], 10);
     EXPECT_EQ(game.board[10], 11);
     EXPECT_EQ(game.move_count, 1);
-    end_board_tests();
 }
 
 TEST(drag, press_from_before_the_round_is_ignored_until_released)
 {
-    start_board_tests();
+    board_tests_scope scope;
     start_round(180);
     game.drag_blocked = 1;
     struct step { const char *name; int cell, buttons; bool blocked_after; int held_after; };
@@ -432,12 +439,11 @@ TEST(drag, press_from_before_the_round_is_ignored_until_released)
             EXPECT_EQ(tile_sounds(), 0) << s.name;
         }
     }
-    end_board_tests();
 }
 
 TEST(drag, highlight_marks_the_origin_while_left_is_held_over_the_board)
 {
-    start_board_tests();
+    board_tests_scope scope;
     start_round(90);
     int from = 19; // column 2, row 2: all three rings lie inside the board
     frame(centre_x(from), centre_y(from), 0);
@@ -466,14 +472,13 @@ TEST(drag, highlight_marks_the_origin_while_left_is_held_over_the_board)
             EXPECT_TRUE(board_untouched(game.buffer)) << f.name;
         }
     }
-    end_board_tests();
 }
 
 // ---- status line and overlays -------------------------------------------------
 
 TEST(status_line, counts_tiles_to_go_and_congratulates)
 {
-    start_board_tests();
+    board_tests_scope scope;
     struct status_case { int tile_size; std::vector<std::pair<int, int>> swaps; int to_go; };
     const status_case cases[] = {
         {180, {}, 0}, {180, {{1, 12}}, 2}, {36, {}, 0}, {36, {{1, 300}}, 2}, {60, {{1, 2}, {2, 3}, {50, 60}}, 5},
@@ -499,12 +504,11 @@ TEST(status_line, counts_tiles_to_go_and_congratulates)
         EXPECT_EQ(getpixel(game.buffer, 250, 0) == 812, solved) << name << ": congratulation background";
         EXPECT_TRUE(same_square(game.buffer, 0, 30, game.board_snapshot, 0, 30, 800, 570)) << name;
     }
-    end_board_tests();
 }
 
 TEST(overlays, preview_and_grid_by_buttons_and_space)
 {
-    start_board_tests();
+    board_tests_scope scope;
     start_round(180);
     arrange({{1, 12}, {5, 6}});
     int grey = makecol(200, 200, 200), green = makecol(55, 200, 55);
@@ -561,7 +565,6 @@ TEST(overlays, preview_and_grid_by_buttons_and_space)
         EXPECT_EQ(xs, want_xs);
         EXPECT_EQ(ys, want_ys);
     }
-    end_board_tests();
 }
 
 // ---- pictures -----------------------------------------------------------------
@@ -584,7 +587,7 @@ static bool near_colour(int pixel, int r, int g, int b)
 
 TEST(picture, paths_and_round_background)
 {
-    start_board_tests();
+    board_tests_scope scope;
     struct path_case { int level, n; const char *path; };
     const path_case paths[] = {{1, 7, "bajki/b7.jpg"}, {2, 10, "bajki/b10.jpg"}, {3, 10, "grafika/g10.jpg"},
                                {5, 56, "grafika/g56.jpg"}, {1, 1, "bajki/b1.jpg"}};
@@ -622,12 +625,11 @@ TEST(picture, paths_and_round_background)
         EXPECT_TRUE(outline_is(game.buffer, 39, 29, 760, 570, makecol(0, 99, 99))) << name;
         EXPECT_EQ(count_colour(game.buffer, 1, 1, 798, 27, makecol(0, 99, 99)), 798 * 27) << name;
     }
-    end_board_tests();
 }
 
 TEST(picture, odd_sizes_and_unreadable_files)
 {
-    start_board_tests();
+    board_tests_scope scope;
     BITMAP *larger = make_sized_picture(1000, 700), *smaller = make_sized_picture(400, 300);
     write_jpg("bajki/b2.jpg", larger);
     write_jpg("bajki/b3.jpg", smaller);
@@ -680,12 +682,11 @@ TEST(picture, odd_sizes_and_unreadable_files)
             EXPECT_NE(err.find(k.path), std::string::npos) << err;
         }
     }
-    end_board_tests();
 }
 
 TEST(picture, stand_in_tiles_differ_at_every_level_and_name_the_file)
 {
-    start_board_tests();
+    board_tests_scope scope;
     for (int tile_size : {180, 90, 60, 45, 36}) {
         game.tile_size = tile_size;
         game.level = 180 / tile_size;
@@ -713,14 +714,13 @@ TEST(picture, stand_in_tiles_differ_at_every_level_and_name_the_file)
     EXPECT_TRUE(same_square(first, 0, 370, game.picture, 0, 370, 800, 230));
     EXPECT_FALSE(same_square(first, 200, 250, game.picture, 200, 250, 400, 100));
     destroy_bitmap(first);
-    end_board_tests();
 }
 
 // ---- a whole game -------------------------------------------------------------
 
 TEST(game, solved_by_dragging_frame_by_frame)
 {
-    start_board_tests();
+    board_tests_scope scope;
     start_round(90);
     std::srand(7);
     shuffle_board();
@@ -756,5 +756,4 @@ TEST(game, solved_by_dragging_frame_by_frame)
     std::string number = " " + std::to_string(moves) + " ";
     EXPECT_TRUE(text_shown(game.buffer, game.font_small, 745 - text_length(game.font_small, number.c_str()) / 2, 6,
                            makecol(180, 180, 60), number));
-    end_board_tests();
 }
