@@ -36,7 +36,12 @@ void toggle_window_mode()
         return;
     int previous = game.window_mode;
     game.window_mode = previous + 1 > 1 ? 0 : previous + 1;
-    if (set_mode(game.window_mode) == 0)
+    int switched = set_mode(game.window_mode);
+    // The release of F11 can be lost while the old window goes away, and the
+    // game would then switch in every frame for good; a key still held comes
+    // back with the keyboard's repeat.
+    key[KEY_F11] = 0;
+    if (switched == 0)
         return;
     // The frame loop needs a screen: go back to the mode we had.
     game.window_mode = previous;
