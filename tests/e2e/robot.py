@@ -263,17 +263,17 @@ def cmd_still(args):
 def cmd_colour(args):
     """Waits until every pixel named "X,Y,R,G,B" has that colour (or, with --not, until
     none has it), within the rounding of 16-bit colour."""
-    specs = [tuple(int(v) for v in spec.split(",")) for spec in args.pixels]
+    wanted = [tuple(int(v) for v in named.split(",")) for named in args.pixels]
     deadline = time.monotonic() + args.timeout
     while True:
         shot = capture()
-        seen = [shot[y, x].astype(int) for x, y, *_ in specs]
-        hits = [np.abs(c - np.array(rgb)).max() <= 8 for c, (_, _, *rgb) in zip(seen, specs)]
+        seen = [shot[y, x].astype(int) for x, y, *_ in wanted]
+        hits = [np.abs(c - np.array(rgb)).max() <= 8 for c, (_, _, *rgb) in zip(seen, wanted)]
         if (not any(hits)) if args.absent else all(hits):
             break
         if time.monotonic() > deadline:
             timed_out(args, shot, ("pixels seen: " if not args.absent else "pixels still so: ")
-                      + ", ".join(f"({x}, {y}) {tuple(c)} for {tuple(rgb)}" for c, (x, y, *rgb) in zip(seen, specs)))
+                      + ", ".join(f"({x}, {y}) {tuple(c)} for {tuple(rgb)}" for c, (x, y, *rgb) in zip(seen, wanted)))
         time.sleep(0.05)
     save(shot, args.save)
 
