@@ -85,6 +85,9 @@ bool write_jpeg(const std::string &path, const rgb_image &rgb)
     c.in_color_space = JCS_RGB;
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, jpeg_quality, TRUE);
+    // Full-resolution colour: the pictures are dense with small coloured
+    // detail that halved chroma would smear.
+    c.comp_info[0].h_samp_factor = c.comp_info[0].v_samp_factor = 1;
     jpeg_start_compress(&c, TRUE);
     while (c.next_scanline < c.image_height) {
         JSAMPROW row = (JSAMPROW)&rgb[(size_t)c.next_scanline * picture_width * 3];

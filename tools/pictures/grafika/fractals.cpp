@@ -77,11 +77,11 @@ void draw_fractal(cairo_t *cr, const fractal &f)
     shade_pixels(canvas, [&](int x, int y) { return shade_fractal(x, y, f); });
     base_picture base = take_canvas(canvas);
     switch (f.style) {
-    case 0: render_glass(cr, base, 22, 11, 0.46, 0x1a1a1a, 2.2); break;
+    case 0: render_glass(cr, base, 19, 11, 0.5, 0x1a1a1a, 2.0); break;
     case 1: render_hexagons(cr, base, 11, 12, 0.4, 0x202020); break;
-    case 2: render_tesserae(cr, base, 11, 13, 0.42, 0x3a3530); break;
+    case 2: render_tesserae(cr, base, 11, 13, 0.5, 0x3a3530); break;
     case 3: render_triangles(cr, base, 17, 14, 0.45); break;
-    default: render_dabs(cr, base, 10, 15, 0.42, 1.0); break;
+    default: render_dabs(cr, base, 10, 15, 0.5, 1.0); break;
     }
 }
 
@@ -97,6 +97,7 @@ const uint32_t pearl[] = {0x16141f, 0x44415a, 0x9d8cb5, 0xf0e6f5, 0xf2c4ce, 0x7a
 const uint32_t dark_blue[] = {0x000814, 0x001d3d, 0x003566, 0x0a5c8a};
 const uint32_t dark_red[] = {0x1a0005, 0x4a0515, 0x7d1128, 0x30020a};
 const uint32_t dark_green[] = {0x001a0e, 0x0b3d22, 0x1e6b3c, 0x052412};
+const uint32_t wine[] = {0x5a1030, 0xb03858, 0x7a2048, 0xd06a7a};
 const uint32_t dark_gold[] = {0x1a1000, 0x4d3300, 0x8a6200, 0x2a1b00};
 
 #define PAL(a) palette{a, (int)(sizeof(a) / sizeof(a[0]))}
@@ -152,7 +153,7 @@ void julia_rabbit(cairo_t *cr)
 
 void burning_ship(cairo_t *cr)
 {
-    draw_fractal(cr, {ship, -1.762, -0.028, 0.09, M_PI, 0, 0, 800, PAL(ember), 1.8, 0.2, 2, PAL(dark_red), 0});
+    draw_fractal(cr, {ship, -1.762, -0.028, 0.09, M_PI, 0, 0, 800, PAL(ember), 1.8, 0.2, 2, PAL(wine), 0});
 }
 
 void tricorn_lace(cairo_t *cr)

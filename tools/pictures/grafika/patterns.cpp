@@ -248,7 +248,7 @@ void pattern_weave(cairo_t *cr)
     for (int j = 0; j < rows; j++)
         for (int i = 0; i < cols; i++) {
             bool vertical_on_top = ((i + j) % 2 == 0) ^ ((i / 5 + j / 3) % 2 == 0);
-            uint32_t c = mix_hex(vertical_on_top ? vcol[i] : hcol[j], field_colour(r, i * w, j * w, 60, 240), 0.35);
+            uint32_t c = mix_hex(vertical_on_top ? vcol[i] : hcol[j], field_colour(r, i * w, j * w, 60, 240), 0.45);
             double x = i * w, y = j * w;
             cairo_pattern_t *p = vertical_on_top ? cairo_pattern_create_linear(x, 0, x + w, 0)
                                                  : cairo_pattern_create_linear(0, y, 0, y + w);

@@ -43,8 +43,12 @@ uint32_t vary(uint32_t c, pic_rng &r, double amount)
     double rgb[3];
     split_hex(c, rgb);
     double k = 1 + rng_real(r, -amount, amount);
-    for (double &v : rgb)
+    // Folded back at 0 and 255 rather than clipped, so that dark and bright
+    // areas keep as much variety as the middle tones.
+    for (double &v : rgb) {
         v = v * k + rng_real(r, -amount, amount) * 90;
+        v = v < 0 ? -v : v > 255 ? 510 - v : v;
+    }
     return join_hex(rgb[0], rgb[1], rgb[2]);
 }
 

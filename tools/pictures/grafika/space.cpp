@@ -118,10 +118,10 @@ void space_galaxy(cairo_t *cr)
         double arm = std::cos(2 * (a - 2.6 * std::log(r)) + 1.2 * fractal_noise(tx * 5, ty * 5, 4, 41));
         double dust = fractal_noise(x / 40.0, y / 40.0, 5, 42);
         double core = std::exp(-r * r * 18);
-        double light = 0.2 + 0.6 * std::pow(0.5 + 0.5 * arm, 2) * std::exp(-r * 1.2) + 1.5 * core + 0.25 * dust;
+        double light = 0.2 + 0.6 * std::pow(0.5 + 0.5 * arm, 2) * std::exp(-r * 1.2) + 0.9 * core + 0.25 * dust;
         uint32_t bg = gas(x, y, 43, p, 120);
         uint32_t c = palette_at(p, 0.35 + 0.3 * r + 0.15 * arm + 0.1 * dust);
-        return mix_hex(bg, scale_hex(c, light * 1.4), std::fmin(1.0, std::exp(-r * 1.1) * 1.3));
+        return mix_hex(bg, scale_hex(c, light * 1.4), std::fmin(0.85, std::exp(-r * 1.1) * 1.3));
     });
     star_field(cr, 44, 1200);
 }
@@ -157,7 +157,7 @@ void space_moon_earthrise(cairo_t *cr)
         }
     pixels_end(cr);
     pic_rng r = rng_make(57);
-    for (int i = 0; i < 260; i++) {
+    for (int i = 0; i < 420; i++) {
         double y = rng_real(r, 390, 640), x = rng_real(r, -20, 820), s = (y - 360) / 240.0 * rng_real(r, 6, 40);
         path_ellipse(cr, x, y, s, s * 0.35);
         set_hex(cr, 0x16140f, 0.7);
