@@ -47,8 +47,29 @@ static void draw_stand_in(BITMAP *b, const std::string &path)
     destroy_bitmap(label);
 }
 
+// Whether the Huffman table segment of `length` bytes at d[at] holds tables whose
+// codes fit their lengths and whose values lie within the segment: the decoder
+// builds its lookup tables from the counts unchecked and writes past them.
+static bool huffman_tables_fit(const std::vector<unsigned char> &d, size_t at, size_t length)
+{
+    size_t p = at + 4, end = at + 2 + length;
+    while (p < end) {
+        if (p + 17 > end || (d[p] >> 4) > 1 || (d[p] & 15) > 3)
+            return false;
+        size_t values = 0, codes = 0;
+        for (int bits = 1; bits <= 16; bits++) {
+            values += d[p + bits];
+            codes = (codes << 1) + d[p + bits];
+            if (codes > (size_t(1) << bits))
+                return false;
+        }
+        p += 17 + values;
+    }
+    return p == end;
+}
+
 // Whether the marker segments from the start of the image up to its start of
-// scan all lie within the data, with image data after them.
+// scan all lie within the data, with image data after them, and the frame has a size.
 static bool headers_complete(const std::vector<unsigned char> &d)
 {
     size_t size = d.size();
@@ -72,6 +93,12 @@ static bool headers_complete(const std::vector<unsigned char> &d)
             return false;
         if (marker == 0xDA)
             return p + 2 + length < size;
+        // A frame of no columns or no lines makes the decoder write outside its bitmap.
+        bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame && (length < 8 || (d[p + 5] | d[p + 6]) == 0 || (d[p + 7] | d[p + 8]) == 0))
+            return false;
+        if (marker == 0xC4 && !huffman_tables_fit(d, p, length))
+            return false;
         p += 2 + length;
     }
     return false;
