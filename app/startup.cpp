@@ -122,9 +122,55 @@ void fail_and_exit(const char *message)
 
 static void fail_on_file(const char *path)
 {
-    std::string message = std::string("cannot load ") + path +
-                          " (run the game from its folder, beside grafika/ and muz/)";
+    std::string message = std::string("cannot load ") + path;
+    if (std::FILE *f = std::fopen(path, "rb")) {
+        std::fclose(f);
+        message += " (the file is damaged)";
+    } else {
+        message += " (run the game from its folder, beside grafika/ and muz/)";
+    }
     fail_and_exit(message.c_str());
+}
+
+// Allegro's PCX reader trusts the header's size and reads on past the end of the
+// data, so a damaged font sheet crashes it or loads as garbage: the sheet must be
+// an 8-bit picture of a sane size whose run-length data fills every line before
+// the 256-colour palette at the end of the file.
+static bool pcx_is_whole(const char *path)
+{
+    std::FILE *f = std::fopen(path, "rb");
+    if (!f)
+        return false;
+    std::vector<unsigned char> d;
+    unsigned char chunk[65536];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        d.insert(d.end(), chunk, chunk + n);
+    std::fclose(f);
+
+    const size_t header = 128, palette = 769;
+    if (d.size() < header + palette || d[0] != 10 || d[2] != 1 || d[3] != 8 || d[65] != 1)
+        return false;
+    auto u16 = [&](size_t at) { return long(d[at] | d[at + 1] << 8); };
+    long width = u16(8) - u16(4) + 1, height = u16(10) - u16(6) + 1, line = u16(66);
+    if (width < 1 || height < 1 || width > 8192 || height > 8192 || line < width)
+        return false;
+    size_t end = d.size() - palette;
+    if (d[end] != 12)
+        return false;
+    long needed = line * height, got = 0;
+    for (size_t p = header; got < needed; p++) {
+        if (p >= end)
+            return false;
+        if (d[p] >= 0xC0) {
+            if (++p >= end)
+                return false;
+            got += d[p - 1] & 0x3F;
+        } else {
+            got++;
+        }
+    }
+    return true;
 }
 
 static BITMAP *make_bitmap(int w, int h)
@@ -149,9 +195,9 @@ void create_game_resources()
     static const char small_path[] = "grafika/arialbd14.pcx";
     static const char cursor_path[] = "grafika/kursor.png";
     static const char menu_path[] = "grafika/menu2.png";
-    if (!(game.font_large = load_font(large_path, default_palette, nullptr)))
+    if (!pcx_is_whole(large_path) || !(game.font_large = load_font(large_path, default_palette, nullptr)))
         fail_on_file(large_path);
-    if (!(game.font_small = load_font(small_path, default_palette, nullptr)))
+    if (!pcx_is_whole(small_path) || !(game.font_small = load_font(small_path, default_palette, nullptr)))
         fail_on_file(small_path);
     if (!(game.cursor_image = load_png(cursor_path, default_palette)))
         fail_on_file(cursor_path);
