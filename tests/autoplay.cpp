@@ -1,0 +1,127 @@
+// A headless player: injected mouse input, one play_frame at a time.
+#include "autoplay.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <malloc.h>
+
+#include "app/game_state.h"
+#include "app/main_loop.h"
+#include "board/board.h"
+#include "harness.h"
+#include "progress/progress.h"
+#include "screens/screens.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's own count (its header is not installed with every compiler).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+void autoplay_start(int level)
+{
+    harness_load_game();
+    harness_start_ticks(20);
+    game.level = level;
+    game.tile_size = 180 / level;
+    // The click that chose the level is still down, as after the menu.
+    mouse_b = 1;
+    rebuild_thumb_sheet();
+    load_progress();
+}
+
+void autoplay_stop()
+{
+    harness_stop_ticks();
+    harness_unload_game();
+}
+
+static frame_end frame(int x, int y, int buttons)
+{
+    mouse_x = x;
+    mouse_y = y;
+    mouse_b = buttons;
+    return play_frame();
+}
+
+static int centre_x(int c) { return game.cell_x[c] + game.tile_size / 2; }
+static int centre_y(int c) { return game.cell_y[c] + game.tile_size / 2; }
+
+// Whether swapping the tiles of cells a and b leaves every tile at home.
+static bool solves(int a, int b)
+{
+    for (int c = 1; c <= game.tile_count; c++) {
+        int t = c == a ? game.board[b] : c == b ? game.board[a] : game.board[c];
+        if (t != c)
+            return false;
+    }
+    return true;
+}
+
+int autoplay_round()
+{
+    // The round's setup, in the main loop's order; the intro's click wait ends at
+    // once on the press that left the last round.
+    mouse_b = 1;
+    setup_grid();
+    load_round_picture();
+    add_thumbnail();
+    play_round_intro();
+    draw_bottom_bar();
+    shuffle_board();
+    game.move_count = 0;
+    game.quiet_hash = 0;
+    game.drag_blocked = 1;
+
+    // The frame body sees the input latched by the frame before it, so each
+    // state of the mouse is held for a frame and acted on in the next.
+    int frames = 0;
+    auto step = [&frames](int x, int y, int buttons) {
+        frames++;
+        return frame(x, y, buttons);
+    };
+    step(400, 590, 0); // the press that started the round is let go
+    for (int home = 1; home <= game.tile_count; home++) {
+        if (game.board[home] == home)
+            continue;
+        int from = int(std::find(game.board + 1, game.board + game.tile_count + 1, home) - game.board);
+        bool last = solves(from, home);
+        step(centre_x(from), centre_y(from), 1);
+        step(centre_x(home) - 3, centre_y(home) + 4, 1); // picked up at `from`, carried
+        step(centre_x(home), centre_y(home), 0);
+        // Dropped; on the last tile the completion's click waits meet a held button.
+        step(centre_x(home), centre_y(home), last ? 1 : 0);
+    }
+    // The finished picture is left with a left press.
+    frame_end end;
+    while ((end = step(400, 300, 1)) == frame_goes_on)
+        if (frames > 100000) {
+            std::fprintf(stderr, "autoplay: the round does not end (placed %d of %d)\n", game.placed_count,
+                         game.tile_count);
+            break;
+        }
+    return frames;
+}
+
+size_t heap_in_use()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+#endif
+}
+
+long peak_resident_kb()
+{
+    long kb = -1;
+    if (FILE *f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "VmHWM: %ld", &kb) == 1)
+                break;
+        std::fclose(f);
+    }
+    return kb;
+}

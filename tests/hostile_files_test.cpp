@@ -1,0 +1,275 @@
+// Hostile files: pictures that are cut short, corrupt, not JPEG at all, huge or
+// tiny are played on (the stand-in when they cannot be read); start-up files
+// that are missing or damaged stop the game with a message naming them. Run
+// under the address and undefined-behaviour sanitizers in the sanitizer build.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <jpgalleg.h>
+#include <loadpng.h>
+
+#include "app/game_state.h"
+#include "app/startup.h"
+#include "autoplay.h"
+#include "harness.h"
+#include "progress/progress.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using bytes = std::vector<unsigned char>;
+
+bytes read_file(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_file(const fs::path &path, const bytes &data)
+{
+    fs::remove_all(path);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char *>(data.data()), std::streamsize(data.size()));
+}
+
+bytes text(const std::string &s) { return bytes(s.begin(), s.end()); }
+
+bytes cut(const bytes &b, size_t n) { return bytes(b.begin(), b.begin() + std::min(n, b.size())); }
+
+// Offset of the first marker `m` (0xFF m) in a JPEG.
+size_t marker_at(const bytes &jpg, unsigned char m)
+{
+    for (size_t i = 2; i + 1 < jpg.size(); i++)
+        if (jpg[i] == 0xFF && jpg[i + 1] == m)
+            return i;
+    return 0;
+}
+
+bytes jpg_of(int w, int h)
+{
+    BITMAP *b = create_bitmap(w, h);
+    clear_to_color(b, makecol(200, 0, 0));
+    for (int y = 0; y < h; y += 16)
+        hline(b, 0, y, w - 1, makecol(0, 0, 200));
+    save_jpg_ex("made.jpg", b, nullptr, 90, JPG_SAMPLING_411, nullptr);
+    destroy_bitmap(b);
+    bytes data = read_file("made.jpg");
+    fs::remove("made.jpg");
+    return data;
+}
+
+// The working folder's bajki/ as a real folder of links, so that one picture can be replaced.
+void own_picture_folder()
+{
+    fs::path linked = fs::read_symlink("bajki");
+    fs::remove("bajki");
+    fs::create_directory("bajki");
+    for (const auto &entry : fs::directory_iterator(linked))
+        fs::create_symlink(entry.path(), fs::path("bajki") / entry.path().filename());
+}
+
+struct picture_case {
+    std::string name;
+    bytes data;
+    bool stand_in; // unreadable: the round is played on the stand-in naming the file
+};
+
+std::vector<picture_case> hostile_pictures()
+{
+    bytes good = read_file("bajki/b1.jpg");
+    size_t sof = marker_at(good, 0xC0), dht = marker_at(good, 0xC4), sos = marker_at(good, 0xDA);
+    std::vector<picture_case> cases = {
+        {"empty", {}, true},
+        {"text", text("this is no picture\n"), true},
+        {"start of image only", {0xFF, 0xD8}, true},
+        {"cut in the tables", cut(good, dht + 9), true},
+        {"cut in the start of scan", cut(good, sos + 5), true},
+        {"cut just after the start of scan", cut(good, sos + 14), true},
+        {"cut halfway through the image data", cut(good, good.size() / 2), true},
+        {"no end of image", cut(good, good.size() - 2), false},
+        {"huge", jpg_of(3200, 2400), false},
+        {"tiny", jpg_of(1, 1), false},
+        {"one line", jpg_of(1200, 1), false},
+    };
+    BITMAP *square = create_bitmap(64, 64);
+    clear_to_color(square, makecol(10, 200, 30));
+    save_png("made.png", square, nullptr);
+    destroy_bitmap(square);
+    cases.push_back({"a PNG", read_file("made.png"), true});
+    fs::remove("made.png");
+
+    // The frame header's size fields: zero, and the largest a JPEG can state.
+    for (auto [name, hi, lo] : {std::tuple{"zero width", 0, 0}, std::tuple{"65535 wide", 0xFF, 0xFF}}) {
+        bytes b = good;
+        b[sof + 7] = hi;
+        b[sof + 8] = lo;
+        cases.push_back({name, b, true});
+    }
+    {
+        bytes b = good;
+        b[sof + 5] = 0xFF; // 65535 lines
+        b[sof + 6] = 0xFF;
+        cases.push_back({"65535 lines", b, true});
+    }
+    {
+        bytes b = good;
+        b[sof + 9] = 7; // components
+        cases.push_back({"seven components", b, true});
+    }
+    {
+        bytes b = good;
+        for (size_t i = dht + 5; i < dht + 21; i++) // code counts of the first Huffman table
+            b[i] = 0xFF;
+        cases.push_back({"Huffman counts overflowing", b, true});
+    }
+    // Noise: in the image data, and over the whole header.
+    std::mt19937 random(8);
+    for (int k = 0; k < 3; k++) {
+        bytes b = good;
+        for (int i = 0; i < 200; i++)
+            b[sos + 20 + random() % (good.size() - sos - 40)] = random();
+        cases.push_back({"noise in the image data " + std::to_string(k), b, true});
+    }
+    for (int k = 0; k < 40; k++) {
+        bytes b = good;
+        for (int i = 0; i < 4; i++)
+            b[2 + random() % (sos + 12)] = random();
+        cases.push_back({"noise in the header " + std::to_string(k), b, false});
+    }
+    return cases;
+}
+
+} // namespace
+
+// Every hostile picture loads into an 800 x 600 picture; the unreadable ones are
+// named on stderr. A few of them are then played as whole rounds.
+TEST(hostile_pictures, are_played_on_or_replaced_by_the_stand_in)
+{
+    harness_enter_temp_dir();
+    own_picture_folder();
+    harness_load_game();
+    std::vector<picture_case> cases = hostile_pictures();
+    for (const picture_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        write_file("bajki/b2.jpg", c.data);
+        testing::internal::CaptureStderr();
+        load_picture("bajki/b2.jpg");
+        std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_NE(game.picture, nullptr);
+        EXPECT_EQ(game.picture->w, 800);
+        EXPECT_EQ(game.picture->h, 600);
+        EXPECT_EQ(bitmap_color_depth(game.picture), 16);
+        // Noise may or may not leave a decodable picture; the others are known.
+        if (c.name.find("noise in the header") == std::string::npos) {
+            EXPECT_EQ(err.find("bajki/b2.jpg") != std::string::npos, c.stand_in) << err;
+        }
+    }
+    harness_unload_game();
+
+    // Whole rounds on a folder in place of the file, on a text file, and on pictures cut short.
+    fs::remove("bajki/b2.jpg");
+    fs::create_directory("bajki/b2.jpg");
+    write_file("bajki/b3.jpg", text("GIF89a"));
+    write_file("bajki/b4.jpg", cut(read_file("bajki/b1.jpg"), 700));
+    write_file("bajki/b5.jpg", jpg_of(2, 3));
+    write_file("data.txt", text("2\n0\n0\n0\n0\n"));
+    autoplay_start(1);
+    for (int n = 2; n <= 5; n++) {
+        SCOPED_TRACE(n);
+        ASSERT_EQ(game.picture_no, n);
+        testing::internal::CaptureStderr();
+        autoplay_round();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(game.placed_count, 0) << "the round was not finished";
+        EXPECT_EQ(err.find("b" + std::to_string(n) + ".jpg") != std::string::npos, n != 5) << err;
+    }
+    EXPECT_EQ(read_file("data.txt"), text("6\n0\n0\n0\n0\n"));
+    autoplay_stop();
+    harness_leave_temp_dir();
+}
+
+namespace {
+
+// Start-up as far as it goes headless, in a child process: the samples read
+// before main, then init_graphics, which stops on a missing sample before it
+// opens anything, and the bitmaps, fonts and images.
+void start_up_here()
+{
+    load_audio();
+    SAMPLE *loaded[] = {game.snd_click, game.snd_tile, game.snd_bonus};
+    for (int i = 0; i < 3; i++)
+        if (!loaded[i])
+            init_graphics();
+    create_game_resources();
+    std::exit(0);
+}
+
+// Copies of the folder's links, so that one start-up file can be replaced.
+void own_folder(const char *folder)
+{
+    fs::path linked = fs::read_symlink(folder);
+    fs::remove(folder);
+    fs::create_directory(folder);
+    for (const auto &entry : fs::directory_iterator(linked))
+        if (entry.path().extension() != ".jpg")
+            fs::create_symlink(entry.path(), fs::path(folder) / entry.path().filename());
+}
+
+} // namespace
+
+TEST(hostile_start_up_files, each_damaged_file_stops_the_game_naming_it)
+{
+    harness_start();
+    const char *files[] = {"muz/take.wav",          "muz/snd1.wav",          "muz/bonus.wav",
+                           "grafika/arialbd16.pcx", "grafika/arialbd14.pcx", "grafika/kursor.png",
+                           "grafika/menu2.png"};
+    for (const char *file : files) {
+        harness_enter_temp_dir();
+        own_folder("grafika");
+        own_folder("muz");
+        bytes good = read_file(fs::read_symlink(file));
+        fs::remove(file);
+        // In turn: missing, empty, garbage, cut to its header, cut in half, a header
+        // that promises more than there is, and the right header over noise.
+        std::vector<std::pair<std::string, bytes>> damages = {
+            {"missing", {}},
+            {"empty", bytes{}},
+            {"garbage", text(std::string(3000, '\x5a'))},
+            {"cut to 40 bytes", cut(good, 40)},
+            {"cut in half", cut(good, good.size() / 2)},
+            {"cut by one byte", cut(good, good.size() - 1)},
+        };
+        {
+            bytes b = good;
+            std::mt19937 random(3);
+            for (size_t i = 12; i < b.size(); i++)
+                b[i] = random();
+            damages.push_back({"noise after 12 bytes", b});
+        }
+        {
+            // The sizes in the header at their largest: the data chunk's, the
+            // picture's last column and row, the image's width and height.
+            std::string kind = fs::path(file).extension().string();
+            size_t from = kind == ".wav" ? 40 : kind == ".pcx" ? 8 : 16;
+            size_t to = kind == ".png" ? 24 : from + 4;
+            bytes b = good;
+            for (size_t i = from; i < to; i++)
+                b[i] = 0xFF;
+            damages.push_back({"sizes at their largest", b});
+        }
+        for (const auto &[how, data] : damages) {
+            SCOPED_TRACE(std::string(file) + ": " + how);
+            if (how != "missing")
+                write_file(file, data);
+            EXPECT_EXIT(start_up_here(), ::testing::ExitedWithCode(1), file);
+            fs::remove(file);
+        }
+        harness_leave_temp_dir();
+    }
+}
