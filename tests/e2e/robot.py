@@ -176,22 +176,25 @@ def cmd_window(args):
 
 
 def cmd_thumb(args):
-    """Waits until slot 1 of the thumbnail sheet shows the picture, the slot after it
-    none, and the screen stands still (the sheet has finished rolling in)."""
+    """Waits until the given slot (1 unless --slot says) of the thumbnail sheet shows
+    the picture, the slot after it something else, and the screen stands still (the
+    sheet has finished rolling in)."""
     ref = as_shown(stretch(load(args.picture), THUMB_W, THUMB_H))
+    sx = THUMB_X + (args.slot - 1) % 8 * 94
+    sy = THUMB_Y + (args.slot - 1) // 8 * 70
     deadline = time.monotonic() + args.timeout
     last = None
     while True:
         shot = capture()[:WIN_H, :WIN_W]
-        slot = shot[THUMB_Y:THUMB_Y + THUMB_H, THUMB_X:THUMB_X + THUMB_W]
-        nxt = shot[THUMB_Y:THUMB_Y + THUMB_H, THUMB_X + 94:THUMB_X + 94 + THUMB_W]
+        slot = shot[sy:sy + THUMB_H, sx:sx + THUMB_W]
+        nxt = shot[sy:sy + THUMB_H, sx + 94:sx + 94 + THUMB_W]
         here, there = mad(slot, ref), mad(nxt, ref)
         still = last is not None and np.array_equal(shot[window_mask()], last[window_mask()])
         if here < SAME and there > SAME * 2 and still:
             break
         if time.monotonic() > deadline:
-            timed_out(args, shot, f"no thumbnail of {args.picture} in slot 1 of a settled sheet "
-                      f"(slot 1 differs by {here:.1f}, slot 2 by {there:.1f}, still: {still})")
+            timed_out(args, shot, f"no thumbnail of {args.picture} in slot {args.slot} of a settled sheet "
+                      f"(the slot differs by {here:.1f}, the next by {there:.1f}, still: {still})")
         last = shot
         time.sleep(0.1)
     save(shot, args.save)
@@ -298,7 +301,7 @@ def main():
 
     command("board", cmd_board).add_argument("--other", help="a picture the board must not look like")
     command("window", cmd_window)
-    command("thumb", cmd_thumb)
+    command("thumb", cmd_thumb).add_argument("--slot", type=int, default=1)
     command("plan", cmd_plan).add_argument("--tile", type=int, default=180)
     for name, func in (("still", cmd_still), ("colour", cmd_colour)):
         p = sub.add_parser(name)

@@ -3,8 +3,8 @@
 # of a private X server and its eyes on the window's pixels only. It picks the
 # easiest level, solves the first picture by reading the board against the picture
 # file, and checks the finished picture, the progress file, the thumbnail sheet and
-# the next round; then the ways out (Esc in play; WYJSCIE, NIE, WYJSCIE, TAK) and
-# that the window survives F11 twice. It leaves the README's screenshots of the menu,
+# the next round; then the ways out (Esc in play; WYJSCIE, NIE, WYJSCIE, TAK), that a
+# second run goes on from the saved progress, and that the window survives F11 twice. It leaves the README's screenshots of the menu,
 # a round in play and the thumbnail sheet among its artifacts (docs/ has copies).
 source "$(dirname "$0")/common.sh" "$@"
 
@@ -51,8 +51,9 @@ drag() {
 }
 # Keys go to the window with the keyboard focus. There is no window manager here to
 # give it to the game, so the robot does, and waits until the X server says so. A key
-# is held for 50 ms: the game reads the key table once a frame and misses a shorter tap
-# on a busy machine.
+# is held for 200 ms: the game reads the key table once a frame and misses a shorter tap
+# on a busy machine, and Esc in a click wait ends the game only if it is still down
+# when the frame after the wait ends.
 press_key() {
   local window
   window=$(xdotool search --onlyvisible --name zamianka | head -n1)
@@ -63,20 +64,20 @@ press_key() {
     sleep 0.1
   done
   xdotool keydown "$1"
-  sleep 0.05
+  sleep 0.2
   xdotool keyup "$1"
 }
 # Out of the way of the board, the thumbnails and the buttons.
 park_mouse() { xdotool mousemove 795 595; }
 
-# From the menu to a shuffled board of the first picture at level 1.
+# From the menu to a shuffled board of picture N ($2, 1 if not given) at level 1.
 start_level_1() {
   e2e_start_game
   e2e_wait_window
   xdotool mousemove 390 433
   look still --save "$1"
   click_at 390 433
-  look board "$workdir/bajki/b1.jpg" --timeout 30
+  look board "$workdir/bajki/b${2:-1}.jpg" --timeout 30
   click_at 790 12
   park_mouse
 }
@@ -116,38 +117,52 @@ switch_mode() {
 e2e_start_x
 e2e_prepare_data
 
+# Solves picture N on the board with drags until the whole picture is revealed; the
+# drag half-way through the first pass is photographed into $2 when given.
+solve_picture() {
+  local attempt count middle n
+  for attempt in 1 2 3; do
+    read_board "$1"
+    count=$(grep -c . <<<"$drags" || true)
+    echo "robot: board $board, $count drags"
+    middle=$(( (count + 1) / 2 ))
+    n=0
+    while read -r fx fy tx ty; do
+      [ -n "$fx" ] || continue
+      n=$((n + 1))
+      if [ "$attempt" = 1 ] && [ "$n" = "$middle" ] && [ -n "${2:-}" ]; then
+        drag "$fx" "$fy" "$tx" "$ty" "$2"
+      else
+        drag "$fx" "$fy" "$tx" "$ty"
+      fi
+    done <<<"$drags"
+    park_mouse
+    # The finished picture fills the window once it has been revealed.
+    if peek window "$workdir/bajki/b$1.jpg" --timeout 15 --save "$shots/revealed.png"; then
+      return 0
+    fi
+    echo "robot: the picture is not whole yet; reading the board again"
+  done
+  e2e_fail "three passes of drags did not solve picture $1"
+}
+
+# Waits until data.txt holds exactly the five lines given.
+expect_progress() {
+  local want
+  want=$(printf '%s\n' "$@")
+  for _ in $(seq 50); do
+    [ "$(cat "$workdir/data.txt" 2>/dev/null)" = "$want" ] && break
+    sleep 0.1
+  done
+  cmp -s "$workdir/data.txt" <(printf '%s\n' "$@") ||
+    e2e_fail "data.txt holds: $(od -c "$workdir/data.txt" 2>&1 | head -3), not $*"
+}
+
 # 1. A whole game of one picture, into the next round, and out through WYJSCIE.
 start_level_1 "$shots/menu.png"
-for attempt in 1 2 3; do
-  read_board 1
-  count=$(grep -c . <<<"$drags" || true)
-  echo "robot: board $board, $count drags"
-  middle=$(( (count + 1) / 2 ))
-  n=0
-  while read -r fx fy tx ty; do
-    [ -n "$fx" ] || continue
-    n=$((n + 1))
-    if [ "$attempt" = 1 ] && [ "$n" = "$middle" ]; then
-      drag "$fx" "$fy" "$tx" "$ty" "$shots/play.png"
-    else
-      drag "$fx" "$fy" "$tx" "$ty"
-    fi
-  done <<<"$drags"
-  park_mouse
-  # The finished picture fills the window once it has been revealed.
-  if peek window "$workdir/bajki/b1.jpg" --timeout 15 --save "$shots/revealed.png"; then
-    break
-  fi
-  [ "$attempt" = 3 ] && e2e_fail "three passes of drags did not solve the picture"
-  echo "robot: the picture is not whole yet; reading the board again"
-done
+solve_picture 1 "$shots/play.png"
 
-for _ in $(seq 50); do
-  [ -f "$workdir/data.txt" ] && break
-  sleep 0.1
-done
-cmp -s "$workdir/data.txt" <(printf '2\n0\n0\n0\n0\n') ||
-  e2e_fail "data.txt after the first picture holds: $(od -c "$workdir/data.txt" 2>&1 | head -3)"
+expect_progress 2 0 0 0 0
 
 # A click shows the thumbnail sheet with the first picture in slot 1.
 click_at 795 595
@@ -177,7 +192,19 @@ click_at 367 300
 e2e_wait_exit 10
 [ "$game_status" = 0 ] || e2e_fail "TAK ended the game with status $game_status"
 
-# 2. A fresh start: F11 twice leaves a window in which a drag still swaps two tiles,
+# 2. The progress outlives the game: a new run at level 1 starts at picture 2, and
+# once it is solved the sheet shows pictures 1 and 2 in their slots.
+start_level_1 "$shots/menu-second-run.png" 2
+solve_picture 2
+expect_progress 3 0 0 0 0
+click_at 795 595
+look thumb "$workdir/bajki/b1.jpg" --slot 1 --timeout 20
+look thumb "$workdir/bajki/b2.jpg" --slot 2 --timeout 5
+press_key Escape
+e2e_wait_exit 5
+[ "$game_status" = 0 ] || e2e_fail "Esc on the sheet ended the game with status $game_status"
+
+# 3. A fresh start: F11 twice leaves a window in which a drag still swaps two tiles,
 # and Esc in play ends the game at once with status 0.
 rm -f "$workdir/data.txt"
 start_level_1 "$shots/menu-again.png"
