@@ -2,6 +2,7 @@
 // tells an idle pass from one with something new to draw.
 #include "app/present.h"
 
+#include <cstring>
 #include <initializer_list>
 
 #include "app/game_state.h"
@@ -13,16 +14,23 @@ void show_buffer()
 
 unsigned long long state_hash()
 {
-    // The numbers of the game state lie together from board up to tick_count.
+    // The numbers of the game state lie together from board up to tick_count,
+    // whole ints; they are taken eight bytes at a time, as the hash runs twice
+    // in every frame.
     const unsigned char *from = reinterpret_cast<const unsigned char *>(&game.board);
     const unsigned char *to = reinterpret_cast<const unsigned char *>(&game.tick_count);
-    unsigned long long h = 14695981039346656037ull; // FNV-1a
-    auto mix = [&h](unsigned char byte) {
-        h ^= byte;
-        h *= 1099511628211ull;
+    unsigned long long h = 14695981039346656037ull;
+    auto mix = [&h](unsigned long long word) {
+        h = (h ^ word) * 1099511628211ull;
+        h ^= h >> 29;
     };
-    for (const unsigned char *p = from; p < to; p++)
-        mix(*p);
+    for (; from + 8 <= to; from += 8) {
+        unsigned long long word;
+        std::memcpy(&word, from, 8);
+        mix(word);
+    }
+    for (; from < to; from++)
+        mix(*from);
     for (int k : {KEY_SPACE, KEY_ESC, KEY_F11})
         mix(key[k] ? 1 : 0);
     return h | 1; // never 0, which means "no quiet state"
