@@ -2,8 +2,48 @@
 // sound guarded by its latch, and the switch between window and full screen.
 #include "app/input.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include "app/game_state.h"
 #include "app/startup.h"
+
+// The input wake-up: Allegro's input thread writes a byte here whenever the
+// mouse or a key changes; -1 until installed (never, headless).
+static int wakeup_pipe[2] = {-1, -1};
+
+static void signal_input()
+{
+    char byte = 1;
+    // A full pipe already holds a wake-up.
+    [[maybe_unused]] ssize_t written = write(wakeup_pipe[1], &byte, 1);
+}
+
+static void on_mouse_change(int) { signal_input(); }
+static void on_key_change(int) { signal_input(); }
+
+void install_input_wakeup()
+{
+    if (wakeup_pipe[0] >= 0 || pipe2(wakeup_pipe, O_NONBLOCK | O_CLOEXEC) != 0)
+        return;
+    mouse_callback = on_mouse_change;
+    keyboard_lowlevel_callback = on_key_change;
+}
+
+void rest_until_input(int ms)
+{
+    if (wakeup_pipe[0] < 0) {
+        rest(1);
+        return;
+    }
+    pollfd p{wakeup_pipe[0], POLLIN, 0};
+    if (poll(&p, 1, ms) > 0) {
+        char drain[64];
+        while (read(wakeup_pipe[0], drain, sizeof drain) > 0) {
+        }
+    }
+}
 
 void latch_mouse()
 {

@@ -90,7 +90,12 @@ frame_end play_frame()
         game.placed_count = 0;
         return round_over;
     }
-    rest(1);
+    // An idle frame sleeps until the mouse or a key changes: nothing else can
+    // change what the next frame would draw.
+    if (quiet)
+        rest_until_input(100);
+    else
+        rest(1);
     if (!quiet)
         show_buffer();
     if (box_over_finished)

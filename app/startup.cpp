@@ -223,6 +223,7 @@ void init_graphics()
     jpgalleg_init();
     install_mouse();
     install_keyboard();
+    install_input_wakeup();
     set_color_depth(16);
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 800, 600, 0, 0) != 0) {
         std::string message = std::string("cannot open an 800 x 600 window in 16-bit colour: ") + allegro_error;

@@ -81,7 +81,11 @@ void run_menu()
             game.exit_pending = 1;
             break;
         }
-        rest(1);
+        // A pass that skipped everything sleeps until the mouse or a key changes.
+        if (before == settled)
+            rest_until_input(100);
+        else
+            rest(1);
         if (game.cur_mouse_b != 0) {
             if (game.exit_pending == 0)
                 play_sample(game.snd_tile, 255, 127, 1000, 0);

@@ -3,6 +3,7 @@
 #include "screens/screens.h"
 
 #include "app/game_state.h"
+#include "app/input.h"
 #include "app/present.h"
 
 // Spins until the timer has raised tick_count to `ticks`; reloaded on every check.
@@ -48,15 +49,24 @@ void wait_for_click()
             phase++;
             game.tick_count.store(0);
         }
+        bool drew = false;
         if ((phase < 10 || phase > 20) && shown != screen_plain) {
             show_buffer();
             shown = screen_plain;
+            drew = true;
         }
         if (phase >= 11 && phase <= 19 && shown != screen_prompt) {
             masked_blit(game.menu_image, screen, 180, 397, 300, 280, 200, 25);
             shown = screen_prompt;
+            drew = true;
         }
-        rest(1);
+        // Between two phases only a button or Esc can end the wait: the pass
+        // sleeps until input comes or until about a tick before the next phase.
+        int ticks_left = 31 - game.tick_count.load();
+        if (!drew && ticks_left > 2)
+            rest_until_input((ticks_left - 1) * 3);
+        else
+            rest(1);
         if (key[KEY_ESC]) {
             game.exit_pending = 1;
             break;
