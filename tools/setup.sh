@@ -10,6 +10,7 @@ packages=(
   libcairo2-dev libfreetype-dev libvorbis-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation
   libgtest-dev xvfb xdotool x11-apps imagemagick desktop-file-utils appstream
   python3-pil python3-numpy
+  clang libclang-rt-14-dev libbenchmark-dev libx11-dev
 )
 
 missing=()
