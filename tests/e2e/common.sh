@@ -16,7 +16,14 @@ game_pid=
 workdir=$(mktemp -d /tmp/zamianka-e2e-XXXXXX)
 
 e2e_cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  if [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; then
+    # A game caught in its signal handler may not end by itself.
+    for _ in $(seq 20); do
+      kill -0 "$game_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -9 "$game_pid" 2>/dev/null || true
+  fi
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$workdir"
 }
