@@ -57,7 +57,7 @@ bytes jpg_of(int w, int h)
     clear_to_color(b, makecol(200, 0, 0));
     for (int y = 0; y < h; y += 16)
         hline(b, 0, y, w - 1, makecol(0, 0, 200));
-    save_jpg_ex("made.jpg", b, nullptr, 90, JPG_SAMPLING_411, nullptr);
+    save_jpg_ex("made.jpg", b, default_palette, 90, JPG_SAMPLING_411, nullptr);
     destroy_bitmap(b);
     bytes data = read_file("made.jpg");
     fs::remove("made.jpg");
