@@ -85,6 +85,7 @@ if [ -f "$robot" ]; then
   sleep 5 # the sheet rolls out, then its click wait
   click_at 795 595
   sleep 2
+  [ "$(head -n1 "$work/data.txt" 2>/dev/null)" = 2 ] || echo "warning: the picture was not solved (no progress saved)"
   measure "finished picture"
 else
   echo "finished picture: no robot player at $robot"
