@@ -106,6 +106,20 @@ frame_end play_frame()
     return frame_goes_on;
 }
 
+void set_up_round()
+{
+    setup_grid();
+    load_round_picture();
+    add_thumbnail();
+    play_round_intro();
+    draw_bottom_bar();
+    shuffle_board();
+    game.move_count = 0;
+    game.quiet_hash = 0;
+    // Whatever button started this round must be let go before a tile can be picked up.
+    game.drag_blocked = 1;
+}
+
 void play_game()
 {
     show_mouse(screen);
@@ -117,17 +131,7 @@ void play_game()
     while (!key[KEY_ESC]) {
         if (game.exit_pending == 1)
             return;
-        setup_grid();
-        load_round_picture();
-        add_thumbnail();
-        play_round_intro();
-        draw_bottom_bar();
-        shuffle_board();
-        game.move_count = 0;
-        game.quiet_hash = 0;
-        // Whatever button started this round must be let go before a tile can be picked up.
-        game.drag_blocked = 1;
-
+        set_up_round();
         frame_end end = frame_goes_on;
         while (end == frame_goes_on && !key[KEY_ESC])
             end = play_frame();

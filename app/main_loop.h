@@ -5,6 +5,11 @@
 // rounds and frames until Esc, the exit entry of the menu or TAK; returns then.
 void play_game();
 
+// A round's setup: the grid, the picture and its thumbnail, the intro with its
+// click wait, the bottom bar and the shuffle; the round then starts with no
+// move, nothing drawn yet and the press held from before blocked.
+void set_up_round();
+
 // How a frame ended: the game goes on, the finished picture was left with a left
 // press (the next round starts), or the player answered TAK.
 enum frame_end { frame_goes_on, round_over, game_over };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/files.h"
 #include "app/game_state.h"
 #include <jpgalleg.h>
 #include <loadpng.h>
@@ -23,15 +24,9 @@ static const char music_path[] = "muz/Grajkowie - Karol Dyl - Hop Hop Hula.ogg";
 // samples are loaded first of all, so the game reads its PCM WAV files itself.
 static SAMPLE *read_wav_sample(const char *path)
 {
-    FILE *f = std::fopen(path, "rb");
-    if (!f)
-        return nullptr;
     std::vector<unsigned char> data;
-    unsigned char chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        data.insert(data.end(), chunk, chunk + n);
-    std::fclose(f);
+    if (!read_whole_file(path, data))
+        return nullptr;
 
     auto u16 = [&](size_t at) { return unsigned(data[at] | data[at + 1] << 8); };
     auto u32 = [&](size_t at) { return unsigned(u16(at) | u16(at + 2) << 16); };
@@ -138,15 +133,9 @@ static void fail_on_file(const char *path)
 // the 256-colour palette at the end of the file.
 static bool pcx_is_whole(const char *path)
 {
-    std::FILE *f = std::fopen(path, "rb");
-    if (!f)
-        return false;
     std::vector<unsigned char> d;
-    unsigned char chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        d.insert(d.end(), chunk, chunk + n);
-    std::fclose(f);
+    if (!read_whole_file(path, d))
+        return false;
 
     const size_t header = 128, palette = 769;
     if (d.size() < header + palette || d[0] != 10 || d[2] != 1 || d[3] != 8 || d[65] != 1)

@@ -18,14 +18,7 @@ static void start_round(int level)
 {
     autoplay_start(level);
     mouse_b = 1;
-    setup_grid();
-    load_round_picture();
-    add_thumbnail();
-    play_round_intro();
-    draw_bottom_bar();
-    shuffle_board();
-    game.move_count = 0;
-    game.drag_blocked = 1;
+    set_up_round();
     mouse_x = 400;
     mouse_y = 300;
     mouse_b = 0;

@@ -6,6 +6,7 @@
 #include <jpgalleg.h>
 #include <vector>
 
+#include "app/files.h"
 #include "app/game_state.h"
 #include "app/startup.h"
 
@@ -110,16 +111,8 @@ static bool headers_complete(const std::vector<unsigned char> &d)
 // data is followed by end-of-image markers for the decoder to stop on.
 static BITMAP *read_jpg(const std::string &path)
 {
-    FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return nullptr;
     std::vector<unsigned char> data;
-    unsigned char chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        data.insert(data.end(), chunk, chunk + n);
-    std::fclose(f);
-    if (!headers_complete(data))
+    if (!read_whole_file(path, data) || !headers_complete(data))
         return nullptr;
     int size = int(data.size());
     for (int i = 0; i < 64; i++)

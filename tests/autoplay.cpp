@@ -63,15 +63,7 @@ int autoplay_round()
     // The round's setup, in the main loop's order; the intro's click wait ends at
     // once on the press that left the last round.
     mouse_b = 1;
-    setup_grid();
-    load_round_picture();
-    add_thumbnail();
-    play_round_intro();
-    draw_bottom_bar();
-    shuffle_board();
-    game.move_count = 0;
-    game.quiet_hash = 0;
-    game.drag_blocked = 1;
+    set_up_round();
 
     // The frame body sees the input latched by the frame before it, so each
     // state of the mouse is held for a frame and acted on in the next.
