@@ -6,17 +6,6 @@
 namespace bajki {
 
 namespace {
-double enter(cairo_t *cr, double x, double y, double s, bool flip = false)
-{
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, flip ? -s : s, s);
-    return 2.8 / s;
-}
-void leave(cairo_t *cr) { cairo_restore(cr); }
-void rect(cairo_t *cr, double x, double y, double w, double h) { cairo_rectangle(cr, x, y, w, h); }
-void poly(cairo_t *cr, std::initializer_list<double> xy) { path_polygon(cr, xy.begin(), (int)xy.size() / 2); }
-
 void eye(cairo_t *cr, double x, double y, double r)
 {
     path_ellipse(cr, x, y, r, r * 1.25);

@@ -7,6 +7,19 @@
 
 namespace bajki {
 
+// Enters the local frame of a character or thing at (x, y), scale s (mirrored
+// when flip); returns the outline width that stays about 3 px on screen.
+inline double enter(cairo_t *cr, double x, double y, double s, bool flip = false)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, flip ? -s : s, s);
+    return 2.8 / s;
+}
+inline void leave(cairo_t *cr) { cairo_restore(cr); }
+inline void rect(cairo_t *cr, double x, double y, double w, double h) { cairo_rectangle(cr, x, y, w, h); }
+inline void poly(cairo_t *cr, std::initializer_list<double> xy) { path_polygon(cr, xy.begin(), (int)xy.size() / 2); }
+
 const uint32_t ink = 0x2a2220; // outline colour of every shape
 
 // Filling. shaded() fills the current path with a soft top-light gradient of

@@ -5,21 +5,6 @@
 
 namespace bajki {
 
-namespace {
-// Enters the local frame of a thing at (x, y), s; returns the outline width
-// that stays about 3 px on screen.
-double enter(cairo_t *cr, double x, double y, double s, bool flip = false)
-{
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, flip ? -s : s, s);
-    return 2.8 / s;
-}
-void leave(cairo_t *cr) { cairo_restore(cr); }
-void rect(cairo_t *cr, double x, double y, double w, double h) { cairo_rectangle(cr, x, y, w, h); }
-void poly(cairo_t *cr, std::initializer_list<double> xy) { path_polygon(cr, xy.begin(), (int)xy.size() / 2); }
-} // namespace
-
 void sun(cairo_t *cr, double x, double y, double r, uint32_t c, bool face)
 {
     path_star(cr, x, y, r * 1.45, r * 1.05, 12, 0.1);
