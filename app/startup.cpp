@@ -208,7 +208,7 @@ void init_graphics()
                      music_path);
 
     if (allegro_init() != 0)
-        fail_and_exit("cannot start Allegro");
+        fail_and_exit((std::string("cannot start Allegro: ") + allegro_error).c_str());
     jpgalleg_init();
     install_mouse();
     install_keyboard();

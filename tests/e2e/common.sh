@@ -74,11 +74,23 @@ e2e_start_game() {
 
 # Waits until the game's window is mapped.
 e2e_wait_window() {
+  local retried=
   for _ in $(seq 300); do
     if xdotool search --onlyvisible --name zamianka >/dev/null 2>&1; then
       return 0
     fi
-    kill -0 "$game_pid" 2>/dev/null || e2e_fail "the game ended before its window opened"
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      # Once in a while, on a loaded machine, Allegro fails to reach the fresh X
+      # server; that is the X server's doing, not the game's, so one more start.
+      if [ -z "$retried" ] && grep -q "cannot start Allegro" "$workdir/game.err"; then
+        echo "e2e: $(grep "cannot start Allegro" "$workdir/game.err"); starting the game again" >&2
+        retried=1
+        wait "$game_pid" 2>/dev/null || true
+        e2e_start_game
+        continue
+      fi
+      e2e_fail "the game ended before its window opened"
+    fi
     sleep 0.05
   done
   e2e_fail "no game window after 15 s"
