@@ -211,6 +211,20 @@ void meadow(cairo_t *cr, pic_rng &r, double y0, uint32_t grass)
     meadow_detail(cr, r, y0 + 10, 600, 44, grass);
 }
 
+void lake(cairo_t *cr, pic_rng &r, double cx, double cy, double rx, double ry, double y0, double y1, uint32_t top,
+          uint32_t bottom)
+{
+    path_ellipse(cr, cx, cy, rx, ry);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    water(cr, r, y0, y1, top, bottom);
+    cairo_restore(cr);
+    path_ellipse(cr, cx, cy, rx, ry);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
 void water(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t top, uint32_t bottom)
 {
     bands(cr, r, y0, y1, top, bottom, std::max(2, (int)((y1 - y0) / 60)), 14, 0.14);

@@ -245,15 +245,7 @@ void pond(cairo_t *cr, pic_rng &r)
     day_sky(cr, r, 240, 0x60c0ff, 0xe8fff0, 100, 70);
     hill(cr, 230, 18, 0.5, 1.4, 0x9ad860);
     meadow(cr, r, 250, 0x70c050);
-    path_ellipse(cr, 400, 450, 380, 120);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    water(cr, r, 320, 580, 0x60c8f0, 0x2a7ac0);
-    cairo_restore(cr);
-    path_ellipse(cr, 400, 450, 380, 120);
-    set_hex(cr, ink);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    lake(cr, r, 400, 450, 380, 120, 320, 580, 0x60c8f0, 0x2a7ac0);
     lily_pad(cr, 200, 430, 1.2, true);
     lily_pad(cr, 560, 500, 1.4, false);
     lily_pad(cr, 350, 520, 0.9, true);
@@ -816,15 +808,7 @@ void camping(cairo_t *cr, pic_rng &r)
     water(cr, r, 300, 420, 0x4a6ab0, 0x2a3a7a);
     cairo_restore(cr);
     meadow(cr, r, 330, 0x3a7a4a);
-    path_ellipse(cr, 620, 370, 200, 40);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    water(cr, r, 320, 420, 0x5a7ac0, 0x2a3a7a);
-    cairo_restore(cr);
-    path_ellipse(cr, 620, 370, 200, 40);
-    set_hex(cr, ink);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    lake(cr, r, 620, 370, 200, 40, 320, 420, 0x5a7ac0, 0x2a3a7a);
     for (int i = 0; i < 4; i++) tree(cr, 30 + i * 70, 380 + (i % 2) * 20, 1.2, vary(r, 0x2a6a4a, 0.2), 1, r);
     tent(cr, 260, 520, 1.6, 0xff8a30, 0xffe040);
     campfire(cr, 460, 560, 1.1);
@@ -857,15 +841,7 @@ void desert(cairo_t *cr, pic_rng &r)
         cairo_stroke(cr);
     }
     // an oasis with palms
-    path_ellipse(cr, 640, 380, 120, 30);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    water(cr, r, 350, 410, 0x50c8f0, 0x2a8ad0);
-    cairo_restore(cr);
-    path_ellipse(cr, 640, 380, 120, 30);
-    set_hex(cr, ink);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    lake(cr, r, 640, 380, 120, 30, 350, 410, 0x50c8f0, 0x2a8ad0);
     palm(cr, 560, 390, 1.0, false);
     palm(cr, 740, 380, 1.2, true);
     camel(cr, 300, 520, 1.5, false);
