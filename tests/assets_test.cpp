@@ -2,7 +2,11 @@
 // the game's texts and fit their rows and boxes, the pointer and the menu sheet keep
 // the mask colour and pixel values the game relies on, and the sounds and music open.
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -15,6 +19,7 @@
 namespace {
 
 const char *const small_font_path = "grafika/arialbd14.pcx";
+const char *const music_path = "muz/Grajkowie - Karol Dyl - Hop Hop Hula.ogg";
 const char *const large_font_path = "grafika/arialbd16.pcx";
 
 // Every text the game draws, with sample numbers in place of its %d.
@@ -345,9 +350,85 @@ TEST_F(data_files, sounds_load_as_short_mono_samples)
     }
 }
 
+TEST_F(data_files, tile_tick_rattles_at_shuffle_speed_and_ends_softly)
+{
+    // The level-5 shuffle plays the tick 1.6 times faster every 6 ms: a short body keeps
+    // the ticks apart as a rattle, where a long one stacks a dozen of them into a drone.
+    SAMPLE *tick = load_sample("muz/snd1.wav");
+    ASSERT_NE(tick, nullptr);
+    ASSERT_EQ(tick->bits, 16);
+    const double speed = 1.6;
+    std::vector<double> v(tick->len);
+    double peak = 0;
+    for (size_t i = 0; i < v.size(); i++) {
+        v[i] = (static_cast<const uint16_t *>(tick->data)[i] - 32768) / 32768.0; // Allegro keeps them unsigned
+        peak = std::max(peak, std::fabs(v[i]));
+    }
+    // Loudness in each millisecond as heard at shuffle speed; the body is the span within 20 dB of the loudest.
+    const size_t ms = std::lround(tick->freq * speed / 1000);
+    std::vector<double> loudness;
+    for (size_t i = 0; i + ms <= v.size(); i += ms) {
+        double sum = 0;
+        for (size_t k = i; k < i + ms; k++)
+            sum += v[k] * v[k];
+        loudness.push_back(std::sqrt(sum / ms));
+    }
+    const double top = *std::max_element(loudness.begin(), loudness.end());
+    std::vector<size_t> loud;
+    for (size_t i = 0; i < loudness.size(); i++)
+        if (loudness[i] >= top / 10)
+            loud.push_back(i);
+    const size_t body_ms = loud.back() - loud.front() + 1;
+    EXPECT_GE(body_ms, 13u);
+    EXPECT_LE(body_ms, 21u);
+    EXPECT_LE(1000.0 * tick->len / tick->freq / speed, 45.0) << "more than 8 shuffle ticks would overlap";
+    EXPECT_GT(peak, 0.5) << "heard alone at level 1 it stays as loud as the other sounds";
+    EXPECT_LT(std::fabs(v.front()), 0.01 * peak) << "a click at its start";
+    EXPECT_LT(std::fabs(v.back()), 0.01 * peak) << "a click at its end";
+    destroy_sample(tick);
+}
+
+TEST(music_file, opens_with_its_melody_on_the_first_beat)
+{
+    // The game restarts the tune at every solved picture and fades it out a few bars
+    // later, so its first beat carries the lead's melody, not an introduction.
+    OggVorbis_File vf;
+    ASSERT_EQ(ov_fopen(music_path, &vf), 0);
+    const int rate = (int)ov_info(&vf, -1)->rate;
+    const size_t n = 8192, from = (size_t)(0.1 * rate);
+    std::vector<float> mono;
+    float **pcm;
+    int section;
+    for (long got; mono.size() < from + n && (got = ov_read_float(&vf, &pcm, 4096, &section)) > 0;)
+        for (long i = 0; i < got; i++)
+            mono.push_back(0.5f * (pcm[0][i] + pcm[1][i]));
+    ov_clear(&vf);
+    ASSERT_GE(mono.size(), from + n);
+
+    // The lead sings between 480 and 1400 Hz: its note stands far above the rest of that
+    // band, louder than a sine of 3 % of full scale (-30 dB); the chords' overtones and
+    // the drums stay below that.
+    std::vector<double> band; // power of each frequency bin, relative to a full-scale sine
+    for (size_t k = 480 * n / rate; k <= 1400 * n / rate; k++) {
+        double re = 0, im = 0;
+        for (size_t i = 0; i < n; i++) {
+            const double hann = 0.5 - 0.5 * std::cos(2 * M_PI * i / n), turn = 2 * M_PI * k * i / n;
+            re += hann * mono[from + i] * std::cos(turn);
+            im -= hann * mono[from + i] * std::sin(turn);
+        }
+        band.push_back((re * re + im * im) / (n * n / 16.0));
+    }
+    std::vector<double> sorted = band;
+    std::sort(sorted.begin(), sorted.end());
+    const double tone_db = 10 * std::log10(sorted.back());
+    const double above_db = 10 * std::log10(sorted.back() / sorted[sorted.size() / 2]);
+    EXPECT_GT(tone_db, -30.0) << "no melody in the first beat";
+    EXPECT_GT(above_db, 30.0) << "no clear tone in the first beat";
+}
+
 TEST(music_file, is_an_ogg_vorbis_stream_of_about_a_minute)
 {
-    std::ifstream in("muz/Grajkowie - Karol Dyl - Hop Hop Hula.ogg", std::ios::binary);
+    std::ifstream in(music_path, std::ios::binary);
     ASSERT_TRUE(in.good());
     const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GT(data.size(), 1000u);

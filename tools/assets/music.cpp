@@ -1,5 +1,6 @@
-// The background music: a bouncy polka-style tune in C major, composed here as note
-// lists, played by small additive instruments with drums, and encoded as Ogg Vorbis.
+// The background music: a bouncy polka-style tune in C major that opens with its
+// chorus, composed here as note lists, played by small additive instruments with
+// drums, and encoded as Ogg Vorbis.
 #include "assets.h"
 #include "synth.h"
 
@@ -29,15 +30,18 @@ struct section {
     const char *melody; // note:eighths, R for a rest; bars split by |
 };
 
-const section intro = {"C G7", "R:8 | R:4 G4:1 A4:1 B4:1 D5:1"};
-const section verse = {"C C F C G G7 C C", "C5:2 E5:1 G5:1 E5:2 C5:2 | D5:1 E5:1 F5:1 E5:1 D5:2 G4:2 | "
-                                           "A5:2 F5:1 A5:1 C6:2 A5:2 | G5:1 F5:1 E5:1 D5:1 C5:4 | "
-                                           "D5:2 B4:1 D5:1 G5:2 F5:2 | E5:1 F5:1 E5:1 D5:1 B4:2 G4:2 | "
-                                           "C5:1 E5:1 G5:1 C6:1 B5:1 G5:1 E5:2 | C5:2 G4:2 C5:2 R:2"};
-const section chorus = {"F F C C D7 G Dm G7", "A5:1 A5:1 A5:2 G5:1 F5:1 A5:2 | C6:2 A5:2 F5:4 | "
-                                              "G5:1 G5:1 G5:2 F5:1 E5:1 G5:2 | C6:2 G5:2 E5:4 | "
+// The chorus opens the tune: the game restarts it at every solved picture and fades it
+// out within a few bars, so its hook is what players hear. It rises from C to F and
+// turns through D7 back home.
+const section chorus = {"C C F F D7 G Dm G7", "G5:1 G5:1 G5:2 F5:1 E5:1 G5:2 | C6:2 G5:2 E5:4 | "
+                                              "A5:1 A5:1 A5:2 G5:1 F5:1 A5:2 | C6:2 A5:2 F5:4 | "
                                               "F#5:1 A5:1 D6:2 C6:1 A5:1 F#5:2 | G5:2 B5:2 D6:2 B5:2 | "
                                               "F5:1 E5:1 D5:1 F5:1 A5:2 F5:2 | G5:2 F5:1 D5:1 B4:2 G4:2"};
+// The verse ends on G7, running up to the hook's first note.
+const section verse = {"C C F C G G7 C G7", "C5:2 E5:1 G5:1 E5:2 C5:2 | D5:1 E5:1 F5:1 E5:1 D5:2 G4:2 | "
+                                            "A5:2 F5:1 A5:1 C6:2 A5:2 | G5:1 F5:1 E5:1 D5:1 C5:4 | "
+                                            "D5:2 B4:1 D5:1 G5:2 F5:2 | E5:1 F5:1 E5:1 D5:1 B4:2 G4:2 | "
+                                            "C5:1 E5:1 G5:1 C6:1 B5:1 G5:1 E5:2 | B4:1 C5:1 D5:1 E5:1 F5:2 D5:2"};
 const section ending = {"Dm G7 C C", "F5:1 E5:1 D5:1 F5:1 A5:2 B5:2 | C6:2 B5:1 A5:1 G5:2 F5:1 D5:1 | "
                                      "E5:1 G5:1 C6:1 E6:1 D6:1 B5:1 G5:2 | C6:2 R:6"};
 
@@ -357,12 +361,16 @@ std::vector<float> reverb(const std::vector<float> &in, int spread)
 
 stereo compose()
 {
-    const double length = 38 * bar + 2.0;
+    const double length = 44 * bar + 2.0;
     stereo dry{std::vector<float>((size_t)(length * rate)), std::vector<float>((size_t)(length * rate))};
     stereo wet = dry;
     uint32_t seed = 0x48554C41u;
     double t = 0.1;
-    t = play_section(dry, wet, intro, t, {0, 0.09, 0}, false, seed);
+    // A cymbal greets the solved picture on the tune's first beat.
+    const note crash = hat(0.5, seed);
+    place(dry, t, crash, 0.2, 0.58);
+    place(wet, t, crash, 0.12, 0.58);
+    t = play_section(dry, wet, chorus, t, {0.19, 0.07, 0.1}, false, seed);
     t = play_section(dry, wet, verse, t, {0.22, 0, 0}, false, seed);
     t = play_section(dry, wet, chorus, t, {0.18, 0.06, 0}, false, seed);
     t = play_section(dry, wet, verse, t, {0.2, 0.07, 0.12}, false, seed);

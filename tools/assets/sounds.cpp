@@ -28,21 +28,32 @@ std::vector<float> make_click()
     return s;
 }
 
-// A small wooden block: a short marimba-like note whose bright overtone dies first, so that
-// it stays round when the game plays it faster.
+// A small wooden block knocked once: a dull knock of noise, then the block's three
+// modes. The body dies within about 27 ms so that, played 1.6 times faster 6 ms apart
+// in the shuffle, the knocks stay apart as a rattle instead of melting into a drone;
+// a quieter ring of the lowest mode trails off softly after it. Nothing sounds above
+// 5 kHz, so the sped-up tick stays free of hiss.
 std::vector<float> make_tick()
 {
-    std::vector<float> s = silence(0.11);
+    std::vector<float> s = silence(0.06);
+    uint32_t seed = 0x7711C4u;
+    const double f = 760, tail = 0.008 * rate;
+    double dull = 0;
     for (size_t i = 0; i < s.size(); i++) {
         const double t = (double)i / rate;
-        const double f = 620 * (1 + 0.04 * std::exp(-t / 0.004));
-        const double attack = std::min(1.0, t / 0.0015);
-        const double body = std::sin(two_pi * f * t) * std::exp(-t / 0.028);
-        const double knock = 0.35 * std::sin(two_pi * f * 3.9 * t) * std::exp(-t / 0.008);
-        const double sub = 0.25 * std::sin(two_pi * f * 0.5 * t) * std::exp(-t / 0.02);
-        s[i] = (float)(attack * (body + knock + sub));
+        // The pitch starts 3 % sharp and settles within a few milliseconds, as a knock does.
+        const double ph = two_pi * f * (t + 0.03 * 0.003 * (1 - std::exp(-t / 0.003)));
+        dull += 0.35 * (noise(seed) - dull);
+        const double knock = 0.45 * dull * std::exp(-t / 0.0012);
+        const double body = std::sin(ph) * (std::exp(-t / 0.011) + 0.05 * std::exp(-t / 0.025)) +
+                            0.3 * std::sin(2.71 * ph) * std::exp(-t / 0.005) +
+                            0.1 * std::sin(5.2 * ph) * std::exp(-t / 0.0025) +
+                            0.2 * std::sin(0.5 * ph) * std::exp(-t / 0.009);
+        const double attack = std::min(1.0, t / 0.0004);
+        const double end = std::min(1.0, (s.size() - 1 - i) / tail);
+        s[i] = (float)(attack * end * end * (body + knock));
     }
-    normalise(s, 0.6f);
+    normalise(s, 0.8f);
     return s;
 }
 
