@@ -17,7 +17,7 @@ void firework(cairo_t *cr, double x, double y, double r, uint32_t c)
 
 void safari(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 300, 0xffb060, 0xfff0c0, 620, 200);
+    day_sky(cr, r, 300, 0xffb060, 0xfff0c0, evening_clouds, 620, 200);
     hill(cr, 290, 16, 0.4, 1.3, 0xd8c070);
     // flat-topped trees of the savanna
     for (int i = 0; i < 3; i++) {
@@ -85,7 +85,7 @@ void robots(cairo_t *cr, pic_rng &r)
 
 void fairy_house(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 300, 0xb0a0ff, 0xffe8f0, 100, 80);
+    day_sky(cr, r, 300, 0xb0a0ff, 0xffe8f0, streaky_clouds);
     hill(cr, 300, 20, 0.5, 1.3, 0xa8e080);
     meadow(cr, r, 330, 0x80d060);
     // a winding path to the door
@@ -112,7 +112,7 @@ void fairy_house(cairo_t *cr, pic_rng &r)
 
 void dragon_scene(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 300, 0xff9a80, 0xffe8b0, -1, 0);
+    day_sky(cr, r, 300, 0xff9a80, 0xffe8b0, evening_clouds);
     for (int i = 0; i < 4; i++) {
         double x = i * 240 - 40, h = rng_real(r, 140, 220);
         cairo_move_to(cr, x - 40, 340);
@@ -140,7 +140,7 @@ void dragon_scene(cairo_t *cr, pic_rng &r)
 
 void gnomes(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 300, 0x80c8e0, 0xd8f0c0, 520, 60);
+    day_sky(cr, r, 300, 0x80c8e0, 0xd8f0c0, streaky_clouds);
     for (int i = 0; i < 8; i++) tree(cr, 30 + i * 105, 300 + (i % 2) * 10, 1.3 + (i % 3) * 0.2, vary(r, 0x3a8a4a, 0.2), i % 3 == 1 ? 2 : 1, r);
     for (int i = 0; i < 6; i++) {
         cairo_move_to(cr, 80 + i * 130, 0);
@@ -242,7 +242,7 @@ void band(cairo_t *cr, pic_rng &r)
 
 void pond(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 240, 0x60c0ff, 0xe8fff0, 100, 70);
+    day_sky(cr, r, 240, 0x60c0ff, 0xe8fff0, cloud_banks);
     hill(cr, 230, 18, 0.5, 1.4, 0x9ad860);
     meadow(cr, r, 250, 0x70c050);
     lake(cr, r, 400, 450, 380, 120, 320, 580, 0x60c8f0, 0x2a7ac0);
@@ -270,7 +270,7 @@ void pond(cairo_t *cr, pic_rng &r)
 
 void autumn(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 280, 0xa0c8e8, 0xfff0d0, 680, 80);
+    day_sky(cr, r, 280, 0xa0c8e8, 0xfff0d0, streaky_clouds);
     const uint32_t leaves[] = {0xff8a20, 0xe84a2a, 0xffc030, 0xc87030, 0xa0a030};
     for (int i = 0; i < 5; i++) tree(cr, 60 + i * 170, 320 + (i % 2) * 15, 1.4, leaves[i], i % 2 ? 3 : 0, r);
     meadow(cr, r, 330, 0xb0a040);
@@ -286,7 +286,7 @@ void autumn(cairo_t *cr, pic_rng &r)
 
 void market(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 230, 0x70c8ff, 0xfff0e0, 720, 70);
+    day_sky(cr, r, 230, 0x70c8ff, 0xfff0e0, puffy_clouds);
     for (int i = 0; i < 6; i++) house(cr, 60 + i * 140, 270, 1.1, vary(r, 0xf0c090, 0.2), vary(r, 0xc04a3a, 0.2), 0);
     tiles(cr, r, 0, 270, 800, 600, 40, 0xd8c8a8, 0xc0b090);
     stall(cr, 140, 440, 1.4, 0xff5a5a, 0xffffff, 0, r);
@@ -304,20 +304,27 @@ void market(cairo_t *cr, pic_rng &r)
 
 void lighthouse_scene(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 330, 0xff9a70, 0xfff0b0, 110, 260);
+    day_sky(cr, r, 330, 0xff9a70, 0xfff0b0, evening_clouds, 110, 260);
     water(cr, r, 320, 600, 0x40a8e0, 0x1a4a98);
     for (int i = 0; i < 6; i++) rock(cr, 560 + i * 45, 470 + (i % 2) * 20, 1.3 + (i % 3) * 0.3, vary(r, 0x8a7a6a, 0.2));
-    lighthouse(cr, 660, 440, 1.5);
+    // the beams fade out over the sea instead of ending at an edge
+    cairo_pattern_t *glow = cairo_pattern_create_radial(660, 184, 10, 660, 184, 420);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 1.0, 0.85, 0.85);
+    cairo_pattern_add_color_stop_rgba(glow, 0.5, 1.0, 1.0, 0.8, 0.45);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1.0, 0.97, 0.7, 0.0);
     for (int i = 0; i < 2; i++) {
-        cairo_move_to(cr, 660, 168);
-        cairo_line_to(cr, 660 - 360 + i * 720, 130 - 40);
-        cairo_line_to(cr, 660 - 360 + i * 720, 130 + 40);
+        cairo_move_to(cr, 660, 184);
+        cairo_line_to(cr, 660 - 420 + i * 840, 184 - 70);
+        cairo_line_to(cr, 660 - 420 + i * 840, 184 + 40);
         cairo_close_path(cr);
-        fill_only(cr, 0xfff8b0, 0.35);
     }
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    lighthouse(cr, 660, 440, 1.5);
     boat(cr, 220, 420, 1.1, 0x3a8ae0, 0xffffff, false);
-    boat(cr, 430, 380, 0.6, 0xe8402a, 0xffe040, true);
-    ship(cr, 110, 340, 0.35, 0x8a4a20, 0xffffff, false);
+    boat(cr, 420, 372, 0.6, 0xe8402a, 0xffe040, true);
+    ship(cr, 330, 338, 0.35, 0x8a4a20, 0xffffff, false);
     for (int i = 0; i < 5; i++) bird(cr, 560 + i * 50, 480 - (i % 2) * 14, 0.45, 0xffffff, 0xb0b0c0, i % 2);
     whale(cr, 300, 540, 0.8, 0x5a7ad0, false);
     fish(cr, 90, 560, 0.8, 0xffa020, 0xffffff, true);
@@ -356,7 +363,7 @@ void submarine_scene(cairo_t *cr, pic_rng &r)
 
 void volcano_island(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 300, 0x50b8f0, 0xfff0c0, 110, 80);
+    day_sky(cr, r, 300, 0x50b8f0, 0xfff0c0, cloud_banks);
     water(cr, r, 290, 600, 0x30c0d8, 0x1a5aa8);
     cairo_move_to(cr, 160, 420);
     cairo_curve_to(cr, 200, 340, 680, 330, 720, 420);
@@ -387,7 +394,7 @@ void kitchen(cairo_t *cr, pic_rng &r)
     }
     window(cr, 540, 30, 200, 150, 0xffffff, 0x9fd8ff, true);
     tree(cr, 600, 170, 0.6, 0x4aa83a, 3, r);
-    sun(cr, 700, 70, 18, 0xffd21a, false);
+    cloud(cr, 690, 80, 0.5, 0xffffff);
     cairo_rectangle(cr, 0, 300, 800, 150);
     shaded(cr, 0x60b0e0, 3);
     cairo_rectangle(cr, -5, 290, 810, 16);
@@ -436,7 +443,7 @@ void toys(cairo_t *cr, pic_rng &r)
         for (int k = 0; k <= i; k++) block(cr, 500 + k * 42 - i * 21 + 42, 600 - (2 - i) * 40 - 0, 1.0, candy(r));
     sitting(cr, 380, 520, 1.2, bear_of(0xb07a4a), false);
     ball(cr, 700, 420, 30, 0xffd040, 0xe8302a);
-    kite(cr, 120, 320, 0.9, 0xff5a5a, 0x40b0ff);
+    balloon(cr, 120, 300, 26, 0xff5a5a, 90);
     drum(cr, 280, 460, 0.9, 0x40c060);
     car(cr, 700, 520, 0.6, 0x60c060, true, 0);
     sitting(cr, 420, 380, 0.6, bunny_of(0xffe0f0), false);
@@ -445,7 +452,7 @@ void toys(cairo_t *cr, pic_rng &r)
 
 void knight_scene(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 300, 0x70b8ff, 0xf0f8ff, 720, 80);
+    day_sky(cr, r, 300, 0x70b8ff, 0xf0f8ff, puffy_clouds);
     castle(cr, 200, 330, 1.1, 0xd8d0c0, 0x3a6ae0);
     hill(cr, 310, 16, 1.0, 1.3, 0x9ad860);
     meadow(cr, r, 330, 0x6ac050);
@@ -512,7 +519,7 @@ void cat_family(cairo_t *cr, pic_rng &r)
 
 void dog_park(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 260, 0x70c0ff, 0xf0fff0, 110, 80);
+    day_sky(cr, r, 260, 0x70c0ff, 0xf0fff0, streaky_clouds);
     for (int i = 0; i < 5; i++) tree(cr, 60 + i * 175, 300 + (i % 2) * 12, 1.2, vary(r, 0x4aa83a, 0.15), i % 2 ? 4 : 0, r);
     meadow(cr, r, 300, 0x70c050);
     cairo_move_to(cr, -5, 420);
@@ -536,7 +543,7 @@ void dog_park(cairo_t *cr, pic_rng &r)
 
 void hen_house(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 280, 0x80d0ff, 0xfff8d8, 700, 80);
+    day_sky(cr, r, 280, 0x80d0ff, 0xfff8d8, puffy_clouds);
     hill(cr, 280, 16, 0.3, 1.3, 0xb0e080);
     meadow(cr, r, 300, 0x90c850);
     // the coop on legs with a ramp
@@ -570,7 +577,7 @@ void hen_house(cairo_t *cr, pic_rng &r)
 
 void vegetables(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 250, 0x70c8ff, 0xfff8e0, 90, 80);
+    day_sky(cr, r, 250, 0x70c8ff, 0xfff8e0, cloud_banks);
     house(cr, 700, 290, 1.0, 0xfff0c0, 0x3a8ae0, 0);
     hill(cr, 260, 14, 0.5, 1.5, 0x9ad860);
     meadow(cr, r, 290, 0x80c050);
@@ -658,7 +665,7 @@ void carousel_scene(cairo_t *cr, pic_rng &r)
 
 void airport(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 340, 0x60b0f0, 0xe8f4ff, 700, 80);
+    day_sky(cr, r, 340, 0x60b0f0, 0xe8f4ff, streaky_clouds);
     plane(cr, 330, 150, 1.3, 0xffffff, false);
     plane(cr, 620, 250, 0.6, 0xff8a30, true);
     // the tower and the terminal
@@ -762,7 +769,7 @@ void station(cairo_t *cr, pic_rng &r)
 
 void circus_outside(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 320, 0x60c0ff, 0xfff0e0, 100, 80);
+    day_sky(cr, r, 320, 0x60c0ff, 0xfff0e0, puffy_clouds);
     bunting(cr, r, 0, 120, 800, 140, 40);
     hill(cr, 320, 10, 0.5, 1.5, 0x9ad860);
     meadow(cr, r, 340, 0x70c050);
@@ -830,7 +837,7 @@ void camping(cairo_t *cr, pic_rng &r)
 
 void desert(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 280, 0x50a8f0, 0xfff0c0, 680, 80);
+    day_sky(cr, r, 280, 0x50a8f0, 0xfff0c0, streaky_clouds, 680, 80);
     for (int i = 0; i < 3; i++) pyramid(cr, 120 + i * 170, 300, 0.9 + (i % 2) * 0.4);
     sand(cr, r, 290, 600, 0xf0c870);
     for (int i = 0; i < 3; i++) {
@@ -855,7 +862,7 @@ void desert(cairo_t *cr, pic_rng &r)
 
 void picnic(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 260, 0x70c8ff, 0xfffbe0, 700, 80);
+    day_sky(cr, r, 260, 0x70c8ff, 0xfffbe0, puffy_clouds, 700, 80);
     hill(cr, 260, 24, 1.5, 1.2, 0xa0e080);
     tree(cr, 120, 340, 2.0, 0x4aa83a, 3, r);
     meadow(cr, r, 320, 0x7ac858);

@@ -4,7 +4,32 @@
 
 namespace bajki {
 
-void day_sky(cairo_t *cr, pic_rng &r, double horizon, uint32_t top, uint32_t bottom, double sx, double sy)
+namespace {
+
+// A long flat cloud: a streak with a few bumps on its top, outlined a little
+// darker than the sky, and a shaded underside.
+void streak(cairo_t *cr, double x, double y, double len, double h, uint32_t c, uint32_t underside, uint32_t edge)
+{
+    path_rounded_rect(cr, x - len / 2, y - h / 2, len, h, h / 2);
+    for (int i = 0; i < 3; i++) path_ellipse(cr, x - len * 0.25 + i * len * 0.22, y - h * 0.45, len * 0.12, h * 0.7);
+    set_hex(cr, edge);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke_preserve(cr);
+    set_hex(cr, c);
+    cairo_fill(cr);
+    path_rounded_rect(cr, x - len * 0.42, y + h * 0.05, len * 0.84, h * 0.42, h * 0.2);
+    fill_only(cr, underside);
+}
+
+void bird_flock(cairo_t *cr, pic_rng &r, double x, double y, uint32_t c)
+{
+    for (int i = 0; i < rng_int(r, 1, 3); i++)
+        flying_bird(cr, x + i * 22 - 20, y + (i % 2) * 12, rng_real(r, 0.9, 1.3), c);
+}
+
+} // namespace
+
+void day_sky(cairo_t *cr, pic_rng &r, double horizon, uint32_t top, uint32_t bottom, sky_look look, double sx, double sy)
 {
     sky(cr, top, bottom, horizon);
     // faint wide bands give the sky a shape of its own
@@ -13,19 +38,59 @@ void day_sky(cairo_t *cr, pic_rng &r, double horizon, uint32_t top, uint32_t bot
         fill_only(cr, 0xffffff, 0.18);
     }
     if (sx >= 0) sun(cr, sx, sy, 46, 0xffd21a, true);
-    scatter(r, 0, 0, 800, horizon - 30, 104, [&](double x, double y) {
-        if (sx >= 0 && std::hypot(x - sx, y - sy) < 95) return;
-        int k = rng_int(r, 0, 5);
-        if (k < 3) {
-            cloud(cr, x, y + 10, rng_real(r, 0.55, 1.0), mix_hex(0xffffff, candy(r), 0.12));
-        } else if (k < 5) {
-            uint32_t c = darker(mix_hex(top, 0x203050, 0.6), 0.2);
-            for (int i = 0; i < rng_int(r, 1, 3); i++)
-                flying_bird(cr, x + i * 22 - 20, y + (i % 2) * 12, rng_real(r, 0.9, 1.3), c);
-        } else {
-            kite(cr, x, y, 0.45, candy(r), candy(r));
+    auto near_sun = [&](double x, double y) { return sx >= 0 && std::hypot(x - sx, y - sy) < 95; };
+    uint32_t bird_c = darker(mix_hex(top, 0x203050, 0.6), 0.2);
+    switch (look) {
+    case puffy_clouds:
+        scatter(r, 0, 0, 800, horizon - 30, 104, [&](double x, double y) {
+            if (near_sun(x, y)) return;
+            if (rng_int(r, 0, 2)) cloud(cr, x, y + 10, rng_real(r, 0.55, 1.0), mix_hex(0xffffff, candy(r), 0.12));
+            else bird_flock(cr, r, x, y, bird_c);
+        });
+        break;
+    case streaky_clouds:
+        // high thin clouds, a few small round ones and swallows between them
+        scatter(r, 0, 0, 800, horizon - 20, 96, [&](double x, double y) {
+            if (near_sun(x, y)) return;
+            int k = rng_int(r, 0, 3);
+            if (k < 2) {
+                uint32_t c = mix_hex(0xffffff, top, rng_real(r, 0.0, 0.25));
+                streak(cr, x, y, rng_real(r, 80, 170), rng_real(r, 12, 20), c, mix_hex(c, bottom, 0.6), mix_hex(top, ink, 0.3));
+            } else if (k == 2) {
+                cloud(cr, x, y + 10, rng_real(r, 0.35, 0.5), mix_hex(0xffffff, candy(r), 0.1));
+            } else {
+                bird_flock(cr, r, x, y, bird_c);
+            }
+        });
+        break;
+    case cloud_banks: {
+        // heaped clouds along the horizon, a few small ones and gulls above
+        for (double x = rng_real(r, -60, 0); x < 860; x += rng_real(r, 100, 230)) {
+            double s = rng_real(r, 0.8, 1.4);
+            cloud(cr, x, horizon - rng_real(r, 30, 70), s, mix_hex(0xffffff, top, rng_real(r, 0.0, 0.3)));
+            if (rng_int(r, 0, 1)) cloud(cr, x + 50 * s, horizon - rng_real(r, 20, 50), s * 0.7, mix_hex(0xffffff, bottom, 0.2));
         }
-    });
+        scatter(r, 0, 0, 800, horizon - 110, 110, [&](double x, double y) {
+            if (near_sun(x, y)) return;
+            if (rng_int(r, 0, 1)) cloud(cr, x, y + 10, rng_real(r, 0.4, 0.7), mix_hex(0xffffff, top, 0.1));
+            else bird_flock(cr, r, x, y, rng_int(r, 0, 1) ? 0xffffff : bird_c);
+        });
+        break;
+    }
+    case evening_clouds:
+        // long clouds lit pink and gold from below by the low sun
+        scatter(r, 0, 0, 800, horizon - 20, 92, [&](double x, double y) {
+            if (near_sun(x, y)) return;
+            if (rng_int(r, 0, 3)) {
+                double t = y / horizon;
+                uint32_t c = mix_hex(0xb8a0d8, 0xffd0b0, t + rng_real(r, -0.15, 0.15));
+                streak(cr, x, y, rng_real(r, 90, 190), rng_real(r, 12, 22), c, mix_hex(0xffa070, 0xffe080, t), mix_hex(c, ink, 0.45));
+            } else {
+                bird_flock(cr, r, x, y, 0x4a3050);
+            }
+        });
+        break;
+    }
 }
 
 void night_sky(cairo_t *cr, pic_rng &r, double horizon, uint32_t top, uint32_t bottom, double mx, double my)
@@ -77,7 +142,7 @@ void bubbles(cairo_t *cr, pic_rng &r, double y0, double y1, double step)
 
 void farm(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 300, 0x56b4f0, 0xc8ecff, 90, 80);
+    day_sky(cr, r, 300, 0x56b4f0, 0xc8ecff, puffy_clouds, 90, 80);
     hill(cr, 250, 30, 0.5, 1.2, 0x9ad860);
     hill(cr, 330, 22, 2.0, 1.6, 0x6cc24a);
     meadow(cr, r, 340, 0x6cc24a);
@@ -96,7 +161,7 @@ void farm(cairo_t *cr, pic_rng &r)
 
 void sea(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 230, 0x4ab0f0, 0xd0f0ff, 700, 70);
+    day_sky(cr, r, 230, 0x4ab0f0, 0xd0f0ff, cloud_banks);
     water(cr, r, 220, 600, 0x40b8e8, 0x1a5aa8);
     boat(cr, 300, 240, 1.2, 0xe8402a, 0xffffff, false);
     boat(cr, 620, 232, 0.7, 0x3a8ae0, 0xffe040, true);
@@ -118,7 +183,7 @@ void sea(cairo_t *cr, pic_rng &r)
 
 void castle_scene(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 320, 0x8ac8ff, 0xfff0f8, 700, 80);
+    day_sky(cr, r, 320, 0x8ac8ff, 0xfff0f8, puffy_clouds);
     rainbow(cr, 130, 330, 150, 12);
     hill(cr, 300, 40, 1.0, 1.0, 0x8ad05a);
     castle(cr, 420, 360, 1.45, 0xc8c0d8, 0x7a5ae0);
@@ -134,7 +199,7 @@ void castle_scene(cairo_t *cr, pic_rng &r)
 
 void forest(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 220, 0x70c0f0, 0xe0f8ff, 400, 70);
+    day_sky(cr, r, 220, 0x70c0f0, 0xe0f8ff, streaky_clouds);
     hill(cr, 220, 25, 0.3, 1.4, 0x7ac060);
     for (int i = 0; i < 9; i++) tree(cr, 20 + i * 95 + rng_real(r, -15, 15), 300 + (i % 2) * 12, 1.0, vary(r, 0x3a8a3a, 0.2), 1 + (i % 2), r);
     hill(cr, 330, 16, 2.1, 2.0, 0x5aa848);
@@ -184,7 +249,7 @@ void space(cairo_t *cr, pic_rng &r)
 
 void train(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 300, 0x60c0ff, 0xe8f8ff, 690, 80);
+    day_sky(cr, r, 300, 0x60c0ff, 0xe8f8ff, streaky_clouds);
     hill(cr, 250, 40, 0.2, 1.3, 0xa0d870);
     for (int i = 0; i < 5; i++) tree(cr, 60 + i * 170, 270 + (i % 2) * 10, 0.7, vary(r, 0x4aa83a, 0.2), i % 3 == 0 ? 1 : 0, r);
     hill(cr, 330, 12, 1.5, 2.0, 0x7ac858);
@@ -237,7 +302,7 @@ void circus(cairo_t *cr, pic_rng &r)
 
 void winter(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 300, 0x7aa8e0, 0xe0ecff, -1, 0);
+    day_sky(cr, r, 300, 0x7aa8e0, 0xe0ecff, cloud_banks);
     hill(cr, 260, 50, 0.7, 1.1, 0xe8f0ff);
     for (int i = 0; i < 6; i++) tree(cr, 40 + i * 140 + rng_real(r, -20, 20), 300 - (i % 2) * 20, 0.8, vary(r, 0x2a7a4a, 0.15), 1, r);
     house(cr, 640, 380, 1.2, 0xe8b070, 0xb03a2a, 0);
@@ -257,7 +322,7 @@ void winter(cairo_t *cr, pic_rng &r)
 
 void garden(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 240, 0x6ac8ff, 0xf0fff0, 110, 80);
+    day_sky(cr, r, 240, 0x6ac8ff, 0xf0fff0, puffy_clouds);
     hill(cr, 240, 20, 1.0, 1.5, 0x9ae070);
     bush(cr, 500, 280, 1.2, 0x4aa83a, 0xff5a8a);
     bush(cr, 700, 270, 1.0, 0x3a9a3a, 0xffe040);
@@ -275,7 +340,7 @@ void garden(cairo_t *cr, pic_rng &r)
 
 void beach(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 220, 0x40b0ff, 0xd8f4ff, 110, 70);
+    day_sky(cr, r, 220, 0x40b0ff, 0xd8f4ff, puffy_clouds, 110, 70);
     water(cr, r, 210, 330, 0x3ac0e8, 0x1a8ad0);
     boat(cr, 580, 260, 0.7, 0xffffff, 0xff5a5a, true);
     cairo_move_to(cr, -5, 330);
@@ -299,7 +364,7 @@ void beach(cairo_t *cr, pic_rng &r)
 
 void dinosaurs(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 300, 0xffb070, 0xfff0c0, -1, 0);
+    day_sky(cr, r, 300, 0xffb070, 0xfff0c0, evening_clouds);
     volcano(cr, 620, 300, 1.2, 0x8a6a5a);
     hill(cr, 300, 20, 0.4, 1.5, 0xa0c860);
     palm(cr, 60, 380, 1.2, false);
@@ -314,7 +379,7 @@ void dinosaurs(cairo_t *cr, pic_rng &r)
 
 void balloons(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 420, 0x80d0ff, 0xfff8e0, 700, 80);
+    day_sky(cr, r, 420, 0x80d0ff, 0xfff8e0, puffy_clouds);
     for (int i = 0; i < 7; i++) {
         double x = 40 + i * 120, h = rng_real(r, 130, 200);
         house(cr, x, 500, h / 125, candy(r), vary(r, 0xc04a3a, 0.2), 0);
@@ -392,7 +457,7 @@ void jungle(cairo_t *cr, pic_rng &r)
 
 void city(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 330, 0x70c0ff, 0xe8f4ff, 720, 70);
+    day_sky(cr, r, 330, 0x70c0ff, 0xe8f4ff, streaky_clouds);
     const uint32_t bc[] = {0xf0a070, 0x80b0e0, 0xe0d070, 0xc090d0, 0x90d090, 0xf08080, 0xa0c0c0};
     double x = -10;
     for (int i = 0; x < 800; i++) {
@@ -418,7 +483,7 @@ void city(cairo_t *cr, pic_rng &r)
 
 void fire_engine(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 330, 0x80c8ff, 0xfff0d0, -1, 0);
+    day_sky(cr, r, 330, 0x80c8ff, 0xfff0d0, cloud_banks);
     house(cr, 600, 420, 1.9, 0xf0d890, 0x5a7ad0, 0);
     for (int i = 0; i < 4; i++) {
         // a little fire in a window
@@ -450,7 +515,7 @@ void fire_engine(cairo_t *cr, pic_rng &r)
 
 void pirates(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 330, 0x5ab8f0, 0xfff0c0, 90, 80);
+    day_sky(cr, r, 330, 0x5ab8f0, 0xfff0c0, puffy_clouds);
     cairo_move_to(cr, 560, 330);
     cairo_curve_to(cr, 600, 280, 760, 280, 820, 330);
     cairo_close_path(cr);
@@ -473,7 +538,7 @@ void pirates(cairo_t *cr, pic_rng &r)
 
 void tractor_farm(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 260, 0xffd890, 0xfff8e0, 680, 70);
+    day_sky(cr, r, 260, 0xffd890, 0xfff8e0, puffy_clouds, 680, 70);
     // striped fields, each stripe its own colour
     const uint32_t fc[] = {0xe8c050, 0x9ad060, 0xd0a040, 0x70b850, 0xf0d870, 0x8ac858, 0xc89a40, 0xa0d070};
     for (int i = 0; i < 8; i++) {
@@ -513,7 +578,7 @@ void tractor_farm(cairo_t *cr, pic_rng &r)
 
 void zoo(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 260, 0x70c8ff, 0xf0f8e0, 400, 60);
+    day_sky(cr, r, 260, 0x70c8ff, 0xf0f8e0, puffy_clouds);
     hill(cr, 250, 15, 0.5, 2, 0xb0d870);
     for (int i = 0; i < 3; i++) {
         // an enclosure with bars
@@ -544,7 +609,7 @@ void zoo(cairo_t *cr, pic_rng &r)
 
 void playground(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 280, 0x60c0ff, 0xe8fff0, 100, 80);
+    day_sky(cr, r, 280, 0x60c0ff, 0xe8fff0, streaky_clouds);
     tree(cr, 420, 300, 1.0, 0x4aa83a, 0, r);
     tree(cr, 760, 300, 1.2, 0x3a9a3a, 4, r);
     hill(cr, 290, 10, 0.5, 1.5, 0x8ad860);
@@ -621,7 +686,7 @@ void unicorn(cairo_t *cr, pic_rng &r)
 
 void bees(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 280, 0x80d8ff, 0xfffbe0, 700, 70);
+    day_sky(cr, r, 280, 0x80d8ff, 0xfffbe0, puffy_clouds, 700, 70);
     tree(cr, 140, 330, 2.0, 0x4aa83a, 0, r);
     line(cr, 170, 180, 170, 210, ink, 2);
     hive(cr, 170, 290, 1.0);
@@ -653,7 +718,7 @@ void aquarium(cairo_t *cr, pic_rng &r)
     shelf(cr, 30, 130, 200, 0x9a6a3a);
     for (int i = 0; i < 4; i++) block(cr, 60 + i * 45, 130, 0.8, candy(r));
     window(cr, 600, 60, 150, 150, 0xffffff, 0xa0e0ff, true);
-    sun(cr, 700, 110, 20, 0xffd21a, false);
+    cloud(cr, 690, 120, 0.5, 0xffffff);
     // a framed painting and a clock on the wall
     cairo_rectangle(cr, 370, 30, 130, 100);
     flat(cr, 0xc89040, 3);
@@ -664,7 +729,7 @@ void aquarium(cairo_t *cr, pic_rng &r)
     cairo_clip(cr);
     blob(cr, 420, 130, 60, 40, 0x60c060, 2);
     blob(cr, 480, 130, 40, 50, 0x4aa84a, 2);
-    sun(cr, 470, 62, 10, 0xffd21a, false);
+    cloud(cr, 410, 66, 0.3, 0xffffff);
     cairo_restore(cr);
     blob(cr, 735, 290, 36, 36, 0xffffff, 4);
     line(cr, 735, 290, 735, 266, ink, 3);
@@ -708,7 +773,7 @@ void aquarium(cairo_t *cr, pic_rng &r)
 
 void balloon_fest(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 420, 0xff9a70, 0xfff0b0, 640, 360);
+    day_sky(cr, r, 420, 0xff9a70, 0xfff0b0, evening_clouds, 640, 360);
     hill(cr, 400, 40, 0.5, 1.0, 0x9ad070);
     hill(cr, 460, 30, 2.2, 1.6, 0x6ab850);
     meadow(cr, r, 500, 0x5aa848);
@@ -725,7 +790,7 @@ void balloon_fest(cairo_t *cr, pic_rng &r)
 
 void treehouse(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 330, 0x70c8ff, 0xe8fff0, 720, 80);
+    day_sky(cr, r, 330, 0x70c8ff, 0xe8fff0, cloud_banks);
     hill(cr, 330, 16, 0.5, 1.4, 0x9ad860);
     meadow(cr, r, 350, 0x70c050);
     // a big trunk with a house in its crown

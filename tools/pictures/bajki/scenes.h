@@ -7,9 +7,13 @@ namespace bajki {
 void outdoor_scene(cairo_t *cr, int n); // scenes 1..28
 void more_scene(cairo_t *cr, int n);    // scenes 29..56
 
-// A daytime sky down to `horizon`: gradient, a sun at (sx, sy) unless sx < 0,
-// and clouds and birds spread over all of it.
-void day_sky(cairo_t *cr, pic_rng &r, double horizon, uint32_t top, uint32_t bottom, double sx, double sy);
+// How a daytime sky is dressed: round clouds, high streaks, clouds heaped on
+// the horizon, or long clouds lit from below at the end of the day.
+enum sky_look { puffy_clouds, streaky_clouds, cloud_banks, evening_clouds };
+// A daytime sky down to `horizon`: gradient, its clouds and birds spread over
+// all of it, and a sun at (sx, sy) unless sx < 0.
+void day_sky(cairo_t *cr, pic_rng &r, double horizon, uint32_t top, uint32_t bottom, sky_look look, double sx = -1,
+             double sy = 0);
 // A night sky with a moon at (mx, my) and stars everywhere.
 void night_sky(cairo_t *cr, pic_rng &r, double horizon, uint32_t top, uint32_t bottom, double mx, double my);
 // Sea floor and water from y0 down: sand, rocks, weed and bubbles.
