@@ -1089,8 +1089,44 @@ void robot(cairo_t *cr, double x, double y, double s, uint32_t c, int kind)
     leave(cr);
 }
 
+namespace {
+
+// Shoulder, elbow and hand of a child's left arm in each pose, in the child's
+// frame; the right arm is the same mirrored unless it has its own row.
+struct arm_shape { double ex, ey, hx, hy; };
+const arm_shape left_arm[] = {
+    {-22, -49, -30, -40}, // arms_down
+    {-22, -74, -30, -90}, // arms_up
+    {-22, -49, -30, -40}, // waving
+    {-22, -49, -30, -40}, // pointing
+    {-24, -46, -7, -42},  // holding
+    {-31, -50, -17, -38}, // hands_on_hips
+    {-30, -61, -46, -64}, // balancing
+};
+const arm_shape right_arm[] = {
+    {22, -49, 30, -40}, {22, -74, 30, -90}, {27, -72, 31, -97}, {31, -62, 48, -67},
+    {24, -46, 7, -42},  {31, -50, 17, -38}, {30, -61, 46, -64},
+};
+
+void arm(cairo_t *cr, double side, const arm_shape &a, uint32_t shirt, uint32_t skin, double w)
+{
+    for (int pass = 0; pass < 2; pass++) {
+        cairo_move_to(cr, side * 14, -58);
+        cairo_line_to(cr, a.ex, a.ey);
+        cairo_line_to(cr, a.hx, a.hy);
+        set_hex(cr, pass ? shirt : ink);
+        cairo_set_line_width(cr, w * (pass ? 2 : 3.4));
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    }
+    blob(cr, a.hx + side, a.hy, 5, 5, skin, w * 0.7);
+}
+
+} // namespace
+
 void kid(cairo_t *cr, double x, double y, double s, uint32_t skin, uint32_t hair, uint32_t shirt, uint32_t pants,
-         int hair_kind, bool arms_up)
+         int hair_kind, kid_pose pose)
 {
     double w = enter(cr, x, y, s);
     blob(cr, -9, -4, 10, 5, 0x4a3a3a, w);
@@ -1099,13 +1135,12 @@ void kid(cairo_t *cr, double x, double y, double s, uint32_t skin, uint32_t hair
     flat(cr, pants, w);
     rect(cr, 2, -34, 11, 30);
     flat(cr, pants, w);
-    double ay = arms_up ? -90 : -40;
-    line(cr, -14, -58, -30, ay, ink, w * 3.4);
-    line(cr, -14, -58, -30, ay, shirt, w * 2);
-    line(cr, 14, -58, 30, ay, ink, w * 3.4);
-    line(cr, 14, -58, 30, ay, shirt, w * 2);
-    blob(cr, -31, ay - 2, 5, 5, skin, w * 0.7);
-    blob(cr, 31, ay - 2, 5, 5, skin, w * 0.7);
+    // hands held in front of the body are drawn over it
+    bool in_front = pose == holding || pose == hands_on_hips;
+    if (!in_front) {
+        arm(cr, -1, left_arm[pose], shirt, skin, w);
+        arm(cr, 1, right_arm[pose], shirt, skin, w);
+    }
     if (hair_kind == 1) {
         // a skirt or dress
         poly(cr, {-14, -66, 14, -66, 22, -28, -22, -28});
@@ -1117,6 +1152,10 @@ void kid(cairo_t *cr, double x, double y, double s, uint32_t skin, uint32_t hair
     if (hair_kind == 1) {
         blob(cr, -20, -78, 7, 12, hair, w);
         blob(cr, 20, -78, 7, 12, hair, w);
+    }
+    if (in_front) {
+        arm(cr, -1, left_arm[pose], shirt, skin, w);
+        arm(cr, 1, right_arm[pose], shirt, skin, w);
     }
     blob(cr, 0, -84, 18, 18, skin, w);
     cairo_new_sub_path(cr);

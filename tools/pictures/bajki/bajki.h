@@ -202,8 +202,11 @@ void dragon(cairo_t *cr, double x, double y, double s, uint32_t c, uint32_t wing
 void snowman(cairo_t *cr, double x, double y, double s, uint32_t scarf, uint32_t hat);
 void gnome(cairo_t *cr, double x, double y, double s, uint32_t hat, uint32_t coat);
 void robot(cairo_t *cr, double x, double y, double s, uint32_t c, int kind);
+// What a child does with its arms.
+enum kid_pose { arms_down, arms_up, waving, pointing, holding, hands_on_hips, balancing };
+// hair_kind: 0 short, 1 pigtails and a dress, 2 a cap.
 void kid(cairo_t *cr, double x, double y, double s, uint32_t skin, uint32_t hair, uint32_t shirt,
-         uint32_t pants, int hair_kind, bool arms_up);
+         uint32_t pants, int hair_kind, kid_pose pose);
 void knight(cairo_t *cr, double x, double y, double s, uint32_t plume, uint32_t shield);
 void clown(cairo_t *cr, double x, double y, double s, uint32_t suit, uint32_t hair);
 void camel(cairo_t *cr, double x, double y, double s, bool flip);

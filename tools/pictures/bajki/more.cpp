@@ -67,7 +67,7 @@ void robots(cairo_t *cr, pic_rng &r)
     robot(cr, 640, 560, 1.4, 0x60d080, 0);
     robot(cr, 280, 330, 0.8, 0xff70c0, 1);
     robot(cr, 560, 330, 0.9, 0xffd040, 0);
-    kid(cr, 760, 600, 0.9, 0xffd8b8, 0x6a4020, 0xffe040, 0x3a5ab0, 2, true);
+    kid(cr, 760, 600, 0.9, 0xffd8b8, 0x6a4020, 0xffe040, 0x3a5ab0, 2, holding);
     gear(cr, 60, 580, 20, 0xc0c0c0, 8);
     gear(cr, 520, 590, 16, 0xffd040, 7);
     for (int i = 0; i < 4; i++) {
@@ -132,7 +132,7 @@ void dragon_scene(cairo_t *cr, pic_rng &r)
     castle(cr, 640, 420, 0.9, 0xe0d0c0, 0xe8402a);
     dragon(cr, 300, 520, 1.9, 0x60c060, 0xffa040, false);
     knight(cr, 700, 590, 1.0, 0x40b0ff, 0xe8302a);
-    kid(cr, 580, 590, 0.9, 0xffd8b8, 0xffd040, 0xff80c0, 0xff80c0, 1, true);
+    kid(cr, 580, 590, 0.9, 0xffd8b8, 0xffd040, 0xff80c0, 0xff80c0, 1, hands_on_hips);
     chest(cr, 120, 590, 1.0);
     for (int i = 0; i < 4; i++) flying_bird(cr, 380 + i * 40, 100 + (i % 2) * 20, 1.2, 0x5a3a4a);
     dragon(cr, 120, 160, 0.45, 0xc070ff, 0xffe040, false);
@@ -235,8 +235,9 @@ void band(cairo_t *cr, pic_rng &r)
     }
     for (int i = 0; i < 6; i++) star(cr, 40 + i * 145, 250 + (i % 2) * 50, 14, 0xffe060, i);
     for (int i = 0; i < 10; i++) note(cr, 60 + i * 75 + rng_real(r, -15, 15), 110 + (i % 3) * 70 + rng_real(r, -15, 15), 0.7, candy(r));
+    const kid_pose cheer[] = {arms_up, waving, arms_up, holding, waving};
     for (int i = 0; i < 5; i++) {
-        kid(cr, 60 + i * 170, 620, 0.9, i % 2 ? 0xe8b890 : 0xffd8b8, candy(r), candy(r), 0x2a3a6a, i % 2, true);
+        kid(cr, 60 + i * 170, 620, 0.9, i % 2 ? 0xe8b890 : 0xffd8b8, candy(r), candy(r), 0x2a3a6a, i % 2, cheer[i]);
     }
 }
 
@@ -280,7 +281,7 @@ void autumn(cairo_t *cr, pic_rng &r)
     for (int i = 0; i < 4; i++) vegetable(cr, 650 + i * 40, 600 - (i % 2) * 20, 0.9, 3);
     mushroom(cr, 100, 580, 0.8, 0xa04a2a);
     mushroom(cr, 150, 595, 0.6, 0xe8302a);
-    kid(cr, 460, 470, 0.9, 0xffd8b8, 0xff8a30, 0xe8402a, 0x3a5ab0, 2, true);
+    kid(cr, 460, 470, 0.9, 0xffd8b8, 0xff8a30, 0xe8402a, 0x3a5ab0, 2, arms_up);
     fruit(cr, 420, 590, 1.6, 0);
 }
 
@@ -295,7 +296,7 @@ void market(cairo_t *cr, pic_rng &r)
     sitting(cr, 140, 380, 0.8, pig_of(), false);
     sitting(cr, 440, 380, 0.8, fox_of(), false);
     sitting(cr, 700, 380, 0.65, bunny_of(0xffffff), false);
-    kid(cr, 300, 590, 1.1, 0xffd8b8, 0x6a4020, 0xffd040, 0x3a5ab0, 1, false);
+    kid(cr, 300, 590, 1.1, 0xffd8b8, 0x6a4020, 0xffd040, 0x3a5ab0, 1, holding);
     standing(cr, 560, 590, 0.9, dog_of(0xc08050), true);
     sitting(cr, 60, 595, 0.8, cat_of(0xffa040), false);
     for (int i = 0; i < 3; i++) fruit(cr, 380 + i * 30, 590, 1.5, i + 1);
@@ -422,7 +423,7 @@ void kitchen(cairo_t *cr, pic_rng &r)
     }
     sitting(cr, 150, 590, 1.1, cat_of(0x3a3a3a), false);
     sitting(cr, 640, 590, 1.0, mouse_of(), true);
-    kid(cr, 420, 600, 1.2, 0xffd8b8, 0x6a4020, 0xffffff, 0x3a5ab0, 2, true);
+    kid(cr, 420, 600, 1.2, 0xffd8b8, 0x6a4020, 0xffffff, 0x3a5ab0, 2, holding);
     bread(cr, 760, 300, 1.0, 0);
 }
 
@@ -469,7 +470,7 @@ void knight_scene(cairo_t *cr, pic_rng &r)
     knight(cr, 400, 470, 1.0, 0xe8302a, 0xffd040);
     cairo_rectangle(cr, 330, 450, 110, 18);
     flat(cr, 0x3a6ae0, 2);
-    kid(cr, 130, 590, 1.0, 0xffd8b8, 0xffd040, 0xc070ff, 0xc070ff, 1, true);
+    kid(cr, 130, 590, 1.0, 0xffd8b8, 0xffd040, 0xc070ff, 0xc070ff, 1, waving);
     sitting(cr, 650, 590, 0.9, dog_of(0xe0b070), true);
     tree(cr, 730, 470, 1.2, 0x3a9a3a, 0, r);
     flower(cr, 240, 590, 2.0, 0xff5a8a, 0xffe040, 0);
@@ -535,7 +536,7 @@ void dog_park(cairo_t *cr, pic_rng &r)
     standing(cr, 560, 590, 1.1, dog_of(0x8a5a3a), true);
     sitting(cr, 720, 570, 0.9, dog_of(0x3a3a3a), true);
     ball(cr, 420, 580, 18, 0xff5a5a, 0xffffff);
-    kid(cr, 260, 440, 0.9, 0xffd8b8, 0xffd040, 0x40b0ff, 0x2a3a6a, 1, true);
+    kid(cr, 260, 440, 0.9, 0xffd8b8, 0xffd040, 0x40b0ff, 0x2a3a6a, 1, waving);
     kite(cr, 300, 140, 0.8, 0xff5a5a, 0xffe040);
     line(cr, 290, 350, 300, 240, ink, 1.5);
     bird(cr, 620, 360, 0.5, 0xff6a4a, 0x6a3a2a, true);
@@ -596,7 +597,7 @@ void vegetables(cairo_t *cr, pic_rng &r)
     }
     scarecrow(cr, 300, 430, 1.1);
     sitting(cr, 160, 590, 0.9, bunny_of(0xd8c8b8), false);
-    kid(cr, 560, 590, 1.0, 0xffd8b8, 0x6a4020, 0x60c060, 0x3a5ab0, 2, false);
+    kid(cr, 560, 590, 1.0, 0xffd8b8, 0x6a4020, 0x60c060, 0x3a5ab0, 2, arms_down);
     pot(cr, 640, 590, 0.7, 0x40a0ff);
     bird(cr, 330, 300, 0.5, 0x3a3a3a, 0x5a5a5a, false);
     snail(cr, 740, 600, 0.6, 0xffa020, true);
@@ -655,9 +656,9 @@ void carousel_scene(cairo_t *cr, pic_rng &r)
     bunting(cr, r, 580, 120, 800, 160, 40);
     carousel(cr, 400, 520, 1.3, r);
     for (int i = 0; i < 2; i++) lamp_post(cr, 40 + i * 720, 560, 1.2);
-    kid(cr, 110, 590, 1.0, 0xffd8b8, 0xffd040, 0xff5a8a, 0xff5a8a, 1, true);
+    kid(cr, 110, 590, 1.0, 0xffd8b8, 0xffd040, 0xff5a8a, 0xff5a8a, 1, arms_up);
     balloon(cr, 150, 380, 24, 0x40c0ff, 70);
-    kid(cr, 690, 590, 1.0, 0xe8b890, 0x2a1a10, 0x60c060, 0x2a3a6a, 0, false);
+    kid(cr, 690, 590, 1.0, 0xe8b890, 0x2a1a10, 0x60c060, 0x2a3a6a, 0, arms_down);
     balloon(cr, 650, 400, 24, 0xffe040, 70);
     sitting(cr, 210, 595, 0.6, dog_of(0xffffff), false);
     for (int i = 0; i < 10; i++) blob(cr, 40 + i * 80, 600 - 8, 5, 5, candy(r), 1.5);
@@ -699,7 +700,7 @@ void airport(cairo_t *cr, pic_rng &r)
     truck(cr, 120, 580, 0.6, 0xffd040, false, 1);
     car(cr, 720, 590, 0.6, 0xe8302a, true, 0);
     for (int i = 0; i < 3; i++) present(cr, 200 + i * 40, 600, 0.5, candy(r), 0xffffff);
-    kid(cr, 650, 600, 0.8, 0xffd8b8, 0x6a4020, 0xff8a30, 0x3a5ab0, 2, true);
+    kid(cr, 650, 600, 0.8, 0xffd8b8, 0x6a4020, 0xff8a30, 0x3a5ab0, 2, waving);
 }
 
 void station(cairo_t *cr, pic_rng &r)
@@ -761,9 +762,9 @@ void station(cairo_t *cr, pic_rng &r)
     flower(cr, 520, 590, 1.4, 0xffa020, 0xffe040, 1);
     rock(cr, 620, 598, 0.6, 0x9a9a9a);
     bird(cr, 740, 596, 0.5, 0x8a8aa0, 0x6a6a80, true);
-    kid(cr, 200, 360, 0.9, 0xffd8b8, 0xffd040, 0xff5a8a, 0xff5a8a, 1, true);
+    kid(cr, 200, 360, 0.9, 0xffd8b8, 0xffd040, 0xff5a8a, 0xff5a8a, 1, waving);
     present(cr, 130, 360, 0.6, 0xa06a3a, 0xffd040);
-    kid(cr, 560, 360, 0.9, 0xe8b890, 0x2a1a10, 0x40b0ff, 0x2a3a6a, 2, false);
+    kid(cr, 560, 360, 0.9, 0xe8b890, 0x2a1a10, 0x40b0ff, 0x2a3a6a, 2, hands_on_hips);
     sitting(cr, 700, 360, 0.6, dog_of(0xe0b070), true);
 }
 
@@ -784,7 +785,7 @@ void circus_outside(cairo_t *cr, pic_rng &r)
     clown(cr, 150, 570, 1.1, 0x40b0ff, 0xff5a8a);
     for (int i = 0; i < 5; i++) balloon(cr, 80 + i * 30, 400 - (i % 2) * 30, 18, candy(r), 60);
     elephant(cr, 560, 590, 0.8, 0xa8b0c8, true);
-    kid(cr, 330, 590, 1.0, 0xffd8b8, 0x6a4020, 0xffd040, 0x3a5ab0, 0, true);
+    kid(cr, 330, 590, 1.0, 0xffd8b8, 0x6a4020, 0xffd040, 0x3a5ab0, 0, pointing);
     seal(cr, 60, 470, 0.7, false);
     monkey(cr, 760, 595, 0.7, true);
 }
@@ -822,7 +823,7 @@ void camping(cairo_t *cr, pic_rng &r)
     path_ellipse(cr, 460, 520, 110, 70);
     fill_only(cr, 0xffc040, 0.15);
     sitting(cr, 580, 580, 1.1, bear_of(0xa06a3a), true);
-    kid(cr, 370, 590, 0.9, 0xffd8b8, 0x6a4020, 0x40b0ff, 0x2a3a6a, 2, false);
+    kid(cr, 370, 590, 0.9, 0xffd8b8, 0x6a4020, 0x40b0ff, 0x2a3a6a, 2, holding);
     sitting(cr, 80, 590, 0.8, fox_of(), false);
     owl(cr, 740, 590, 0.6, 0xa07050);
     for (int i = 0; i < 6; i++) blob(cr, 100 + i * 130, 470 - (i % 2) * 40, 3.5, 3.5, 0xfff080, 0);
@@ -857,7 +858,7 @@ void desert(cairo_t *cr, pic_rng &r)
     cactus(cr, 760, 590, 0.7);
     sitting(cr, 600, 590, 0.8, fox_of(), true);
     snail(cr, 400, 595, 0.5, 0xffa020, false);
-    kid(cr, 310, 400, 0.6, 0xe8b890, 0x2a1a10, 0xffffff, 0x3a5ab0, 2, true);
+    kid(cr, 310, 400, 0.6, 0xe8b890, 0x2a1a10, 0xffffff, 0x3a5ab0, 2, arms_up);
 }
 
 void picnic(cairo_t *cr, pic_rng &r)
@@ -899,7 +900,7 @@ void picnic(cairo_t *cr, pic_rng &r)
     for (int i = 0; i < 4; i++) line(cr, 385, 435 + i * 14, 485, 435 + i * 14, 0x9a6a30, 2);
     sitting(cr, 290, 540, 1.0, bear_of(0xa06a3a), false);
     sitting(cr, 600, 540, 1.0, bunny_of(0xffffff), true);
-    kid(cr, 470, 590, 1.0, 0xffd8b8, 0xff8a30, 0xffe040, 0x3a5ab0, 1, true);
+    kid(cr, 470, 590, 1.0, 0xffd8b8, 0xff8a30, 0xffe040, 0x3a5ab0, 1, arms_down);
     for (int i = 0; i < 4; i++) fruit(cr, 240 + i * 30, 470, 1.3, i);
     bread(cr, 560, 470, 0.8, 3);
     cake(cr, 660, 480, 0.45, 0xff90c0, 1);

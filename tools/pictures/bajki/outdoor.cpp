@@ -193,7 +193,7 @@ void castle_scene(cairo_t *cr, pic_rng &r)
     tree(cr, 720, 420, 1.2, 0x3a9a3a, 1, r);
     horse(cr, 230, 560, 1.1, 0xffffff, 0xff80c0, false, false);
     knight(cr, 560, 580, 1.0, 0xff4050, 0x3a6ae0);
-    kid(cr, 680, 570, 0.9, 0xffd8b8, 0xffd040, 0xff80c0, 0xff80c0, 1, false);
+    kid(cr, 680, 570, 0.9, 0xffd8b8, 0xffd040, 0xff80c0, 0xff80c0, 1, waving);
     dragon(cr, 640, 240, 0.55, 0x60c060, 0xffa040, true);
 }
 
@@ -270,7 +270,7 @@ void train(cairo_t *cr, pic_rng &r)
     sitting(cr, 150, 360, 0.5, lion_of(), false);
     sitting(cr, 20, 360, 0.5, cat_of(0x9a9aa8), false);
     meadow(cr, r, 450, 0x7ac858);
-    kid(cr, 120, 580, 0.9, 0xffd8b8, 0x6a4020, 0xff4a6a, 0x3a5ab0, 0, true);
+    kid(cr, 120, 580, 0.9, 0xffd8b8, 0x6a4020, 0xff4a6a, 0x3a5ab0, 0, waving);
     sitting(cr, 560, 590, 0.8, dog_of(0xf0f0f0), false);
     standing(cr, 700, 580, 0.9, cow_of(), true);
 }
@@ -296,7 +296,7 @@ void circus(cairo_t *cr, pic_rng &r)
     clown(cr, 720, 590, 0.9, 0xc070e0, 0x40b0ff);
     sheep(cr, 90, 590, 0.8, 0xffe0f0, false);
     line(cr, 250, 200, 550, 200, ink, 3);
-    kid(cr, 400, 200, 0.8, 0xffd8b8, 0x3a2a20, 0xff60a0, 0xff60a0, 1, true);
+    kid(cr, 400, 200, 0.8, 0xffd8b8, 0x3a2a20, 0xff60a0, 0xff60a0, 1, balancing);
     for (int i = 0; i < 4; i++) star(cr, 100 + i * 200, 270 + (i % 2) * 40, 14, 0xffe040, i);
 }
 
@@ -313,7 +313,7 @@ void winter(cairo_t *cr, pic_rng &r)
     tree(cr, 200, 400, 0.7, 0x3a8a5a, 1, r);
     path_rounded_rect(cr, 220, 380, 60, 14, 6);
     flat(cr, 0xe8402a, 2.5);
-    kid(cr, 140, 540, 1.0, 0xffd8b8, 0xffd040, 0x3a8ae0, 0x2a3a6a, 2, true);
+    kid(cr, 140, 540, 1.0, 0xffd8b8, 0xffd040, 0x3a8ae0, 0x2a3a6a, 2, arms_up);
     penguin(cr, 500, 560, 0.8, 0x40c060, false);
     sitting(cr, 620, 580, 0.9, bunny_of(0xffffff), true);
     tree(cr, 760, 560, 1.4, 0x2a7a4a, 1, r);
@@ -356,7 +356,7 @@ void beach(cairo_t *cr, pic_rng &r)
     sandcastle(cr, 420, 500, 1.2);
     crab(cr, 300, 560, 0.8, 0xff5a3a);
     ball(cr, 600, 420, 30, 0xffe040, 0xff5a8a);
-    kid(cr, 560, 590, 1.0, 0xe8b890, 0x2a1a10, 0xffa020, 0x3a8ae0, 0, true);
+    kid(cr, 560, 590, 1.0, 0xe8b890, 0x2a1a10, 0xffa020, 0x3a8ae0, 0, pointing);
     starfish(cr, 720, 560, 0.9, 0xff8a40, 0.2);
     shell(cr, 250, 590, 1.0, 0xffb0c8);
     palm(cr, 740, 420, 1.3, true);
@@ -387,7 +387,7 @@ void balloons(cairo_t *cr, pic_rng &r)
     meadow(cr, r, 500, 0x7ac858);
     cairo_rectangle(cr, -5, 500, 810, 6);
     flat(cr, 0x6aa848, 1.5);
-    kid(cr, 400, 590, 1.2, 0xffd8b8, 0xff8a30, 0x60c060, 0x3a5ab0, 1, true);
+    kid(cr, 400, 590, 1.2, 0xffd8b8, 0xff8a30, 0x60c060, 0x3a5ab0, 1, arms_up);
     for (int i = 0; i < 22; i++) {
         double x = 40 + (i * 151) % 720 + rng_real(r, -20, 20), y = 60 + (i % 6) * 62 + rng_real(r, -15, 15);
         balloon(cr, x, y, rng_real(r, 22, 32), candy(r), rng_real(r, 40, 80));
@@ -476,7 +476,7 @@ void city(cairo_t *cr, pic_rng &r)
     car(cr, 430, 500, 1.1, 0xffc020, false, 1);
     car(cr, 690, 545, 1.0, 0x3a8ae0, true, 0);
     car(cr, 260, 545, 0.9, 0x60c060, true, 0);
-    kid(cr, 760, 600, 0.7, 0xffd8b8, 0x6a4020, 0xff60a0, 0x3a5ab0, 1, false);
+    kid(cr, 760, 600, 0.7, 0xffd8b8, 0x6a4020, 0xff60a0, 0x3a5ab0, 1, arms_down);
     sitting(cr, 700, 600, 0.45, dog_of(0xd8a060), false);
     plane(cr, 300, 90, 0.8, 0xffffff, false);
 }
@@ -507,9 +507,9 @@ void fire_engine(cairo_t *cr, pic_rng &r)
     cairo_set_line_width(cr, 10);
     cairo_stroke(cr);
     for (int i = 0; i < 8; i++) blob(cr, 540 + rng_real(r, -20, 30), 280 + rng_real(r, -30, 30), 6, 6, 0xbff0ff, 1.5);
-    kid(cr, 350, 470, 0.9, 0xffd8b8, 0x3a2a20, 0xffd040, 0x2a3a6a, 2, true);
+    kid(cr, 350, 470, 0.9, 0xffd8b8, 0x3a2a20, 0xffd040, 0x2a3a6a, 2, holding);
     sitting(cr, 520, 590, 0.9, dog_of(0xffffff), false);
-    kid(cr, 700, 590, 1.0, 0xe8b890, 0x2a1a10, 0xffd040, 0x2a3a6a, 2, false);
+    kid(cr, 700, 590, 1.0, 0xe8b890, 0x2a1a10, 0xffd040, 0x2a3a6a, 2, pointing);
     tree(cr, 60, 440, 1.3, 0x4aa83a, 0, r);
 }
 
@@ -599,8 +599,8 @@ void zoo(cairo_t *cr, pic_rng &r)
         flat(cr, 0x5a5a6a, 2.5);
     }
     tiles(cr, r, 0, 460, 800, 600, 46, 0xe0c8a0, 0xc8b090);
-    kid(cr, 150, 590, 1.0, 0xffd8b8, 0xffd040, 0xff5a8a, 0x3a5ab0, 1, true);
-    kid(cr, 240, 595, 1.1, 0xe8b890, 0x2a1a10, 0x40b0ff, 0x2a3a6a, 0, false);
+    kid(cr, 150, 590, 1.0, 0xffd8b8, 0xffd040, 0xff5a8a, 0x3a5ab0, 1, pointing);
+    kid(cr, 240, 595, 1.1, 0xe8b890, 0x2a1a10, 0x40b0ff, 0x2a3a6a, 0, arms_down);
     balloon(cr, 290, 480, 20, 0xff4a4a, 60);
     penguin(cr, 480, 590, 0.7, 0xffd040, false);
     penguin(cr, 540, 600, 0.6, 0, true);
@@ -615,9 +615,9 @@ void playground(cairo_t *cr, pic_rng &r)
     hill(cr, 290, 10, 0.5, 1.5, 0x8ad860);
     meadow(cr, r, 300, 0x7ac858);
     swing(cr, 170, 470, 1.3, 0x3a8ae0);
-    kid(cr, 170, 420, 0.75, 0xffd8b8, 0xff8a30, 0xffe040, 0x3a5ab0, 1, true);
+    kid(cr, 170, 420, 0.75, 0xffd8b8, 0xff8a30, 0xffe040, 0x3a5ab0, 1, arms_up);
     slide(cr, 500, 470, 1.3, 0xff5a4a);
-    kid(cr, 460, 310, 0.7, 0xe8b890, 0x2a1a10, 0x60c060, 0x2a3a6a, 0, true);
+    kid(cr, 460, 310, 0.7, 0xe8b890, 0x2a1a10, 0x60c060, 0x2a3a6a, 0, arms_up);
     path_rounded_rect(cr, 80, 510, 220, 70, 10);
     shaded(cr, 0xc07a3a, 3);
     sand(cr, r, 520, 570, 0xf4d890);
@@ -629,7 +629,7 @@ void playground(cairo_t *cr, pic_rng &r)
     ball(cr, 250, 545, 16, 0x40c0ff, 0xffffff);
     sitting(cr, 400, 580, 0.8, dog_of(0xc08050), false);
     ball(cr, 700, 560, 26, 0xffd040, 0xe8302a);
-    kid(cr, 640, 590, 1.0, 0xffd8b8, 0x6a4020, 0xc070e0, 0xc070e0, 1, true);
+    kid(cr, 640, 590, 1.0, 0xffd8b8, 0x6a4020, 0xc070e0, 0xc070e0, 1, waving);
     bench(cr, 760, 480, 0.7, 0xc08a50);
 }
 
@@ -657,7 +657,7 @@ void birthday(cairo_t *cr, pic_rng &r)
     present(cr, 220, 560, 1.2, 0x40c0ff, 0xffe040);
     present(cr, 330, 580, 0.9, 0xff5a5a, 0xffffff);
     present(cr, 600, 580, 1.1, 0xb070ff, 0xff90c0);
-    kid(cr, 470, 595, 1.2, 0xffd8b8, 0x6a4020, 0xffe040, 0x3a5ab0, 0, true);
+    kid(cr, 470, 595, 1.2, 0xffd8b8, 0x6a4020, 0xffe040, 0x3a5ab0, 0, arms_up);
     party_hat(cr, 470, 495, 1.0, 0x60e060, 0xff5a5a);
     sitting(cr, 720, 590, 0.9, cat_of(0x3a3a3a), true);
     fruit(cr, 70, 590, 2, 0);
@@ -681,7 +681,7 @@ void unicorn(cairo_t *cr, pic_rng &r)
     butterfly(cr, 120, 470, 1.0, 0xff80c0, 0x80c0ff);
     butterfly(cr, 660, 480, 0.9, 0xffe040, 0xff8040);
     sitting(cr, 700, 590, 0.8, bunny_of(0xffe0f0), true);
-    kid(cr, 120, 590, 1.0, 0xffd8b8, 0xffd040, 0xc070ff, 0xc070ff, 1, true);
+    kid(cr, 120, 590, 1.0, 0xffd8b8, 0xffd040, 0xc070ff, 0xc070ff, 1, hands_on_hips);
 }
 
 void bees(cairo_t *cr, pic_rng &r)
@@ -784,7 +784,7 @@ void balloon_fest(cairo_t *cr, pic_rng &r)
     }
     house(cr, 90, 560, 0.7, 0xfff0c0, 0xe85a4a, 0);
     tree(cr, 720, 560, 1.0, 0x3a9a3a, 0, r);
-    kid(cr, 380, 590, 0.9, 0xffd8b8, 0x6a4020, 0x40b0ff, 0x2a3a6a, 0, true);
+    kid(cr, 380, 590, 0.9, 0xffd8b8, 0x6a4020, 0x40b0ff, 0x2a3a6a, 0, waving);
     sitting(cr, 450, 595, 0.6, dog_of(0xe0b070), false);
 }
 
@@ -815,8 +815,8 @@ void treehouse(cairo_t *cr, pic_rng &r)
     }
     line(cr, 540, 264, 540, 560, ink, 3);
     line(cr, 580, 264, 580, 560, ink, 3);
-    kid(cr, 330, 250, 0.7, 0xffd8b8, 0xffd040, 0xff5a8a, 0xff5a8a, 1, true);
-    kid(cr, 610, 570, 1.0, 0xe8b890, 0x2a1a10, 0x60c060, 0x2a3a6a, 0, true);
+    kid(cr, 330, 250, 0.7, 0xffd8b8, 0xffd040, 0xff5a8a, 0xff5a8a, 1, waving);
+    kid(cr, 610, 570, 1.0, 0xe8b890, 0x2a1a10, 0x60c060, 0x2a3a6a, 0, hands_on_hips);
     squirrel(cr, 250, 200, 0.6, false);
     bird(cr, 600, 110, 0.6, 0x40b0ff, 0x2a7ad0, true);
     sitting(cr, 160, 580, 0.9, dog_of(0xc08050), false);
