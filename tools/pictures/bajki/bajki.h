@@ -34,6 +34,7 @@ uint32_t darker(uint32_t c, double t);
 // A bright colour from a rng: a hue anywhere, full-ish saturation.
 uint32_t candy(pic_rng &r);
 uint32_t vary(pic_rng &r, uint32_t c, double amount); // a shade near c
+uint32_t shell_colour(pic_rng &r);                     // cream, pink or tan, as shells are
 
 // Calls f(x, y) once per cell of a jittered grid over the rectangle, so every
 // part of the area gets something.
@@ -60,7 +61,10 @@ void lake(cairo_t *cr, pic_rng &r, double cx, double cy, double rx, double ry, d
 void bricks(cairo_t *cr, pic_rng &r, double x0, double y0, double x1, double y1, double bw, double bh, uint32_t c);
 void planks(cairo_t *cr, pic_rng &r, double x0, double y0, double x1, double y1, double ph, uint32_t c);
 void tiles(cairo_t *cr, pic_rng &r, double x0, double y0, double x1, double y1, double size, uint32_t a, uint32_t b);
-void wallpaper(cairo_t *cr, pic_rng &r, double x0, double y0, double x1, double y1, uint32_t base, int motif);
+// Rounded paving stones of shades of c, with grass and pebbles in the joints.
+void cobbles(cairo_t *cr, pic_rng &r, double x0, double y0, double x1, double y1, double size, uint32_t c);
+// A room's wall down to y1: wide stripes, and boarded panelling below a rail.
+void wall(cairo_t *cr, pic_rng &r, double y1, uint32_t base, uint32_t wood);
 void sand(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t c);
 void snow_ground(cairo_t *cr, pic_rng &r, double y0, double y1);
 void starry(cairo_t *cr, pic_rng &r, double y0, double y1, double step);
@@ -112,6 +116,16 @@ void rock(cairo_t *cr, double x, double y, double s, uint32_t c);
 void bubble(cairo_t *cr, double x, double y, double r);
 void window(cairo_t *cr, double x, double y, double w, double h, uint32_t frame, uint32_t view, bool curtains);
 void shelf(cairo_t *cr, double x, double y, double w, uint32_t c);
+// A painting in a frame, its top left at (x, y): kind 0 a tree on a hill,
+// 1 a sailing boat, 2 flowers in a vase, 3 a cottage.
+void framed_picture(cairo_t *cr, double x, double y, double w, double h, int kind);
+void wall_clock(cairo_t *cr, double x, double y, double r, uint32_t rim);
+// A row of books standing on y from x0 to x1, now and then one leaning.
+void books(cairo_t *cr, pic_rng &r, double x0, double x1, double y);
+// An open book held up to read, (x, y) the middle of its lower edge.
+void open_book(cairo_t *cr, double x, double y, double s, uint32_t cover);
+// A shelf at height y with books, jars, a plant, toys or cups along it.
+void stocked_shelf(cairo_t *cr, pic_rng &r, double x, double y, double w, uint32_t c);
 void vegetable(cairo_t *cr, double x, double y, double s, int kind);
 void fruit(cairo_t *cr, double x, double y, double s, int kind);
 void bread(cairo_t *cr, double x, double y, double s, int kind);

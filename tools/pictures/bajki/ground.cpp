@@ -14,6 +14,12 @@ uint32_t candy(pic_rng &r)
     return hsv_hex(rng_real(r, 0, 360), rng_real(r, 0.55, 0.9), rng_real(r, 0.85, 1.0));
 }
 
+uint32_t shell_colour(pic_rng &r)
+{
+    const uint32_t shells[] = {0xfff0e0, 0xf8d0c0, 0xe8c8a0, 0xf0e0d0, 0xf0b8a8};
+    return shells[rng_int(r, 0, 4)];
+}
+
 uint32_t vary(pic_rng &r, uint32_t c, double amount)
 {
     double t = rng_real(r, -amount, amount);
@@ -291,39 +297,58 @@ void tiles(cairo_t *cr, pic_rng &r, double x0, double y0, double x1, double y1, 
         for (double x = x0; x < x1; x += size, i++) {
             cairo_rectangle(cr, x, y, size, size);
             flat(cr, vary(r, (i + j) % 2 ? a : b, 0.22), 1.5);
-            if (rng_int(r, 0, 3) == 0) {
-                path_ellipse(cr, x + size * rng_real(r, 0.3, 0.7), y + size * rng_real(r, 0.3, 0.7), size * 0.14, size * 0.14);
-                flat(cr, mix_hex(candy(r), a, 0.3), 1.2);
-            }
+            // glaze catches the light along one edge
+            double t = rng_real(r, 0.15, 0.45);
+            line(cr, x + size * t, y + size * 0.14, x + size * (t + rng_real(r, 0.2, 0.4)), y + size * 0.14, 0xffffff, 2.5);
         }
     }
     cairo_restore(cr);
 }
 
-void wallpaper(cairo_t *cr, pic_rng &r, double x0, double y0, double x1, double y1, uint32_t base, int motif)
+void cobbles(cairo_t *cr, pic_rng &r, double x0, double y0, double x1, double y1, double size, uint32_t c)
 {
     cairo_save(cr);
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
     cairo_clip(cr);
-    set_hex(cr, base);
+    set_hex(cr, darker(c, 0.35));
     cairo_paint(cr);
-    // wide stripes of two tones, then small motifs of many colours
-    for (double x = x0; x < x1; x += 64) {
-        cairo_rectangle(cr, x, y0, 26, y1 - y0);
+    double h = size * 0.62;
+    for (double y = y0; y < y1; y += h) {
+        for (double x = x0 - rng_real(r, 0, size); x < x1;) {
+            double w = size * rng_real(r, 0.7, 1.35);
+            path_rounded_rect(cr, x + 2, y + 2, w - 4, h - 4, h * 0.35);
+            shaded(cr, vary(r, c, 0.2), 1.5);
+            int k = rng_int(r, 0, 9);
+            if (k == 0) {
+                // grass in the joint
+                for (int i = -1; i <= 1; i++) line(cr, x + i * 3, y + h, x + i * 6, y + h - 10, 0x4a9a3a, 2);
+            } else if (k == 1) {
+                path_ellipse(cr, x + w * 0.6, y + h * 0.55, 4, 3);
+                flat(cr, vary(r, 0x9a9a9a, 0.2), 1);
+            }
+            x += w;
+        }
+    }
+    cairo_restore(cr);
+}
+
+void wall(cairo_t *cr, pic_rng &r, double y1, uint32_t base, uint32_t wood)
+{
+    set_hex(cr, base);
+    cairo_rectangle(cr, 0, 0, 800, y1);
+    cairo_fill(cr);
+    // soft wide stripes above, boarded panelling below a rail
+    for (double x = rng_real(r, -40, 0); x < 800; x += 64) {
+        cairo_rectangle(cr, x, 0, 26, y1);
         fill_only(cr, darker(base, 0.07));
     }
-    scatter(r, x0, y0, x1, y1, 52, [&](double x, double y) {
-        uint32_t c = mix_hex(candy(r), base, 0.25);
-        switch (motif) {
-        case 0: star(cr, x, y, 9, c, rng_real(r, 0, 6)); break;
-        case 1: heart(cr, x, y, 8, c); break;
-        case 2: flower(cr, x, y + 8, 0.7, c, 0xfff0a0, 0); break;
-        default:
-            path_ellipse(cr, x, y, 7, 7);
-            flat(cr, c, 1.5);
-        }
-    });
-    cairo_restore(cr);
+    double dado = y1 - 110;
+    for (double x = 0; x < 800; x += 40) {
+        cairo_rectangle(cr, x, dado, 40, y1 - dado);
+        flat(cr, vary(r, lighter(wood, 0.45), 0.06), 1.5);
+    }
+    cairo_rectangle(cr, -5, dado - 8, 810, 12);
+    shaded(cr, wood, 2);
 }
 
 void sand(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t c)
@@ -341,7 +366,7 @@ void sand(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t c)
             cairo_set_line_width(cr, 2.5);
             cairo_stroke(cr);
         } else if (k == 4) {
-            shell(cr, x, y, 0.8, candy(r));
+            shell(cr, x, y, 0.8, shell_colour(r));
         } else {
             path_ellipse(cr, x, y, 9, 6);
             flat(cr, vary(r, 0xb0a090, 0.2), 1.5);
@@ -361,7 +386,10 @@ void snow_ground(cairo_t *cr, pic_rng &r, double y0, double y1)
             cairo_set_line_width(cr, 4);
             cairo_stroke(cr);
         } else if (k == 2) {
-            star(cr, x, y, 7, mix_hex(0xffffff, candy(r), 0.3));
+            // a pine cone
+            path_ellipse(cr, x, y - 6, 5, 8);
+            flat(cr, 0x8a5a30, 1.5);
+            line(cr, x - 4, y - 6, x + 4, y - 8, 0x5a3a20, 1.2);
         } else if (k == 3) {
             path_ellipse(cr, x - 4, y, 4, 6);
             path_ellipse(cr, x + 6, y - 10, 4, 6);

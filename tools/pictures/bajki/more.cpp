@@ -36,56 +36,9 @@ void safari(cairo_t *cr, pic_rng &r)
     bird(cr, 470, 440, 0.5, 0xff6a4a, 0x3a8ae0, true);
 }
 
-void robots(cairo_t *cr, pic_rng &r)
-{
-    // a workshop: pegboard wall with tools and gears, tiled floor
-    for (int j = 0; j < 4; j++)
-        for (int i = -1; i < 5; i++) {
-            cairo_rectangle(cr, i * 170 + (j % 2) * 85, j * 95, 170, 95);
-            flat(cr, mix_hex(candy(r), 0xf0e8d8, 0.55), 2.5);
-        }
-    scatter(r, 0, 0, 800, 380, 30, [&](double x, double y) {
-        path_ellipse(cr, x, y, 3, 3);
-        fill_only(cr, 0x8a7a5a);
-    });
-    for (int i = 0; i < 9; i++) {
-        double x = 50 + i * 90 + rng_real(r, -10, 10), y = 60 + (i % 3) * 90 + rng_real(r, -10, 10);
-        gear(cr, x, y, rng_real(r, 20, 34), candy(r), rng_int(r, 6, 10));
-    }
-    for (int i = 0; i < 5; i++) {
-        double x = 120 + i * 150;
-        line(cr, x, 40, x + 10, 130, ink, 8);
-        line(cr, x, 40, x + 10, 130, 0x9aa0a8, 5);
-        path_rounded_rect(cr, x - 4, 120, 28, 28, 5);
-        flat(cr, candy(r), 2.5);
-    }
-    tiles(cr, r, 0, 380, 800, 600, 50, 0xa0a8b0, 0x80889a);
-    cairo_rectangle(cr, 40, 330, 720, 24);
-    shaded(cr, 0x9a6a3a, 3);
-    robot(cr, 150, 560, 1.6, 0x40a0ff, 0);
-    robot(cr, 400, 560, 1.9, 0xff8a30, 1);
-    robot(cr, 640, 560, 1.4, 0x60d080, 0);
-    robot(cr, 280, 330, 0.8, 0xff70c0, 1);
-    robot(cr, 560, 330, 0.9, 0xffd040, 0);
-    kid(cr, 760, 600, 0.9, 0xffd8b8, 0x6a4020, 0xffe040, 0x3a5ab0, 2, holding);
-    gear(cr, 60, 580, 20, 0xc0c0c0, 8);
-    gear(cr, 520, 590, 16, 0xffd040, 7);
-    for (int i = 0; i < 4; i++) {
-        // bolts and nuts on the floor
-        path_star(cr, 40 + i * 210, 420 + (i % 2) * 30, 9, 8, 6, 0);
-        flat(cr, 0xb0b8c0, 2);
-        blob(cr, 40 + i * 210, 420 + (i % 2) * 30, 3, 3, 0x555555, 1);
-    }
-    path_rounded_rect(cr, 250, 440, 40, 50, 6);
-    shaded(cr, 0xe8402a, 2.5);
-    line(cr, 285, 450, 305, 430, ink, 4);
-    path_rounded_rect(cr, 520, 410, 60, 30, 6);
-    shaded(cr, 0x40a0ff, 2.5);
-}
-
 void fairy_house(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 300, 0xb0a0ff, 0xffe8f0, streaky_clouds);
+    day_sky(cr, r, 300, 0xb0a0ff, 0xffe8f0, puffy_clouds);
     hill(cr, 300, 20, 0.5, 1.3, 0xa8e080);
     meadow(cr, r, 330, 0x80d060);
     // a winding path to the door
@@ -163,38 +116,69 @@ void gnomes(cairo_t *cr, pic_rng &r)
 
 void bakery(cairo_t *cr, pic_rng &r)
 {
-    room(cr, r, 380, 0xfff0d8, 2, 0xb07a4a);
+    room(cr, r, 380, 0xfff0d8, 0xb07a4a);
+    // loaves and buns on the shelves behind the counter, each row on its shelf
+    const double shelf_at[] = {30, 110, 450, 200, 30, 290};
     for (int k = 0; k < 3; k++) {
-        shelf(cr, 30 + (k % 2) * 420, 110 + k * 90 - (k == 2) * 90, 320, 0x9a6a3a);
+        double x = shelf_at[2 * k], y = shelf_at[2 * k + 1];
+        for (int i = 0; i < 6; i++) bread(cr, x + 30 + i * 50, y, 0.9, i + k * 2);
+        shelf(cr, x, y, 320, 0x9a6a3a);
     }
-    for (int i = 0; i < 6; i++) bread(cr, 60 + i * 50, 110, 0.9, i);
-    for (int i = 0; i < 6; i++) bread(cr, 480 + i * 50, 200, 0.9, i + 2);
-    for (int i = 0; i < 6; i++) bread(cr, 60 + i * 50, 290, 0.9, i + 1);
     window(cr, 500, 40, 140, 110, 0xffffff, 0x9fd8ff, true);
+    framed_picture(cr, 670, 40, 100, 80, 3);
+    wall_clock(cr, 720, 290, 26, 0xe8402a);
     sitting(cr, 400, 400, 1.3, bear_of(0xb07a4a), false);
     path_ellipse(cr, 400, 262, 28, 10);
     flat(cr, 0xffffff, 2.5);
     path_rounded_rect(cr, 378, 226, 44, 36, 16);
     flat(cr, 0xffffff, 2.5);
+    // the counter: cakes on top, a glass case of pastries in front
     cairo_rectangle(cr, 0, 400, 800, 60);
     shaded(cr, 0xe8c8a0, 3);
     cairo_rectangle(cr, 0, 460, 800, 140);
     shaded(cr, 0xc8945a, 3);
-    const uint32_t panel[] = {0xffb0c8, 0xa0d8ff, 0xfff0a0, 0xb0f0b0, 0xe0c0ff};
     for (int i = 0; i < 5; i++) {
-        cairo_rectangle(cr, 30 + i * 155, 480, 125, 100);
-        flat(cr, panel[i], 2);
-        if (i % 2) heart(cr, 92 + i * 155, 520 + (i % 3) * 6, 16, 0xff5a7a);
-        else bread(cr, 92 + i * 155, 550 - (i % 3) * 8, 0.9, i);
+        double x = 30 + i * 155;
+        cairo_rectangle(cr, x, 476, 125, 104);
+        flat(cr, 0xe8f6ff, 2);
+        line(cr, x + 4, 530, x + 121, 530, 0xb0c8d8, 3);
+        for (int k = 0; k < 3; k++) {
+            double bx = x + 24 + k * 38;
+            if ((i + k) % 3 == 0) cake(cr, bx, 526, 0.28, candy(r), 0);
+            else bread(cr, bx, 526, 0.55, i + k);
+            bread(cr, bx + 4, 576, 0.55, i * 2 + k + 1);
+        }
+        line(cr, x + 12, 484, x + 40, 512, 0xffffff, 3);
     }
     cake(cr, 130, 420, 0.9, 0xff90c0, 3);
     cake(cr, 640, 420, 0.8, 0x90d0ff, 1);
     for (int i = 0; i < 4; i++) bread(cr, 260 + i * 40, 420, 0.7, 3);
     for (int i = 0; i < 3; i++) bread(cr, 480 + i * 40, 420, 0.7, 2);
+    // a basket of long loaves at the end of the counter
+    for (int i = 0; i < 3; i++) {
+        cairo_save(cr);
+        cairo_translate(cr, 740 + i * 14, 400);
+        cairo_rotate(cr, -0.5 + i * 0.35);
+        path_rounded_rect(cr, -8, -70, 16, 74, 8);
+        shaded(cr, 0xd89a50, 2);
+        for (int k = 0; k < 3; k++) line(cr, -4, -58 + k * 20, 4, -50 + k * 20, 0xa86a2a, 2);
+        cairo_restore(cr);
+    }
+    path_rounded_rect(cr, 715, 392, 80, 36, 8);
+    shaded(cr, 0xc8904a, 2.5);
+    for (int i = 0; i < 2; i++) line(cr, 719, 404 + i * 12, 791, 404 + i * 12, 0x9a6a30, 2);
+    // two lamps hang from the ceiling
+    for (int i = 0; i < 2; i++) {
+        double x = 250 + i * 170;
+        line(cr, x, 0, x, 34, ink, 2.5);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, 56, 24, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+        shaded(cr, i ? 0x3a9a5a : 0xe8602a, 2.5);
+        blob(cr, x, 58, 8, 5, 0xfff4a0, 1.5);
+    }
     sitting(cr, 110, 600, 0.7, mouse_of(), false);
     sitting(cr, 720, 600, 0.8, cat_of(0xffa040), true);
-    fruit(cr, 320, 560, 2.0, 0);
-    fruit(cr, 520, 560, 2.0, 2);
 }
 
 void band(cairo_t *cr, pic_rng &r)
@@ -289,7 +273,7 @@ void market(cairo_t *cr, pic_rng &r)
 {
     day_sky(cr, r, 230, 0x70c8ff, 0xfff0e0, puffy_clouds);
     for (int i = 0; i < 6; i++) house(cr, 60 + i * 140, 270, 1.1, vary(r, 0xf0c090, 0.2), vary(r, 0xc04a3a, 0.2), 0);
-    tiles(cr, r, 0, 270, 800, 600, 40, 0xd8c8a8, 0xc0b090);
+    cobbles(cr, r, 0, 270, 800, 600, 40, 0xd8c8a8);
     stall(cr, 140, 440, 1.4, 0xff5a5a, 0xffffff, 0, r);
     stall(cr, 440, 440, 1.4, 0x40a0ff, 0xffffff, 1, r);
     stall(cr, 700, 440, 1.2, 0x60c060, 0xffe040, 3, r);
@@ -427,28 +411,133 @@ void kitchen(cairo_t *cr, pic_rng &r)
     bread(cr, 760, 300, 1.0, 0);
 }
 
-void toys(cairo_t *cr, pic_rng &r)
+void toy_shop(cairo_t *cr, pic_rng &r)
 {
-    room(cr, r, 360, 0xd8e8ff, 0, 0xd0a070);
-    window(cr, 300, 50, 180, 150, 0xffffff, 0x9fd8ff, true);
-    cloud(cr, 380, 130, 0.6, 0xffffff);
-    shelf(cr, 540, 120, 220, 0x9a6a3a);
-    shelf(cr, 40, 160, 200, 0x9a6a3a);
-    sitting(cr, 590, 120, 0.6, bear_of(0xc08040), false);
-    robot(cr, 680, 120, 0.6, 0x40a0ff, 0);
-    for (int i = 0; i < 4; i++) block(cr, 70 + i * 45, 160, 0.8, candy(r));
-    rug(cr, 400, 500, 330, 80, 0xff8ab0, 0x80d0ff);
-    locomotive(cr, 200, 560, 0.6, 0xe8402a);
-    wagon(cr, 90, 560, 0.55, 0xffd040);
-    for (int i = 0; i < 3; i++)
-        for (int k = 0; k <= i; k++) block(cr, 500 + k * 42 - i * 21 + 42, 600 - (2 - i) * 40 - 0, 1.0, candy(r));
-    sitting(cr, 380, 520, 1.2, bear_of(0xb07a4a), false);
-    ball(cr, 700, 420, 30, 0xffd040, 0xe8302a);
-    balloon(cr, 120, 300, 26, 0xff5a5a, 90);
-    drum(cr, 280, 460, 0.9, 0x40c060);
-    car(cr, 700, 520, 0.6, 0x60c060, true, 0);
-    sitting(cr, 420, 380, 0.6, bunny_of(0xffe0f0), false);
-    present(cr, 60, 460, 0.9, 0xffa020, 0x40b0ff);
+    room(cr, r, 420, 0xfff0d8, 0xc08a50);
+    bunting(cr, r, 0, 6, 800, 6, 30);
+    // a toy plane and a toy rocket hang from the ceiling
+    line(cr, 300, 0, 300, 38, ink, 1.5);
+    plane(cr, 300, 52, 0.45, 0xff8a30, false);
+    balloon(cr, 560, 50, 18, 0xff5a8a, 0);
+    balloon(cr, 120, 56, 16, 0x40b0ff, 0);
+    // two shelf units full of toys, a toy for every slot
+    for (int unit = 0; unit < 2; unit++)
+        for (int row = 0; row < 3; row++) {
+            double x0 = 20 + unit * 420, y = 120 + row * 95;
+            for (int slot = 0; slot < 5; slot++) {
+                double x = x0 + 36 + slot * 70;
+                switch ((slot + row * 2 + unit * 3) % 10) {
+                case 0: sitting(cr, x, y, 0.42, bear_of(vary(r, 0xb07a4a, 0.3)), slot % 2); break;
+                case 1: robot(cr, x, y, 0.42, candy(r), row % 2); break;
+                case 2: ball(cr, x, y - 20, 19, candy(r), 0xffffff); break;
+                case 3: block(cr, x - 11, y, 0.5, candy(r)), block(cr, x + 11, y, 0.5, candy(r)), block(cr, x, y - 20, 0.5, candy(r)); break;
+                case 4: car(cr, x, y, 0.38, candy(r), slot % 2, 0); break;
+                case 5: drum(cr, x, y, 0.6, candy(r)); break;
+                case 6: duck(cr, x, y, 0.45, 0xffe040, slot % 2, false); break;
+                case 7: rocket(cr, x, y, 0.32, 0xf0f0f0, candy(r), 0); break;
+                case 8: sitting(cr, x, y, 0.4, bunny_of(vary(r, 0xf0e0e8, 0.1)), slot % 2); break;
+                default: present(cr, x, y, 0.6, candy(r), 0xffffff);
+                }
+            }
+            shelf(cr, x0, y, 360, 0x9a6a3a);
+        }
+    // the counter with a till, a fox behind it, a child choosing
+    cairo_rectangle(cr, 500, 440, 280, 130);
+    shaded(cr, 0xe8a050, 3);
+    for (int i = 0; i < 4; i++) {
+        cairo_rectangle(cr, 512 + i * 66, 456, 58, 98);
+        flat(cr, i % 2 ? 0xf0b868 : 0xf4c47a, 2);
+    }
+    sitting(cr, 700, 440, 0.9, fox_of(), true);
+    cairo_rectangle(cr, 495, 430, 290, 14);
+    shaded(cr, 0xb07040, 3);
+    path_rounded_rect(cr, 540, 384, 70, 46, 6);
+    shaded(cr, 0x40a0ff, 2.5);
+    for (int i = 0; i < 6; i++) blob(cr, 554 + (i % 3) * 20, 400 + (i / 3) * 14, 5, 4, i % 2 ? 0xffe040 : 0xffffff, 1.2);
+    horse(cr, 130, 560, 0.8, 0xffffff, 0xff7a3a, false, false);
+    cairo_move_to(cr, 70, 560);
+    cairo_curve_to(cr, 100, 580, 170, 580, 200, 560);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 9);
+    cairo_stroke_preserve(cr);
+    set_hex(cr, 0xc0402a);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    rug(cr, 340, 560, 120, 26, 0x60b0ff, 0xffe060);
+    kid(cr, 300, 590, 1.1, 0xffd8b8, 0x6a4020, 0xff8a30, 0x3a5ab0, 0, pointing);
+    kid(cr, 410, 595, 1.0, 0xe8b890, 0x2a1a10, 0xc070e0, 0xc070e0, 1, holding);
+    sitting(cr, 410, 560, 0.3, bear_of(0xc08040), false);
+    house(cr, 70, 420, 0.55, 0xffd0e0, 0xd84a6a, 0);
+    // a box so full of toys that they stick out of it
+    sitting(cr, 210, 380, 0.45, panda_of(), false);
+    ball(cr, 262, 352, 18, 0xff5a5a, 0xffffff);
+    line(cr, 300, 380, 316, 326, ink, 7);
+    line(cr, 300, 380, 316, 326, 0xffd040, 4);
+    star(cr, 318, 322, 14, 0xffd040);
+    cairo_rectangle(cr, 170, 360, 160, 60);
+    shaded(cr, 0x5ab0e0, 3);
+    for (int i = 0; i < 3; i++) star(cr, 200 + i * 50, 392, 10, i == 1 ? 0xffffff : 0xffe040);
+    sitting(cr, 440, 420, 0.75, bear_of(0xd89a5a), false);
+    ball(cr, 470, 580, 16, 0xffd040, 0x3a8ae0);
+}
+
+void library(cairo_t *cr, pic_rng &r)
+{
+    wall(cr, r, 440, 0xf0e0c8, 0xa06a3a);
+    planks(cr, r, 0, 440, 800, 600, 32, 0xb88050);
+    // tall bookcases on both sides, an arched window between them
+    for (int unit = 0; unit < 2; unit++) {
+        double x0 = unit ? 550 : 10, x1 = x0 + 240;
+        cairo_rectangle(cr, x0, 10, x1 - x0, 430);
+        shaded(cr, 0x8a5a34, 3);
+        cairo_rectangle(cr, x0 + 10, 20, x1 - x0 - 20, 410);
+        flat(cr, 0x5a3a20, 2);
+        for (int k = 0; k < 5; k++) {
+            double y = 100 + k * 82;
+            books(cr, r, x0 + 12, x1 - 12, y);
+            cairo_rectangle(cr, x0 + 8, y, x1 - x0 - 16, 8);
+            shaded(cr, 0xa06a3a, 2);
+        }
+    }
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 400, 130, 90, M_PI, 2 * M_PI);
+    cairo_line_to(cr, 490, 300);
+    cairo_line_to(cr, 310, 300);
+    cairo_close_path(cr);
+    flat(cr, 0xa8dcff, 4);
+    cloud(cr, 370, 120, 0.6, 0xffffff);
+    for (int i = 0; i < 3; i++) flying_bird(cr, 420 + i * 18, 180 + (i % 2) * 8, 0.8, 0x3a4a6a);
+    line(cr, 400, 40, 400, 300, 0xffffff, 5);
+    line(cr, 310, 200, 490, 200, 0xffffff, 5);
+    cairo_rectangle(cr, 296, 296, 208, 14);
+    shaded(cr, 0xa06a3a, 2.5);
+    owl(cr, 450, 296, 0.5, 0xa07050);
+    // the globe and a lamp on a table
+    cairo_rectangle(cr, 300, 370, 200, 14);
+    shaded(cr, 0xa06a3a, 2.5);
+    line(cr, 320, 384, 320, 440, ink, 6);
+    line(cr, 480, 384, 480, 440, ink, 6);
+    blob(cr, 350, 336, 26, 26, 0x3a8ad0, 2.5);
+    blob(cr, 342, 330, 10, 13, 0x5ac05a, 0);
+    blob(cr, 360, 346, 8, 6, 0x5ac05a, 0);
+    line(cr, 350, 362, 350, 370, ink, 4);
+    books(cr, r, 400, 470, 370);
+    // readers on the rug, a ladder, books on the floor
+    rug(cr, 400, 540, 260, 50, 0xd84a4a, 0xffd060);
+    kid(cr, 330, 580, 1.1, 0xffd8b8, 0xffd040, 0x60c060, 0x3a5ab0, 0, holding);
+    open_book(cr, 330, 548, 0.8, 0xe8402a);
+    sitting(cr, 480, 575, 0.9, bunny_of(0xffffff), false);
+    open_book(cr, 480, 555, 0.7, 0x3a6ac8);
+    sitting(cr, 620, 590, 0.9, cat_of(0x9a9aa8), true);
+    line(cr, 690, 120, 640, 560, ink, 6);
+    line(cr, 760, 120, 710, 560, ink, 6);
+    for (int i = 0; i < 9; i++) line(cr, 686 - i * 5.2, 150 + i * 46, 756 - i * 5.2, 150 + i * 46, 0xc08a50, 5);
+    kid(cr, 730, 330, 0.8, 0xe8b890, 0x2a1a10, 0xff8a30, 0x2a3a6a, 2, pointing);
+    for (int i = 0; i < 4; i++) {
+        path_rounded_rect(cr, 90 - i * 3, 590 - i * 14, 90, 14, 3);
+        shaded(cr, candy(r), 2);
+    }
+    sitting(cr, 200, 590, 0.8, dog_of(0xe0b070), false);
 }
 
 void knight_scene(cairo_t *cr, pic_rng &r)
@@ -478,7 +567,10 @@ void knight_scene(cairo_t *cr, pic_rng &r)
 
 void cat_family(cairo_t *cr, pic_rng &r)
 {
-    room(cr, r, 380, 0xffe0e8, 1, 0xb88858);
+    room(cr, r, 380, 0xffe0e8, 0xb88858);
+    stocked_shelf(cr, r, 360, 120, 380, 0x9a6a3a);
+    framed_picture(cr, 290, 20, 100, 76, 1);
+    wall_clock(cr, 700, 60, 28, 0xe8402a);
     window(cr, 80, 60, 170, 150, 0xffffff, 0x9fd8ff, true);
     moon(cr, 200, 110, 24);
     star(cr, 120, 90, 8, 0xfff080);
@@ -647,7 +739,7 @@ void carousel_scene(cairo_t *cr, pic_rng &r)
         cairo_line_to(cr, x + 80, 340);
         flat(cr, 0x6a5a9a, 2);
     }
-    tiles(cr, r, 0, 340, 800, 600, 50, 0xa08ab0, 0x8a78a0);
+    cobbles(cr, r, 0, 340, 800, 600, 50, 0x9a8aa8);
     firework(cr, 560, 70, 44, 0xff5a8a);
     firework(cr, 720, 130, 36, 0x60e0ff);
     firework(cr, 300, 60, 30, 0xffe040);
@@ -918,7 +1010,7 @@ void more_scene(cairo_t *cr, int n)
     pic_rng r = rng_make(2000 + n);
     switch (n) {
     case 29: safari(cr, r); break;
-    case 30: robots(cr, r); break;
+    case 30: library(cr, r); break;
     case 31: fairy_house(cr, r); break;
     case 32: dragon_scene(cr, r); break;
     case 33: gnomes(cr, r); break;
@@ -931,7 +1023,7 @@ void more_scene(cairo_t *cr, int n)
     case 40: submarine_scene(cr, r); break;
     case 41: volcano_island(cr, r); break;
     case 42: kitchen(cr, r); break;
-    case 43: toys(cr, r); break;
+    case 43: toy_shop(cr, r); break;
     case 44: knight_scene(cr, r); break;
     case 45: cat_family(cr, r); break;
     case 46: dog_park(cr, r); break;

@@ -113,7 +113,7 @@ void sea_floor(cairo_t *cr, pic_rng &r, double y0, uint32_t sand_c)
     hill(cr, y0, 14, rng_real(r, 0, 6), 2.2, sand_c);
     scatter(r, 0, y0 + 20, 800, 600, 48, [&](double x, double y) {
         int k = rng_int(r, 0, 5);
-        if (k == 0) shell(cr, x, y, 0.8, candy(r));
+        if (k == 0) shell(cr, x, y, 0.8, shell_colour(r));
         else if (k == 1) rock(cr, x, y, 0.4, vary(r, 0x9a8a7a, 0.2));
         else if (k == 2) starfish(cr, x, y, 0.45, candy(r), rng_real(r, 0, 1));
         else {
@@ -123,9 +123,9 @@ void sea_floor(cairo_t *cr, pic_rng &r, double y0, uint32_t sand_c)
     });
 }
 
-void room(cairo_t *cr, pic_rng &r, double y_floor, uint32_t wall, int motif, uint32_t wood)
+void room(cairo_t *cr, pic_rng &r, double y_floor, uint32_t wall_c, uint32_t wood)
 {
-    wallpaper(cr, r, 0, 0, 800, y_floor, wall, motif);
+    wall(cr, r, y_floor, wall_c, wood);
     planks(cr, r, 0, y_floor, 800, 600, 34, wood);
     cairo_rectangle(cr, -5, y_floor - 12, 810, 14);
     shaded(cr, lighter(wood, 0.2), 2.5);
@@ -468,7 +468,7 @@ void city(cairo_t *cr, pic_rng &r)
     cairo_rectangle(cr, -5, 420, 810, 28);
     shaded(cr, 0xc8c8c8, 2.5);
     road(cr, 448, 560, 0x5a5a6a);
-    tiles(cr, r, 0, 560, 800, 600, 40, 0xd8d0c0, 0xc0b8a8);
+    cobbles(cr, r, 0, 560, 800, 600, 40, 0xd0c8b8);
     traffic_light(cr, 60, 440, 0.9);
     lamp_post(cr, 330, 440, 0.9);
     tree(cr, 560, 440, 0.9, 0x4aa83a, 0, r);
@@ -598,7 +598,7 @@ void zoo(cairo_t *cr, pic_rng &r)
         cairo_rectangle(cr, 10 + i * 265, 236, 250, 16);
         flat(cr, 0x5a5a6a, 2.5);
     }
-    tiles(cr, r, 0, 460, 800, 600, 46, 0xe0c8a0, 0xc8b090);
+    cobbles(cr, r, 0, 460, 800, 600, 46, 0xd8c0a0);
     kid(cr, 150, 590, 1.0, 0xffd8b8, 0xffd040, 0xff5a8a, 0x3a5ab0, 1, pointing);
     kid(cr, 240, 595, 1.1, 0xe8b890, 0x2a1a10, 0x40b0ff, 0x2a3a6a, 0, arms_down);
     balloon(cr, 290, 480, 20, 0xff4a4a, 60);
@@ -636,7 +636,10 @@ void playground(cairo_t *cr, pic_rng &r)
 
 void birthday(cairo_t *cr, pic_rng &r)
 {
-    room(cr, r, 400, 0xfff0c8, 1, 0xc89060);
+    room(cr, r, 400, 0xfff0c8, 0xc89060);
+    stocked_shelf(cr, r, 570, 272, 190, 0x9a6a3a);
+    framed_picture(cr, 30, 210, 110, 80, 3);
+    framed_picture(cr, 400, 60, 90, 110, 2);
     window(cr, 560, 70, 160, 140, 0xffffff, 0x9fd8ff, true);
     cloud(cr, 620, 140, 0.6, 0xffffff);
     bunting(cr, r, 0, 20, 800, 20, 70);
@@ -714,26 +717,13 @@ void bees(cairo_t *cr, pic_rng &r)
 
 void aquarium(cairo_t *cr, pic_rng &r)
 {
-    room(cr, r, 440, 0xd8f0e0, 3, 0xb07a4a);
-    shelf(cr, 30, 130, 200, 0x9a6a3a);
-    for (int i = 0; i < 4; i++) block(cr, 60 + i * 45, 130, 0.8, candy(r));
+    room(cr, r, 440, 0xd8f0e0, 0xb07a4a);
+    stocked_shelf(cr, r, 30, 130, 220, 0x9a6a3a);
+    stocked_shelf(cr, r, 10, 250, 130, 0x9a6a3a);
     window(cr, 600, 60, 150, 150, 0xffffff, 0xa0e0ff, true);
     cloud(cr, 690, 120, 0.5, 0xffffff);
-    // a framed painting and a clock on the wall
-    cairo_rectangle(cr, 370, 30, 130, 100);
-    flat(cr, 0xc89040, 3);
-    cairo_rectangle(cr, 382, 42, 106, 76);
-    flat(cr, 0xa0d8ff, 2);
-    cairo_save(cr);
-    cairo_rectangle(cr, 382, 42, 106, 76);
-    cairo_clip(cr);
-    blob(cr, 420, 130, 60, 40, 0x60c060, 2);
-    blob(cr, 480, 130, 40, 50, 0x4aa84a, 2);
-    cloud(cr, 410, 66, 0.3, 0xffffff);
-    cairo_restore(cr);
-    blob(cr, 735, 290, 36, 36, 0xffffff, 4);
-    line(cr, 735, 290, 735, 266, ink, 3);
-    line(cr, 735, 290, 752, 298, ink, 3);
+    framed_picture(cr, 370, 30, 130, 100, 0);
+    wall_clock(cr, 550, 96, 30, 0x40a0ff);
     path_rounded_rect(cr, 700, 360, 70, 60, 10);
     shaded(cr, 0xe87a4a, 3);
     tulip(cr, 720, 362, 1.2, 0xff4a7a);

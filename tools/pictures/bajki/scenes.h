@@ -18,7 +18,8 @@ void day_sky(cairo_t *cr, pic_rng &r, double horizon, uint32_t top, uint32_t bot
 void night_sky(cairo_t *cr, pic_rng &r, double horizon, uint32_t top, uint32_t bottom, double mx, double my);
 // Sea floor and water from y0 down: sand, rocks, weed and bubbles.
 void sea_floor(cairo_t *cr, pic_rng &r, double y0, uint32_t sand_c);
-// A room: wallpaper above y_floor, planks below, skirting between.
-void room(cairo_t *cr, pic_rng &r, double y_floor, uint32_t wall, int motif, uint32_t wood);
+// A room: a striped and panelled wall above y_floor, floorboards below,
+// skirting between.
+void room(cairo_t *cr, pic_rng &r, double y_floor, uint32_t wall_c, uint32_t wood);
 
 } // namespace bajki

@@ -830,6 +830,149 @@ void shelf(cairo_t *cr, double x, double y, double w, uint32_t c)
     flat(cr, darker(c, 0.2), 2);
 }
 
+void books(cairo_t *cr, pic_rng &r, double x0, double x1, double y)
+{
+    const uint32_t covers[] = {0xc83a3a, 0x3a6ac8, 0x3a9a5a, 0xe8a030, 0x8a4ab0, 0x2a8a9a, 0xe86a8a, 0x6a4a3a, 0xf0d060};
+    for (double x = x0; x < x1 - 8;) {
+        double w = rng_real(r, 9, 17), h = rng_real(r, 30, 48);
+        uint32_t c = vary(r, covers[rng_int(r, 0, 8)], 0.12);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        if (x + w + 14 < x1 && rng_int(r, 0, 6) == 0) {
+            cairo_rotate(cr, 0.3);
+            cairo_translate(cr, 2, -h * 0.1);
+            x += 8;
+        }
+        cairo_rectangle(cr, 0, -h, w, h);
+        shaded(cr, c, 1.5);
+        line(cr, 1.5, -h * 0.8, w - 1.5, -h * 0.8, lighter(c, 0.55), 2);
+        line(cr, 1.5, -h * 0.25, w - 1.5, -h * 0.25, lighter(c, 0.55), 2);
+        cairo_restore(cr);
+        x += w + 1;
+    }
+}
+
+void open_book(cairo_t *cr, double x, double y, double s, uint32_t cover)
+{
+    double w = enter(cr, x, y, s);
+    poly(cr, {-34, -4, 0, 0, 34, -4, 34, -40, 0, -36, -34, -40});
+    flat(cr, cover, w);
+    for (int side = -1; side <= 1; side += 2) {
+        poly(cr, {0, -4, side * 30.0, -8, side * 30.0, -42, 0, -38});
+        flat(cr, 0xfffaf0, w * 0.7);
+        for (int i = 0; i < 4; i++) line(cr, side * 6.0, -30.0 + i * 6, side * 24.0, -33.0 + i * 6, 0x9a9aa8, w * 0.5);
+    }
+    leave(cr);
+}
+
+void stocked_shelf(cairo_t *cr, pic_rng &r, double x, double y, double w, uint32_t c)
+{
+    double at = x + 8;
+    while (at < x + w - 30) {
+        int k = rng_int(r, 0, 5);
+        if (k < 2) {
+            double end = std::fmin(x + w - 6, at + rng_real(r, 50, 110));
+            books(cr, r, at, end, y);
+            at = end + 6;
+        } else if (k == 2) {
+            // a jar of sweets or buttons
+            path_rounded_rect(cr, at, y - 34, 26, 34, 6);
+            flat(cr, 0xe8f4f8, 1.5);
+            for (int i = 0; i < 5; i++) blob(cr, at + 7 + (i % 3) * 6, y - 7 - (i / 3) * 8, 3.5, 3.5, candy(r), 0.8);
+            rect(cr, at - 1, y - 40, 28, 7);
+            flat(cr, vary(r, 0xd85a3a, 0.2), 1.5);
+            at += 36;
+        } else if (k == 3) {
+            // a plant in a pot
+            for (int i = -2; i <= 2; i++) leaf(cr, at + 16 + i * 5, y - 26, 0.5, -M_PI / 2 + i * 0.45, vary(r, 0x4aa83a, 0.15));
+            cairo_move_to(cr, at + 4, y - 24);
+            cairo_line_to(cr, at + 28, y - 24);
+            cairo_line_to(cr, at + 24, y);
+            cairo_line_to(cr, at + 8, y);
+            cairo_close_path(cr);
+            shaded(cr, 0xd0683a, 1.5);
+            at += 40;
+        } else if (k == 4) {
+            // a cup
+            path_rounded_rect(cr, at, y - 22, 20, 22, 4);
+            shaded(cr, candy(r), 1.5);
+            cairo_arc(cr, at + 22, y - 12, 5, -M_PI / 2, M_PI / 2);
+            set_hex(cr, ink);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            at += 34;
+        } else {
+            block(cr, at + 12, y, 0.55, candy(r));
+            at += 30;
+        }
+    }
+    shelf(cr, x, y, w, c);
+}
+
+void framed_picture(cairo_t *cr, double x, double y, double w, double h, int kind)
+{
+    cairo_rectangle(cr, x, y, w, h);
+    shaded(cr, 0xc89040, 2.5);
+    double px = x + 7, py = y + 7, pw = w - 14, ph = h - 14;
+    cairo_save(cr);
+    cairo_rectangle(cr, px, py, pw, ph);
+    cairo_clip(cr);
+    switch (kind % 4) {
+    case 0: // a hill with a tree
+        cairo_rectangle(cr, px, py, pw, ph);
+        flat(cr, 0xbfe6ff, 0);
+        blob(cr, px + pw * 0.4, py + ph * 1.15, pw * 0.8, ph * 0.55, 0x6ac050, 1.5);
+        line(cr, px + pw * 0.6, py + ph * 0.62, px + pw * 0.6, py + ph * 0.4, 0x7a5030, 3);
+        blob(cr, px + pw * 0.6, py + ph * 0.33, pw * 0.14, ph * 0.16, 0x3a9a3a, 1.5);
+        break;
+    case 1: // a sailing boat
+        cairo_rectangle(cr, px, py, pw, ph);
+        flat(cr, 0xd8f0ff, 0);
+        cairo_rectangle(cr, px, py + ph * 0.65, pw, ph * 0.35);
+        flat(cr, 0x3a8ad0, 1.5);
+        poly(cr, {px + pw * 0.3, py + ph * 0.65, px + pw * 0.7, py + ph * 0.65, px + pw * 0.62, py + ph * 0.75,
+                  px + pw * 0.38, py + ph * 0.75});
+        flat(cr, 0xc83a2a, 1.5);
+        poly(cr, {px + pw * 0.5, py + ph * 0.2, px + pw * 0.5, py + ph * 0.62, px + pw * 0.72, py + ph * 0.62});
+        flat(cr, 0xffffff, 1.5);
+        break;
+    case 2: // flowers in a vase
+        cairo_rectangle(cr, px, py, pw, ph);
+        flat(cr, 0xfff4d8, 0);
+        for (int i = -1; i <= 1; i++)
+            flower(cr, px + pw * (0.5 + 0.18 * i), py + ph * (0.55 - 0.1 * (i == 0)), pw / 90.0, i ? 0xff6a8a : 0xffd040,
+                   0xffa020, 0);
+        path_rounded_rect(cr, px + pw * 0.36, py + ph * 0.55, pw * 0.28, ph * 0.35, 4);
+        shaded(cr, 0x4a8ad0, 1.5);
+        break;
+    default: // a cottage
+        cairo_rectangle(cr, px, py, pw, ph);
+        flat(cr, 0xffe0c0, 0);
+        cairo_rectangle(cr, px, py + ph * 0.8, pw, ph * 0.2);
+        flat(cr, 0x8ad060, 1.5);
+        rect(cr, px + pw * 0.3, py + ph * 0.45, pw * 0.4, ph * 0.36);
+        flat(cr, 0xfff8f0, 1.5);
+        poly(cr, {px + pw * 0.24, py + ph * 0.46, px + pw * 0.5, py + ph * 0.2, px + pw * 0.76, py + ph * 0.46});
+        flat(cr, 0xd84a3a, 1.5);
+        rect(cr, px + pw * 0.45, py + ph * 0.6, pw * 0.1, ph * 0.2);
+        flat(cr, 0x8a5a30, 1);
+    }
+    cairo_restore(cr);
+    cairo_rectangle(cr, px, py, pw, ph);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+void wall_clock(cairo_t *cr, double x, double y, double r, uint32_t rim)
+{
+    blob(cr, x, y, r + 5, r + 5, rim, 3);
+    blob(cr, x, y, r, r, 0xfffaf0, 2);
+    for (int i = 0; i < 12; i++) blob(cr, x + r * 0.8 * std::cos(i * M_PI / 6), y + r * 0.8 * std::sin(i * M_PI / 6), 2, 2, ink, 0);
+    line(cr, x, y, x, y - r * 0.65, ink, 3);
+    line(cr, x, y, x + r * 0.45, y + r * 0.2, ink, 3);
+}
+
 void vegetable(cairo_t *cr, double x, double y, double s, int kind)
 {
     double w = enter(cr, x, y, s);
