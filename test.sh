@@ -5,12 +5,12 @@
 # leaves it out). Arguments go to both ctest runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-"$root/tools/setup.sh"
+"$root/tools/setup.sh" test
 (cd "${ZAMIANKA_BUILD:-$root/build}" && ctest --output-on-failure -j2 "$@")
 
 if [ "${ZAMIANKA_SANITIZE_SUITE:-1}" != 0 ]; then
   sanitize_build=${ZAMIANKA_SANITIZE_BUILD:-$root/build-sanitize}
   ZAMIANKA_BUILD=$sanitize_build ZAMIANKA_CMAKE_ARGS="${ZAMIANKA_CMAKE_ARGS:-} -DZAMIANKA_SANITIZE=ON" \
-    "$root/tools/setup.sh"
+    "$root/tools/setup.sh" test
   (cd "$sanitize_build" && ctest --output-on-failure -j2 "$@")
 fi

@@ -1,33 +1,76 @@
 #!/usr/bin/env bash
-# Shared by play.sh and test.sh: installs the Debian packages the game needs
-# when they are missing, then configures and builds it in build/.
+# Shared by play.sh and test.sh: installs the Debian packages that playing (or,
+# with the argument "test", testing) needs when they are missing, then configures
+# and builds the game in build/ (or ZAMIANKA_BUILD), with the tests and
+# benchmarks only for testing.
+# Usage: tools/setup.sh [play | test]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+mode=${1:-play}
+case $mode in
+play | test) ;;
+*) echo "usage: $0 [play | test]" >&2; exit 2 ;;
+esac
 
-packages=(
+# Building and playing: the compiler and build tools, the libraries the game
+# links, and what the data generators draw, render and encode with.
+play_packages=(
   cmake make g++ pkg-config
-  liballegro4-dev libloadpng4-dev libjpgalleg4-dev libsdl2-mixer-dev
-  libcairo2-dev libfreetype-dev libvorbis-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation
-  libgtest-dev xvfb xdotool x11-apps imagemagick desktop-file-utils appstream
+  liballegro4-dev libloadpng4-dev libjpgalleg4-dev libsdl2-dev libsdl2-mixer-dev
+  libcairo2-dev libfreetype-dev libvorbis-dev libjpeg62-turbo-dev
+  fontconfig fonts-liberation fonts-dejavu-core
+)
+# The tests and benchmarks on top: GoogleTest and Google Benchmark, a private X
+# server and the tools that drive and watch it, the install checks, the robot
+# player's eyes, clang for the fuzz target (its runtime follows below), Xlib for
+# the start-up benchmark, the JPEG tools that make the hostile pictures, and
+# strace for the launcher benchmark's count of processes.
+test_packages=(
+  libgtest-dev libbenchmark-dev
+  xvfb xdotool x11-apps imagemagick
+  desktop-file-utils appstream
   python3-pil python3-numpy
-  clang libclang-rt-14-dev libbenchmark-dev libx11-dev
+  clang libx11-dev libjpeg-turbo-progs strace
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
+missing_of() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+  done
+}
+
+install_missing() {
+  local missing
+  mapfile -t missing < <(missing_of "$@")
+  [ ${#missing[@]} -gt 0 ] || return 0
   if [ "$(id -u)" -ne 0 ]; then
     echo "zamianka needs these packages; run as root:" >&2
     echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
     exit 1
   fi
   echo "Installing: ${missing[*]}"
-  apt-get update -qq
+  if [ -z "${apt_updated:-}" ]; then
+    apt-get update -qq
+    apt_updated=1
+  fi
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+}
+
+cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "$mode" = test ]; then
+  install_missing "${play_packages[@]}" "${test_packages[@]}"
+  # The fuzzing and sanitizer runtime of the clang that is installed, whichever
+  # release that is.
+  clang_major=$(clang -dumpversion | cut -d. -f1)
+  install_missing "libclang-rt-$clang_major-dev"
+  cmake_args+=(-DBUILD_TESTING=ON -DZAMIANKA_BENCHMARKS=ON)
+else
+  install_missing "${play_packages[@]}"
+  cmake_args+=(-DBUILD_TESTING=OFF -DZAMIANKA_BENCHMARKS=OFF)
 fi
 
 build=${ZAMIANKA_BUILD:-$root/build}
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${ZAMIANKA_CMAKE_ARGS:-} >/dev/null
+# shellcheck disable=SC2086 # extra arguments are split on purpose
+cmake -S "$root" -B "$build" "${cmake_args[@]}" ${ZAMIANKA_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" -j"$(nproc)"
