@@ -1,46 +1,76 @@
 #!/usr/bin/env bash
-# The installed game: `cmake --install` into a temporary prefix gives a valid
-# desktop entry, AppStream entry, icons and manual page, and the `zamianka`
-# command starts the game in a per-user folder linked to the installed data, one
-# folder per user, keeping the player's own files and following a moved prefix.
+# The installed game: `cmake --install` gives a valid desktop entry, AppStream
+# entry, icons and manual page where desktops look for them, also in Debian's
+# games layout, and a tree that can be staged under DESTDIR and moved. The
+# `zamianka` command starts the game in a per-user folder linked to the installed
+# data, one folder per user, keeping the player's own files and following a moved
+# prefix; installed into the player's own data home, the data keeps to a folder
+# of its own and a reinstall leaves the player's files alone.
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$@" || exit 1
 
 build_dir=$data_dir
+source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build_dir/CMakeCache.txt")
 prefix="$workdir/install prefix"
 launcher="$prefix/bin/zamianka"
 music="Grajkowie - Karol Dyl - Hop Hop Hula.ogg"
 app_id=pl.zamianka.Zamianka
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
 [ -n "$version" ] || e2e_fail "no project version in $build_dir/CMakeCache.txt"
-
 unset DESTDIR
-cmake --install "$build_dir" --prefix "$prefix" >"$workdir/install.log" 2>&1 ||
-  { cat "$workdir/install.log" >&2; e2e_fail "cmake --install failed"; }
 
-for f in bin/zamianka libexec/zamianka/zamianka; do
-  [ -f "$prefix/$f" ] && [ -x "$prefix/$f" ] || e2e_fail "$f is not an installed program"
-done
-for f in share/zamianka/grafika/g1.jpg share/zamianka/grafika/arialbd16.pcx share/zamianka/bajki/b56.jpg \
-         "share/zamianka/muz/$music" share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
-         share/man/man6/zamianka.6 share/doc/zamianka/LICENSE share/doc/zamianka/NOTICE; do
-  [ -f "$prefix/$f" ] || e2e_fail "$f is not installed"
-done
-for size in 48 256; do
-  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/zamianka.png"
-  [ -f "$icon" ] || e2e_fail "no ${size}x${size} icon"
-  got=$(identify -format '%wx%h' "$icon")
-  [ "$got" = "${size}x${size}" ] || e2e_fail "the ${size}x${size} icon is $got"
-done
+# install_from BUILD PREFIX [DESTDIR]
+install_from() {
+  DESTDIR=${3:-} cmake --install "$1" --prefix "$2" >"$workdir/install.log" 2>&1 ||
+    { cat "$workdir/install.log" >&2; e2e_fail "cmake --install --prefix $2 failed"; }
+}
 
-desktop-file-validate "$prefix/share/applications/$app_id.desktop" ||
-  e2e_fail "desktop-file-validate rejects the desktop entry"
-appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" ||
-  e2e_fail "appstreamcli rejects the AppStream entry"
-LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/zamianka.6" >"$workdir/man.txt" 2>"$workdir/man.err" ||
-  e2e_fail "man cannot render the manual page"
-[ ! -s "$workdir/man.err" ] || e2e_fail "the manual page renders with warnings: $(cat "$workdir/man.err")"
-grep -q "data.txt" "$workdir/man.txt" || e2e_fail "the manual page does not mention data.txt"
+# check_tree ROOT PREFIX DATADIR: the installed tree under ROOT (the prefix, or
+# where it is staged) is whole and valid, with the data under DATADIR and what
+# desktops read under share/, and the manual page names PREFIX.
+check_tree() {
+  local root=$1 at=$2 datadir=$3 f size icon got
+  for f in bin/zamianka libexec/zamianka/zamianka; do
+    [ -f "$root/$f" ] && [ -x "$root/$f" ] || e2e_fail "$f is not an installed program in $root"
+  done
+  for f in grafika/g1.jpg grafika/arialbd16.pcx bajki/b56.jpg "muz/$music"; do
+    [ -f "$root/$datadir/zamianka/data/$f" ] || e2e_fail "$datadir/zamianka/data/$f is not installed in $root"
+  done
+  # Nothing but the data's own folder where a player's folder may be.
+  [ "$(ls -A "$root/$datadir/zamianka")" = data ] ||
+    e2e_fail "$datadir/zamianka holds more than data/: $(ls -A "$root/$datadir/zamianka" | tr '\n' ' ')"
+  for f in share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
+           share/man/man6/zamianka.6 share/doc/zamianka/LICENSE share/doc/zamianka/NOTICE; do
+    [ -f "$root/$f" ] || e2e_fail "$f is not installed in $root"
+  done
+  for size in 48 256; do
+    icon="$root/share/icons/hicolor/${size}x${size}/apps/zamianka.png"
+    [ -f "$icon" ] || e2e_fail "no ${size}x${size} icon in $root"
+    got=$(identify -format '%wx%h' "$icon")
+    [ "$got" = "${size}x${size}" ] || e2e_fail "the ${size}x${size} icon is $got"
+  done
+
+  desktop-file-validate "$root/share/applications/$app_id.desktop" ||
+    e2e_fail "desktop-file-validate rejects the desktop entry"
+  local metainfo="$root/share/metainfo/$app_id.metainfo.xml"
+  appstreamcli validate --no-net "$metainfo" || e2e_fail "appstreamcli rejects the AppStream entry"
+  grep -q "<release version=\"$version\"" "$metainfo" || e2e_fail "the AppStream entry has no release $version"
+  for f in menu play sheet; do
+    grep -q "/screenshot-$f.png</image>" "$metainfo" || e2e_fail "the AppStream entry lacks the $f screenshot"
+    [ -f "$source_dir/docs/screenshot-$f.png" ] || e2e_fail "docs/ has no screenshot-$f.png"
+  done
+  [ "$(grep -c '<caption>' "$metainfo")" = 3 ] || e2e_fail "not every screenshot has a caption"
+
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/man/man6/zamianka.6" >"$workdir/man.txt" 2>"$workdir/man.err" ||
+    e2e_fail "man cannot render the manual page"
+  [ ! -s "$workdir/man.err" ] || e2e_fail "the manual page renders with warnings: $(cat "$workdir/man.err")"
+  grep -q "data.txt" "$workdir/man.txt" || e2e_fail "the manual page does not mention data.txt"
+  grep -qF "$at/$datadir/zamianka/data/" "$root/share/man/man6/zamianka.6" ||
+    e2e_fail "the manual page does not name the installed data $at/$datadir/zamianka/data/"
+}
+
+install_from "$build_dir" "$prefix"
+check_tree "$prefix" "$prefix" share
 
 out=$("$launcher" --version) || e2e_fail "--version failed"
 [ "$out" = "zamianka $version" ] || e2e_fail "--version printed '$out'"
@@ -79,11 +109,11 @@ play_and_leave() {
   [ "$game_status" = 0 ] || e2e_fail "Esc in the menu ended with status $game_status ($*)"
 }
 
-# check_link FOLDER_OF_PLAYER RELATIVE_FILE PREFIX: the entry is a link to the installed file.
+# check_link FOLDER_OF_PLAYER RELATIVE_FILE DATADIR: the entry is a link to the installed file.
 check_link() {
   local entry="$1/$2"
   [ -L "$entry" ] || e2e_fail "$entry is not a link"
-  [ "$(readlink "$entry")" = "$3/share/zamianka/$2" ] || e2e_fail "$entry points to $(readlink "$entry")"
+  [ "$(readlink "$entry")" = "$3/zamianka/data/$2" ] || e2e_fail "$entry points to $(readlink "$entry")"
   [ -f "$entry" ] || e2e_fail "$entry leads nowhere"
 }
 
@@ -97,14 +127,14 @@ mine_a="$home_a/.local/share/zamianka"
 [ -d "$mine_a" ] && [ ! -L "$mine_a" ] || e2e_fail "no folder $mine_a"
 [ "$(stat -c %a "$mine_a")" = 750 ] || e2e_fail "the folder ignores the umask: $(stat -c %a "$mine_a")"
 for f in grafika/g1.jpg grafika/kursor.png bajki/b1.jpg "muz/$music"; do
-  check_link "$mine_a" "$f" "$prefix"
+  check_link "$mine_a" "$f" "$prefix/share"
 done
 [ -d "$mine_a/grafika" ] && [ ! -L "$mine_a/grafika" ] || e2e_fail "grafika/ is not a folder of the player's"
 [ ! -e "$mine_a/data.txt" ] || e2e_fail "Esc in the menu wrote data.txt"
 
 # A's own picture and progress.
 rm "$mine_a/grafika/g1.jpg"
-cp "$prefix/share/zamianka/grafika/g7.jpg" "$mine_a/grafika/g1.jpg"
+cp "$prefix/share/zamianka/data/grafika/g7.jpg" "$mine_a/grafika/g1.jpg"
 printf '3\n1\n1\n1\n1\n' >"$mine_a/data.txt"
 own_sum=$(md5sum <"$mine_a/grafika/g1.jpg")
 
@@ -117,7 +147,7 @@ mine_b="$data_b/zamianka"
 [ -d "$mine_b" ] || e2e_fail "no folder $mine_b"
 [ ! -e "$home_b/.local/share/zamianka" ] || e2e_fail "XDG_DATA_HOME was not followed"
 [ ! -e "$mine_b/data.txt" ] || e2e_fail "B sees a data.txt"
-check_link "$mine_b" grafika/g1.jpg "$prefix"
+check_link "$mine_b" grafika/g1.jpg "$prefix/share"
 [ "$(cat "$mine_a/data.txt")" = "$(printf '3\n1\n1\n1\n1')" ] || e2e_fail "A's data.txt changed"
 
 # The installed tree moves: A's links follow it, A's own files stay.
@@ -128,7 +158,7 @@ play_and_leave "$home_a"
 [ -f "$mine_a/grafika/g1.jpg" ] && [ ! -L "$mine_a/grafika/g1.jpg" ] || e2e_fail "A's own g1.jpg was replaced"
 [ "$(md5sum <"$mine_a/grafika/g1.jpg")" = "$own_sum" ] || e2e_fail "A's own g1.jpg was changed"
 for f in grafika/g2.jpg "muz/$music"; do
-  check_link "$mine_a" "$f" "$moved"
+  check_link "$mine_a" "$f" "$moved/share"
 done
 [ "$(cat "$mine_a/data.txt")" = "$(printf '3\n1\n1\n1\n1')" ] || e2e_fail "A's data.txt changed"
 
@@ -152,4 +182,66 @@ if [ "$(id -u)" = 0 ]; then
   [ "$status" = 1 ] || e2e_fail "another user's folder was not refused (status $status)"
   [ ! -e "$other/zamianka/grafika" ] || e2e_fail "links were made in another user's folder"
 fi
+# Links into an older install (no data/ folder then) are the game's and follow
+# this one; a link of the player's to a file elsewhere stays theirs.
+old="$workdir/old/share/zamianka/grafika"
+mkdir -p "$old"
+cp "$moved/share/zamianka/data/grafika/g3.jpg" "$old/g3.jpg"
+cp "$moved/share/zamianka/data/grafika/g9.jpg" "$workdir/photo.jpg"
+ln -sfn "$old/g3.jpg" "$mine_a/grafika/g3.jpg"
+ln -sfn "$workdir/photo.jpg" "$mine_a/grafika/g4.jpg"
+rm "$mine_a/grafika/arialbd16.pcx"
+play_and_leave "$home_a"
+check_link "$mine_a" grafika/g3.jpg "$moved/share"
+[ "$(readlink "$mine_a/grafika/g4.jpg")" = "$workdir/photo.jpg" ] || e2e_fail "A's own link g4.jpg was changed"
+
+# Installed into the player's own data home (the prefix ~/.local): the data keeps
+# to data/, the player's folder beside it works as any other, and a reinstall
+# leaves the player's own picture and progress alone.
+home_c="$workdir/home c"
+mine_c="$home_c/.local/share/zamianka"
+install_from "$build_dir" "$home_c/.local"
+launcher="$home_c/.local/bin/zamianka"
+play_and_leave "$home_c"
+check_link "$mine_c" grafika/g1.jpg "$home_c/.local/share"
+rm "$mine_c/grafika/g1.jpg"
+cp "$mine_c/data/grafika/g7.jpg" "$mine_c/grafika/g1.jpg"
+printf '2\n1\n1\n1\n1\n' >"$mine_c/data.txt"
+own_sum=$(md5sum <"$mine_c/grafika/g1.jpg")
+install_from "$build_dir" "$home_c/.local"
+play_and_leave "$home_c"
+[ -f "$mine_c/grafika/g1.jpg" ] && [ ! -L "$mine_c/grafika/g1.jpg" ] || e2e_fail "a reinstall replaced C's own g1.jpg"
+[ "$(md5sum <"$mine_c/grafika/g1.jpg")" = "$own_sum" ] || e2e_fail "a reinstall changed C's own g1.jpg"
+[ "$(cat "$mine_c/data.txt")" = "$(printf '2\n1\n1\n1\n1')" ] || e2e_fail "C's data.txt changed"
+check_link "$mine_c" bajki/b1.jpg "$home_c/.local/share"
+
+# Staged under DESTDIR as a package is built: nothing in the tree names the
+# stage, the manual page names the final prefix, and the staged tree runs where
+# it lies.
+stage="$workdir/stage"
+install_from "$build_dir" /opt/zamianka "$stage"
+check_tree "$stage/opt/zamianka" /opt/zamianka share
+! grep -rlF "$stage" "$stage" >"$workdir/staged.txt" || e2e_fail "installed files name the stage: $(cat "$workdir/staged.txt")"
+launcher="$stage/opt/zamianka/bin/zamianka"
+home_s="$workdir/home s"
+play_and_leave "$home_s"
+check_link "$home_s/.local/share/zamianka" grafika/g1.jpg "$stage/opt/zamianka/share"
+
+# Debian's games layout (-DCMAKE_INSTALL_DATADIR=share/games): the data goes
+# there, and what desktops read stays in share/. A second configuration of the
+# same source installs this build's game and data rather than building them again.
+games_build="$workdir/games build"
+cmake -S "$source_dir" -B "$games_build" -DCMAKE_INSTALL_DATADIR=share/games -DBUILD_TESTING=OFF \
+  >"$workdir/games-configure.log" 2>&1 ||
+  { cat "$workdir/games-configure.log" >&2; e2e_fail "the games layout does not configure"; }
+cp -a "$build_dir/zamianka" "$build_dir/grafika" "$build_dir/bajki" "$build_dir/muz" "$build_dir/icons" "$games_build/"
+games="$workdir/games prefix"
+install_from "$games_build" "$games"
+check_tree "$games" "$games" share/games
+[ ! -e "$games/share/games/applications" ] && [ ! -e "$games/share/games/metainfo" ] &&
+  [ ! -e "$games/share/games/icons" ] || e2e_fail "desktop files were installed under share/games"
+launcher="$games/bin/zamianka"
+home_g="$workdir/home g"
+play_and_leave "$home_g"
+check_link "$home_g/.local/share/zamianka" grafika/g1.jpg "$games/share/games"
 echo "PASS"
