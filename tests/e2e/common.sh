@@ -39,10 +39,12 @@ e2e_fail() {
   exit 1
 }
 
-# Starts a private X server on a free display.
+# Starts a private X server on a free display. It must not reset when its last
+# client leaves: the tests poll it with short-lived xdotool clients, and a reset
+# drops a game whose connection is still being set up.
 e2e_start_x() {
   local fd_file="$workdir/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" 2>"$workdir/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fd_file" 2>"$workdir/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$fd_file" ] && break
@@ -74,23 +76,11 @@ e2e_start_game() {
 
 # Waits until the game's window is mapped.
 e2e_wait_window() {
-  local retried=
   for _ in $(seq 300); do
     if xdotool search --onlyvisible --name zamianka >/dev/null 2>&1; then
       return 0
     fi
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-      # Once in a while, on a loaded machine, Allegro fails to reach the fresh X
-      # server; that is the X server's doing, not the game's, so one more start.
-      if [ -z "$retried" ] && grep -q "cannot start Allegro" "$workdir/game.err"; then
-        echo "e2e: $(grep "cannot start Allegro" "$workdir/game.err"); starting the game again" >&2
-        retried=1
-        wait "$game_pid" 2>/dev/null || true
-        e2e_start_game
-        continue
-      fi
-      e2e_fail "the game ended before its window opened"
-    fi
+    kill -0 "$game_pid" 2>/dev/null || e2e_fail "the game ended before its window opened"
     sleep 0.05
   done
   e2e_fail "no game window after 15 s"
@@ -110,14 +100,22 @@ e2e_wait_exit() {
   game_pid=
 }
 
-# Presses and releases one key in the game's window, giving it the keyboard
-# focus first; the key is held for 100 ms, as a person would.
+# Presses and releases one key in the game's window, as a person does. Keys go
+# to the window with the keyboard focus, and there is no window manager here to
+# give it to the game, so this does, and waits until the X server says so. The
+# key is held for 150 ms: the game reads the keys once a frame and may miss a
+# shorter tap on a busy machine. Every end-to-end test presses keys through this.
 e2e_key() {
   local window
   window=$(xdotool search --onlyvisible --name zamianka | head -n1)
-  xdotool windowfocus "$window" 2>/dev/null || true
+  [ -n "$window" ] || e2e_fail "no game window to send $1 to"
+  for _ in $(seq 20); do
+    timeout 2 xdotool windowfocus --sync "$window" 2>/dev/null || true
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+    sleep 0.1
+  done
   xdotool keydown "$1"
-  sleep 0.1
+  sleep 0.15
   xdotool keyup "$1"
 }
 

@@ -49,24 +49,6 @@ drag() {
   xdotool mouseup 1
   sleep 0.1
 }
-# Keys go to the window with the keyboard focus. There is no window manager here to
-# give it to the game, so the robot does, and waits until the X server says so. A key
-# is held for 200 ms: the game reads the key table once a frame and misses a shorter tap
-# on a busy machine, and Esc in a click wait ends the game only if it is still down
-# when the frame after the wait ends.
-press_key() {
-  local window
-  window=$(xdotool search --onlyvisible --name zamianka | head -n1)
-  [ -n "$window" ] || e2e_fail "no game window to send $1 to"
-  for _ in $(seq 20); do
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
-    sleep 0.1
-  done
-  xdotool keydown "$1"
-  sleep 0.2
-  xdotool keyup "$1"
-}
 # Out of the way of the board, the thumbnails and the buttons.
 park_mouse() { xdotool mousemove 795 595; }
 
@@ -200,7 +182,7 @@ expect_progress 3 0 0 0 0
 click_at 795 595
 look thumb "$workdir/bajki/b1.jpg" --slot 1 --timeout 20
 look thumb "$workdir/bajki/b2.jpg" --slot 2 --timeout 5
-press_key Escape
+e2e_key Escape
 e2e_wait_exit 5
 [ "$game_status" = 0 ] || e2e_fail "Esc on the sheet ended the game with status $game_status"
 
@@ -221,7 +203,7 @@ from=$(( (fy - 30) / 180 * 4 + (fx - 40) / 180 + 1 ))
 to=$(( (ty - 30) / 180 * 4 + (tx - 40) / 180 + 1 ))
 expected=$(awk -v a="$from" -v b="$to" '{ t = $a; $a = $b; $b = t; print }' <<<"$before")
 [ "$board" = "$expected" ] || e2e_fail "after F11 twice a drag from cell $from to $to left the board $board (was $before)"
-press_key Escape
+e2e_key Escape
 e2e_wait_exit 5
 [ "$game_status" = 0 ] || e2e_fail "Esc in play ended the game with status $game_status"
 
