@@ -31,16 +31,17 @@ count() {
 
 # Milliseconds per start over N starts ($1) as player $2, or as a fresh player
 # each time when $2 is "fresh": wall clock (median and mean) and CPU (user and
-# system of the launcher and all it starts).
+# system of the launcher and all it starts). $4, when given, is run instead of
+# the launcher.
 timing() {
-  local n=$1 who=$2 what=$3 i home t0 t1 cpu0 cpu1
+  local n=$1 who=$2 what=$3 run=${4:-$launcher} i home t0 t1 cpu0 cpu1
   : >"$work/times"
   cpu0=$(awk '{print $16 + $17}' /proc/$$/stat)
   for ((i = 0; i < n; i++)); do
     home=$who
     [ "$who" = fresh ] && home=$work/home-$i
     t0=$EPOCHREALTIME
-    HOME=$home "$launcher"
+    HOME=$home "$run"
     t1=$EPOCHREALTIME
     echo "$t0 $t1" >>"$work/times"
   done
@@ -59,3 +60,7 @@ count "$work/home-first" "first start"
 count "$work/home-first" "a later start"
 timing 20 fresh "first start"
 timing "$starts" "$work/home-first" "a later start"
+# The floor: a shell script that only starts the game.
+printf '#!/bin/sh\nexec "%s"\n' "$game" >"$work/floor"
+chmod +x "$work/floor"
+timing "$starts" "$work/home-first" "sh starting the game" "$work/floor"
