@@ -21,14 +21,14 @@ struct picture_set_case {
     const char *folder;
     const char *prefix;
     std::vector<int> tile_sizes;
+    double minimum;
 };
 
 const picture_set_case picture_sets[] = {
-    {"bajki", "b", {180, 90}},
-    {"grafika", "g", {60, 45, 36}},
+    {"bajki", "b", {180, 90}, distinct_minimum_children},
+    {"grafika", "g", {60, 45, 36}, distinct_minimum},
 };
 
-const double distinct_minimum = 8.0;
 const double fidelity_limit = 6.0; // mean absolute error per channel, 0..255
 
 // Each channel of a 16-bit pixel back on the 0..255 scale.
@@ -143,7 +143,7 @@ TEST_F(pictures, every_tile_can_be_told_apart_at_every_tile_size)
             for (size_t k = 0; k < set.tile_sizes.size(); k++) {
                 int size = set.tile_sizes[k];
                 tile_pair p = least_distinct_pair(view.data(), size);
-                EXPECT_GE(p.figure, distinct_minimum)
+                EXPECT_GE(p.figure, set.minimum)
                     << name << " at tile size " << size << ": tiles " << p.tile_a << " and " << p.tile_b
                     << " are too alike";
                 if (p.figure < worst[k].figure) {

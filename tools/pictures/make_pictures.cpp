@@ -33,14 +33,14 @@ struct picture_set {
     const char *prefix; // file name prefix
     void (*draw)(cairo_t *, int);
     std::vector<int> tile_sizes; // the levels that play this set
+    double minimum;              // the least distinctness allowed at each of them
 };
 
 const picture_set sets[] = {
-    {"bajki", "b", draw_bajka, {180, 90}},
-    {"grafika", "g", draw_grafika, {60, 45, 36}},
+    {"bajki", "b", draw_bajka, {180, 90}, distinct_minimum_children},
+    {"grafika", "g", draw_grafika, {60, 45, 36}, distinct_minimum},
 };
 
-const double distinct_minimum = 8.0;
 const int jpeg_quality = 90;
 
 typedef std::vector<uint8_t> rgb_image; // 3 bytes a pixel, rows top to bottom
@@ -136,7 +136,9 @@ bool write_ppm(const std::string &path, const rgb_image &rgb)
 }
 
 // The picture as the game shows it: scaled nearest-neighbour into the 720 x 540
-// board and reduced to 16-bit colour.
+// board and reduced to 16-bit colour. Read back with libjpeg, which rounds a
+// little differently from the game's own decoder; the picture test measures
+// the game's decoding and scaling themselves.
 rgb_image game_view(const rgb_image &rgb)
 {
     rgb_image view((size_t)view_width * view_height * 3);
@@ -267,7 +269,7 @@ int check(const std::string &outdir, const std::vector<job> &jobs)
                 printf("  %3d px %6.2f (tiles %d [%d,%d] and %d [%d,%d])", set.tile_sizes[k], p.figure, p.tile_a,
                        (p.tile_a - 1) % cols, (p.tile_a - 1) / cols, p.tile_b, (p.tile_b - 1) % cols,
                        (p.tile_b - 1) / cols);
-                failed |= p.figure < distinct_minimum;
+                failed |= p.figure < set.minimum;
                 if (p.figure < worst[k].figure) {
                     worst[k] = p;
                     worst_picture[k] = jobs[i].n;
@@ -283,7 +285,7 @@ int check(const std::string &outdir, const std::vector<job> &jobs)
             printf("  %d px %.2f (%s%d)", set.tile_sizes[k], worst[k].figure, set.prefix, worst_picture[k]);
         printf("\n");
     }
-    printf("%d picture(s) below %.0f\n", failures, distinct_minimum);
+    printf("%d picture(s) below their set's minimum\n", failures);
     return failures ? 1 : 0;
 }
 
@@ -363,7 +365,7 @@ int weakness_map(const std::string &outdir, const picture_set &set, int n, int t
     int cols = view_width / tile_size;
     for (size_t t = 0; t < nearest.size(); t++) {
         double x = (t % cols) * tile_size, y = (t / cols) * tile_size;
-        double badness = std::fmax(0.0, std::fmin(1.0, (2 * distinct_minimum - nearest[t]) / distinct_minimum));
+        double badness = std::fmax(0.0, std::fmin(1.0, (2 * set.minimum - nearest[t]) / set.minimum));
         cairo_rectangle(cr, x + 1, y + 1, tile_size - 2, tile_size - 2);
         if (badness > 0) {
             cairo_set_source_rgba(cr, 1, 0, 0, 0.15 + 0.6 * badness);

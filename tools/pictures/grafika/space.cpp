@@ -129,8 +129,8 @@ void space_galaxy(cairo_t *cr)
 void space_moon_earthrise(cairo_t *cr)
 {
     palette p = PAL(nebula_teal);
-    shade_pixels(cr, [&](int x, int y) { return scale_hex(gas(x, y, 51, p, 120), 0.7); });
-    star_field(cr, 52, 700);
+    shade_pixels(cr, [&](int x, int y) { return scale_hex(gas(x, y, 51, p, 120), 0.85); });
+    star_field(cr, 52, 1100);
     // The earth, with noise continents and clouds.
     int stride;
     uint32_t *rows = pixels_begin(cr, &stride);
