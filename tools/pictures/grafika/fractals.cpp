@@ -85,7 +85,6 @@ void draw_fractal(cairo_t *cr, const fractal &f)
     }
 }
 
-const uint32_t fire[] = {0x100010, 0x5a0a1e, 0xc0301a, 0xf29a1c, 0xfff0a0, 0x3a6ea5, 0x0d1a40};
 const uint32_t ocean[] = {0x021024, 0x0a4d68, 0x05bfdb, 0xd8f6ff, 0x088395, 0xe8a33d, 0x3b1f2b};
 const uint32_t rainbow[] = {0x2b0f54, 0xab1f65, 0xff4f3b, 0xffd23f, 0x4ece83, 0x1e90c8, 0x5d3ea8};
 const uint32_t gold[] = {0x0b0b0b, 0x3d2b1f, 0xa5672b, 0xf5c04b, 0xfff5d6, 0x7a8b99, 0x24344d};
@@ -103,16 +102,6 @@ const uint32_t dark_gold[] = {0x1a1000, 0x4d3300, 0x8a6200, 0x2a1b00};
 #define PAL(a) palette{a, (int)(sizeof(a) / sizeof(a[0]))}
 
 } // namespace
-
-void mandel_seahorse(cairo_t *cr)
-{
-    draw_fractal(cr, {mandelbrot, -0.7453, 0.1127, 0.014, 0.3, 0, 0, 900, PAL(fire), 1.6, 0.1, 2, PAL(dark_blue), 1});
-}
-
-void mandel_elephants(cairo_t *cr)
-{
-    draw_fractal(cr, {mandelbrot, 0.2825, 0.0105, 0.035, -0.2, 0, 0, 700, PAL(ocean), 1.9, 0.3, 2, PAL(dark_red), 2});
-}
 
 void mandel_spiral(cairo_t *cr)
 {

@@ -61,10 +61,10 @@ using namespace grafika;
 void draw_grafika(cairo_t *cr, int n)
 {
     static void (*const pictures[pictures_per_set])(cairo_t *) = {
-        mandel_seahorse, glass_voronoi, land_mountain_sunset, pattern_islamic_eight,
+        town_harbour, glass_voronoi, land_mountain_sunset, pattern_islamic_eight,
         space_nebula, nature_poppy_field, julia_galaxy, mosaic_roman,
         land_lake_reflection, pattern_truchet_arcs, space_ringed_planet, nature_sunflower,
-        mandel_elephants, glass_rose_window, land_city_night, pattern_kaleidoscope,
+        library_shelves, glass_rose_window, land_city_night, pattern_kaleidoscope,
         newton_cubic, nature_butterflies, land_dunes, pattern_op_rings,
         julia_lace, mosaic_hexagons, space_galaxy, pattern_azulejos,
         land_autumn_forest, mandel_spiral, pattern_weave, nature_mandala_flower,

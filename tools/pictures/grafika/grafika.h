@@ -53,8 +53,6 @@ void render_triangles(cairo_t *cr, const base_picture &base, double size, uint32
 void render_dabs(cairo_t *cr, const base_picture &base, double size, uint32_t seed, double jitter, double flow);
 
 // Picture drawers, by family.
-void mandel_seahorse(cairo_t *cr);
-void mandel_elephants(cairo_t *cr);
 void mandel_spiral(cairo_t *cr);
 void mandel_minibrot(cairo_t *cr);
 void julia_galaxy(cairo_t *cr);
@@ -107,6 +105,9 @@ void pattern_maze(cairo_t *cr);
 void pattern_flow_lines(cairo_t *cr);
 void pattern_marble(cairo_t *cr);
 void pattern_seigaiha(cairo_t *cr);
+
+void town_harbour(cairo_t *cr);
+void library_shelves(cairo_t *cr);
 
 void nature_honeycomb(cairo_t *cr);
 void nature_poppy_field(cairo_t *cr);
