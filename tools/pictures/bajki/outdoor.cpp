@@ -320,22 +320,77 @@ void winter(cairo_t *cr, pic_rng &r)
     scatter(r, 0, 0, 800, 600, 70, [&](double x, double y) { snowflake(cr, x, y, rng_real(r, 4, 8), 0xffffff); });
 }
 
-void garden(cairo_t *cr, pic_rng &r)
+void bus_stop(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 240, 0x6ac8ff, 0xf0fff0, puffy_clouds);
-    hill(cr, 240, 20, 1.0, 1.5, 0x9ae070);
-    bush(cr, 500, 280, 1.2, 0x4aa83a, 0xff5a8a);
-    bush(cr, 700, 270, 1.0, 0x3a9a3a, 0xffe040);
-    house(cr, 300, 300, 0.9, 0xfff0c0, 0xe85a4a, 0);
-    meadow(cr, r, 300, 0x7ac858);
-    for (int i = 0; i < 9; i++) tulip(cr, 30 + i * 95, 470 + (i % 3) * 30, 1.2, candy(r));
-    const uint32_t wa[] = {0xff5a8a, 0x5ab0ff, 0xffb020, 0xb070ff, 0x60e060, 0xff7040};
-    for (int i = 0; i < 6; i++)
-        butterfly(cr, 90 + i * 130, 330 + (i % 2) * 70 + rng_real(r, -20, 20), 1.2, wa[i], wa[(i + 2) % 6]);
-    snail(cr, 150, 590, 0.8, 0xffa020, false);
-    ladybug(cr, 420, 580, 0.8, 0.3);
-    bee(cr, 640, 570, 0.9, true);
-    sitting(cr, 560, 420, 0.55, cat_of(0x9a9aa8), false);
+    day_sky(cr, r, 330, 0x70c0f0, 0xe8f4ff, cloud_banks);
+    const uint32_t walls[] = {0xf0c890, 0xb8d8f0, 0xf4b0b0, 0xc8e0a0, 0xe8d0f0};
+    for (int i = 0; i < 5; i++) {
+        house(cr, 80 + i * 165, 340, 1.15, walls[i], vary(r, 0xc04a3a, 0.25), 0);
+        if (i < 4) tree(cr, 162 + i * 165, 345, 0.75, vary(r, 0x4aa83a, 0.15), i % 2 ? 0 : 4, r);
+    }
+    cobbles(cr, r, 0, 340, 800, 420, 30, 0xd8d0c4);
+    road(cr, 420, 560, 0x5a5a6a);
+    cobbles(cr, r, 0, 560, 800, 600, 40, 0xd8d0c0);
+    // a zebra crossing with a duck family on it
+    for (int i = 0; i < 5; i++) {
+        cairo_rectangle(cr, 40, 430 + i * 26, 150, 14);
+        flat(cr, 0xf8f8f0, 1.5);
+    }
+    duck(cr, 90, 500, 0.7, 0xffffff, true, false);
+    for (int i = 0; i < 3; i++) chick(cr, 130 + i * 30, 506 + (i % 2) * 8, 0.45, true);
+    traffic_light(cr, 22, 420, 0.9);
+    // the shelter at the stop
+    for (int i = 0; i < 2; i++) line(cr, 230 + i * 110, 410, 230 + i * 110, 300, ink, 6);
+    cairo_rectangle(cr, 234, 312, 102, 70);
+    fill_only(cr, 0xd8f0ff, 0.6);
+    cairo_rectangle(cr, 216, 292, 140, 16);
+    shaded(cr, 0x3a8a5a, 2.5);
+    cairo_rectangle(cr, 244, 370, 84, 10);
+    shaded(cr, 0xc08a50, 2);
+    line(cr, 380, 410, 380, 290, 0x6a6a78, 5);
+    blob(cr, 380, 280, 20, 20, 0xffffff, 3);
+    blob(cr, 380, 280, 14, 14, 0x3a9a5a, 0);
+    rect(cr, 372, 274, 16, 10);
+    flat(cr, 0xffffff, 1);
+    kid(cr, 262, 412, 0.8, 0xffd8b8, 0xffd040, 0xff5a8a, 0xff5a8a, 1, waving);
+    sitting(cr, 310, 410, 0.5, dog_of(0xc08050), false);
+    // the bus pulls in, full of passengers
+    const double bx = 420, by = 290, bw = 360, bh = 170;
+    path_rounded_rect(cr, bx, by, bw, bh, 22);
+    shaded(cr, 0xffc020, 3);
+    cairo_rectangle(cr, bx + 2, by + 112, bw - 4, 16);
+    fill_only(cr, 0xe8402a);
+    const uint32_t fur[] = {0xb07a4a, 0xffffff, 0xffa040, 0x9a9aa8, 0xe0b070};
+    for (int i = 0; i < 5; i++) {
+        double wx = bx + 16 + i * 58, wy = by + 20;
+        cairo_rectangle(cr, wx, wy, 48, 56);
+        flat(cr, 0xbfe8ff, 2.5);
+        cairo_save(cr);
+        cairo_rectangle(cr, wx, wy, 48, 56);
+        cairo_clip(cr);
+        const animal rider[] = {bear_of(fur[0]), bunny_of(fur[1]), fox_of(), cat_of(fur[3]), dog_of(fur[4])};
+        sitting(cr, wx + 24, wy + 86, 0.55, rider[i], i % 2);
+        line(cr, wx + 8, wy + 8, wx + 20, wy + 20, 0xffffff, 3);
+        cairo_restore(cr);
+        cairo_rectangle(cr, wx, wy, 48, 56);
+        set_hex(cr, ink);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    }
+    // the open door and the driver in front
+    cairo_rectangle(cr, bx + 306, by + 20, 40, 120);
+    flat(cr, 0x5a6a7a, 2.5);
+    cairo_rectangle(cr, bx + 310, by + 24, 14, 60);
+    flat(cr, 0xbfe8ff, 1.5);
+    blob(cr, bx + bw - 4, by + 150, 8, 10, 0xfff2a0, 2);
+    path_rounded_rect(cr, bx + 150, by + bh - 22, 60, 16, 3);
+    flat(cr, 0xffffff, 2);
+    for (int i = 0; i < 2; i++) wheel(cr, bx + 70 + i * 220, by + bh + 2, 30, 0xc0c0c8);
+    kid(cr, 560, 595, 1.0, 0xe8b890, 0x2a1a10, 0x40b0ff, 0x2a3a6a, 2, pointing);
+    sitting(cr, 660, 598, 0.7, cat_of(0x3a3a3a), true);
+    flower(cr, 470, 596, 1.2, 0xff5a8a, 0xffe040, 0);
+    bench(cr, 300, 600, 0.7, 0xc08a50);
+    lamp_post(cr, 760, 600, 1.2);
 }
 
 void beach(cairo_t *cr, pic_rng &r)
@@ -394,30 +449,126 @@ void balloons(cairo_t *cr, pic_rng &r)
     }
 }
 
-void reef(cairo_t *cr, pic_rng &r)
+void bath_time(cairo_t *cr, pic_rng &r)
 {
-    water(cr, r, 0, 600, 0x5ad8f0, 0x1a4a98);
-    for (int i = 0; i < 6; i++) {
-        cairo_move_to(cr, 60 + i * 140, 0);
-        cairo_line_to(cr, 110 + i * 140, 0);
-        cairo_line_to(cr, 20 + i * 150, 420);
-        cairo_line_to(cr, -20 + i * 150, 420);
-        cairo_close_path(cr);
-        fill_only(cr, 0xffffff, 0.12);
+    tiles(cr, r, 0, 0, 800, 470, 50, 0xd8f4f4, 0xb8e4ec);
+    tiles(cr, r, 0, 470, 800, 600, 65, 0xffe0a0, 0xf0c880);
+    // a mirror over a shelf of bottles, a small frosted window
+    path_rounded_rect(cr, 50, 40, 150, 120, 20);
+    shaded(cr, 0xc8e8f8, 3);
+    line(cr, 80, 70, 120, 110, 0xffffff, 6);
+    line(cr, 110, 60, 160, 110, 0xffffff, 4);
+    for (int i = 0; i < 5; i++) {
+        double x = 50 + i * 34, h = rng_real(r, 34, 52);
+        path_rounded_rect(cr, x, 220 - h, 24, h, 7);
+        shaded(cr, candy(r), 2);
+        rect(cr, x + 7, 214 - h, 10, 8);
+        flat(cr, vary(r, 0xffffff, 0.1), 1.5);
     }
-    sea_floor(cr, r, 470, 0xf0d8a0);
-    const uint32_t cc[] = {0xff5a8a, 0xffa040, 0xc070ff, 0xff7060, 0xffd040, 0x60e0c0};
-    for (int i = 0; i < 6; i++) coral(cr, 60 + i * 135, 520 + (i % 2) * 30, 1.0, cc[i], r);
-    turtle(cr, 560, 180, 1.3, 0x5aa040, true);
-    jellyfish(cr, 120, 150, 1.0, 0xff9ad0);
-    jellyfish(cr, 720, 320, 0.8, 0xc0a0ff);
-    starfish(cr, 300, 580, 1.0, 0xffd040, 0.3);
-    octopus(cr, 680, 590, 0.8, 0xff6a5a);
-    for (int i = 0; i < 9; i++) {
-        double x = 60 + (i * 97) % 700, y = 90 + (i * 53) % 330;
-        fish(cr, x + 40, y + 30, rng_real(r, 0.6, 1.0), candy(r), candy(r), i % 2);
+    shelf(cr, 30, 220, 200, 0xf0f0f0);
+    window(cr, 600, 40, 140, 110, 0xffffff, 0xe0f0ff, false);
+    // a towel on its rail, a toothbrush cup
+    line(cr, 610, 210, 760, 210, 0xb0b8c0, 7);
+    path_rounded_rect(cr, 624, 206, 60, 120, 6);
+    shaded(cr, 0xff8a8a, 2.5);
+    for (int i = 0; i < 3; i++) line(cr, 628, 300 + i * 8, 680, 300 + i * 8, 0xffffff, 3);
+    path_rounded_rect(cr, 696, 206, 50, 90, 6);
+    shaded(cr, 0x60b0ff, 2.5);
+    path_rounded_rect(cr, 250, 180, 30, 40, 6);
+    shaded(cr, 0xffd040, 2);
+    line(cr, 258, 184, 252, 150, 0x40c060, 4);
+    line(cr, 270, 184, 278, 154, 0xff5a8a, 4);
+    shelf(cr, 236, 220, 60, 0xf0f0f0);
+    // the child in the tub, behind its front
+    // a row of darker tiles runs round the room
+    for (int i = 0; i < 16; i++) {
+        cairo_rectangle(cr, i * 50, 250, 50, 25);
+        flat(cr, i % 2 ? 0x3a9ab0 : 0x5ab8c8, 1.5);
     }
-    bubbles(cr, r, 40, 460, 120);
+    // ducks and a plant on a high shelf, a lamp
+    for (int i = 0; i < 4; i++) duck(cr, 330 + i * 52, 110, 0.45 - i * 0.04, i == 2 ? 0xff8ab0 : 0xffe040, i % 2, false);
+    for (int i = -2; i <= 2; i++) leaf(cr, 532 + i * 6, 78, 0.7, -M_PI / 2 + i * 0.4, 0x4aa83a);
+    path_rounded_rect(cr, 518, 82, 28, 28, 5);
+    shaded(cr, 0xd0683a, 2);
+    shelf(cr, 310, 110, 250, 0xf0f0f0);
+    // a laundry basket and a step stool with folded towels
+    path_rounded_rect(cr, 690, 390, 90, 90, 10);
+    shaded(cr, 0xd8b070, 3);
+    for (int i = 0; i < 5; i++) line(cr, 694, 404 + i * 15, 776, 404 + i * 15, 0xb08a50, 2);
+    blob(cr, 715, 390, 20, 10, 0xff80b0, 2);
+    blob(cr, 752, 386, 18, 12, 0x80e0a0, 2);
+    cairo_rectangle(cr, 20, 420, 100, 16);
+    shaded(cr, 0xe8a050, 2.5);
+    line(cr, 32, 436, 32, 480, ink, 6);
+    line(cr, 108, 436, 108, 480, ink, 6);
+    const uint32_t folded[] = {0xffd040, 0x60b0ff, 0xff8a8a};
+    for (int i = 0; i < 3; i++) {
+        path_rounded_rect(cr, 30, 404 - i * 16, 80, 16, 5);
+        shaded(cr, folded[i], 2);
+    }
+    kid(cr, 400, 372, 1.25, 0xffd8b8, 0x6a4020, 0xffd8b8, 0xffd8b8, 0, arms_up);
+    cairo_move_to(cr, 150, 330);
+    cairo_line_to(cr, 650, 330);
+    cairo_curve_to(cr, 650, 440, 610, 480, 560, 480);
+    cairo_line_to(cr, 240, 480);
+    cairo_curve_to(cr, 190, 480, 150, 440, 150, 330);
+    cairo_close_path(cr);
+    shaded(cr, 0xffffff, 3);
+    // a painted wave along the tub, and fish stickers
+    cairo_save(cr);
+    cairo_move_to(cr, 150, 330);
+    cairo_line_to(cr, 650, 330);
+    cairo_curve_to(cr, 650, 440, 610, 480, 560, 480);
+    cairo_line_to(cr, 240, 480);
+    cairo_curve_to(cr, 190, 480, 150, 440, 150, 330);
+    cairo_clip(cr);
+    cairo_move_to(cr, 140, 420);
+    for (int x = 140; x <= 660; x += 10) cairo_line_to(cr, x, 410 + 10 * std::sin(x * 0.04));
+    cairo_line_to(cr, 660, 490);
+    cairo_line_to(cr, 140, 490);
+    cairo_close_path(cr);
+    flat(cr, 0x7ac8f0, 2.5);
+    cairo_restore(cr);
+    const uint32_t sticker[] = {0xff8a30, 0xff5a8a, 0x60d060, 0xc070ff};
+    for (int i = 0; i < 4; i++) fish(cr, 230 + i * 110, 372 + (i % 2) * 66, 0.5, sticker[i], 0xffffff, i % 2);
+    star(cr, 580, 372, 14, 0xffd040);
+    path_rounded_rect(cr, 140, 318, 520, 20, 10);
+    shaded(cr, 0xf4f4f8, 3);
+    for (int i = 0; i < 2; i++) {
+        path_ellipse(cr, 230 + i * 340, 494, 16, 12);
+        shaded(cr, 0xffd040, 2.5);
+    }
+    // the tap and its handles
+    line(cr, 640, 318, 640, 270, ink, 12);
+    line(cr, 640, 318, 640, 270, 0xc8d0d8, 7);
+    line(cr, 640, 272, 612, 272, ink, 12);
+    line(cr, 640, 272, 612, 272, 0xc8d0d8, 7);
+    blob(cr, 660, 260, 9, 6, 0xff5a5a, 2);
+    blob(cr, 620, 254, 9, 6, 0x40a0ff, 2);
+    // foam heaped on the water, toys afloat on it
+    for (int i = 0; i < 22; i++) {
+        double x = 170 + (i * 137) % 460, y = 318 - (i % 4) * 9 - rng_real(r, 0, 8);
+        if (std::fabs(x - 400) < 36) continue;
+        blob(cr, x, y, rng_real(r, 14, 24), rng_real(r, 10, 16), mix_hex(0xffffff, 0xd8eeff, rng_real(r, 0, 0.6)), 2);
+    }
+    duck(cr, 250, 310, 0.55, 0xffe040, false, true);
+    duck(cr, 540, 306, 0.45, 0xffa020, true, true);
+    boat(cr, 330, 306, 0.35, 0x40a0ff, 0xffffff, false);
+    for (int i = 0; i < 12; i++) bubble(cr, 200 + (i * 71) % 420 + rng_real(r, -10, 10), 120 + (i * 53) % 150, rng_real(r, 6, 14));
+    // on the floor: a mat, slippers, a cat and a bucket of toys
+    path_rounded_rect(cr, 250, 520, 300, 60, 20);
+    shaded(cr, 0x80d080, 2.5);
+    for (int i = 0; i < 7; i++) line(cr, 270 + i * 40, 532, 270 + i * 40, 568, 0xb0f0b0, 4);
+    for (int i = 0; i < 2; i++) blob(cr, 600 + i * 40, 566, 16, 8, 0xff80b0, 2);
+    sitting(cr, 90, 590, 1.0, cat_of(0xffa040), false);
+    cairo_move_to(cr, 690, 520);
+    cairo_line_to(cr, 770, 520);
+    cairo_line_to(cr, 760, 590);
+    cairo_line_to(cr, 700, 590);
+    cairo_close_path(cr);
+    shaded(cr, 0x40a0ff, 2.5);
+    ball(cr, 715, 510, 16, 0xff5a5a, 0xffffff);
+    fish(cr, 750, 516, 0.4, 0xffa020, 0xffffff, true);
 }
 
 void jungle(cairo_t *cr, pic_rng &r)
@@ -889,11 +1040,11 @@ void outdoor_scene(cairo_t *cr, int n)
     case 6: train(cr, r); break;
     case 7: circus(cr, r); break;
     case 8: winter(cr, r); break;
-    case 9: garden(cr, r); break;
+    case 9: bus_stop(cr, r); break;
     case 10: beach(cr, r); break;
     case 11: dinosaurs(cr, r); break;
     case 12: balloons(cr, r); break;
-    case 13: reef(cr, r); break;
+    case 13: bath_time(cr, r); break;
     case 14: jungle(cr, r); break;
     case 15: city(cr, r); break;
     case 16: fire_engine(cr, r); break;
