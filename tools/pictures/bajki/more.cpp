@@ -273,7 +273,7 @@ void market(cairo_t *cr, pic_rng &r)
 {
     day_sky(cr, r, 230, 0x70c8ff, 0xfff0e0, puffy_clouds);
     for (int i = 0; i < 6; i++) house(cr, 60 + i * 140, 270, 1.1, vary(r, 0xf0c090, 0.2), vary(r, 0xc04a3a, 0.2), 0);
-    cobbles(cr, r, 0, 270, 800, 600, 40, 0xd8c8a8);
+    cobbles(cr, r, 0, 270, 800, 600, 34, 0xd8c8a8);
     stall(cr, 140, 440, 1.4, 0xff5a5a, 0xffffff, 0, r);
     stall(cr, 440, 440, 1.4, 0x40a0ff, 0xffffff, 1, r);
     stall(cr, 700, 440, 1.2, 0x60c060, 0xffe040, 3, r);

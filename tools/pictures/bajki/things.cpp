@@ -754,19 +754,6 @@ void seaweed(cairo_t *cr, double x, double y, double s, uint32_t c, double phase
     leave(cr);
 }
 
-void coral(cairo_t *cr, double x, double y, double s, uint32_t c, pic_rng &r)
-{
-    double w = enter(cr, x, y, s);
-    for (int i = 0; i < 5; i++) {
-        double a = -M_PI / 2 + rng_real(r, -0.9, 0.9), len = rng_real(r, 40, 80);
-        double ex = len * std::cos(a), ey = len * std::sin(a);
-        line(cr, 0, 0, ex, ey, ink, w * 4.2);
-        line(cr, 0, 0, ex, ey, c, w * 2.6);
-        blob(cr, ex, ey, 8, 8, lighter(c, 0.2), w);
-    }
-    leave(cr);
-}
-
 void shell(cairo_t *cr, double x, double y, double s, uint32_t c)
 {
     double w = enter(cr, x, y, s);
@@ -1092,18 +1079,6 @@ void leaf(cairo_t *cr, double x, double y, double s, double turn, uint32_t c)
     shaded(cr, c, w * 0.6);
     line(cr, -16, 0, 12, 0, darker(c, 0.3), w * 0.5);
     leave(cr);
-}
-
-void gear(cairo_t *cr, double x, double y, double r, uint32_t c, int teeth)
-{
-    cairo_new_sub_path(cr);
-    for (int i = 0; i < teeth * 4; i++) {
-        double a = i * M_PI / (teeth * 2), rr = (i / 2) % 2 ? r * 0.8 : r;
-        cairo_line_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
-    }
-    cairo_close_path(cr);
-    shaded(cr, c, 2.5);
-    blob(cr, x, y, r * 0.3, r * 0.3, darker(c, 0.3), 2);
 }
 
 void block(cairo_t *cr, double x, double y, double s, uint32_t c)
