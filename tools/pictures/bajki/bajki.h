@@ -29,6 +29,8 @@ void flat(cairo_t *cr, uint32_t c, double w);
 void fill_only(cairo_t *cr, uint32_t c, double alpha = 1.0);
 void blob(cairo_t *cr, double x, double y, double rx, double ry, uint32_t c, double w);
 void line(cairo_t *cr, double x0, double y0, double x1, double y1, uint32_t c, double w);
+// A line of colour c, w wide, outlined in ink: a pipe, a branch, a pole.
+void tube(cairo_t *cr, double x0, double y0, double x1, double y1, uint32_t c, double w);
 uint32_t lighter(uint32_t c, double t);
 uint32_t darker(uint32_t c, double t);
 // A bright colour from a rng: a hue anywhere, full-ish saturation.
@@ -51,6 +53,8 @@ void sky(cairo_t *cr, uint32_t top, uint32_t bottom, double y1);
 void bands(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t top, uint32_t bottom, int n, double amp, double contrast);
 // A meadow from y0 down: wavy bands of greens, then tufts, flowers and stones.
 void meadow(cairo_t *cr, pic_rng &r, double y0, uint32_t grass);
+// A mown lawn from y0 down: stripes, daisies, clover, dandelions and tufts.
+void lawn(cairo_t *cr, pic_rng &r, double y0, uint32_t grass);
 void sunburst(cairo_t *cr, double cx, double cy, uint32_t a, uint32_t b, int rays, double y1);
 void hill(cairo_t *cr, double y, double amp, double phase, double waves, uint32_t c, double y_end = 600);
 void meadow_detail(cairo_t *cr, pic_rng &r, double y0, double y1, double step, uint32_t grass);

@@ -84,6 +84,12 @@ void line(cairo_t *cr, double x0, double y0, double x1, double y1, uint32_t c, d
     cairo_stroke(cr);
 }
 
+void tube(cairo_t *cr, double x0, double y0, double x1, double y1, uint32_t c, double w)
+{
+    line(cr, x0, y0, x1, y1, ink, w + 5);
+    line(cr, x0, y0, x1, y1, c, w);
+}
+
 static void vertical_gradient(cairo_t *cr, double y0, double y1, uint32_t top, uint32_t bottom)
 {
     cairo_pattern_t *p = cairo_pattern_create_linear(0, y0, 0, y1);
@@ -215,6 +221,40 @@ void meadow(cairo_t *cr, pic_rng &r, double y0, uint32_t grass)
         cairo_stroke(cr);
     }
     meadow_detail(cr, r, y0 + 10, 600, 44, grass);
+}
+
+void lawn(cairo_t *cr, pic_rng &r, double y0, uint32_t grass)
+{
+    // mown stripes that widen towards the viewer
+    vertical_gradient(cr, y0, 600, lighter(grass, 0.1), darker(grass, 0.08));
+    for (int i = -6; i < 14; i += 2) {
+        double top0 = 400 + i * 70, top1 = top0 + 70;
+        cairo_move_to(cr, top0, y0);
+        cairo_line_to(cr, top1, y0);
+        cairo_line_to(cr, 400 + (top1 - 400) * 2.6, 600);
+        cairo_line_to(cr, 400 + (top0 - 400) * 2.6, 600);
+        cairo_close_path(cr);
+        fill_only(cr, lighter(grass, 0.16));
+    }
+    line(cr, -10, y0, 810, y0, darker(grass, 0.3), 2);
+    // daisies, clover, dandelions, tufts and the odd pebble
+    scatter(r, 0, y0 + 12, 800, 600, 40, [&](double x, double y) {
+        double s = 0.7 + 0.6 * (y - y0) / (600 - y0);
+        int k = rng_int(r, 0, 7);
+        if (k < 3) {
+            flower(cr, x, y, 0.7 * s, 0xffffff, 0xffd020, 2);
+        } else if (k == 3) {
+            for (int i = 0; i < 3; i++) blob(cr, x + 5 * s * std::cos(i * 2.1), y - 5 * s * std::sin(i * 2.1), 4.5 * s, 4.5 * s, darker(grass, 0.25), 1);
+        } else if (k == 4) {
+            flower(cr, x, y, 0.6 * s, 0xffd020, 0xffb000, 1);
+        } else if (k < 7) {
+            for (int i = -2; i <= 2; i++)
+                line(cr, x + i * 3 * s, y, x + i * 6 * s, y - (12 + 4 * (i & 1)) * s, darker(grass, 0.35), 2);
+        } else {
+            path_ellipse(cr, x, y, 7 * s, 4.5 * s);
+            flat(cr, vary(r, 0xa89c8c, 0.2), 1.2);
+        }
+    });
 }
 
 void lake(cairo_t *cr, pic_rng &r, double cx, double cy, double rx, double ry, double y0, double y1, uint32_t top,

@@ -22,8 +22,7 @@ void safari(cairo_t *cr, pic_rng &r)
     // flat-topped trees of the savanna
     for (int i = 0; i < 3; i++) {
         double x = 120 + i * 300, y = 330 - (i % 2) * 20;
-        line(cr, x, y, x + 10, y - 90, ink, 11);
-        line(cr, x, y, x + 10, y - 90, 0x7a5030, 7);
+        tube(cr, x, y, x + 10, y - 90, 0x7a5030, 7);
         blob(cr, x + 10, y - 100, 90, 22, 0x6a9a3a, 3);
     }
     meadow(cr, r, 340, 0xc8b850);
@@ -471,8 +470,7 @@ void toy_shop(cairo_t *cr, pic_rng &r)
     // a box so full of toys that they stick out of it
     sitting(cr, 210, 380, 0.45, panda_of(), false);
     ball(cr, 262, 352, 18, 0xff5a5a, 0xffffff);
-    line(cr, 300, 380, 316, 326, ink, 7);
-    line(cr, 300, 380, 316, 326, 0xffd040, 4);
+    tube(cr, 300, 380, 316, 326, 0xffd040, 4);
     star(cr, 318, 322, 14, 0xffd040);
     cairo_rectangle(cr, 170, 360, 160, 60);
     shaded(cr, 0x5ab0e0, 3);
@@ -614,7 +612,7 @@ void dog_park(cairo_t *cr, pic_rng &r)
 {
     day_sky(cr, r, 260, 0x70c0ff, 0xf0fff0, streaky_clouds);
     for (int i = 0; i < 5; i++) tree(cr, 60 + i * 175, 300 + (i % 2) * 12, 1.2, vary(r, 0x4aa83a, 0.15), i % 2 ? 4 : 0, r);
-    meadow(cr, r, 300, 0x70c050);
+    lawn(cr, r, 300, 0x70c050);
     cairo_move_to(cr, -5, 420);
     cairo_curve_to(cr, 200, 380, 500, 470, 805, 400);
     cairo_line_to(cr, 805, 450);
@@ -630,7 +628,9 @@ void dog_park(cairo_t *cr, pic_rng &r)
     ball(cr, 420, 580, 18, 0xff5a5a, 0xffffff);
     kid(cr, 260, 440, 0.9, 0xffd8b8, 0xffd040, 0x40b0ff, 0x2a3a6a, 1, waving);
     kite(cr, 300, 140, 0.8, 0xff5a5a, 0xffe040);
-    line(cr, 290, 350, 300, 240, ink, 1.5);
+    line(cr, 290, 352, 300, 172, ink, 1.5);
+    bush(cr, 40, 330, 0.9, 0x3a9a3a, 0xff5a8a);
+    bush(cr, 770, 336, 0.7, 0x4aa83a, 0xffe040);
     bird(cr, 620, 360, 0.5, 0xff6a4a, 0x6a3a2a, true);
 }
 
@@ -638,7 +638,7 @@ void hen_house(cairo_t *cr, pic_rng &r)
 {
     day_sky(cr, r, 280, 0x80d0ff, 0xfff8d8, puffy_clouds);
     hill(cr, 280, 16, 0.3, 1.3, 0xb0e080);
-    meadow(cr, r, 300, 0x90c850);
+    lawn(cr, r, 300, 0x90c850);
     // the coop on legs with a ramp
     for (int i = 0; i < 2; i++) line(cr, 170 + i * 160, 420, 170 + i * 160, 340, ink, 8);
     cairo_rectangle(cr, 150, 230, 200, 120);
@@ -790,7 +790,7 @@ void airport(cairo_t *cr, pic_rng &r)
     for (int i = 0; i < 4; i++) window(cr, 40 + i * 22, 140, 18, 24, 0xffffff, 0xbfe8ff, false);
     building(cr, r, 140, 350, 360, 110, 0xe8e0d0);
     hill(cr, 350, 4, 0, 1, 0x8ac858);
-    meadow(cr, r, 355, 0x7ac050);
+    lawn(cr, r, 355, 0x7ac050);
     road(cr, 420, 560, 0x6a6a78);
     for (int i = 0; i < 6; i++) {
         double x = 60 + i * 140 + (i % 3) * 17;
@@ -844,10 +844,7 @@ void station(cairo_t *cr, pic_rng &r)
         cairo_rectangle(cr, 20 + i * 190, 40, 18, 290);
         shaded(cr, 0x3a7a5a, 3);
     }
-    blob(cr, 400, 110, 44, 44, 0xffffff, 4);
-    line(cr, 400, 110, 400, 80, ink, 4);
-    line(cr, 400, 110, 424, 118, ink, 4);
-    for (int i = 0; i < 12; i++) blob(cr, 400 + 36 * std::cos(i * M_PI / 6), 110 + 36 * std::sin(i * M_PI / 6), 2.5, 2.5, ink, 0);
+    wall_clock(cr, 400, 110, 40, 0x3a7a5a);
     cairo_rectangle(cr, -5, 330, 810, 40);
     shaded(cr, 0xc8c0b0, 3);
     cairo_rectangle(cr, -5, 362, 810, 8);
@@ -886,7 +883,7 @@ void circus_outside(cairo_t *cr, pic_rng &r)
     day_sky(cr, r, 320, 0x60c0ff, 0xfff0e0, puffy_clouds);
     bunting(cr, r, 0, 120, 800, 140, 40);
     hill(cr, 320, 10, 0.5, 1.5, 0x9ad860);
-    meadow(cr, r, 340, 0x70c050);
+    lawn(cr, r, 340, 0x70c050);
     circus_tent(cr, 420, 430, 1.5, 0xe8302a, 0xfff0e0);
     // a small wagon with a lion
     cairo_rectangle(cr, 620, 380, 150, 90);
@@ -979,7 +976,7 @@ void picnic(cairo_t *cr, pic_rng &r)
     day_sky(cr, r, 260, 0x70c8ff, 0xfffbe0, puffy_clouds, 700, 80);
     hill(cr, 260, 24, 1.5, 1.2, 0xa0e080);
     tree(cr, 120, 340, 2.0, 0x4aa83a, 3, r);
-    meadow(cr, r, 320, 0x7ac858);
+    lawn(cr, r, 320, 0x7ac858);
     // the checked blanket
     cairo_save(cr);
     cairo_move_to(cr, 200, 420);

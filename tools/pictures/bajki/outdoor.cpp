@@ -439,7 +439,7 @@ void balloons(cairo_t *cr, pic_rng &r)
         double x = 40 + i * 120, h = rng_real(r, 130, 200);
         house(cr, x, 500, h / 125, candy(r), vary(r, 0xc04a3a, 0.2), 0);
     }
-    meadow(cr, r, 500, 0x7ac858);
+    lawn(cr, r, 500, 0x7ac858);
     cairo_rectangle(cr, -5, 500, 810, 6);
     flat(cr, 0x6aa848, 1.5);
     kid(cr, 400, 590, 1.2, 0xffd8b8, 0xff8a30, 0x60c060, 0x3a5ab0, 1, arms_up);
@@ -507,20 +507,19 @@ void bath_time(cairo_t *cr, pic_rng &r)
         shaded(cr, folded[i], 2);
     }
     kid(cr, 400, 372, 1.25, 0xffd8b8, 0x6a4020, 0xffd8b8, 0xffd8b8, 0, arms_up);
-    cairo_move_to(cr, 150, 330);
-    cairo_line_to(cr, 650, 330);
-    cairo_curve_to(cr, 650, 440, 610, 480, 560, 480);
-    cairo_line_to(cr, 240, 480);
-    cairo_curve_to(cr, 190, 480, 150, 440, 150, 330);
-    cairo_close_path(cr);
+    auto tub = [&] {
+        cairo_move_to(cr, 150, 330);
+        cairo_line_to(cr, 650, 330);
+        cairo_curve_to(cr, 650, 440, 610, 480, 560, 480);
+        cairo_line_to(cr, 240, 480);
+        cairo_curve_to(cr, 190, 480, 150, 440, 150, 330);
+        cairo_close_path(cr);
+    };
+    tub();
     shaded(cr, 0xffffff, 3);
     // a painted wave along the tub, and fish stickers
     cairo_save(cr);
-    cairo_move_to(cr, 150, 330);
-    cairo_line_to(cr, 650, 330);
-    cairo_curve_to(cr, 650, 440, 610, 480, 560, 480);
-    cairo_line_to(cr, 240, 480);
-    cairo_curve_to(cr, 190, 480, 150, 440, 150, 330);
+    tub();
     cairo_clip(cr);
     cairo_move_to(cr, 140, 420);
     for (int x = 140; x <= 660; x += 10) cairo_line_to(cr, x, 410 + 10 * std::sin(x * 0.04));
@@ -539,10 +538,8 @@ void bath_time(cairo_t *cr, pic_rng &r)
         shaded(cr, 0xffd040, 2.5);
     }
     // the tap and its handles
-    line(cr, 640, 318, 640, 270, ink, 12);
-    line(cr, 640, 318, 640, 270, 0xc8d0d8, 7);
-    line(cr, 640, 272, 612, 272, ink, 12);
-    line(cr, 640, 272, 612, 272, 0xc8d0d8, 7);
+    tube(cr, 640, 318, 640, 270, 0xc8d0d8, 7);
+    tube(cr, 640, 272, 612, 272, 0xc8d0d8, 7);
     blob(cr, 660, 260, 9, 6, 0xff5a5a, 2);
     blob(cr, 620, 254, 9, 6, 0x40a0ff, 2);
     // foam heaped on the water, toys afloat on it
@@ -764,7 +761,7 @@ void playground(cairo_t *cr, pic_rng &r)
     tree(cr, 420, 300, 1.0, 0x4aa83a, 0, r);
     tree(cr, 760, 300, 1.2, 0x3a9a3a, 4, r);
     hill(cr, 290, 10, 0.5, 1.5, 0x8ad860);
-    meadow(cr, r, 300, 0x7ac858);
+    lawn(cr, r, 300, 0x7ac858);
     swing(cr, 170, 470, 1.3, 0x3a8ae0);
     kid(cr, 170, 420, 0.75, 0xffd8b8, 0xff8a30, 0xffe040, 0x3a5ab0, 1, arms_up);
     slide(cr, 500, 470, 1.3, 0xff5a4a);
@@ -933,7 +930,7 @@ void treehouse(cairo_t *cr, pic_rng &r)
 {
     day_sky(cr, r, 330, 0x70c8ff, 0xe8fff0, cloud_banks);
     hill(cr, 330, 16, 0.5, 1.4, 0x9ad860);
-    meadow(cr, r, 350, 0x70c050);
+    lawn(cr, r, 350, 0x70c050);
     // a big trunk with a house in its crown
     cairo_move_to(cr, 330, 560);
     cairo_curve_to(cr, 360, 450, 360, 300, 370, 200);
@@ -973,10 +970,8 @@ void owl_night(cairo_t *cr, pic_rng &r)
     // a big old tree with owls on its branches
     cairo_rectangle(cr, 200, 150, 50, 420);
     shaded(cr, 0x6a4a34, 3);
-    line(cr, 225, 260, 400, 230, ink, 16);
-    line(cr, 225, 260, 400, 230, 0x6a4a34, 10);
-    line(cr, 225, 360, 80, 320, ink, 16);
-    line(cr, 225, 360, 80, 320, 0x6a4a34, 10);
+    tube(cr, 225, 260, 400, 230, 0x6a4a34, 10);
+    tube(cr, 225, 360, 80, 320, 0x6a4a34, 10);
     blob(cr, 225, 200, 14, 20, 0x2a1a10, 2);
     owl(cr, 340, 232, 0.8, 0xa07050);
     owl(cr, 120, 322, 0.65, 0xc89060);
