@@ -89,12 +89,10 @@ const uint32_t ocean[] = {0x021024, 0x0a4d68, 0x05bfdb, 0xd8f6ff, 0x088395, 0xe8
 const uint32_t rainbow[] = {0x2b0f54, 0xab1f65, 0xff4f3b, 0xffd23f, 0x4ece83, 0x1e90c8, 0x5d3ea8};
 const uint32_t gold[] = {0x0b0b0b, 0x3d2b1f, 0xa5672b, 0xf5c04b, 0xfff5d6, 0x7a8b99, 0x24344d};
 const uint32_t violet[] = {0x0a0220, 0x3c1361, 0x9b3fb5, 0xf08fc0, 0xfde6f0, 0x4fb0c6, 0x12355b};
-const uint32_t forest[] = {0x06140c, 0x1d4d2b, 0x5e9e3a, 0xd8e27a, 0xf6f2d0, 0xb5542c, 0x3b1a12};
 const uint32_t ice[] = {0x030a1a, 0x1c3f7a, 0x4aa3df, 0xdff6ff, 0x9ad0c2, 0x6a4c93, 0x1b1035};
 const uint32_t ember[] = {0x050505, 0x2d0c04, 0x8a2c0a, 0xe86a17, 0xffc857, 0xf4f1de, 0x5c6f7e, 0x1d2b3a};
 const uint32_t pearl[] = {0x16141f, 0x44415a, 0x9d8cb5, 0xf0e6f5, 0xf2c4ce, 0x7ab8b1, 0x2d5f6b};
 const uint32_t dark_blue[] = {0x000814, 0x001d3d, 0x003566, 0x0a5c8a};
-const uint32_t dark_red[] = {0x1a0005, 0x4a0515, 0x7d1128, 0x30020a};
 const uint32_t dark_green[] = {0x001a0e, 0x0b3d22, 0x1e6b3c, 0x052412};
 const uint32_t wine[] = {0x5a1030, 0xb03858, 0x7a2048, 0xd06a7a};
 const uint32_t dark_gold[] = {0x1a1000, 0x4d3300, 0x8a6200, 0x2a1b00};
@@ -123,11 +121,6 @@ void mandel_pearls(cairo_t *cr)
 void julia_galaxy(cairo_t *cr)
 {
     draw_fractal(cr, {julia, 0, 0, 3.2, 0.4, -0.8, 0.156, 600, PAL(violet), 1.7, 0.0, 2, PAL(dark_blue), 1});
-}
-
-void julia_lace(cairo_t *cr)
-{
-    draw_fractal(cr, {julia, 0.05, 0.1, 1.3, 0, 0.285, 0.01, 800, PAL(forest), 2.0, 0.5, 2, PAL(dark_red), 2});
 }
 
 void julia_dendrite(cairo_t *cr)

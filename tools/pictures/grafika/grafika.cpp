@@ -36,6 +36,13 @@ uint32_t scale_hex(uint32_t c, double k)
     return join_hex(rgb[0] * k, rgb[1] * k, rgb[2] * k);
 }
 
+void add_stop(cairo_pattern_t *p, double offset, uint32_t colour, double brightness)
+{
+    double rgb[3];
+    split_hex(scale_hex(colour, brightness), rgb);
+    cairo_pattern_add_color_stop_rgb(p, offset, rgb[0] / 255, rgb[1] / 255, rgb[2] / 255);
+}
+
 void tint_across(cairo_t *cr, double hue0, double hue_span, double dim, double amount)
 {
     int stride;
@@ -64,13 +71,13 @@ void draw_grafika(cairo_t *cr, int n)
         town_harbour, glass_voronoi, land_mountain_sunset, pattern_islamic_eight,
         space_nebula, nature_poppy_field, julia_galaxy, mosaic_roman,
         land_lake_reflection, pattern_truchet_arcs, space_ringed_planet, nature_sunflower,
-        library_shelves, glass_rose_window, land_city_night, pattern_kaleidoscope,
+        library_shelves, glass_rose_window, canal_night, pattern_kaleidoscope,
         newton_cubic, nature_butterflies, land_dunes, pattern_op_rings,
-        julia_lace, mosaic_hexagons, space_galaxy, pattern_azulejos,
+        clockwork, mosaic_hexagons, space_galaxy, pattern_azulejos,
         land_autumn_forest, mandel_spiral, pattern_weave, nature_mandala_flower,
         land_great_wave, julia_dendrite, pattern_circle_packing, mosaic_low_poly,
         space_moon_earthrise, pattern_islamic_six, burning_ship, nature_pebbles,
-        land_palm_sunset, pattern_spirograph, mandel_minibrot, pattern_patchwork,
+        fruit_market, pattern_spirograph, mandel_minibrot, pattern_patchwork,
         land_winter_peaks, julia_rabbit, pattern_maze, space_aurora,
         nature_honeycomb, pattern_flow_lines, newton_quintic, land_rice_terraces,
         pattern_truchet_triangles, paint_lighthouse, mandel_pearls, land_coral_reef,

@@ -19,6 +19,8 @@ void split_hex(uint32_t c, double rgb[3]);
 uint32_t join_hex(double r, double g, double b);
 // Multiplies a colour by `k` (brightness), clamped.
 uint32_t scale_hex(uint32_t c, double k);
+// Adds a colour stop of `colour` times `brightness` (clamped) to a gradient.
+void add_stop(cairo_pattern_t *p, double offset, uint32_t colour, double brightness = 1.0);
 
 // Tints the whole picture towards a colour that changes across it, so that
 // repeated motifs never look the same twice: hue turns by `hue_span` degrees
@@ -52,11 +54,14 @@ void render_triangles(cairo_t *cr, const base_picture &base, double size, uint32
 // Painterly brush dabs about `size` long, turning with a noise field by `flow`.
 void render_dabs(cairo_t *cr, const base_picture &base, double size, uint32_t seed, double jitter, double flow);
 
+// A wooden board with its grain running along it (across: left to right,
+// otherwise top to bottom).
+void wood_board(cairo_t *cr, double x, double y, double w, double h, uint32_t colour, pic_rng &r, bool across);
+
 // Picture drawers, by family.
 void mandel_spiral(cairo_t *cr);
 void mandel_minibrot(cairo_t *cr);
 void julia_galaxy(cairo_t *cr);
-void julia_lace(cairo_t *cr);
 void julia_dendrite(cairo_t *cr);
 void julia_rabbit(cairo_t *cr);
 void newton_cubic(cairo_t *cr);
@@ -73,11 +78,9 @@ void space_aurora(cairo_t *cr);
 
 void land_mountain_sunset(cairo_t *cr);
 void land_lake_reflection(cairo_t *cr);
-void land_city_night(cairo_t *cr);
 void land_dunes(cairo_t *cr);
 void land_autumn_forest(cairo_t *cr);
 void land_great_wave(cairo_t *cr);
-void land_palm_sunset(cairo_t *cr);
 void land_winter_peaks(cairo_t *cr);
 void land_rice_terraces(cairo_t *cr);
 void land_coral_reef(cairo_t *cr);
@@ -108,6 +111,9 @@ void pattern_seigaiha(cairo_t *cr);
 
 void town_harbour(cairo_t *cr);
 void library_shelves(cairo_t *cr);
+void clockwork(cairo_t *cr);
+void fruit_market(cairo_t *cr);
+void canal_night(cairo_t *cr);
 
 void nature_honeycomb(cairo_t *cr);
 void nature_poppy_field(cairo_t *cr);

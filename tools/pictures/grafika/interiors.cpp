@@ -3,9 +3,9 @@
 // holds many things of their own shape and colour.
 #include "grafika.h"
 #include <cmath>
+#include <vector>
 
 namespace grafika {
-namespace {
 
 void wood_board(cairo_t *cr, double x, double y, double w, double h, uint32_t colour, pic_rng &r, bool across)
 {
@@ -30,6 +30,8 @@ void wood_board(cairo_t *cr, double x, double y, double w, double h, uint32_t co
     }
 }
 
+namespace {
+
 const uint32_t bindings[] = {0x9a2a22, 0x2a6a3e, 0x2a4a8a, 0x8a5a2a, 0xd8b050, 0x5a2a5a, 0xd84a32, 0x3a9a9a,
                              0xf0c860, 0x707070, 0xf4ecd8, 0x6a3a1a, 0x5a9ad0, 0xc84a7a, 0x6aa84a, 0xf08a3a};
 
@@ -40,11 +42,9 @@ void book_spine(cairo_t *cr, double x, double base, double w, double h, double l
     cairo_translate(cr, x, base);
     cairo_rotate(cr, lean);
     cairo_pattern_t *p = cairo_pattern_create_linear(0, 0, w, 0);
-    double a[3];
-    split_hex(c, a);
-    cairo_pattern_add_color_stop_rgb(p, 0, a[0] / 400, a[1] / 400, a[2] / 400);
-    cairo_pattern_add_color_stop_rgb(p, 0.35, std::fmin(1.0, a[0] / 220), std::fmin(1.0, a[1] / 220), std::fmin(1.0, a[2] / 220));
-    cairo_pattern_add_color_stop_rgb(p, 1, a[0] / 330, a[1] / 330, a[2] / 330);
+    add_stop(p, 0, c, 255.0 / 400);
+    add_stop(p, 0.35, c, 255.0 / 220);
+    add_stop(p, 1, c, 255.0 / 330);
     path_rounded_rect(cr, 0, -h, w, h, 1.5);
     cairo_set_source(cr, p);
     cairo_fill(cr);
@@ -163,6 +163,89 @@ void shelf_ornament(cairo_t *cr, double x, double base, int kind, pic_rng &r)
     }
 }
 
+// A warm lamp at (x, y) over the whole picture: light of `warmth` (a tint
+// multiplied in) with `strength` near the lamp, clear at `fade` of the way to
+// `reach`, and shade of `dusk` beyond.
+void lamplight(cairo_t *cr, double x, double y, double reach, double fade, uint32_t warmth, double strength,
+               double dusk)
+{
+    double w[3];
+    split_hex(mix_hex(warmth, 0xffffff, 0.5), w);
+    cairo_pattern_t *glow = cairo_pattern_create_radial(x, y, 20, x + 50, y + 60, reach);
+    cairo_pattern_add_color_stop_rgba(glow, 0, w[0] / 255, w[1] / 255, w[2] / 255, strength);
+    cairo_pattern_add_color_stop_rgba(glow, fade, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 0.05, 0.02, 0, dusk);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
+}
+
+// A metal fill lit from the upper left: light at one side, dark at the other.
+void metal_fill(cairo_t *cr, double x, double y, double r, uint32_t metal)
+{
+    cairo_pattern_t *p = cairo_pattern_create_linear(x - r, y - r, x + r, y + r);
+    add_stop(p, 0, metal, 255.0 / 180);
+    add_stop(p, 0.5, metal);
+    add_stop(p, 1, metal, 255.0 / 450);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    set_hex(cr, scale_hex(metal, 0.35));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+}
+
+void screw(cairo_t *cr, double x, double y, double r, double turn)
+{
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    metal_fill(cr, x, y, r, 0x4a6ab8);
+    cairo_move_to(cr, x - r * std::cos(turn), y - r * std::sin(turn));
+    cairo_line_to(cr, x + r * std::cos(turn), y + r * std::sin(turn));
+    set_hex(cr, 0x101828);
+    cairo_set_line_width(cr, r * 0.35);
+    cairo_stroke(cr);
+}
+
+// A toothed wheel with spokes cut out of it, a turned rim and a jewelled pivot.
+void gear(cairo_t *cr, double x, double y, double r, int spokes, uint32_t metal, double turn, pic_rng &r_)
+{
+    int teeth = std::max(10, (int)(r / 3.2));
+    double depth = std::fmin(7.0, r * 0.12);
+    cairo_new_path(cr);
+    for (int i = 0; i < teeth; i++) {
+        double a = turn + i * 2 * M_PI / teeth, s = M_PI / teeth;
+        cairo_line_to(cr, x + (r - depth) * std::cos(a - s * 0.5), y + (r - depth) * std::sin(a - s * 0.5));
+        cairo_line_to(cr, x + r * std::cos(a - s * 0.3), y + r * std::sin(a - s * 0.3));
+        cairo_line_to(cr, x + r * std::cos(a + s * 0.3), y + r * std::sin(a + s * 0.3));
+        cairo_line_to(cr, x + (r - depth) * std::cos(a + s * 0.5), y + (r - depth) * std::sin(a + s * 0.5));
+    }
+    cairo_close_path(cr);
+    double rim = r - depth - std::fmax(3.0, r * 0.1), hub = std::fmax(5.0, r * 0.22);
+    if (spokes > 0 && rim > hub + 6) {
+        double gap = std::fmin(0.35, 6 / rim + 0.1);
+        for (int k = 0; k < spokes; k++) {
+            double a0 = turn + k * 2 * M_PI / spokes + gap, a1 = turn + (k + 1) * 2 * M_PI / spokes - gap;
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x, y, rim, a0, a1);
+            cairo_arc_negative(cr, x, y, hub + 3, a1 - 0.1, a0 + 0.1);
+            cairo_close_path(cr);
+        }
+    }
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    metal_fill(cr, x, y, r, metal);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    for (double k = 0.3; k < 1; k += 0.23) {
+        cairo_arc(cr, x, y, (r - depth) * k + rng_real(r_, 0, 2), 0, 2 * M_PI);
+        set_hex(cr, mix_hex(metal, 0xffffff, 0.35), 0.35);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+    }
+    cairo_arc(cr, x, y, hub, 0, 2 * M_PI);
+    metal_fill(cr, x, y, hub, mix_hex(metal, 0xffffff, 0.15));
+    cairo_arc(cr, x, y, hub * 0.45, 0, 2 * M_PI);
+    metal_fill(cr, x, y, hub * 0.45, 0xc8203a);
+}
+
 } // namespace
 
 void library_shelves(cairo_t *cr)
@@ -243,13 +326,425 @@ void library_shelves(cairo_t *cr)
         cairo_stroke(cr);
     }
     // Lamplight falls warm on the upper left and fades into the corners.
-    cairo_pattern_t *glow = cairo_pattern_create_radial(230, 160, 20, 300, 260, 700);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.85, 0.5, 0.3);
-    cairo_pattern_add_color_stop_rgba(glow, 0.5, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 0.05, 0.02, 0, 0.25);
-    cairo_set_source(cr, glow);
+    lamplight(cr, 230, 160, 700, 0.5, 0x805020, 0.3, 0.25);
+}
+
+} // namespace grafika
+
+namespace grafika {
+
+void clockwork(cairo_t *cr)
+{
+    pic_rng r = rng_make(2101);
+    // The main plate, finished with overlapping circular grain.
+    set_hex(cr, 0xb8a070);
     cairo_paint(cr);
-    cairo_pattern_destroy(glow);
+    for (int j = 0; j * 9 < 620; j++)
+        for (int i = 0; i * 11 < 820; i++) {
+            double x = i * 11 + (j % 2) * 5.5, y = j * 9;
+            cairo_pattern_t *p = cairo_pattern_create_radial(x - 2, y - 2, 0, x, y, 9);
+            cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.96, 0.85, 0.7);
+            cairo_pattern_add_color_stop_rgba(p, 1, 0.3, 0.22, 0.1, 0.5);
+            cairo_set_source(cr, p);
+            cairo_arc(cr, x, y, 9, 0, 2 * M_PI);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
+        }
+    const uint32_t metals[] = {0xd8b058, 0xc89a48, 0xd89a78, 0xc8c8c8, 0xe0c070, 0xb87848};
+    // Wheels in layers: the big ones are placed first but drawn last, above
+    // smaller ones set wherever the plate would still show. Each casts its
+    // shadow to the lower right and shows what lies beneath through its spokes.
+    enum { cell = 20, cols = 40, rows = 30 };
+    std::vector<bool> covered(cols * rows, false);
+    struct wheel_at { double x, y, rad; };
+    std::vector<wheel_at> wheels;
+    auto place = [&](double x, double y, double rad) {
+        wheels.push_back({x, y, rad});
+        for (int j = 0; j < rows; j++)
+            for (int i = 0; i < cols; i++)
+                if (std::hypot(i * cell + cell / 2 - x, j * cell + cell / 2 - y) < rad * 0.85)
+                    covered[j * cols + i] = true;
+    };
+    for (int k = 0; k < 16; k++)
+        place(rng_real(r, -20, 820), rng_real(r, -20, 620), k < 7 ? rng_real(r, 100, 150) : rng_real(r, 45, 80));
+    size_t big = wheels.size();
+    for (int j = 0; j < rows; j++)
+        for (int i = 0; i < cols; i++)
+            if (!covered[j * cols + i])
+                place(i * cell + rng_real(r, 0, cell), j * cell + rng_real(r, 0, cell), rng_real(r, 22, 44));
+    std::vector<size_t> order;
+    for (size_t k = big; k < wheels.size(); k++)
+        order.push_back(k);
+    for (size_t k = big; k-- > 0;)
+        order.push_back(k);
+    for (size_t k : order) {
+        const wheel_at &w = wheels[k];
+        cairo_arc(cr, w.x + 6, w.y + 8, w.rad, 0, 2 * M_PI);
+        set_hex(cr, 0x201408, 0.35);
+        cairo_fill(cr);
+        int spokes = w.rad < 26 ? 0 : rng_int(r, 3, 7);
+        gear(cr, w.x, w.y, w.rad, spokes, mix_hex(metals[rng_int(r, 0, 5)], 0xffffff, rng_real(r, 0, 0.15)),
+             rng_real(r, 0, 6), r);
+        if (spokes == 0 || rng_int(r, 0, 2) == 0)
+            // A pinion on the same arbor.
+            gear(cr, w.x, w.y, std::fmax(8.0, w.rad * 0.4), 0, 0xd0d0d8, rng_real(r, 0, 6), r);
+    }
+    // The balance wheel with its blued hairspring.
+    double bx = 660, by = 420;
+    cairo_arc(cr, bx, by, 78, 0, 2 * M_PI);
+    set_hex(cr, 0x201408, 0.5);
+    cairo_fill(cr);
+    cairo_arc(cr, bx, by, 70, 0, 2 * M_PI);
+    cairo_arc_negative(cr, bx, by, 62, 2 * M_PI, 0);
+    metal_fill(cr, bx, by, 70, 0xd8b058);
+    for (int a = 0; a < 3; a++) {
+        double t = a * 2 * M_PI / 3 + 0.3;
+        cairo_move_to(cr, bx + 8 * std::cos(t), by + 8 * std::sin(t));
+        cairo_line_to(cr, bx + 64 * std::cos(t), by + 64 * std::sin(t));
+        set_hex(cr, 0xb08a40);
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+    }
+    for (int a = 0; a < 16; a++) {
+        double t = a * 2 * M_PI / 16;
+        cairo_arc(cr, bx + 70 * std::cos(t), by + 70 * std::sin(t), 3.2, 0, 2 * M_PI);
+        metal_fill(cr, bx + 70 * std::cos(t), by + 70 * std::sin(t), 3.2, 0xe8d090);
+    }
+    cairo_move_to(cr, bx, by);
+    for (double t = 0; t < 12 * 2 * M_PI; t += 0.1)
+        cairo_line_to(cr, bx + (4 + t * 0.62) * std::cos(t), by + (4 + t * 0.62) * std::sin(t));
+    set_hex(cr, 0x2a4aa8);
+    cairo_set_line_width(cr, 1.1);
+    cairo_stroke(cr);
+    // Bridges across the wheels, held by blued screws and set with rubies.
+    const double bridges[][4] = {{130, 180, 380, 300}, {470, 120, 780, 200}, {60, 470, 330, 560}};
+    for (const auto &b : bridges) {
+        double len = std::hypot(b[2] - b[0], b[3] - b[1]), ang = std::atan2(b[3] - b[1], b[2] - b[0]);
+        cairo_save(cr);
+        cairo_translate(cr, b[0], b[1]);
+        cairo_rotate(cr, ang);
+        path_rounded_rect(cr, -20, -16, len + 40, 32, 16);
+        cairo_restore(cr);
+        metal_fill(cr, b[0] + 20, b[1] + 20, 60, 0xc8c8cc);
+        cairo_save(cr);
+        cairo_translate(cr, b[0], b[1]);
+        cairo_rotate(cr, ang);
+        for (double u = 0; u < len; u += 9) {
+            cairo_move_to(cr, u, -13);
+            cairo_line_to(cr, u + 5, 13);
+        }
+        set_hex(cr, 0xffffff, 0.18);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        for (double t : {0.0, 0.5, 1.0}) {
+            double x = b[0] + t * (b[2] - b[0]), y = b[1] + t * (b[3] - b[1]);
+            if (t == 0.5) {
+                cairo_arc(cr, x, y, 9, 0, 2 * M_PI);
+                metal_fill(cr, x, y, 9, 0xe8d090);
+                cairo_arc(cr, x, y, 5, 0, 2 * M_PI);
+                metal_fill(cr, x, y, 5, 0xd02040);
+            } else {
+                screw(cr, x, y, 8, rng_real(r, 0, 3));
+            }
+        }
+    }
+    for (int s = 0; s < 10; s++)
+        screw(cr, rng_real(r, 20, 780), rng_real(r, 20, 580), rng_real(r, 5, 8), rng_real(r, 0, 3));
+    // A lamp over the movement: bright on the upper left, dim in the far corner.
+    lamplight(cr, 260, 180, 750, 0.4, 0xcca060, 0.3, 0.45);
+}
+
+namespace {
+
+// One fruit of a kind, about `s` pixels across, lit from the upper left.
+void fruit(cairo_t *cr, int kind, double x, double y, double s, pic_rng &r)
+{
+    auto ball = [&](double rx, double ry, uint32_t c) {
+        cairo_pattern_t *p = cairo_pattern_create_radial(x - rx * 0.35, y - ry * 0.4, rx * 0.1, x, y, rx * 1.05);
+        add_stop(p, 0, c, 255.0 / 170);
+        add_stop(p, 0.6, c);
+        add_stop(p, 1, c, 255.0 / 500);
+        path_ellipse(cr, x, y, rx, ry);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    };
+    auto stalk = [&](double len, double lean) {
+        cairo_move_to(cr, x, y - s * 0.4);
+        cairo_line_to(cr, x + lean, y - s * 0.4 - len);
+        set_hex(cr, 0x4a3018);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+    };
+    double h = s / 2;
+    switch (kind) {
+    case 0: // red apples, streaked with yellow
+        ball(h, h * 0.92, mix_hex(0xc81e1e, 0xe8b030, rng_real(r, 0, 0.6)));
+        for (int k = 0; k < 4; k++) {
+            double a = rng_real(r, -2.6, -0.6);
+            cairo_move_to(cr, x + h * 0.2 * std::cos(a), y + h * 0.2 * std::sin(a));
+            cairo_line_to(cr, x + h * 0.85 * std::cos(a), y + h * 0.8 * std::sin(a));
+        }
+        set_hex(cr, 0xf0c040, 0.35);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        stalk(h * 0.4, rng_real(r, -3, 3));
+        break;
+    case 1: // green apples
+        ball(h, h * 0.92, mix_hex(0x8ac83a, 0xd8e060, rng_real(r, 0, 0.4)));
+        stalk(h * 0.4, rng_real(r, -3, 3));
+        break;
+    case 2: // oranges with their dimpled peel
+        ball(h, h, mix_hex(0xe87008, 0xf8b030, rng_real(r, 0, 1)));
+        for (int k = 0; k < 10; k++) {
+            cairo_arc(cr, x + rng_real(r, -h * 0.7, h * 0.7), y + rng_real(r, -h * 0.7, h * 0.7), 0.8, 0, 2 * M_PI);
+            set_hex(cr, 0xb85a08, 0.5);
+            cairo_fill(cr);
+        }
+        cairo_arc(cr, x + h * 0.1, y - h * 0.1, 1.5, 0, 2 * M_PI);
+        set_hex(cr, 0x5a7a20);
+        cairo_fill(cr);
+        break;
+    case 3: { // lemons, pointed at both ends
+        double t = rng_real(r, -0.5, 0.5);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, t);
+        cairo_translate(cr, -x, -y);
+        ball(h * 1.1, h * 0.8, mix_hex(0xf0d820, 0xf8e860, rng_real(r, 0, 1)));
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_arc(cr, x + side * h * 1.1, y, h * 0.16, 0, 2 * M_PI);
+            set_hex(cr, 0xd8c018);
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+        break;
+    }
+    case 4: // plums with a dusty bloom
+        ball(h * 0.85, h * 0.8, mix_hex(0x4a1a5a, 0x8a2a6a, rng_real(r, 0, 1)));
+        path_ellipse(cr, x - h * 0.2, y - h * 0.1, h * 0.4, h * 0.3);
+        set_hex(cr, 0xc0b0e0, 0.25);
+        cairo_fill(cr);
+        cairo_move_to(cr, x, y - h * 0.8);
+        cairo_curve_to(cr, x - h * 0.3, y - h * 0.2, x - h * 0.3, y + h * 0.3, x, y + h * 0.8);
+        set_hex(cr, 0x2a0a30, 0.5);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        break;
+    case 5: { // tomatoes with a green star on top
+        ball(h, h * 0.85, mix_hex(0xd81e14, 0xf08a20, rng_real(r, 0, 0.7)));
+        path_star(cr, x, y - h * 0.55, h * 0.45, h * 0.15, 5, rng_real(r, 0, 6));
+        set_hex(cr, 0x3a7a20);
+        cairo_fill(cr);
+        break;
+    }
+    case 6:
+    case 9: { // a bunch of black or white grapes
+        uint32_t c = kind == 6 ? 0x5a2a6a : 0xa8c850;
+        for (int row = 0; row < 5; row++)
+            for (int k = 0; k <= 4 - row; k++) {
+                double gx = x + (k - (4 - row) / 2.0) * h * 0.42 + rng_real(r, -1, 1), gy = y - h * 0.8 + row * h * 0.38;
+                cairo_pattern_t *p = cairo_pattern_create_radial(gx - 1.5, gy - 1.5, 0.5, gx, gy, h * 0.26);
+                uint32_t berry = mix_hex(c, 0xffffff, rng_real(r, 0, 0.15));
+                add_stop(p, 0, berry, 255.0 / 150);
+                add_stop(p, 1, berry, 255.0 / 400);
+                cairo_arc(cr, gx, gy, h * 0.24, 0, 2 * M_PI);
+                cairo_set_source(cr, p);
+                cairo_fill(cr);
+                cairo_pattern_destroy(p);
+            }
+        break;
+    }
+    case 7: { // pears
+        uint32_t c = mix_hex(0xc8c040, 0xa8b838, rng_real(r, 0, 1));
+        double save_y = y;
+        y = save_y + h * 0.25;
+        ball(h * 0.8, h * 0.7, c);
+        y = save_y - h * 0.35;
+        ball(h * 0.5, h * 0.5, c);
+        y = save_y - h * 0.4;
+        stalk(h * 0.35, 2);
+        y = save_y;
+        cairo_arc(cr, x + h * 0.3, y + h * 0.3, h * 0.2, 0, 2 * M_PI);
+        set_hex(cr, 0xc86a30, 0.35);
+        cairo_fill(cr);
+        break;
+    }
+    default: { // cherries in pairs
+        for (int side = -1; side <= 1; side += 2) {
+            double cx = x + side * h * 0.4, cy = y + rng_real(r, -1, 2);
+            cairo_move_to(cr, cx, cy - h * 0.3);
+            cairo_curve_to(cr, cx, cy - h * 0.8, x, y - h * 1.1, x + 2, y - h * 1.2);
+            set_hex(cr, 0x3a6a20);
+            cairo_set_line_width(cr, 1.3);
+            cairo_stroke(cr);
+            double sx = x, sy = y;
+            x = cx;
+            y = cy;
+            ball(h * 0.5, h * 0.47, mix_hex(0x9a0a1a, 0xd01a2a, rng_real(r, 0, 1)));
+            x = sx;
+            y = sy;
+        }
+        break;
+    }
+    }
+}
+
+// A wooden crate heaped with one kind of fruit, with a slate price tag.
+void fruit_crate(cairo_t *cr, double x, double y, double w, double h, int kind, pic_rng &r)
+{
+    cairo_rectangle(cr, x, y, w, h);
+    set_hex(cr, 0x2a1a0e);
+    cairo_fill(cr);
+    double s = kind == 6 || kind == 9 ? 34 : kind == 8 ? 26 : kind == 3 ? 28 : kind == 4 ? 24 : 30;
+    cairo_save(cr);
+    cairo_rectangle(cr, x - 4, y, w + 8, h);
+    cairo_clip(cr);
+    for (double fy = y - s * 0.2; fy < y + h - s * 0.2; fy += s * 0.62)
+        for (double fx = x + rng_real(r, 0, s * 0.5); fx < x + w; fx += s * rng_real(r, 0.72, 0.9))
+            fruit(cr, kind, fx + rng_real(r, -2, 2), fy + rng_real(r, -3, 3) - 8 * std::sin((fx - x) / w * M_PI), s, r);
+    // Leaves left on the citrus, and one fruit cut open on top of the heap.
+    for (int k = 0; k < 4 && (kind == 2 || kind == 3); k++) {
+        double lx = x + rng_real(r, 10, w - 10), ly = y + rng_real(r, 10, h - 40), a = rng_real(r, 0, 6);
+        cairo_save(cr);
+        cairo_translate(cr, lx, ly);
+        cairo_rotate(cr, a);
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, 8, -9, 20, -8, 26, 0);
+        cairo_curve_to(cr, 20, 8, 8, 9, 0, 0);
+        cairo_restore(cr);
+        fill_outlined(cr, hsv_hex(rng_real(r, 100, 130), 0.7, rng_real(r, 0.35, 0.55)), 0x143010, 1);
+    }
+    double cx = x + rng_real(r, 25, w - 25), cy = y + rng_real(r, 20, h - 60), cs = s * 0.62;
+    uint32_t flesh = kind == 2 ? 0xf8a030 : kind == 3 ? 0xf8f080 : kind == 5 ? 0xf04030 : kind == 7 ? 0xf4f0c8
+                   : kind == 4 ? 0xe8c040 : 0xf8f0d0;
+    if (kind != 6 && kind != 8 && kind != 9) {
+        cairo_arc(cr, cx, cy, cs, 0, 2 * M_PI);
+        fill_outlined(cr, flesh, kind == 0 ? 0xc81e1e : kind == 1 ? 0x8ac83a : scale_hex(flesh, 0.7), 2.5);
+        for (int k = 0; k < (kind <= 3 ? 10 : 5); k++) {
+            double a = k * 2 * M_PI / (kind <= 3 ? 10 : 5);
+            if (kind == 2 || kind == 3) {
+                cairo_move_to(cr, cx, cy);
+                cairo_line_to(cr, cx + cs * 0.9 * std::cos(a), cy + cs * 0.9 * std::sin(a));
+                set_hex(cr, 0xfff8e0, 0.8);
+                cairo_set_line_width(cr, 1);
+                cairo_stroke(cr);
+            } else {
+                path_ellipse(cr, cx + cs * 0.35 * std::cos(a), cy + cs * 0.35 * std::sin(a), 2, 1.2);
+                set_hex(cr, kind == 5 ? 0xf8e080 : 0x3a2410);
+                cairo_fill(cr);
+            }
+        }
+    }
+    // The heap lies in the crate's shade at the back.
+    cairo_pattern_t *shade = cairo_pattern_create_linear(0, y - 20, 0, y + h * 0.5);
+    cairo_pattern_add_color_stop_rgba(shade, 0, 0.1, 0.05, 0, 0.3);
+    cairo_pattern_add_color_stop_rgba(shade, 1, 0.1, 0.05, 0, 0);
+    cairo_set_source(cr, shade);
+    cairo_paint(cr);
+    cairo_pattern_destroy(shade);
+    cairo_restore(cr);
+    uint32_t crate = mix_hex(0xb8844a, 0x8a5a30, rng_real(r, 0, 1));
+    wood_board(cr, x - 4, y + h - 26, w + 8, 13, crate, r, true);
+    wood_board(cr, x - 4, y + h - 12, w + 8, 13, scale_hex(crate, 0.9), r, true);
+    for (double bx : {x - 4, x + w - 6}) {
+        wood_board(cr, bx, y - 6, 10, h + 7, scale_hex(crate, 0.75), r, false);
+    }
+    // The grower's mark stencilled on the front.
+    double mx = x + rng_real(r, 14, w - 40), my = y + h - 19;
+    uint32_t ink = hsv_hex(rng_real(r, 0, 360), 0.7, 0.45);
+    if (rng_int(r, 0, 1))
+        path_star(cr, mx + 10, my, 9, 4, 5, rng_real(r, 0, 1));
+    else
+        path_ellipse(cr, mx + 12, my, 13, 7);
+    set_hex(cr, ink, 0.8);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (int k = 0; k < 3; k++) {
+        cairo_rectangle(cr, mx + 28 + k * 7, my - 4, 4, 8);
+        set_hex(cr, ink, 0.7);
+        cairo_fill(cr);
+    }
+    // The price on a slate, written in chalk.
+    double tx = x + w * rng_real(r, 0.25, 0.6), ty = y + h - 44;
+    cairo_rectangle(cr, tx, ty, 34, 22);
+    fill_outlined(cr, 0x2a2e2c, 0x8a6a3a, 2.5);
+    cairo_move_to(cr, tx + 5, ty + 15);
+    for (int k = 0; k < 5; k++)
+        cairo_rel_line_to(cr, rng_real(r, 2, 5), rng_real(r, -8, 8) * (k % 2 ? 1 : -1) * 0.6);
+    set_hex(cr, 0xf0f0e8);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    cairo_arc(cr, tx + 27, ty + 11, 3.5, 0, 2 * M_PI);
+    set_hex(cr, 0xf0f0e8);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+}
+
+} // namespace
+
+void fruit_market(cairo_t *cr)
+{
+    pic_rng r = rng_make(3701);
+    set_hex(cr, 0x3a2818);
+    cairo_paint(cr);
+    // Three tiers of crates, the back ones higher and smaller.
+    const int kinds[3][5] = {{6, 3, 0, 7, 4}, {2, 5, 1, 8, 3}, {0, 7, 9, 2, 5}};
+    for (int tier = 0; tier < 3; tier++) {
+        double y = 58 + tier * 182, h = 178;
+        double x = -rng_real(r, 10, 60);
+        for (int k = 0; x < 800; k++) {
+            double w = rng_real(r, 150, 200);
+            fruit_crate(cr, x, y, w, h, kinds[tier][k % 5], r);
+            x += w + 4;
+        }
+    }
+    // Bunches of bananas and strings of chillies hang under the awning.
+    for (double hx = rng_real(r, 20, 70); hx < 800; hx += rng_real(r, 110, 170)) {
+        double len = rng_real(r, 30, 70);
+        cairo_move_to(cr, hx, 40);
+        cairo_line_to(cr, hx, 70 + len);
+        set_hex(cr, 0x5a4a30);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        if (rng_int(r, 0, 1)) {
+            for (int k = 0; k < 7; k++) {
+                double a = -0.9 + k * 0.3, bx = hx + 4 * std::sin(a), by = 75 + len + k % 2 * 5;
+                cairo_move_to(cr, hx, 70 + len);
+                cairo_curve_to(cr, bx + 20 * std::sin(a), by + 10, bx + 28 * std::sin(a), by + 28, bx + 20 * std::sin(a) + 6, by + 38);
+                set_hex(cr, mix_hex(0xf0d030, 0x9ab830, rng_real(r, 0, 0.5)));
+                cairo_set_line_width(cr, 7);
+                cairo_stroke(cr);
+            }
+        } else {
+            for (double cy = 70 + len; cy < 70 + len + 60; cy += 6) {
+                double side = ((int)cy % 12) < 6 ? -1 : 1;
+                path_ellipse(cr, hx + side * 4, cy + 3, 3, 7);
+                set_hex(cr, mix_hex(0xd0140c, 0xf04010, rng_real(r, 0, 1)));
+                cairo_fill(cr);
+            }
+        }
+    }
+    // The striped awning, seen from below so its stripes fan out.
+    for (int k = -14; k < 14; k++) {
+        double a0 = k * 0.11, a1 = (k + 1) * 0.11;
+        cairo_move_to(cr, 400 + 1200 * std::sin(a0) * 0.06, -40);
+        cairo_line_to(cr, 400 + 900 * std::tan(a0), 44);
+        for (double t = 0; t <= 1.0001; t += 0.1) {
+            double a = a0 + (a1 - a0) * t;
+            cairo_line_to(cr, 400 + 900 * std::tan(a), 44 + 14 * std::sin(t * M_PI));
+        }
+        cairo_line_to(cr, 400 + 1200 * std::sin(a1) * 0.06, -40);
+        cairo_close_path(cr);
+        uint32_t c = (k & 1) ? 0xf4eee0 : 0x2a7a4a;
+        cairo_pattern_t *p = cairo_pattern_create_linear(0, 0, 0, 60);
+        add_stop(p, 0, c, 255.0 / 420);
+        add_stop(p, 1, c);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
 }
 
 } // namespace grafika

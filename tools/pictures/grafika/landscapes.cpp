@@ -116,34 +116,6 @@ void lake_base(cairo_t *cr)
     });
 }
 
-void city_base(cairo_t *cr)
-{
-    sky(cr, {0x0b0d2b, 0x24215a, 0x5b2c6f, 0xc44f6a}, 420);
-    pic_rng r = rng_make(33);
-    stars(cr, r, 400, 380);
-    disc(cr, 640, 110, 70, 0xfffbe6, 0x9aa4d0);
-    for (int layer = 0; layer < 3; layer++) {
-        double x = -rng_real(r, 0, 40);
-        while (x < picture_width) {
-            double w = rng_real(r, 30, 80), h = rng_real(r, 120, 330) - layer * 60;
-            double y = picture_height - h;
-            uint32_t wall = mix_hex(0x2a2f4a, 0x0d0f1c, layer * 0.4 + rng_real(r, 0, 0.2));
-            set_hex(cr, wall);
-            cairo_rectangle(cr, x, y, w - 3, h);
-            cairo_fill(cr);
-            uint32_t lamp = hsv_hex(rng_real(r, 25, 60), rng_real(r, 0.4, 0.8), 1);
-            for (double wy = y + 8; wy < picture_height - 10; wy += 11)
-                for (double wx = x + 5; wx < x + w - 10; wx += 9)
-                    if (rng_next(r) % 100 < 55) {
-                        set_hex(cr, mix_hex(lamp, 0xffffff, rng_real(r, 0, 0.4)), rng_real(r, 0.6, 1));
-                        cairo_rectangle(cr, wx, wy, 5, 6);
-                        cairo_fill(cr);
-                    }
-            x += w;
-        }
-    }
-}
-
 void dunes_base(cairo_t *cr)
 {
     sky(cr, {0x5fa8d3, 0xa7d3e8, 0xf7e2b5}, 260);
@@ -208,12 +180,6 @@ void wave_base(cairo_t *cr)
     }
 }
 
-void palm_base(cairo_t *cr)
-{
-    sky(cr, {0x3b1f5a, 0xb13f6b, 0xf07a4b, 0xffd07a}, 350);
-    disc(cr, 400, 350, 110, 0xfff2b0, 0xff9a5a);
-}
-
 void winter_base(cairo_t *cr)
 {
     sky(cr, {0x4f7fb8, 0x8fb0d8, 0xc8c0e0}, 320);
@@ -266,46 +232,6 @@ void reef_base(cairo_t *cr)
         path_polygon(cr, tail, 3);
         cairo_fill(cr);
     }
-}
-
-void palm_tree(cairo_t *cr, double x, double y, double h, double lean)
-{
-    set_hex(cr, 0x1a0f1f);
-    cairo_set_line_width(cr, h * 0.05);
-    cairo_move_to(cr, x, y);
-    cairo_curve_to(cr, x + lean * 0.3, y - h * 0.4, x + lean * 0.8, y - h * 0.8, x + lean, y - h);
-    cairo_stroke(cr);
-    for (int k = 0; k < 7; k++) {
-        double a = -M_PI / 2 + (k - 3) * 0.5;
-        double ex = x + lean + std::cos(a) * h * 0.5, ey = y - h + std::sin(a) * h * 0.25 + h * 0.15;
-        cairo_move_to(cr, x + lean, y - h);
-        cairo_curve_to(cr, x + lean + std::cos(a) * h * 0.25, y - h - h * 0.12, ex, ey - h * 0.1, ex, ey);
-        cairo_set_line_width(cr, h * 0.035);
-        cairo_stroke(cr);
-    }
-}
-
-void palm_full_base(cairo_t *cr)
-{
-    palm_base(cr);
-    pic_rng r = rng_make(37);
-    clouds(cr, r, 10, 80, 260, 0xf6a06a, 0.5);
-    for (int i = 0; i < 14; i++) {
-        double y = 350 + i * 18;
-        set_hex(cr, mix_hex(0xf2905a, 0x2b1a4a, i / 14.0));
-        cairo_rectangle(cr, 0, y, picture_width, 19);
-        cairo_fill(cr);
-        for (int k = 0; k < 8; k++) {
-            set_hex(cr, 0xffd9a0, 0.6);
-            double x = 400 + rng_real(r, -120, 120) * (1 + i * 0.1);
-            cairo_rectangle(cr, x, y + 6, rng_real(r, 10, 40), 3);
-            cairo_fill(cr);
-        }
-    }
-    ridge(cr, 560, 20, 120, 81, 0x24142e, 0x120a18);
-    palm_tree(cr, 120, 590, 330, 60);
-    palm_tree(cr, 200, 600, 250, -40);
-    palm_tree(cr, 690, 600, 300, -70);
 }
 
 
@@ -440,11 +366,9 @@ void lighthouse_base(cairo_t *cr)
 
 SCENE(land_mountain_sunset, mountain_sunset_base, render_glass(cr, base, 22, 101, 0.4, 0x151018, 2.0))
 SCENE(land_lake_reflection, lake_base, render_triangles(cr, base, 19, 102, 0.3))
-SCENE(land_city_night, city_base, render_hexagons(cr, base, 11, 103, 0.4, 0x050510))
 SCENE(land_dunes, dunes_base, render_dabs(cr, base, 12, 104, 0.32, 0.6))
 SCENE(land_autumn_forest, forest_base, render_tesserae(cr, base, 12, 105, 0.32, 0x2c241c))
 SCENE(land_great_wave, wave_base, render_glass(cr, base, 20, 106, 0.3, 0x202a3a, 1.6))
-SCENE(land_palm_sunset, palm_full_base, render_triangles(cr, base, 18, 107, 0.3))
 SCENE(land_winter_peaks, winter_base, render_hexagons(cr, base, 11, 108, 0.4, 0x3a4656))
 SCENE(land_rice_terraces, terraces_base, render_dabs(cr, base, 12, 109, 0.32, 0.8))
 SCENE(land_coral_reef, reef_base, render_glass(cr, base, 22, 110, 0.3, 0x041820, 2.0))

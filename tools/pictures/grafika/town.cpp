@@ -53,6 +53,22 @@ void water_mirror(cairo_t *cr, double line, uint32_t tint, double depth, uint32_
     pixels_end(cr);
 }
 
+// A quay wall from `top` to `bottom` across the picture: courses of stones
+// `course` high and `length` long, each a shade between `light` and `dark`.
+void quay_wall(cairo_t *cr, double top, double bottom, double course, double length, uint32_t mortar, uint32_t light,
+               uint32_t dark, double spread, pic_rng &r)
+{
+    cairo_rectangle(cr, 0, top, picture_width, bottom - top);
+    set_hex(cr, mortar);
+    cairo_fill(cr);
+    for (double y = top + 1; y < bottom; y += course)
+        for (double x = ((int)(y / course) % 2) * length / 2 - length / 2; x < picture_width; x += length) {
+            cairo_rectangle(cr, x + 0.5, y, length - 1, course - 1);
+            set_hex(cr, mix_hex(light, dark, rng_real(r, 0, spread)));
+            cairo_fill(cr);
+        }
+}
+
 void roof_tiles(cairo_t *cr, double x, double y, double w, double h, uint32_t colour, pic_rng &r)
 {
     cairo_rectangle(cr, x, y, w, h);
@@ -72,15 +88,23 @@ void roof_tiles(cairo_t *cr, double x, double y, double w, double h, uint32_t co
     }
 }
 
+// A window's glass in its painted frame: lit warm, or dark between `dark`
+// and a paler `dusk`.
+void pane(cairo_t *cr, double x, double y, double w, double h, uint32_t frame, bool lit, uint32_t dark, uint32_t dusk,
+          pic_rng &r)
+{
+    cairo_rectangle(cr, x - 1.5, y - 1.5, w + 3, h + 3);
+    set_hex(cr, frame);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    set_hex(cr, lit ? mix_hex(0xffb848, 0xfff0a0, rng_real(r, 0, 1)) : mix_hex(dark, dusk, rng_real(r, 0, 1)));
+    cairo_fill(cr);
+}
+
 void window_with_shutters(cairo_t *cr, double x, double y, double w, double h, uint32_t shutter, bool open,
                           bool flowers, bool lit, pic_rng &r)
 {
-    cairo_rectangle(cr, x - 1.5, y - 1.5, w + 3, h + 3);
-    set_hex(cr, 0xf0e8d8);
-    cairo_fill(cr);
-    cairo_rectangle(cr, x, y, w, h);
-    set_hex(cr, lit ? mix_hex(0xffc860, 0xfff0a0, rng_real(r, 0, 1)) : mix_hex(0x1c2630, 0x44505a, rng_real(r, 0, 1)));
-    cairo_fill(cr);
+    pane(cr, x, y, w, h, 0xf0e8d8, lit, 0x1c2630, 0x44505a, r);
     cairo_move_to(cr, x + w / 2, y);
     cairo_line_to(cr, x + w / 2, y + h);
     cairo_move_to(cr, x, y + h * 0.4);
@@ -120,11 +144,8 @@ void window_with_shutters(cairo_t *cr, double x, double y, double w, double h, u
 void house(cairo_t *cr, double x, double y, double w, double h, uint32_t wall, pic_rng &r, double lit_share)
 {
     cairo_pattern_t *p = cairo_pattern_create_linear(x, 0, x + w, 0);
-    double a[3], b[3];
-    split_hex(mix_hex(wall, 0xffffff, 0.12), a);
-    split_hex(scale_hex(wall, 0.82), b);
-    cairo_pattern_add_color_stop_rgb(p, 0, a[0] / 255, a[1] / 255, a[2] / 255);
-    cairo_pattern_add_color_stop_rgb(p, 1, b[0] / 255, b[1] / 255, b[2] / 255);
+    add_stop(p, 0, mix_hex(wall, 0xffffff, 0.12));
+    add_stop(p, 1, wall, 0.82);
     cairo_rectangle(cr, x, y, w, h);
     cairo_set_source(cr, p);
     cairo_fill(cr);
@@ -333,6 +354,88 @@ void bell_tower(cairo_t *cr, double x, double y)
     fill_outlined(cr, 0x3a6a6a, 0x1a3030, 1.5);
 }
 
+// A tall canal house: brick front, rows of sash windows, a stepped, bell or
+// spout gable with its hoist beam, and steps up to the door.
+void canal_house(cairo_t *cr, double x, double base, double w, double h, uint32_t brick, double lit_share, pic_rng &r)
+{
+    double top = base - h;
+    int gable = rng_int(r, 0, 2);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, base);
+    cairo_line_to(cr, x, top);
+    if (gable == 0) {
+        // Stepped: three steps up each side.
+        for (int k = 0; k < 3; k++) {
+            cairo_line_to(cr, x + (k + 1) * w / 8, top - k * 16);
+            cairo_line_to(cr, x + (k + 1) * w / 8, top - (k + 1) * 16);
+        }
+        cairo_line_to(cr, x + w - 3 * w / 8, top - 48);
+        for (int k = 2; k >= 0; k--) {
+            cairo_line_to(cr, x + w - (k + 1) * w / 8, top - (k + 1) * 16);
+            cairo_line_to(cr, x + w - (k + 1) * w / 8, top - k * 16);
+        }
+    } else if (gable == 1) {
+        // Bell: curved shoulders under a small pediment.
+        cairo_curve_to(cr, x + w * 0.2, top, x + w * 0.15, top - 40, x + w * 0.3, top - 44);
+        cairo_line_to(cr, x + w * 0.5, top - 60);
+        cairo_line_to(cr, x + w * 0.7, top - 44);
+        cairo_curve_to(cr, x + w * 0.85, top - 40, x + w * 0.8, top, x + w, top);
+    } else {
+        // Spout: a plain pointed gable.
+        cairo_line_to(cr, x + w * 0.5, top - 0.6 * w);
+        cairo_line_to(cr, x + w, top);
+    }
+    cairo_line_to(cr, x + w, base);
+    cairo_close_path(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    set_hex(cr, brick);
+    cairo_fill(cr);
+    // Brick courses, a few bricks paler or darker.
+    for (double by = base; by > top - 70; by -= 4) {
+        cairo_move_to(cr, x, by);
+        cairo_line_to(cr, x + w, by);
+    }
+    set_hex(cr, scale_hex(brick, 0.7), 0.6);
+    cairo_set_line_width(cr, 0.7);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_rectangle(cr, x + w / 2 - 1.5, top - 30, 3, 18);
+    cairo_rectangle(cr, x + w / 2 - 1.5, top - 32, 10, 3);
+    set_hex(cr, 0x2a1a10);
+    cairo_fill(cr);
+    // Windows: white frames, the lit ones warm, the dark ones reflecting the sky.
+    int cols = rng_int(r, 2, std::max(2, (int)(w / 20)));
+    int rows = std::max(2, (int)((h - 40) / rng_real(r, 34, 50)));
+    double cw = w / cols, rh = (h - 40) / rows, wide = rng_real(r, 0.5, 0.7), tall = rng_real(r, 0.55, 0.8);
+    for (int j = 0; j < rows; j++)
+        for (int i = 0; i < cols; i++) {
+            double ww = cw * wide, wh = rh * tall, wx = x + i * cw + (cw - ww) / 2, wy = top + 8 + j * rh;
+            bool lit = rng_real(r, 0, 1) < lit_share;
+            pane(cr, wx, wy, ww, wh, 0xe8e4da, lit, 0x1a2440, 0x3a4a70, r);
+            if (lit && rng_int(r, 0, 2) == 0) {
+                // A curtain half drawn.
+                cairo_rectangle(cr, wx, wy, ww * rng_real(r, 0.2, 0.5), wh);
+                set_hex(cr, hsv_hex(rng_real(r, 0, 360), 0.5, 0.7));
+                cairo_fill(cr);
+            }
+            cairo_move_to(cr, wx + ww / 2, wy);
+            cairo_line_to(cr, wx + ww / 2, wy + wh);
+            cairo_move_to(cr, wx, wy + wh / 2);
+            cairo_line_to(cr, wx + ww, wy + wh / 2);
+            set_hex(cr, 0xe8e4da);
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+        }
+    cairo_rectangle(cr, x + w * 0.3, base - 30, w * 0.4, 30);
+    set_hex(cr, hsv_hex(rng_real(r, 0, 360), 0.5, 0.35));
+    cairo_fill(cr);
+    cairo_arc(cr, x + w * 0.5, base - 30, w * 0.2, M_PI, 2 * M_PI);
+    set_hex(cr, 0xffd080);
+    cairo_fill(cr);
+}
+
+
 } // namespace
 
 void town_harbour(cairo_t *cr)
@@ -364,15 +467,7 @@ void town_harbour(cairo_t *cr)
         }
     }
     // The quay: a stone wall with bollards and a row of moored boats.
-    cairo_rectangle(cr, 0, 455, 800, 17);
-    set_hex(cr, 0x8a7a68);
-    cairo_fill(cr);
-    for (double y = 456; y < 472; y += 5.5)
-        for (double x = ((int)(y / 5.5) % 2) * 9 - 9; x < 800; x += 18) {
-            cairo_rectangle(cr, x + 0.5, y, 17, 4.5);
-            set_hex(cr, mix_hex(0x9c8c78, 0x5a4c40, rng_real(r, 0, 0.6)));
-            cairo_fill(cr);
-        }
+    quay_wall(cr, 455, 472, 5.5, 18, 0x8a7a68, 0x9c8c78, 0x5a4c40, 0.6, r);
     // Bollards, lamps, barrels and stacked crates along the quay.
     for (double x = rng_real(r, 0, 20); x < 800; x += rng_real(r, 25, 60)) {
         int kind = rng_int(r, 0, 3);
@@ -409,6 +504,157 @@ void town_harbour(cairo_t *cr)
         static const uint32_t stripes[] = {0x2a6ab0, 0xf4f0e6, 0xc8302a, 0xf4f0e6, 0x2a4a8a, 0xf0d040, 0x2a8a5a, 0xe8e0c0};
         boat(cr, bx, y, len, hulls[k], stripes[k], k % 2 == 0, r);
         bx += len * 0.85 + rng_real(r, 0, 30);
+    }
+}
+
+void canal_night(cairo_t *cr)
+{
+    pic_rng r = rng_make(1501);
+    sky_with_clouds(cr, 260, 0x0a1030, 0x3a3a6a, 0x8a8ab0, 0x20203a, 1502);
+    for (int k = 0; k < 900; k++) {
+        double x = rng_real(r, 0, 800), y = rng_real(r, 0, 240);
+        cairo_arc(cr, x, y, 0.6 + std::pow(rng_real(r, 0, 1), 3) * 2.4, 0, 2 * M_PI);
+        set_hex(cr, 0xfff8e0, rng_real(r, 0.4, 1));
+        cairo_fill(cr);
+    }
+    cairo_pattern_t *glow = cairo_pattern_create_radial(650, 70, 20, 650, 70, 320);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.95, 0.8, 0.5);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.95, 0.8, 0);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
+    cairo_arc(cr, 650, 70, 28, 0, 2 * M_PI);
+    set_hex(cr, 0xfff4d0);
+    cairo_fill(cr);
+    for (int k = 0; k < 6; k++) {
+        cairo_arc(cr, 650 + rng_real(r, -18, 18), 70 + rng_real(r, -18, 18), rng_real(r, 3, 7), 0, 2 * M_PI);
+        set_hex(cr, 0xd8ccb0, 0.5);
+        cairo_fill(cr);
+    }
+    // The row of houses along the far quay, then the quay and its lamps.
+    double x = -rng_real(r, 0, 30);
+    while (x < 800) {
+        double w = rng_real(r, 56, 92), h = rng_real(r, 230, 300);
+        uint32_t brick = mix_hex(plaster[rng_int(r, 0, 13)], rng_int(r, 0, 1) ? 0x3a1a10 : 0x101830, rng_real(r, 0.5, 0.7));
+        canal_house(cr, x, 430, w, h, brick, 0.6, r);
+        x += w + 1;
+    }
+    // Elms along the quay.
+    for (double tx = rng_real(r, 30, 90); tx < 800; tx += rng_real(r, 150, 220))
+        for (int b = 0; b < 26; b++) {
+            path_ellipse(cr, tx + rng_real(r, -40, 40), 370 + rng_real(r, -35, 35), rng_real(r, 8, 16), rng_real(r, 6, 12));
+            set_hex(cr, hsv_hex(rng_real(r, 90, 140), 0.5, rng_real(r, 0.1, 0.22)), 0.9);
+            cairo_fill(cr);
+        }
+    // The quay wall of dark brick down to the water.
+    quay_wall(cr, 430, 445, 5, 14, 0x2a2220, 0x5a3a30, 0x3a2a28, 1, r);
+    for (double lx = rng_real(r, 20, 60); lx < 800; lx += rng_real(r, 90, 140)) {
+        cairo_rectangle(cr, lx - 1.5, 385, 3, 46);
+        set_hex(cr, 0x101010);
+        cairo_fill(cr);
+        cairo_pattern_t *p = cairo_pattern_create_radial(lx, 382, 2, lx, 382, 30);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.85, 0.45, 0.8);
+        cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.85, 0.45, 0);
+        cairo_set_source(cr, p);
+        cairo_arc(cr, lx, 382, 30, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        path_ellipse(cr, lx, 382, 5, 7);
+        fill_outlined(cr, 0xffe8a0, 0x101010, 1.5);
+    }
+    // Bicycles leaning on the railing along the quay.
+    for (double bx = rng_real(r, 5, 30); bx < 790; bx += rng_real(r, 28, 70)) {
+        if (bx > 240 && bx < 560)
+            continue;
+        uint32_t frame = hsv_hex(rng_real(r, 0, 360), rng_real(r, 0.3, 0.8), rng_real(r, 0.3, 0.8));
+        double wr = 8, y = 430 - wr;
+        for (int side = 0; side < 2; side++) {
+            cairo_arc(cr, bx + side * 24, y, wr, 0, 2 * M_PI);
+            set_hex(cr, 0x101010);
+            cairo_set_line_width(cr, 1.6);
+            cairo_stroke(cr);
+        }
+        double pts[] = {bx, y, bx + 9, y - 11, bx + 20, y - 11, bx + 24, y, bx + 12, y};
+        cairo_move_to(cr, pts[0], pts[1]);
+        for (int k = 1; k < 5; k++)
+            cairo_line_to(cr, pts[2 * k], pts[2 * k + 1]);
+        cairo_line_to(cr, bx + 9, y - 11);
+        cairo_move_to(cr, bx + 20, y - 11);
+        cairo_line_to(cr, bx + 19, y - 16);
+        cairo_line_to(cr, bx + 15, y - 17);
+        cairo_move_to(cr, bx + 9, y - 11);
+        cairo_line_to(cr, bx + 8, y - 15);
+        set_hex(cr, frame);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        if (rng_int(r, 0, 2) == 0) {
+            cairo_rectangle(cr, bx + 17, y - 22, 8, 6);
+            set_hex(cr, hsv_hex(rng_real(r, 0, 360), 0.6, 0.6));
+            cairo_fill(cr);
+        }
+    }
+    // A humped bridge over the canal, its arch mirrored below.
+    cairo_save(cr);
+    cairo_translate(cr, 0, -15);
+    cairo_move_to(cr, 250, 454);
+    cairo_curve_to(cr, 330, 405, 470, 405, 550, 454);
+    cairo_line_to(cr, 550, 460);
+    cairo_line_to(cr, 250, 460);
+    cairo_close_path(cr);
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 300, 460);
+    cairo_curve_to(cr, 330, 420, 470, 420, 500, 460);
+    cairo_close_path(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    set_hex(cr, 0x5a3a2a);
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_move_to(cr, 300, 460);
+    cairo_curve_to(cr, 330, 420, 470, 420, 500, 460);
+    cairo_close_path(cr);
+    set_hex(cr, 0x0c0a10);
+    cairo_fill(cr);
+    // Stone blocks round the arch and brick courses across the face.
+    for (int k = 0; k <= 14; k++) {
+        double t = k / 14.0, u = 1 - t;
+        double ax = u * u * u * 300 + 3 * u * u * t * 330 + 3 * u * t * t * 470 + t * t * t * 500;
+        double ay = u * u * u * 460 + 3 * u * u * t * 420 + 3 * u * t * t * 420 + t * t * t * 460;
+        double nx = ax - 400, ny = ay - 480, l = std::hypot(nx, ny);
+        cairo_move_to(cr, ax, ay);
+        cairo_line_to(cr, ax + nx / l * 12, ay + ny / l * 12);
+        set_hex(cr, k % 2 ? 0xb8a890 : 0x8a7a68);
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+    }
+    for (double y = 446; y < 460; y += 4)
+        for (double x = 252 + ((int)y % 8 ? 0 : 5); x < 548; x += 10) {
+            if (x > 296 && x < 504)
+                continue;
+            cairo_rectangle(cr, x, y, 9, 3);
+            set_hex(cr, mix_hex(0x6a4030, 0x8a5a40, rng_real(r, 0, 1)));
+            cairo_fill(cr);
+        }
+    for (double fx = 262; fx < 540; fx += rng_real(r, 18, 30)) {
+        double t = (fx - 250) / 300.0, fy = 454 - 37 * 4 * t * (1 - t) - 14;
+        for (int k = 0; k < 4; k++) {
+            cairo_arc(cr, fx + rng_real(r, -5, 5), fy + rng_real(r, -3, 2), rng_real(r, 1.8, 3), 0, 2 * M_PI);
+            set_hex(cr, k % 2 ? 0x2a5a2a : hsv_hex(rng_real(r, -30, 50), 0.8, 0.9));
+            cairo_fill(cr);
+        }
+    }
+    for (double bx = 255; bx < 550; bx += 12) {
+        double t = (bx - 250) / 300.0;
+        double by = 454 - 37 * 4 * t * (1 - t);
+        cairo_rectangle(cr, bx, by - 12, 2, 12);
+    }
+    set_hex(cr, 0x1a1410);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    water_mirror(cr, 445, 0x0a1430, 0.3, 1503);
+    for (int k = 0; k < 5; k++) {
+        static const uint32_t hulls[] = {0x2a4a3a, 0x6a2a1a, 0x1a2a4a, 0x4a3a2a, 0x3a1a2a};
+        boat(cr, 60 + k * 170 + rng_real(r, -20, 20), 490 + (k % 2) * 60, rng_real(r, 80, 110), hulls[k], 0xc8b890,
+             false, r);
     }
 }
 
