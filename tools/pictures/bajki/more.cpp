@@ -279,6 +279,15 @@ void market(cairo_t *cr, pic_rng &r)
     sitting(cr, 140, 380, 0.8, pig_of(), false);
     sitting(cr, 440, 380, 0.8, fox_of(), false);
     sitting(cr, 700, 380, 0.65, bunny_of(0xffffff), false);
+    // baskets of produce set out on the cobbles in front of the stalls
+    const double basket[] = {70, 480, 250, 500, 360, 470, 600, 490, 760, 470};
+    for (int i = 0; i < 5; i++) {
+        double x = basket[2 * i], y = basket[2 * i + 1];
+        for (int k = 0; k < 4; k++) fruit(cr, x - 24 + k * 16, y - 34 - (k % 2) * 6, 1.1, (i + k) % 5);
+        path_rounded_rect(cr, x - 36, y - 34, 72, 34, 8);
+        shaded(cr, i % 2 ? 0xc8904a : 0xd8a860, 2.5);
+        for (int k = 0; k < 2; k++) line(cr, x - 32, y - 24 + k * 11, x + 32, y - 24 + k * 11, 0x9a6a30, 2);
+    }
     kid(cr, 300, 590, 1.1, 0xffd8b8, 0x6a4020, 0xffd040, 0x3a5ab0, 1, holding);
     standing(cr, 560, 590, 0.9, dog_of(0xc08050), true);
     sitting(cr, 60, 595, 0.8, cat_of(0xffa040), false);
@@ -369,45 +378,105 @@ void volcano_island(cairo_t *cr, pic_rng &r)
 
 void kitchen(cairo_t *cr, pic_rng &r)
 {
-    tiles(cr, r, 0, 0, 800, 360, 40, 0xe8f4ff, 0xc8e0f4);
-    tiles(cr, r, 0, 430, 800, 600, 50, 0xf0d8a0, 0xd8b880);
+    wall(cr, r, 440, 0xfff4d0, 0xb07a4a);
+    tiles(cr, r, 0, 440, 800, 600, 60, 0xf8f0e0, 0xe05a4a);
+    // the fridge with drawings held up by magnets
+    path_rounded_rect(cr, 20, 110, 150, 330, 16);
+    shaded(cr, 0xf4f8fc, 3);
+    line(cr, 22, 230, 168, 230, ink, 3);
+    line(cr, 150, 150, 150, 200, 0xb0b8c0, 6);
+    line(cr, 150, 250, 150, 330, 0xb0b8c0, 6);
     for (int i = 0; i < 3; i++) {
-        cairo_rectangle(cr, 30 + i * 160, 30, 140, 100);
-        shaded(cr, 0xffb080, 3);
-        blob(cr, 100 + i * 160, 110, 6, 6, 0xffffff, 1.5);
+        double x = 36 + (i % 2) * 56, y = 250 + i * 56;
+        cairo_rectangle(cr, x, y, 50, 44);
+        flat(cr, 0xffffff, 1.5);
+        blob(cr, x + 25, y + 4, 5, 5, candy(r), 1.2);
+        switch (i) {
+        case 0: sun(cr, x + 25, y + 24, 9, 0xffd020, false); break;
+        case 1: house(cr, x + 25, y + 42, 0.26, 0xffa0a0, 0x4a8ad0, 0); break;
+        default: flower(cr, x + 25, y + 40, 0.8, 0xff5a8a, 0xffd040, 0);
+        }
     }
-    window(cr, 540, 30, 200, 150, 0xffffff, 0x9fd8ff, true);
-    tree(cr, 600, 170, 0.6, 0x4aa83a, 3, r);
-    cloud(cr, 690, 80, 0.5, 0xffffff);
-    cairo_rectangle(cr, 0, 300, 800, 150);
-    shaded(cr, 0x60b0e0, 3);
-    cairo_rectangle(cr, -5, 290, 810, 16);
-    shaded(cr, 0xe0e0e8, 3);
-    const uint32_t door[] = {0x70c0f0, 0xffb080, 0x90d890, 0xffd870, 0xc8a0f0};
-    for (int i = 0; i < 5; i++) {
-        cairo_rectangle(cr, 20 + i * 160, 320, 140, 110);
-        flat(cr, door[i], 2);
-        line(cr, 70 + i * 160, 340 + (i % 3) * 10, 110 + i * 160, 340 + (i % 3) * 10, 0xffffff, 4);
-        if (i == 1) { blob(cr, 90 + i * 160, 390, 16, 16, 0xffffff, 2); blob(cr, 90 + i * 160, 390, 8, 8, 0xe8402a, 1.5); }
-        if (i == 3) flower(cr, 90 + i * 160, 415, 1.6, 0xff5a8a, 0xffe040, 0);
-    }
-    pot(cr, 200, 290, 1.3, 0xe8402a);
-    pot(cr, 330, 290, 1.0, 0x40a0ff);
+    // the window with herbs on its sill, the clock, pans on hooks
+    window(cr, 300, 40, 200, 150, 0xffffff, 0x9fd8ff, true);
+    cloud(cr, 360, 110, 0.5, 0xffffff);
+    for (int i = 0; i < 3; i++) flying_bird(cr, 440 + i * 18, 80 + (i % 2) * 8, 0.8, 0x3a4a6a);
     for (int i = 0; i < 3; i++) {
-        cloud(cr, 190 + i * 14, 210 - i * 30, 0.35, 0xffffff);
+        for (int k = -2; k <= 2; k++) leaf(cr, 330 + i * 70 + k * 5, 170, 0.5, -M_PI / 2 + k * 0.4, vary(r, 0x4aa83a, 0.15));
+        path_rounded_rect(cr, 316 + i * 70, 172, 30, 26, 4);
+        shaded(cr, 0xd0683a, 2);
     }
-    path_ellipse(cr, 480, 280, 50, 14);
-    shaded(cr, 0xffffff, 3);
-    for (int i = 0; i < 5; i++) fruit(cr, 450 + i * 16, 275 - (i % 2) * 8, 1.2, i);
-    shelf(cr, 40, 170, 200, 0x9a6a3a);
+    wall_clock(cr, 220, 80, 30, 0x40a0ff);
+    line(cr, 540, 60, 780, 60, 0x8a8a9a, 5);
     for (int i = 0; i < 4; i++) {
-        path_rounded_rect(cr, 60 + i * 45, 130, 34, 40, 6);
-        shaded(cr, candy(r), 2.5);
+        double x = 570 + i * 58;
+        line(cr, x, 60, x, 84, ink, 2);
+        if (i % 2) {
+            blob(cr, x, 110, 24, 24, 0x5a5a6a, 2.5);
+            blob(cr, x, 110, 16, 16, 0x7a7a8a, 0);
+        } else {
+            tube(cr, x, 84, x, 130, 0xe8a050, 4);
+            blob(cr, x, 140, 12, 14, 0xe8a050, 2);
+        }
     }
-    sitting(cr, 150, 590, 1.1, cat_of(0x3a3a3a), false);
-    sitting(cr, 640, 590, 1.0, mouse_of(), true);
-    kid(cr, 420, 600, 1.2, 0xffd8b8, 0x6a4020, 0xffffff, 0x3a5ab0, 2, holding);
-    bread(cr, 760, 300, 1.0, 0);
+    stocked_shelf(cr, r, 540, 200, 240, 0x9a6a3a);
+    // the stove with a pot of soup, the counter with its sink
+    cairo_rectangle(cr, 180, 300, 620, 140);
+    shaded(cr, 0x70b0e0, 3);
+    cairo_rectangle(cr, 175, 290, 630, 16);
+    shaded(cr, 0xe8e0d0, 3);
+    cairo_rectangle(cr, 200, 320, 160, 100);
+    shaded(cr, 0x4a4a5a, 3);
+    cairo_rectangle(cr, 216, 340, 128, 60);
+    flat(cr, 0xffb060, 2);
+    for (int i = 0; i < 4; i++) star(cr, 240 + i * 28, 380 - (i % 2) * 16, 9, 0xd8903a);
+    for (int i = 0; i < 4; i++) blob(cr, 220 + i * 40, 312, 7, 5, 0xff5a3a, 1.5);
+    pot(cr, 250, 290, 0.8, 0xe8402a);
+    for (int i = 0; i < 3; i++) {
+        cairo_move_to(cr, 236 + i * 14, 246);
+        cairo_curve_to(cr, 226 + i * 14, 230, 246 + i * 14, 220, 236 + i * 14, 200);
+        set_hex(cr, 0xffffff, 0.8);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+    }
+    for (int i = 0; i < 3; i++) {
+        cairo_rectangle(cr, 390 + i * 136, 316, 124, 108);
+        flat(cr, i % 2 ? 0x80c0ea : 0x8ac8f0, 2);
+        blob(cr, 452 + i * 136, 334, 10, 4, 0xffffff, 1.5);
+    }
+    path_ellipse(cr, 620, 290, 60, 8);
+    flat(cr, 0xb8c8d8, 2.5);
+    tube(cr, 660, 290, 660, 250, 0xc8d0d8, 6);
+    tube(cr, 660, 252, 636, 252, 0xc8d0d8, 6);
+    path_ellipse(cr, 470, 280, 44, 12);
+    shaded(cr, 0xffffff, 2.5);
+    for (int i = 0; i < 5; i++) fruit(cr, 444 + i * 14, 276 - (i % 2) * 8, 1.1, i);
+    // the table where the cookies are made
+    cairo_rectangle(cr, 120, 470, 560, 24);
+    shaded(cr, 0xc8904a, 3);
+    line(cr, 160, 494, 160, 600, ink, 10);
+    line(cr, 640, 494, 640, 600, ink, 10);
+    path_ellipse(cr, 260, 452, 54, 22);
+    shaded(cr, 0x60b0e0, 3);
+    path_ellipse(cr, 260, 440, 44, 10);
+    flat(cr, 0xfff4e0, 2);
+    tube(cr, 320, 462, 420, 446, 0xe8c090, 10);
+    const uint32_t dough = 0xe8b060;
+    for (int i = 0; i < 6; i++) {
+        double x = 440 + (i % 3) * 40, y = 477 + (i / 3) * 11;
+        if (i % 2) heart(cr, x, y, 10, dough);
+        else star(cr, x, y, 12, dough);
+    }
+    path_rounded_rect(cr, 580, 400, 60, 72, 10);
+    shaded(cr, 0xf8f0e0, 2.5);
+    for (int i = 0; i < 3; i++) blob(cr, 150 + i * 22, 462, 9, 12, 0xfff0d8, 2);
+    kid(cr, 400, 600, 1.2, 0xffd8b8, 0x6a4020, 0xffd040, 0x3a5ab0, 2, holding);
+    sitting(cr, 740, 600, 1.2, bear_of(0xb07a4a), true);
+    path_ellipse(cr, 740, 462, 28, 10);
+    flat(cr, 0xffffff, 2.5);
+    path_rounded_rect(cr, 718, 426, 44, 36, 16);
+    flat(cr, 0xffffff, 2.5);
+    sitting(cr, 60, 600, 0.9, cat_of(0x3a3a3a), false);
 }
 
 void toy_shop(cairo_t *cr, pic_rng &r)

@@ -768,7 +768,11 @@ void playground(cairo_t *cr, pic_rng &r)
     kid(cr, 460, 310, 0.7, 0xe8b890, 0x2a1a10, 0x60c060, 0x2a3a6a, 0, arms_up);
     path_rounded_rect(cr, 80, 510, 220, 70, 10);
     shaded(cr, 0xc07a3a, 3);
+    cairo_save(cr);
+    cairo_rectangle(cr, 92, 520, 196, 50);
+    cairo_clip(cr);
     sand(cr, r, 520, 570, 0xf4d890);
+    cairo_restore(cr);
     path_rounded_rect(cr, 80, 510, 220, 70, 10);
     set_hex(cr, ink);
     cairo_set_line_width(cr, 3);
