@@ -25,7 +25,7 @@ struct picture_set_case {
 };
 
 const picture_set_case picture_sets[] = {
-    {"bajki", "b", {180, 90}, distinct_minimum_children},
+    {"bajki", "b", {180, 90}, distinct_minimum},
     {"grafika", "g", {60, 45, 36}, distinct_minimum},
 };
 

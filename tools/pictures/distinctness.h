@@ -12,8 +12,6 @@ enum { view_width = 720, view_height = 540, distinct_grid = 6 };
 // Every tile stays at least this far from every other at each tile size its
 // levels play: a margin over 8, so that other decoders and scalers still keep 8.
 const double distinct_minimum = 8.5;
-// The children's set keeps to 8 until all its redrawn pictures reach the margin.
-const double distinct_minimum_children = 8.0;
 
 // The least distinct pair of a picture at one tile size; tiles are numbered
 // from 1 in reading order, as the game numbers them.

@@ -37,7 +37,7 @@ struct picture_set {
 };
 
 const picture_set sets[] = {
-    {"bajki", "b", draw_bajka, {180, 90}, distinct_minimum_children},
+    {"bajki", "b", draw_bajka, {180, 90}, distinct_minimum},
     {"grafika", "g", draw_grafika, {60, 45, 36}, distinct_minimum},
 };
 
