@@ -161,7 +161,7 @@ void farm(cairo_t *cr, pic_rng &r)
 
 void sea(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 230, 0x4ab0f0, 0xd0f0ff, cloud_banks);
+    day_sky(cr, r, 230, 0x4ab0f0, 0xd0f0ff, streaky_clouds);
     water(cr, r, 220, 600, 0x40b8e8, 0x1a5aa8);
     boat(cr, 300, 240, 1.2, 0xe8402a, 0xffffff, false);
     boat(cr, 620, 232, 0.7, 0x3a8ae0, 0xffe040, true);
@@ -391,6 +391,13 @@ void bus_stop(cairo_t *cr, pic_rng &r)
     flower(cr, 470, 596, 1.2, 0xff5a8a, 0xffe040, 0);
     bench(cr, 300, 600, 0.7, 0xc08a50);
     lamp_post(cr, 760, 600, 1.2);
+    // a fire hydrant and a pigeon at the kerb
+    path_rounded_rect(cr, 506, 562, 22, 38, 6);
+    shaded(cr, 0xe8302a, 2.5);
+    blob(cr, 517, 562, 14, 6, 0xe8302a, 2.5);
+    blob(cr, 504, 578, 5, 5, 0xe8302a, 2);
+    blob(cr, 530, 578, 5, 5, 0xe8302a, 2);
+    bird(cr, 236, 598, 0.4, 0x8a8aa0, 0x6a6a80, false);
 }
 
 void beach(cairo_t *cr, pic_rng &r)
@@ -876,6 +883,7 @@ void aquarium(cairo_t *cr, pic_rng &r)
     cloud(cr, 690, 120, 0.5, 0xffffff);
     framed_picture(cr, 370, 30, 130, 100, 0);
     wall_clock(cr, 550, 96, 30, 0x40a0ff);
+    framed_picture(cr, 690, 226, 92, 66, 1);
     path_rounded_rect(cr, 700, 360, 70, 60, 10);
     shaded(cr, 0xe87a4a, 3);
     tulip(cr, 720, 362, 1.2, 0xff4a7a);
