@@ -78,9 +78,9 @@ void draw_grafika(cairo_t *cr, int n)
         land_great_wave, julia_dendrite, pattern_circle_packing, mosaic_low_poly,
         space_moon_earthrise, pattern_islamic_six, burning_ship, nature_pebbles,
         fruit_market, pattern_spirograph, mandel_minibrot, pattern_patchwork,
-        land_winter_peaks, julia_rabbit, pattern_maze, space_aurora,
+        sea_chart, julia_rabbit, pattern_maze, space_aurora,
         nature_honeycomb, pattern_flow_lines, newton_quintic, land_rice_terraces,
-        pattern_truchet_triangles, paint_lighthouse, mandel_pearls, land_coral_reef,
+        pattern_truchet_triangles, paint_lighthouse, mandel_pearls, coral_reef,
         pattern_marble, nature_autumn_leaves, pattern_seigaiha, pattern_op_checker,
     };
     if (n >= 1 && n <= pictures_per_set)

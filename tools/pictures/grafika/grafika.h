@@ -81,9 +81,7 @@ void land_lake_reflection(cairo_t *cr);
 void land_dunes(cairo_t *cr);
 void land_autumn_forest(cairo_t *cr);
 void land_great_wave(cairo_t *cr);
-void land_winter_peaks(cairo_t *cr);
 void land_rice_terraces(cairo_t *cr);
-void land_coral_reef(cairo_t *cr);
 
 void glass_voronoi(cairo_t *cr);
 void glass_rose_window(cairo_t *cr);
@@ -114,6 +112,8 @@ void library_shelves(cairo_t *cr);
 void clockwork(cairo_t *cr);
 void fruit_market(cairo_t *cr);
 void canal_night(cairo_t *cr);
+void coral_reef(cairo_t *cr);
+void sea_chart(cairo_t *cr);
 
 void nature_honeycomb(cairo_t *cr);
 void nature_poppy_field(cairo_t *cr);

@@ -180,24 +180,6 @@ void wave_base(cairo_t *cr)
     }
 }
 
-void winter_base(cairo_t *cr)
-{
-    sky(cr, {0x4f7fb8, 0x8fb0d8, 0xc8c0e0}, 320);
-    pic_rng r = rng_make(38);
-    clouds(cr, r, 20, 30, 200, 0xe0e8ff, 0.5);
-    ridge(cr, 220, 150, 180, 71, 0xe8eef8, 0x6a84a8, 0.8);
-    ridge(cr, 330, 90, 140, 72, 0xeef3f9, 0x7d92ad, 0.6);
-    ridge(cr, 440, 40, 100, 73, 0x2f5a48, 0x1c3a2c, 0.2);
-    for (int i = 0; i < 90; i++) {
-        double x = rng_real(r, 0, picture_width), y = 440 + rng_real(r, 0, 160), h = 30 + (y - 440) * 0.4;
-        double pts[6] = {x, y - h, x - h * 0.35, y, x + h * 0.35, y};
-        cairo_new_path(cr);
-        path_polygon(cr, pts, 3);
-        set_hex(cr, mix_hex(0x1f4d3a, 0x2f7a55, rng_real(r, 0, 1)));
-        cairo_fill(cr);
-    }
-}
-
 void terraces_base(cairo_t *cr)
 {
     sky(cr, {0xb9dcee, 0xe6f2e0}, 160);
@@ -210,26 +192,6 @@ void terraces_base(cairo_t *cr)
         cairo_line_to(cr, picture_width, picture_height);
         cairo_close_path(cr);
         set_hex(cr, hsv_hex(70 + 40 * std::sin(i * 0.9), 0.55 + 0.3 * std::sin(i * 1.7), 0.55 + 0.35 * std::cos(i * 0.6)));
-        cairo_fill(cr);
-    }
-}
-
-void reef_base(cairo_t *cr)
-{
-    sky(cr, {0x0f6ea8, 0x0b4f7d, 0x06304f}, 600);
-    pic_rng r = rng_make(40);
-    for (int i = 0; i < 160; i++) {
-        double x = rng_real(r, 0, picture_width), y = rng_real(r, 300, 620), s = rng_real(r, 12, 40);
-        set_hex(cr, hsv_hex(rng_real(r, -30, 60), rng_real(r, 0.5, 0.9), rng_real(r, 0.6, 1)));
-        path_ellipse(cr, x, y, s, s * rng_real(r, 0.5, 1.2));
-        cairo_fill(cr);
-    }
-    for (int i = 0; i < 60; i++) {
-        double x = rng_real(r, 0, picture_width), y = rng_real(r, 30, 330), s = rng_real(r, 10, 24);
-        set_hex(cr, hsv_hex(rng_real(r, 0, 360), 0.8, 1));
-        path_ellipse(cr, x, y, s, s * 0.5);
-        double tail[6] = {x - s * 0.8, y, x - s * 1.6, y - s * 0.5, x - s * 1.6, y + s * 0.5};
-        path_polygon(cr, tail, 3);
         cairo_fill(cr);
     }
 }
@@ -369,9 +331,7 @@ SCENE(land_lake_reflection, lake_base, render_triangles(cr, base, 19, 102, 0.3))
 SCENE(land_dunes, dunes_base, render_dabs(cr, base, 12, 104, 0.32, 0.6))
 SCENE(land_autumn_forest, forest_base, render_tesserae(cr, base, 12, 105, 0.32, 0x2c241c))
 SCENE(land_great_wave, wave_base, render_glass(cr, base, 20, 106, 0.3, 0x202a3a, 1.6))
-SCENE(land_winter_peaks, winter_base, render_hexagons(cr, base, 11, 108, 0.4, 0x3a4656))
 SCENE(land_rice_terraces, terraces_base, render_dabs(cr, base, 12, 109, 0.32, 0.8))
-SCENE(land_coral_reef, reef_base, render_glass(cr, base, 22, 110, 0.3, 0x041820, 2.0))
 SCENE(glass_voronoi, sunburst_base, render_glass(cr, base, 30, 111, 0.3, 0x181410, 2.6))
 SCENE(glass_rose_window, rose_window_base, render_glass(cr, base, 19, 112, 0.28, 0x101018, 2.0))
 SCENE(mosaic_roman, feathers_base, render_tesserae(cr, base, 11, 113, 0.3, 0x3a342c))
