@@ -59,6 +59,8 @@ void sunburst(cairo_t *cr, double cx, double cy, uint32_t a, uint32_t b, int ray
 void hill(cairo_t *cr, double y, double amp, double phase, double waves, uint32_t c, double y_end = 600);
 void meadow_detail(cairo_t *cr, pic_rng &r, double y0, double y1, double step, uint32_t grass);
 void water(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t top, uint32_t bottom);
+// Water seen from below its surface: soft bands, shoals far off and bubbles.
+void deep_water(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t top, uint32_t bottom);
 // Water of rows y0..y1 seen through an outlined ellipse: a lake or a pond.
 void lake(cairo_t *cr, pic_rng &r, double cx, double cy, double rx, double ry, double y0, double y1, uint32_t top,
           uint32_t bottom);

@@ -290,6 +290,27 @@ void water(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t top, uint32_t
     });
 }
 
+void deep_water(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t top, uint32_t bottom)
+{
+    bands(cr, r, y0, y1, top, bottom, std::max(2, (int)((y1 - y0) / 60)), 14, 0.1);
+    // far-off shoals and strings of bubbles fill the blue
+    scatter(r, 0, y0 + 10, 800, y1, 70, [&](double x, double y) {
+        double t = (y - y0) / (y1 - y0 + 1);
+        uint32_t shade = darker(mix_hex(top, bottom, t), 0.25);
+        if (rng_int(r, 0, 2)) {
+            bool left = rng_int(r, 0, 1);
+            for (int i = 0; i < rng_int(r, 3, 6); i++) {
+                double fx = x + rng_real(r, -26, 26), fy = y + rng_real(r, -14, 14), d = left ? -1 : 1;
+                path_ellipse(cr, fx, fy, 7, 3.5);
+                poly(cr, {fx - d * 6, fy, fx - d * 12, fy - 4, fx - d * 12, fy + 4});
+                fill_only(cr, shade);
+            }
+        } else {
+            for (int i = 0; i < 3; i++) bubble(cr, x + i * 4, y - i * 14, 5 - i);
+        }
+    });
+}
+
 void bricks(cairo_t *cr, pic_rng &r, double x0, double y0, double x1, double y1, double bw, double bh, uint32_t c)
 {
     cairo_save(cr);

@@ -326,7 +326,7 @@ void lighthouse_scene(cairo_t *cr, pic_rng &r)
 
 void submarine_scene(cairo_t *cr, pic_rng &r)
 {
-    water(cr, r, 0, 600, 0x40c0e0, 0x0a2a6a);
+    deep_water(cr, r, 0, 600, 0x40c0e0, 0x0a2a6a);
     for (int i = 0; i < 5; i++) {
         cairo_move_to(cr, 100 + i * 160, 0);
         cairo_line_to(cr, 150 + i * 160, 0);
@@ -349,7 +349,11 @@ void submarine_scene(cairo_t *cr, pic_rng &r)
     jellyfish(cr, 700, 120, 0.9, 0xff9ad0);
     jellyfish(cr, 560, 440, 0.6, 0xa0e0ff);
     turtle(cr, 140, 420, 0.9, 0x60a040, false);
-    for (int i = 0; i < 7; i++) fish(cr, 60 + (i * 113) % 720, 200 + (i * 71) % 260, rng_real(r, 0.6, 0.9), candy(r), candy(r), i % 2);
+    for (int i = 0; i < 7; i++) {
+        double x = 60 + (i * 113) % 720, y = 200 + (i * 71) % 260;
+        if (x > 200 && x < 600 && y < 320) y += 130; // keep clear of the submarine
+        fish(cr, x, y, rng_real(r, 0.6, 0.9), candy(r), candy(r), i % 2);
+    }
     crab(cr, 480, 590, 0.8, 0xff5a3a);
     scatter(r, 0, 0, 800, 480, 130, [&](double x, double y) { bubble(cr, x, y, rng_real(r, 4, 9)); });
 }
@@ -720,11 +724,9 @@ void hen_house(cairo_t *cr, pic_rng &r)
     shaded(cr, 0xd8402a, 3);
     cairo_rectangle(cr, 225, 290, 50, 60);
     flat(cr, 0x5a3a20, 3);
-    cairo_move_to(cr, 240, 350);
-    cairo_line_to(cr, 330, 440);
-    set_hex(cr, ink);
-    cairo_set_line_width(cr, 12);
-    cairo_stroke(cr);
+    // the ramp up to the door, with slats for the hens' feet
+    tube(cr, 240, 350, 330, 440, 0xc89050, 10);
+    for (int i = 1; i < 6; i++) line(cr, 240 + i * 15 - 5, 350 + i * 15 + 5, 240 + i * 15 + 5, 350 + i * 15 - 5, 0x7a5030, 3);
     hen(cr, 250, 240, 0.7, 0xffffff, false);
     fence(cr, 420, 800, 380, 50, 0xf0e0c0);
     hen(cr, 100, 520, 1.3, 0xd07030, false);

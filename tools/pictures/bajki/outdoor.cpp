@@ -162,7 +162,9 @@ void farm(cairo_t *cr, pic_rng &r)
 void sea(cairo_t *cr, pic_rng &r)
 {
     day_sky(cr, r, 230, 0x4ab0f0, 0xd0f0ff, streaky_clouds);
-    water(cr, r, 220, 600, 0x40b8e8, 0x1a5aa8);
+    water(cr, r, 220, 300, 0x40b8e8, 0x2a90d0);
+    deep_water(cr, r, 300, 600, 0x2a90d0, 0x1a5aa8);
+    line(cr, -10, 300, 810, 300, 0xffffff, 3);
     boat(cr, 300, 240, 1.2, 0xe8402a, 0xffffff, false);
     boat(cr, 620, 232, 0.7, 0x3a8ae0, 0xffe040, true);
     for (int i = 0; i < 3; i++) flying_bird(cr, 480 + i * 30, 120 + (i % 2) * 14, 1.2, 0x3a4a6a);
@@ -174,6 +176,8 @@ void sea(cairo_t *cr, pic_rng &r)
     }
     sea_floor(cr, r, 560, 0xf0d890);
     whale(cr, 660, 520, 0.9, 0x5a7ad0, true);
+    jellyfish(cr, 250, 430, 0.6, 0xffb0e0);
+    turtle(cr, 450, 530, 0.6, 0x5aa040, false);
     octopus(cr, 110, 590, 0.7, 0xff7aa0);
     seaweed(cr, 260, 600, 0.9, 0x3aa84a, 0.3);
     seaweed(cr, 420, 600, 1.1, 0x5ac060, 1.5);
@@ -788,8 +792,22 @@ void playground(cairo_t *cr, pic_rng &r)
     ball(cr, 250, 545, 16, 0x40c0ff, 0xffffff);
     sitting(cr, 400, 580, 0.8, dog_of(0xc08050), false);
     ball(cr, 700, 560, 26, 0xffd040, 0xe8302a);
+    // a bunny and a bear on the seesaw, the bear the heavier
+    poly(cr, {700, 452, 680, 482, 720, 482});
+    shaded(cr, 0x3a8ae0, 2.5);
+    cairo_save(cr);
+    cairo_translate(cr, 700, 452);
+    cairo_rotate(cr, 0.22);
+    path_rounded_rect(cr, -100, -8, 200, 12, 5);
+    shaded(cr, 0xffc030, 2.5);
+    cairo_restore(cr);
+    sitting(cr, 626, 432, 0.55, bunny_of(0xffffff), false);
+    sitting(cr, 772, 470, 0.65, bear_of(0xa06a3a), true);
+    // a bucket and spade in the sandpit
+    poly(cr, {196, 528, 226, 528, 222, 556, 200, 556});
+    shaded(cr, 0xe8402a, 2);
+    tube(cr, 274, 562, 286, 526, 0x3aa04a, 3);
     kid(cr, 640, 590, 1.0, 0xffd8b8, 0x6a4020, 0xc070e0, 0xc070e0, 1, waving);
-    bench(cr, 760, 480, 0.7, 0xc08a50);
 }
 
 
@@ -903,7 +921,7 @@ void aquarium(cairo_t *cr, pic_rng &r)
     cairo_save(cr);
     cairo_rectangle(cr, 170, 220, 460, 200);
     cairo_clip(cr);
-    water(cr, r, 220, 420, 0x7ae0ff, 0x2a8ad0);
+    deep_water(cr, r, 220, 420, 0x7ae0ff, 0x2a8ad0);
     hill(cr, 400, 8, 0, 3, 0xf0d890, 420);
     for (int i = 0; i < 5; i++) seaweed(cr, 190 + i * 100, 420, 0.8, vary(r, 0x3aa84a, 0.2), i);
     for (int i = 0; i < 6; i++) fish(cr, 220 + (i * 83) % 380, 260 + (i * 37) % 120, 0.6, candy(r), candy(r), i % 2);
