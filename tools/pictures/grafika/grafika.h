@@ -85,7 +85,6 @@ void land_rice_terraces(cairo_t *cr);
 
 void glass_voronoi(cairo_t *cr);
 void glass_rose_window(cairo_t *cr);
-void mosaic_roman(cairo_t *cr);
 void mosaic_hexagons(cairo_t *cr);
 void mosaic_low_poly(cairo_t *cr);
 void paint_lighthouse(cairo_t *cr);
@@ -114,6 +113,7 @@ void fruit_market(cairo_t *cr);
 void canal_night(cairo_t *cr);
 void coral_reef(cairo_t *cr);
 void sea_chart(cairo_t *cr);
+void kitchen_dresser(cairo_t *cr);
 
 void nature_honeycomb(cairo_t *cr);
 void nature_poppy_field(cairo_t *cr);

@@ -748,3 +748,213 @@ void fruit_market(cairo_t *cr)
 }
 
 } // namespace grafika
+
+namespace grafika {
+namespace {
+
+// A plate standing on its edge against the back of the dresser: a rim
+// pattern and a painted middle, each plate its own set.
+void standing_plate(cairo_t *cr, double x, double base, double r, pic_rng &r_)
+{
+    double y = base - r;
+    static const uint32_t glazes[] = {0x2a4a9a, 0x3a7a4a, 0xb03a2a, 0xd8a030, 0x6a3a8a, 0x2a8a9a};
+    uint32_t glaze = glazes[rng_int(r_, 0, 5)];
+    cairo_arc(cr, x + 3, y + 3, r, 0, 2 * M_PI);
+    set_hex(cr, 0x1a1008, 0.35);
+    cairo_fill(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    fill_outlined(cr, 0xf6f2e8, 0x8a8478, 1);
+    int style = rng_int(r_, 0, 2);
+    // The rim: a band of scallops, dots or a plain ring.
+    for (int k = 0; k < 16; k++) {
+        double a = k * M_PI / 8;
+        if (style == 0) {
+            cairo_arc(cr, x + r * 0.84 * std::cos(a), y + r * 0.84 * std::sin(a), r * 0.1, 0, 2 * M_PI);
+            set_hex(cr, glaze);
+            cairo_fill(cr);
+        } else if (style == 1 && k % 2 == 0) {
+            path_star(cr, x + r * 0.82 * std::cos(a), y + r * 0.82 * std::sin(a), r * 0.12, r * 0.05, 4, a);
+            set_hex(cr, glaze);
+            cairo_fill(cr);
+        }
+    }
+    if (style == 2) {
+        cairo_arc(cr, x, y, r * 0.84, 0, 2 * M_PI);
+        set_hex(cr, glaze);
+        cairo_set_line_width(cr, r * 0.16);
+        cairo_stroke(cr);
+    }
+    // The middle: a flower, a bird or a little house.
+    int motif = rng_int(r_, 0, 2);
+    if (motif == 0) {
+        for (int k = 0; k < 6; k++) {
+            double a = k * M_PI / 3;
+            path_ellipse(cr, x + r * 0.22 * std::cos(a), y + r * 0.22 * std::sin(a), r * 0.14, r * 0.14);
+            set_hex(cr, glaze);
+            cairo_fill(cr);
+        }
+        cairo_arc(cr, x, y, r * 0.1, 0, 2 * M_PI);
+        set_hex(cr, 0xe8b030);
+        cairo_fill(cr);
+    } else if (motif == 1) {
+        path_ellipse(cr, x, y, r * 0.3, r * 0.16);
+        set_hex(cr, glaze);
+        cairo_fill(cr);
+        double wing[] = {x - r * 0.1, y - r * 0.05, x + r * 0.15, y - r * 0.35, x + r * 0.2, y};
+        path_polygon(cr, wing, 3);
+        cairo_fill(cr);
+        cairo_arc(cr, x - r * 0.3, y - r * 0.08, r * 0.1, 0, 2 * M_PI);
+        cairo_fill(cr);
+    } else {
+        cairo_rectangle(cr, x - r * 0.25, y - r * 0.1, r * 0.5, r * 0.35);
+        set_hex(cr, glaze);
+        cairo_fill(cr);
+        double roof[] = {x - r * 0.35, y - r * 0.1, x, y - r * 0.4, x + r * 0.35, y - r * 0.1};
+        path_polygon(cr, roof, 3);
+        cairo_fill(cr);
+    }
+}
+
+void jug(cairo_t *cr, double x, double base, double h, uint32_t glaze)
+{
+    cairo_move_to(cr, x - h * 0.25, base);
+    cairo_curve_to(cr, x - h * 0.45, base - h * 0.5, x - h * 0.2, base - h * 0.7, x - h * 0.2, base - h);
+    cairo_line_to(cr, x + h * 0.25, base - h);
+    cairo_line_to(cr, x + h * 0.2, base - h * 0.85);
+    cairo_curve_to(cr, x + h * 0.2, base - h * 0.6, x + h * 0.45, base - h * 0.5, x + h * 0.25, base);
+    cairo_close_path(cr);
+    cairo_pattern_t *p = cairo_pattern_create_linear(x - h * 0.4, 0, x + h * 0.4, 0);
+    add_stop(p, 0, glaze, 1.25);
+    add_stop(p, 1, glaze, 0.55);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    set_hex(cr, scale_hex(glaze, 0.4));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x - h * 0.3, base - h * 0.8);
+    cairo_curve_to(cr, x - h * 0.6, base - h * 0.75, x - h * 0.6, base - h * 0.35, x - h * 0.33, base - h * 0.35);
+    set_hex(cr, glaze);
+    cairo_set_line_width(cr, h * 0.07);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, x - h * 0.3, base - h * 0.55, h * 0.6, h * 0.08);
+    set_hex(cr, 0xf6f0e0, 0.8);
+    cairo_fill(cr);
+}
+
+void preserve_jar(cairo_t *cr, double x, double base, double w, double h, uint32_t fill)
+{
+    path_rounded_rect(cr, x, base - h, w, h, w * 0.2);
+    set_hex(cr, fill);
+    cairo_fill_preserve(cr);
+    set_hex(cr, 0xffffff, 0.25);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, x + w * 0.15, base - h * 0.7, w * 0.1, h * 0.5);
+    set_hex(cr, 0xffffff, 0.35);
+    cairo_fill(cr);
+    // A gingham cover tied over the lid, and a paper label.
+    path_rounded_rect(cr, x - 3, base - h - 6, w + 6, 9, 3);
+    set_hex(cr, fill == 0xe8a030 ? 0x3a6ab0 : 0xc82a2a);
+    cairo_fill(cr);
+    for (double gx = x - 2; gx < x + w + 3; gx += 4) {
+        cairo_rectangle(cr, gx, base - h - 6, 2, 9);
+        set_hex(cr, 0xffffff, 0.5);
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, x + w * 0.2, base - h * 0.5, w * 0.6, h * 0.25);
+    fill_outlined(cr, 0xf4ecd0, 0x8a7a5a, 0.8);
+}
+
+void cup_on_hook(cairo_t *cr, double x, double y, double s, uint32_t glaze)
+{
+    cairo_move_to(cr, x, y - 6);
+    cairo_line_to(cr, x, y);
+    cairo_arc_negative(cr, x + 3, y, 3, M_PI, 0);
+    set_hex(cr, 0xb89040);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_arc(cr, x + 3, y + s * 0.35, s * 0.22, -M_PI / 2, M_PI / 2);
+    set_hex(cr, glaze);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x + 3 - s * 0.55, y + s * 0.05);
+    cairo_line_to(cr, x + 3 - s * 0.05, y + s * 0.05);
+    cairo_curve_to(cr, x + 3, y + s * 0.6, x - s * 0.2, y + s * 0.75, x + 3 - s * 0.3, y + s * 0.75);
+    cairo_curve_to(cr, x - s * 0.6, y + s * 0.75, x - s * 0.6, y + s * 0.6, x + 3 - s * 0.55, y + s * 0.05);
+    fill_outlined(cr, glaze, scale_hex(glaze, 0.45), 1);
+    cairo_rectangle(cr, x + 3 - s * 0.55, y + s * 0.2, s * 0.5, s * 0.08);
+    set_hex(cr, 0xf6f0e0);
+    cairo_fill(cr);
+}
+
+} // namespace
+
+void kitchen_dresser(cairo_t *cr)
+{
+    pic_rng r = rng_make(801);
+    static const uint32_t glazes[] = {0x2a4a9a, 0x3a7a4a, 0xb03a2a, 0xd8a030, 0x6a3a8a, 0x2a8a9a, 0xe8e0d0, 0x8a4a2a};
+    const double shelf_tops[] = {0, 120, 240, 360, 480, 600};
+    for (double px = 0; px < 800; px += 50)
+        wood_board(cr, px, 0, 49, 600, mix_hex(0x6a8a9a, 0x5a7a8a, rng_real(r, 0, 1)), r, false);
+    for (int s = 0; s < 5; s++) {
+        double top = shelf_tops[s], base = shelf_tops[s + 1] - 14;
+        // Plates standing at the back, jugs and jars in front.
+        for (double x = rng_real(r, 0, 30); x < 830; x += rng_real(r, 60, 86))
+            standing_plate(cr, x, base - 4, rng_real(r, 32, 44), r);
+        // Cups and pans hung from hooks under the shelf above, in front of the plates.
+        for (double hx = rng_real(r, 10, 30); hx < 800; hx += rng_real(r, 42, 62)) {
+            if (rng_int(r, 0, 9) == 0) {
+                // A copper pan hung by its handle.
+                double pr = rng_real(r, 16, 22), py = top + 30 + pr;
+                cairo_move_to(cr, hx, top + 8);
+                cairo_line_to(cr, hx, py - pr);
+                set_hex(cr, 0x5a3a20);
+                cairo_set_line_width(cr, 4);
+                cairo_stroke(cr);
+                cairo_arc(cr, hx, py, pr, 0, 2 * M_PI);
+                cairo_pattern_t *p = cairo_pattern_create_radial(hx - pr * 0.4, py - pr * 0.4, 2, hx, py, pr);
+                add_stop(p, 0, 0xf0b080);
+                add_stop(p, 1, 0xa05a2a);
+                cairo_set_source(cr, p);
+                cairo_fill(cr);
+                cairo_pattern_destroy(p);
+                hx += 10;
+                continue;
+            }
+            cup_on_hook(cr, hx, top + rng_real(r, 4, 14), rng_real(r, 30, 44), glazes[rng_int(r, 0, 7)]);
+        }
+        for (double x = rng_real(r, 0, 40); x < 800; x += rng_real(r, 45, 90)) {
+            if (rng_int(r, 0, 1))
+                jug(cr, x, base, rng_real(r, 36, 54), glazes[rng_int(r, 0, 7)]);
+            else
+                preserve_jar(cr, x, base, rng_real(r, 22, 32), rng_real(r, 28, 40),
+                             rng_int(r, 0, 2) == 0 ? 0xe8a030 : rng_int(r, 0, 1) ? 0x8a1a3a : 0xc83a2a);
+        }
+        wood_board(cr, 0, base, 800, 14, 0x7a9aaa, r, true);
+        cairo_rectangle(cr, 0, base + 11, 800, 3);
+        set_hex(cr, 0x2a3a44, 0.6);
+        cairo_fill(cr);
+        // Tea towels hung over the shelf's edge, striped in their colours.
+        for (double tx = rng_real(r, 0, 120); tx < 780; tx += rng_real(r, 120, 220)) {
+            double tw = rng_real(r, 40, 70), drop = rng_real(r, 25, 45);
+            uint32_t cloth = hsv_hex(rng_real(r, 0, 360), rng_real(r, 0.4, 0.7), rng_real(r, 0.6, 0.9));
+            cairo_rectangle(cr, tx, base - 2, tw, drop);
+            set_hex(cr, 0xf4f0e6);
+            cairo_fill(cr);
+            for (double sy = base + rng_real(r, 2, 8); sy < base + drop - 3; sy += rng_real(r, 7, 14)) {
+                cairo_rectangle(cr, tx, sy, tw, rng_real(r, 2, 5));
+                set_hex(cr, cloth);
+                cairo_fill(cr);
+            }
+            for (double sx = tx + rng_real(r, 3, 9); sx < tx + tw - 2; sx += rng_real(r, 9, 16)) {
+                cairo_rectangle(cr, sx, base - 2, 2, drop);
+                set_hex(cr, cloth, 0.6);
+                cairo_fill(cr);
+            }
+        }
+    }
+    lamplight(cr, 200, 100, 800, 0.5, 0xe0a050, 0.25, 0.3);
+}
+
+} // namespace grafika

@@ -218,26 +218,6 @@ void rose_window_base(cairo_t *cr)
     });
 }
 
-void feathers_base(cairo_t *cr)
-{
-    shade_pixels(cr, [](int x, int y) {
-        double best = 1e9, hue = 0;
-        int j0 = y / 85, i0 = x / 100;
-        for (int j = j0 - 1; j <= j0 + 2; j++)
-            for (int i = i0 - 2; i <= i0 + 2; i++) {
-                double cx = i * 100 + (j & 1) * 50 + 20 * value_noise(i, j, 401), cy = j * 85 + 15 * value_noise(j, i, 402);
-                double d = std::hypot((x - cx) / 0.8, y - cy);
-                if (d < best) {
-                    best = d;
-                    hue = i * 23 + j * 11;
-                }
-            }
-        double eye = best / 45;
-        uint32_t c = eye < 0.25 ? 0x0a1a5a : eye < 0.45 ? 0x1a8a9a : eye < 0.65 ? 0xd8b040 : eye < 0.8 ? 0x2a7a3a : 0x1d4a5a;
-        return mix_hex(c, hsv_hex(hue + 160, 0.7, 0.7), 0.25 + 0.15 * std::sin(best / 4));
-    });
-}
-
 void rose_base(cairo_t *cr)
 {
     shade_pixels(cr, [](int x, int y) {
@@ -334,7 +314,6 @@ SCENE(land_great_wave, wave_base, render_glass(cr, base, 20, 106, 0.3, 0x202a3a,
 SCENE(land_rice_terraces, terraces_base, render_dabs(cr, base, 12, 109, 0.32, 0.8))
 SCENE(glass_voronoi, sunburst_base, render_glass(cr, base, 30, 111, 0.3, 0x181410, 2.6))
 SCENE(glass_rose_window, rose_window_base, render_glass(cr, base, 19, 112, 0.28, 0x101018, 2.0))
-SCENE(mosaic_roman, feathers_base, render_tesserae(cr, base, 11, 113, 0.3, 0x3a342c))
 SCENE(mosaic_hexagons, rose_base, render_hexagons(cr, base, 11, 114, 0.3, 0x141414))
 SCENE(mosaic_low_poly, volcano_base, render_triangles(cr, base, 17, 115, 0.4))
 SCENE(paint_lighthouse, lighthouse_base, render_dabs(cr, base, 10, 116, 0.42, 0.7))
