@@ -76,7 +76,6 @@ void space_galaxy(cairo_t *cr);
 void space_moon_earthrise(cairo_t *cr);
 void space_aurora(cairo_t *cr);
 
-void land_mountain_sunset(cairo_t *cr);
 void land_lake_reflection(cairo_t *cr);
 void land_dunes(cairo_t *cr);
 void land_autumn_forest(cairo_t *cr);
@@ -122,5 +121,6 @@ void nature_mandala_flower(cairo_t *cr);
 void nature_butterflies(cairo_t *cr);
 void nature_pebbles(cairo_t *cr);
 void nature_autumn_leaves(cairo_t *cr);
+void nature_songbirds(cairo_t *cr);
 
 } // namespace grafika

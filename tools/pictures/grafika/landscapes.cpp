@@ -84,17 +84,6 @@ void stars(cairo_t *cr, pic_rng &r, int count, double y1)
     }
 }
 
-void mountain_sunset_base(cairo_t *cr)
-{
-    sky(cr, {0x2a1b4d, 0x7b2f6b, 0xe0584a, 0xf7a541, 0xffe29a}, 380);
-    disc(cr, 560, 330, 120, 0xfff4c0, 0xffb347);
-    pic_rng r = rng_make(31);
-    clouds(cr, r, 14, 60, 260, 0xf28f6b, 0.6);
-    uint32_t tops[] = {0x9d5c8f, 0x734a82, 0x4f3670, 0x33265a, 0x1f1a3f, 0x120f26};
-    for (int i = 0; i < 6; i++)
-        ridge(cr, 300 + i * 55, 110 - i * 10, 260 - i * 25, 40 + i, tops[i], mix_hex(tops[i], 0x000000, 0.4), 0.5);
-}
-
 void lake_base(cairo_t *cr)
 {
     cairo_t *c2 = scratch_canvas();
@@ -306,7 +295,6 @@ void lighthouse_base(cairo_t *cr)
         how;                                                                                             \
     }
 
-SCENE(land_mountain_sunset, mountain_sunset_base, render_glass(cr, base, 22, 101, 0.4, 0x151018, 2.0))
 SCENE(land_lake_reflection, lake_base, render_triangles(cr, base, 19, 102, 0.3))
 SCENE(land_dunes, dunes_base, render_dabs(cr, base, 12, 104, 0.32, 0.6))
 SCENE(land_autumn_forest, forest_base, render_tesserae(cr, base, 12, 105, 0.32, 0x2c241c))

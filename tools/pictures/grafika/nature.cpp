@@ -66,6 +66,75 @@ void butterfly(cairo_t *cr, double x, double y, double s, double angle, uint32_t
     cairo_restore(cr);
 }
 
+enum bird_kind { robin, blue_tit, goldfinch, bullfinch, kingfisher, sparrow, great_tit };
+
+// A songbird perched at (x, y) on its feet, facing left or right: breast,
+// back, cap, wing and tail in its kind's colours.
+void songbird(cairo_t *cr, double x, double y, double s, bool left, bird_kind kind)
+{
+    static const uint32_t backs[] = {0x8a6a48, 0x5a8a9a, 0xb89a6a, 0x6a6a78, 0x2a8ac0, 0x8a6040, 0x6a8a4a};
+    static const uint32_t breasts[] = {0xf07030, 0xf0d840, 0xe8d8b8, 0xf08890, 0xf09040, 0xd8c8a8, 0xf0d030};
+    static const uint32_t caps[] = {0x8a6a48, 0x3a80d8, 0x1a1a1a, 0x151515, 0x2a8ac0, 0x7a7a80, 0x151515};
+    static const uint32_t faces[] = {0xf07030, 0xf4f4f0, 0xd82a20, 0x151515, 0xf09040, 0xb8a890, 0xf4f4f0};
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    if (left)
+        cairo_scale(cr, -1, 1);
+    cairo_set_line_width(cr, 1.2);
+    for (double fx : {-0.08, 0.1}) {
+        cairo_move_to(cr, s * fx, -s * 0.15);
+        cairo_line_to(cr, s * fx, 0);
+        set_hex(cr, 0x4a3a30);
+        cairo_stroke(cr);
+    }
+    double tail[] = {-s * 0.3, -s * 0.35, -s * 0.8, -s * 0.05, -s * 0.72, s * 0.05, -s * 0.25, -s * 0.22};
+    path_polygon(cr, tail, 4);
+    fill_outlined(cr, scale_hex(backs[kind], 0.7), 0x1a1410, 1);
+    path_ellipse(cr, 0, -s * 0.4, s * 0.42, s * 0.3);
+    fill_outlined(cr, backs[kind], 0x1a1410, 1.2);
+    path_ellipse(cr, s * 0.1, -s * 0.32, s * 0.3, s * 0.22);
+    set_hex(cr, breasts[kind]);
+    cairo_fill(cr);
+    // The wing, with a bar across it on the finches and tits.
+    cairo_move_to(cr, s * 0.15, -s * 0.52);
+    cairo_curve_to(cr, -s * 0.1, -s * 0.6, -s * 0.45, -s * 0.45, -s * 0.55, -s * 0.3);
+    cairo_curve_to(cr, -s * 0.3, -s * 0.28, 0, -s * 0.3, s * 0.15, -s * 0.52);
+    fill_outlined(cr, scale_hex(backs[kind], 0.8), 0x1a1410, 1);
+    if (kind == goldfinch || kind == blue_tit || kind == great_tit || kind == bullfinch) {
+        cairo_move_to(cr, -s * 0.05, -s * 0.5);
+        cairo_line_to(cr, -s * 0.35, -s * 0.38);
+        set_hex(cr, kind == goldfinch ? 0xf8d820 : 0xf4f4f0);
+        cairo_set_line_width(cr, s * 0.06);
+        cairo_stroke(cr);
+    }
+    if (kind == sparrow)
+        for (int k = 0; k < 4; k++) {
+            cairo_move_to(cr, -s * (0.05 + k * 0.1), -s * 0.55);
+            cairo_line_to(cr, -s * (0.12 + k * 0.1), -s * 0.42);
+            set_hex(cr, 0x3a2818);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+        }
+    cairo_arc(cr, s * 0.35, -s * 0.68, s * 0.2, 0, 2 * M_PI);
+    fill_outlined(cr, faces[kind], 0x1a1410, 1.2);
+    cairo_arc(cr, s * 0.35, -s * 0.68, s * 0.2, M_PI * 1.05, M_PI * 1.95);
+    cairo_close_path(cr);
+    set_hex(cr, caps[kind]);
+    cairo_fill(cr);
+    if (kind == great_tit) {
+        cairo_rectangle(cr, s * 0.12, -s * 0.5, s * 0.08, s * 0.35);
+        set_hex(cr, 0x151515);
+        cairo_fill(cr);
+    }
+    double beak[] = {s * 0.52, -s * 0.72, s * (kind == kingfisher ? 0.85 : 0.66), -s * 0.67, s * 0.52, -s * 0.62};
+    path_polygon(cr, beak, 3);
+    fill_outlined(cr, kind == bullfinch || kind == great_tit ? 0x2a2a2a : 0xc8a060, 0x1a1410, 0.8);
+    cairo_arc(cr, s * 0.42, -s * 0.72, s * 0.04, 0, 2 * M_PI);
+    set_hex(cr, 0x0a0a0a);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 } // namespace
 
 void nature_honeycomb(cairo_t *cr)
@@ -269,6 +338,53 @@ void nature_autumn_leaves(cairo_t *cr)
         leaf(cr, x, y, rng_real(r, 35, 75), rng_real(r, 0, 6.3),
              hsv_hex(rng_real(r, 0, 55) + x * 0.02, rng_real(r, 0.6, 0.95), rng_real(r, 0.45, 1)));
     }
+}
+
+
+void nature_songbirds(cairo_t *cr)
+{
+    pic_rng r = rng_make(315);
+    // Leaves deep in the tree, then branches in blossom, then the birds.
+    shade_pixels(cr, [](int x, int y) {
+        return hsv_hex(100 + 30 * fractal_noise(x / 60.0, y / 60.0, 4, 316), 0.5, 0.25 + 0.2 * (0.5 + 0.5 * fractal_noise(x / 15.0, y / 15.0, 3, 317)));
+    });
+    for (int k = 0; k < 500; k++)
+        leaf(cr, rng_real(r, -40, 840), rng_real(r, -40, 640), rng_real(r, 25, 55), rng_real(r, 0, 6.3),
+             hsv_hex(rng_real(r, 80, 130), 0.55, rng_real(r, 0.3, 0.7)));
+    struct perch { double x, y; };
+    std::vector<perch> perches;
+    for (int b = 0; b < 7; b++) {
+        double x = b % 2 ? 820 : -20, y = 40 + b * 85 + rng_real(r, -20, 20), dir = b % 2 ? -1 : 1;
+        double w = 16;
+        for (int step = 0; step < 14 && w > 2; step++) {
+            double nx = x + dir * rng_real(r, 40, 70), ny = y + rng_real(r, -20, 20);
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, nx, ny);
+            set_hex(cr, 0x4a3020);
+            cairo_set_line_width(cr, w);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke(cr);
+            cairo_move_to(cr, x, y - w * 0.3);
+            cairo_line_to(cr, nx, ny - w * 0.3);
+            set_hex(cr, 0x8a6a50, 0.6);
+            cairo_set_line_width(cr, w * 0.25);
+            cairo_stroke(cr);
+            if (step % 2)
+                perches.push_back({(x + nx) / 2, (y + ny) / 2 - w / 2});
+            x = nx;
+            y = ny;
+            w *= 0.88;
+        }
+    }
+    for (int k = 0; k < 600; k++) {
+        double x = rng_real(r, -10, 810), y = rng_real(r, -10, 610);
+        if (k % 3 == 0)
+            leaf(cr, x, y, rng_real(r, 18, 34), rng_real(r, 0, 6.3), hsv_hex(rng_real(r, 85, 120), 0.6, rng_real(r, 0.5, 0.85)));
+        else
+            flower(cr, x, y, rng_real(r, 7, 13), 5, mix_hex(0xf8f0f4, 0xf080a8, rng_real(r, 0, 0.8)), 0xd89a40, rng_real(r, 0, 6));
+    }
+    for (size_t k = 0; k < perches.size(); k += 2)
+        songbird(cr, perches[k].x, perches[k].y, rng_real(r, 44, 64), rng_int(r, 0, 1), bird_kind(rng_int(r, 0, 6)));
 }
 
 } // namespace grafika
