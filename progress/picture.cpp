@@ -1,9 +1,15 @@
-// Loading picture files (with a stand-in for unreadable ones), the round's picture and the board frame.
+// Loading picture files: any JPEG or PNG, scaled to cover 800 x 600 and cut to
+// its centre (with a stand-in for unreadable ones), the round's picture and the board frame.
 #include "progress/progress.h"
 
 #include <algorithm>
+#include <cmath>
+#include <csetjmp>
 #include <cstdio>
-#include <jpgalleg.h>
+#include <cstring>
+#include <jpeglib.h>
+#include <jerror.h>
+#include <png.h>
 #include <vector>
 
 #include "app/files.h"
@@ -48,76 +54,306 @@ static void draw_stand_in(BITMAP *b, const std::string &path)
     destroy_bitmap(label);
 }
 
-// Whether the Huffman table segment of `length` bytes at d[at] holds tables whose
-// codes fit their lengths and whose values lie within the segment: the decoder
-// builds its lookup tables from the counts unchecked and writes past them.
-static bool huffman_tables_fit(const std::vector<unsigned char> &d, size_t at, size_t length)
+enum { picture_w = 800, picture_h = 600 };
+
+// Pictures are refused before decoding above 16384 pixels a side or 64
+// megapixels: every phone photo of today fits (48 and 50 MP ones included),
+// and the decoder's memory stays bounded.
+enum { max_side = 16384 };
+static const double max_pixels = 64e6;
+// A progressive JPEG keeps all of its coefficients until the last scan: 256 MB
+// holds those of every 4:2:0 photo within the size limit. Scans are counted, so
+// that a file of endless tiny scans cannot keep the game busy.
+static const long jpeg_memory_limit = 256L << 20;
+enum { max_scans = 500 };
+
+// A decoded picture: w x h pixels of 8-bit red, green and blue, row by row.
+struct rgb_picture {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgb;
+};
+
+static bool too_large(double w, double h)
 {
-    size_t p = at + 4, end = at + 2 + length;
-    while (p < end) {
-        if (p + 17 > end || (d[p] >> 4) > 1 || (d[p] & 15) > 3)
-            return false;
-        size_t values = 0, codes = 0;
-        for (int bits = 1; bits <= 16; bits++) {
-            values += d[p + bits];
-            codes = (codes << 1) + d[p + bits];
-            if (codes > (size_t(1) << bits))
-                return false;
-        }
-        p += 17 + values;
-    }
-    return p == end;
+    return w < 1 || h < 1 || w > max_side || h > max_side || w * h > max_pixels;
 }
 
-// Whether the marker segments from the start of the image up to its start of
-// scan all lie within the data, with image data after them, and the frame has a size.
-static bool headers_complete(const std::vector<unsigned char> &d)
+// libjpeg's error handling: an error jumps back to the decoding procedure, which
+// gives up on the picture; warnings are never printed, and those that say the
+// image data ran out or is broken mark the picture damaged.
+struct jpeg_trap {
+    jpeg_error_mgr mgr; // first: libjpeg's pointer to it is a pointer to the trap
+    std::jmp_buf escape;
+    bool damaged;
+};
+
+static void jpeg_escape(j_common_ptr c)
 {
-    size_t size = d.size();
-    if (size < 4 || d[0] != 0xFF || d[1] != 0xD8)
+    std::longjmp(reinterpret_cast<jpeg_trap *>(c->err)->escape, 1);
+}
+
+static void jpeg_note(j_common_ptr c, int level)
+{
+    int code = c->err->msg_code;
+    if (level < 0 && (code == JWRN_HIT_MARKER || code == JWRN_HUFF_BAD_CODE))
+        reinterpret_cast<jpeg_trap *>(c->err)->damaged = true;
+}
+
+static void jpeg_count_scans(j_common_ptr c)
+{
+    if (reinterpret_cast<j_decompress_ptr>(c)->input_scan_number > max_scans)
+        jpeg_escape(c);
+}
+
+// The orientation (1 to 8, 1 upright) that an EXIF block, as saved from an APP1
+// segment, gives for the picture; 1 when it gives none.
+static int exif_orientation(const unsigned char *d, size_t n)
+{
+    if (n < 14 || std::memcmp(d, "Exif\0\0", 6) != 0)
+        return 1;
+    d += 6;
+    n -= 6;
+    bool intel = d[0] == 'I' && d[1] == 'I';
+    if (!intel && !(d[0] == 'M' && d[1] == 'M'))
+        return 1;
+    auto u16 = [&](size_t at) { return intel ? unsigned(d[at] | d[at + 1] << 8) : unsigned(d[at] << 8 | d[at + 1]); };
+    size_t ifd = size_t(u16(intel ? 6 : 4)) << 16 | u16(intel ? 4 : 6);
+    if (u16(2) != 42 || ifd >= n || n - ifd < 2)
+        return 1;
+    unsigned entries = u16(ifd);
+    for (size_t e = ifd + 2; entries > 0 && n - e >= 12; e += 12, entries--)
+        if (u16(e) == 0x0112 && u16(e + 2) == 3) { // orientation, a short
+            unsigned value = u16(e + 8);
+            return value >= 1 && value <= 8 ? int(value) : 1;
+        }
+    return 1;
+}
+
+// Decodes a JPEG in any of its colour spaces to RGB. Large pictures are decoded
+// at a fraction of their size (libjpeg scales by n/8 while decoding), the
+// smallest that still covers the game's picture once turned upright.
+static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, int &orientation)
+{
+    jpeg_decompress_struct cinfo;
+    jpeg_trap trap;
+    jpeg_progress_mgr progress;
+    cinfo.err = jpeg_std_error(&trap.mgr);
+    trap.mgr.error_exit = jpeg_escape;
+    trap.mgr.emit_message = jpeg_note;
+    trap.damaged = false;
+    if (setjmp(trap.escape)) {
+        jpeg_destroy_decompress(&cinfo);
         return false;
-    size_t p = 2;
-    while (p + 4 <= size) {
-        if (d[p] != 0xFF)
-            return false;
-        unsigned char marker = d[p + 1];
-        if (marker == 0xFF) { // fill byte
-            p++;
-            continue;
-        }
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // markers without a length
-            p += 2;
-            continue;
-        }
-        size_t length = size_t(d[p + 2]) << 8 | d[p + 3];
-        if (length < 2 || p + 2 + length > size)
-            return false;
-        if (marker == 0xDA)
-            return p + 2 + length < size;
-        // A frame of no columns or no lines makes the decoder write outside its bitmap.
-        bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame && (length < 8 || (d[p + 5] | d[p + 6]) == 0 || (d[p + 7] | d[p + 8]) == 0))
-            return false;
-        if (marker == 0xC4 && !huffman_tables_fit(d, p, length))
-            return false;
-        p += 2 + length;
     }
-    return false;
+    jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = jpeg_memory_limit;
+    progress.progress_monitor = jpeg_count_scans;
+    cinfo.progress = &progress;
+    jpeg_mem_src(&cinfo, data.data(), (unsigned long)data.size());
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_read_header(&cinfo, TRUE);
+    if (too_large(cinfo.image_width, cinfo.image_height)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    orientation = 1;
+    for (jpeg_saved_marker_ptr m = cinfo.marker_list; m && orientation == 1; m = m->next)
+        if (m->marker == JPEG_APP0 + 1)
+            orientation = exif_orientation(m->data, m->data_length);
+
+    bool turned = orientation >= 5;
+    unsigned need_w = turned ? picture_h : picture_w, need_h = turned ? picture_w : picture_h;
+    cinfo.scale_num = 8;
+    cinfo.scale_denom = 8;
+    for (unsigned num = 1; num < 8; num++)
+        if ((cinfo.image_width * num + 7) / 8 >= need_w && (cinfo.image_height * num + 7) / 8 >= need_h) {
+            cinfo.scale_num = num;
+            break;
+        }
+    // Four components are ink: Adobe's files (those with its marker) store it inverted.
+    bool ink = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    bool inverted = cinfo.saw_Adobe_marker;
+    cinfo.out_color_space = ink ? JCS_CMYK : JCS_RGB;
+    // At full size, the fast integer transform: with it the game's own pictures
+    // show the very colours they always have (the scaled transforms have their own).
+    cinfo.dct_method = JDCT_IFAST;
+    jpeg_start_decompress(&cinfo);
+
+    int w = int(cinfo.output_width), h = int(cinfo.output_height), k = cinfo.output_components;
+    JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, w * k, 1);
+    out.rgb.resize(size_t(w) * h * 3);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        unsigned char *to = &out.rgb[size_t(cinfo.output_scanline) * w * 3];
+        jpeg_read_scanlines(&cinfo, row, 1);
+        const unsigned char *from = row[0];
+        if (!ink) {
+            std::memcpy(to, from, size_t(w) * 3);
+            continue;
+        }
+        for (int x = 0; x < w; x++, from += 4, to += 3) {
+            int black = inverted ? from[3] : 255 - from[3];
+            for (int c = 0; c < 3; c++)
+                to[c] = (unsigned char)(((inverted ? from[c] : 255 - from[c]) * black + 127) / 255);
+        }
+    }
+    // Whatever follows the image data is of no interest.
+    jpeg_destroy_decompress(&cinfo);
+    out.w = w;
+    out.h = h;
+    return !trap.damaged;
 }
 
-// JPEG decoding as load_jpg does it (the whole file, then load_memory_jpg), made
-// safe for files cut short: the decoder crashes or leaks on headers that run out,
-// and reads on past the end of cut image data, so such headers are refused and the
-// data is followed by end-of-image markers for the decoder to stop on.
-static BITMAP *read_jpg(const std::string &path)
+// Decodes a PNG of any kind to RGB; transparent parts show white.
+static bool read_png(const std::vector<unsigned char> &data, rgb_picture &out)
+{
+    unsigned w, h;
+    if (!png_header_size(data, w, h) || too_large(w, h)) // before libpng reads a byte
+        return false;
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data.data(), data.size()))
+        return false;
+    if (image.width != w || image.height != h) {
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGB;
+    out.rgb.resize(PNG_IMAGE_SIZE(image));
+    png_color white = {255, 255, 255};
+    bool read = png_image_finish_read(&image, &white, out.rgb.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    out.w = int(w);
+    out.h = int(h);
+    return read;
+}
+
+// Turns a picture upright by its EXIF orientation: for each pixel of the upright
+// picture, the stored pixel that belongs there.
+static void turn_upright(rgb_picture &p, int orientation)
+{
+    if (orientation <= 1 || orientation > 8)
+        return;
+    int w = p.w, h = p.h;
+    bool turned = orientation >= 5;
+    rgb_picture q;
+    q.w = turned ? h : w;
+    q.h = turned ? w : h;
+    q.rgb.resize(p.rgb.size());
+    for (int y = 0; y < q.h; y++)
+        for (int x = 0; x < q.w; x++) {
+            int sx = x, sy = y;
+            switch (orientation) {
+            case 2: sx = w - 1 - x; break;
+            case 3: sx = w - 1 - x; sy = h - 1 - y; break;
+            case 4: sy = h - 1 - y; break;
+            case 5: sx = y; sy = x; break;
+            case 6: sx = y; sy = h - 1 - x; break;
+            case 7: sx = w - 1 - y; sy = h - 1 - x; break;
+            case 8: sx = w - 1 - y; sy = x; break;
+            }
+            std::memcpy(&q.rgb[(size_t(y) * q.w + x) * 3], &p.rgb[(size_t(sy) * w + sx) * 3], 3);
+        }
+    p = std::move(q);
+}
+
+// For each of `n` output pixels along one axis, the first source pixel it draws
+// on and `taps` weights from there: when shrinking (`step`, source pixels per
+// output pixel, above 1) each source pixel counts by the share of it that the
+// output pixel covers; when growing, the two nearest are blended. `start` is
+// where output pixel 0 begins in the source.
+struct axis_weights {
+    int taps = 2;
+    std::vector<int> first;
+    std::vector<float> weight;
+};
+
+static axis_weights weigh_axis(int n, double step, double start)
+{
+    axis_weights a;
+    a.taps = step > 1 ? int(std::ceil(step)) + 1 : 2;
+    a.first.resize(n);
+    a.weight.assign(size_t(n) * a.taps, 0.f);
+    for (int i = 0; i < n; i++) {
+        float *w = &a.weight[size_t(i) * a.taps];
+        if (step > 1) {
+            double from = start + i * step, to = from + step;
+            a.first[i] = int(std::floor(from));
+            for (int t = 0; t < a.taps; t++) {
+                double covered = std::min(to, double(a.first[i] + t + 1)) - std::max(from, double(a.first[i] + t));
+                if (covered > 0)
+                    w[t] = float(covered / step);
+            }
+        } else {
+            double centre = start + (i + 0.5) * step - 0.5;
+            a.first[i] = int(std::floor(centre));
+            w[1] = float(centre - a.first[i]);
+            w[0] = 1 - w[1];
+        }
+    }
+    return a;
+}
+
+// Draws the picture scaled to cover the whole bitmap, keeping its proportions,
+// and cut to its centre; one of exactly the bitmap's size goes in pixel for pixel.
+static void draw_covering(const rgb_picture &p, BITMAP *b)
+{
+    auto put = [&](int x, int y, const unsigned char *c) { putpixel(b, x, y, makecol(c[0], c[1], c[2])); };
+    if (p.w == picture_w && p.h == picture_h) {
+        for (int y = 0; y < picture_h; y++)
+            for (int x = 0; x < picture_w; x++)
+                put(x, y, &p.rgb[(size_t(y) * p.w + x) * 3]);
+        return;
+    }
+    double step = std::min(double(p.w) / picture_w, double(p.h) / picture_h);
+    axis_weights across = weigh_axis(picture_w, step, (p.w - picture_w * step) / 2);
+    axis_weights down = weigh_axis(picture_h, step, (p.h - picture_h * step) / 2);
+    auto source = [](int i, int n) { return std::clamp(i, 0, n - 1); };
+
+    // Across first, on the source rows that the output draws on only.
+    int top = source(down.first[0], p.h), bottom = source(down.first[picture_h - 1] + down.taps - 1, p.h);
+    std::vector<float> rows(size_t(bottom - top + 1) * picture_w * 3);
+    for (int y = top; y <= bottom; y++)
+        for (int x = 0; x < picture_w; x++) {
+            float sum[3] = {0, 0, 0};
+            for (int t = 0; t < across.taps; t++) {
+                float w = across.weight[size_t(x) * across.taps + t];
+                const unsigned char *c = &p.rgb[(size_t(y) * p.w + source(across.first[x] + t, p.w)) * 3];
+                for (int k = 0; k < 3; k++)
+                    sum[k] += w * c[k];
+            }
+            std::copy(sum, sum + 3, &rows[(size_t(y - top) * picture_w + x) * 3]);
+        }
+    for (int y = 0; y < picture_h; y++)
+        for (int x = 0; x < picture_w; x++) {
+            float sum[3] = {0, 0, 0};
+            for (int t = 0; t < down.taps; t++) {
+                float w = down.weight[size_t(y) * down.taps + t];
+                const float *c = &rows[(size_t(source(down.first[y] + t, p.h) - top) * picture_w + x) * 3];
+                for (int k = 0; k < 3; k++)
+                    sum[k] += w * c[k];
+            }
+            unsigned char c[3];
+            for (int k = 0; k < 3; k++)
+                c[k] = (unsigned char)std::clamp(int(sum[k] + 0.5f), 0, 255);
+            put(x, y, c);
+        }
+}
+
+// Reads a JPEG or PNG file, whatever its name, and turns it upright.
+static bool read_picture(const std::string &path, rgb_picture &out)
 {
     std::vector<unsigned char> data;
-    if (!read_whole_file(path, data) || !headers_complete(data))
-        return nullptr;
-    int size = int(data.size());
-    for (int i = 0; i < 64; i++)
-        data.push_back(i % 2 ? 0xD9 : 0xFF);
-    return load_memory_jpg(data.data(), size, default_palette);
+    if (!read_whole_file(path, data))
+        return false;
+    unsigned w, h;
+    if (png_header_size(data, w, h))
+        return read_png(data, out);
+    int orientation = 1;
+    if (data.size() < 2 || data[0] != 0xFF || data[1] != 0xD8 || !read_jpeg(data, out, orientation))
+        return false;
+    turn_upright(out, orientation);
+    return true;
 }
 
 void load_picture(const std::string &path)
@@ -125,22 +361,12 @@ void load_picture(const std::string &path)
     // One picture bitmap at a time: the old one goes before the new one is read.
     if (game.picture)
         destroy_bitmap(game.picture);
-    game.picture = nullptr;
-
-    BITMAP *loaded = read_jpg(path);
-    if (loaded && loaded->w == 800 && loaded->h == 600 && bitmap_color_depth(loaded) == get_color_depth()) {
-        game.picture = loaded;
-        return;
-    }
-    game.picture = create_bitmap(800, 600);
+    game.picture = create_bitmap(picture_w, picture_h);
     if (!game.picture)
         fail_and_exit("out of memory for the picture");
-    if (loaded) {
-        // Everything reads the picture's top-left 800 x 600, so a small one is
-        // put on the background and a large one cut.
-        clear_to_color(game.picture, makecol(0, 99, 99));
-        blit(loaded, game.picture, 0, 0, 0, 0, std::min(loaded->w, 800), std::min(loaded->h, 600));
-        destroy_bitmap(loaded);
+    rgb_picture decoded;
+    if (read_picture(path, decoded)) {
+        draw_covering(decoded, game.picture);
     } else {
         std::fprintf(stderr, "zamianka: cannot read the picture %s; drawing a stand-in in its place\n", path.c_str());
         draw_stand_in(game.picture, path);

@@ -668,14 +668,13 @@ TEST(picture, odd_sizes_and_unreadable_files)
             EXPECT_EQ(err, "");
             EXPECT_TRUE(near_colour(getpixel(game.picture, 10, 10), 200, 0, 0));
         }
-        if (std::string(k.path) == "bajki/b2.jpg") { // larger: its top-left 800 x 600, not scaled down
-            EXPECT_TRUE(near_colour(getpixel(game.picture, 795, 595), 200, 0, 0));
+        if (std::string(k.path) == "bajki/b2.jpg") { // larger: scaled to cover, cut to the centre
+            EXPECT_TRUE(near_colour(getpixel(game.picture, 795, 595), 0, 0, 200));
+            EXPECT_TRUE(near_colour(getpixel(game.picture, 640, 500), 200, 0, 0));
         }
-        if (std::string(k.path) == "bajki/b3.jpg") { // smaller: on the background colour
-            EXPECT_TRUE(near_colour(getpixel(game.picture, 395, 295), 200, 0, 0));
-            EXPECT_EQ(getpixel(game.picture, 401, 100), makecol(0, 99, 99));
-            EXPECT_EQ(getpixel(game.picture, 100, 301), makecol(0, 99, 99));
-            EXPECT_EQ(getpixel(game.picture, 799, 599), makecol(0, 99, 99));
+        if (std::string(k.path) == "bajki/b3.jpg") { // smaller: enlarged to cover the whole picture
+            for (auto [x, y] : {std::pair{395, 295}, {401, 100}, {100, 301}, {799, 599}})
+                EXPECT_TRUE(near_colour(getpixel(game.picture, x, y), 200, 0, 0));
         }
         if (k.stand_in) {
             EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;

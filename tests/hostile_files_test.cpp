@@ -18,6 +18,7 @@
 #include "app/startup.h"
 #include "autoplay.h"
 #include "harness.h"
+#include "picture_files.h"
 #include "progress/progress.h"
 
 namespace {
@@ -74,34 +75,45 @@ void own_picture_folder()
         fs::create_symlink(entry.path(), fs::path("bajki") / entry.path().filename());
 }
 
+enum picture_outcome { shown, stand_in, either };
+
 struct picture_case {
     std::string name;
     bytes data;
-    bool stand_in; // unreadable: the round is played on the stand-in naming the file
+    picture_outcome outcome; // stand_in: unreadable, the round is played on the stand-in naming the file
 };
+
+// The first Huffman table segment after `from`: its offset, or 0.
+size_t huffman_tables_after(const bytes &jpg, size_t from)
+{
+    for (size_t i = from; i + 4 < jpg.size(); i++)
+        if (jpg[i] == 0xFF && jpg[i + 1] == 0xC4)
+            return i;
+    return 0;
+}
 
 std::vector<picture_case> hostile_pictures()
 {
     bytes good = read_file("bajki/b1.jpg");
     size_t sof = marker_at(good, 0xC0), dht = marker_at(good, 0xC4), sos = marker_at(good, 0xDA);
     std::vector<picture_case> cases = {
-        {"empty", {}, true},
-        {"text", text("this is no picture\n"), true},
-        {"start of image only", {0xFF, 0xD8}, true},
-        {"cut in the tables", cut(good, dht + 9), true},
-        {"cut in the start of scan", cut(good, sos + 5), true},
-        {"cut just after the start of scan", cut(good, sos + 14), true},
-        {"cut halfway through the image data", cut(good, good.size() / 2), true},
-        {"no end of image", cut(good, good.size() - 2), false},
-        {"huge", jpg_of(3200, 2400), false},
-        {"tiny", jpg_of(1, 1), false},
-        {"one line", jpg_of(1200, 1), false},
+        {"empty", {}, stand_in},
+        {"text", text("this is no picture\n"), stand_in},
+        {"start of image only", {0xFF, 0xD8}, stand_in},
+        {"cut in the tables", cut(good, dht + 9), stand_in},
+        {"cut in the start of scan", cut(good, sos + 5), stand_in},
+        {"cut just after the start of scan", cut(good, sos + 14), stand_in},
+        {"cut halfway through the image data", cut(good, good.size() / 2), stand_in},
+        {"no end of image", cut(good, good.size() - 2), shown},
+        {"huge", jpg_of(3200, 2400), shown},
+        {"tiny", jpg_of(1, 1), shown},
+        {"one line", jpg_of(1200, 1), shown},
     };
     BITMAP *square = create_bitmap(64, 64);
     clear_to_color(square, makecol(10, 200, 30));
     save_png("made.png", square, nullptr);
     destroy_bitmap(square);
-    cases.push_back({"a PNG", read_file("made.png"), true});
+    cases.push_back({"a PNG", read_file("made.png"), shown});
     fs::remove("made.png");
 
     // The frame header's size fields: zero, and the largest a JPEG can state.
@@ -109,24 +121,52 @@ std::vector<picture_case> hostile_pictures()
         bytes b = good;
         b[sof + 7] = hi;
         b[sof + 8] = lo;
-        cases.push_back({name, b, true});
+        cases.push_back({name, b, stand_in});
     }
     {
         bytes b = good;
         b[sof + 5] = 0xFF; // 65535 lines
         b[sof + 6] = 0xFF;
-        cases.push_back({"65535 lines", b, true});
+        cases.push_back({"65535 lines", b, stand_in});
+        b[sof + 7] = 0xFF;
+        b[sof + 8] = 0xFF;
+        cases.push_back({"65535 x 65535", b, stand_in});
     }
     {
         bytes b = good;
         b[sof + 9] = 7; // components
-        cases.push_back({"seven components", b, true});
+        cases.push_back({"seven components", b, stand_in});
     }
     {
         bytes b = good;
         for (size_t i = dht + 5; i < dht + 21; i++) // code counts of the first Huffman table
             b[i] = 0xFF;
-        cases.push_back({"Huffman counts overflowing", b, true});
+        cases.push_back({"Huffman counts overflowing", b, stand_in});
+    }
+    {
+        bytes b = good;
+        b[dht + 4] ^= 0x10; // the first table's class: its scan names a table never defined
+        cases.push_back({"scan naming a Huffman table never defined", b, either});
+    }
+    // Valid files that other decoders read: non-interleaved scans, and no APP0 segment.
+    rgb_pixels photo = sample_photo(320, 240);
+    jpeg_layout non_interleaved, progressive;
+    non_interleaved.non_interleaved = true;
+    progressive.progressive = true;
+    cases.push_back({"non-interleaved baseline", encode_jpeg(photo, non_interleaved), shown});
+    {
+        bytes b = encode_jpeg(photo, jpeg_layout{});
+        size_t app0 = marker_at(b, 0xE0);
+        b.erase(b.begin() + app0, b.begin() + app0 + 2 + (b[app0 + 2] << 8 | b[app0 + 3]));
+        cases.push_back({"no APP0 segment", b, shown});
+    }
+    {
+        // A progressive file whose later Huffman tables have impossible counts.
+        bytes b = encode_jpeg(photo, progressive);
+        size_t later = huffman_tables_after(b, marker_at(b, 0xDA) + 2);
+        for (size_t i = later + 5; later && i < later + 21; i++)
+            b[i] = 0xFF;
+        cases.push_back({"progressive, later Huffman counts overflowing", b, stand_in});
     }
     // Noise: in the image data, and over the whole header.
     std::mt19937 random(8);
@@ -134,13 +174,13 @@ std::vector<picture_case> hostile_pictures()
         bytes b = good;
         for (int i = 0; i < 200; i++)
             b[sos + 20 + random() % (good.size() - sos - 40)] = random();
-        cases.push_back({"noise in the image data " + std::to_string(k), b, true});
+        cases.push_back({"noise in the image data " + std::to_string(k), b, stand_in});
     }
     for (int k = 0; k < 40; k++) {
         bytes b = good;
         for (int i = 0; i < 4; i++)
             b[2 + random() % (sos + 12)] = random();
-        cases.push_back({"noise in the header " + std::to_string(k), b, false});
+        cases.push_back({"noise in the header " + std::to_string(k), b, either});
     }
     return cases;
 }
@@ -165,9 +205,8 @@ TEST(hostile_pictures, are_played_on_or_replaced_by_the_stand_in)
         EXPECT_EQ(game.picture->w, 800);
         EXPECT_EQ(game.picture->h, 600);
         EXPECT_EQ(bitmap_color_depth(game.picture), 16);
-        // Noise may or may not leave a decodable picture; the others are known.
-        if (c.name.find("noise in the header") == std::string::npos) {
-            EXPECT_EQ(err.find("bajki/b2.jpg") != std::string::npos, c.stand_in) << err;
+        if (c.outcome != either) {
+            EXPECT_EQ(err.find("bajki/b2.jpg") != std::string::npos, c.outcome == stand_in) << err;
         }
     }
     harness_unload_game();
@@ -191,6 +230,42 @@ TEST(hostile_pictures, are_played_on_or_replaced_by_the_stand_in)
     }
     EXPECT_EQ(read_file("data.txt"), text("6\n0\n0\n0\n0\n"));
     autoplay_stop();
+    harness_leave_temp_dir();
+}
+
+// A corpus of damaged pictures, made the same way on every run from small files
+// of each kind the loader reads: every one loads as an 800 x 600 picture, read
+// or replaced by the stand-in. The sanitizer build checks that none of them
+// reads or writes out of bounds, leaks or overflows.
+TEST(hostile_pictures, a_corpus_of_damaged_files_never_harms_the_loader)
+{
+    harness_start();
+    harness_enter_temp_dir();
+    rgb_pixels photo = sample_photo(96, 72);
+    jpeg_layout camera, progressive, ink, grey;
+    camera.subsampled = true;
+    camera.orientation = 6;
+    progressive.progressive = progressive.subsampled = true;
+    ink.cmyk = ink.adobe_inverted = true;
+    grey.grey = grey.progressive = true;
+    const bytes seeds[] = {encode_jpeg(photo, camera), encode_jpeg(photo, progressive), encode_jpeg(photo, ink),
+                           encode_jpeg(photo, grey), encode_png(photo), read_file("bajki/b1.jpg")};
+    unsigned long long random = 13;
+    int read = 0, files = 0;
+    for (const bytes &seed : seeds)
+        for (int k = 0; k < 60; k++, files++) {
+            SCOPED_TRACE("seed " + std::to_string(&seed - seeds) + ", damage " + std::to_string(k));
+            write_file("damaged.jpg", mutated(seed, random));
+            testing::internal::CaptureStderr();
+            load_picture("damaged.jpg");
+            read += testing::internal::GetCapturedStderr().empty();
+            ASSERT_EQ(game.picture->w, 800);
+            ASSERT_EQ(game.picture->h, 600);
+            ASSERT_EQ(bitmap_color_depth(game.picture), 16);
+        }
+    std::printf("%d damaged files, %d of them read, the rest replaced by the stand-in\n", files, read);
+    destroy_bitmap(game.picture);
+    game.picture = nullptr;
     harness_leave_temp_dir();
 }
 

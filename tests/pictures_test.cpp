@@ -1,8 +1,12 @@
-// The two picture sets as the game loads and shows them: every file decodes to
-// 800 x 600, matches what the generator draws, and every tile can be told apart
-// from every other at each tile size its levels play.
+// Pictures as the game loads and shows them: every file of the two sets decodes
+// to 800 x 600, matches what the generator draws, and every tile can be told
+// apart from every other at each tile size its levels play; a player's own
+// pictures of any size and kind are scaled to cover the picture.
 #include "harness.h"
 #include "../tools/pictures/distinctness.h"
+#include "picture_files.h"
+#include "progress/progress.h"
+#include "app/game_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <jpgalleg.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -89,7 +92,6 @@ protected:
     static void SetUpTestSuite()
     {
         harness_start();
-        jpgalleg_init();
         // The generator draws every picture again, as raw pixels, to compare with.
         char dir[] = "/tmp/pictures_test_XXXXXX";
         ASSERT_NE(mkdtemp(dir), nullptr);
@@ -99,6 +101,9 @@ protected:
     }
     static void TearDownTestSuite()
     {
+        if (game.picture)
+            destroy_bitmap(game.picture);
+        game.picture = nullptr;
         if (!drawn_dir.empty())
             std::system(("rm -rf " + drawn_dir).c_str());
     }
@@ -112,8 +117,10 @@ TEST_F(pictures, every_picture_loads_at_full_size_and_matches_the_drawing)
         double worst_error = 0;
         for (int n = 1; n <= 56; n++) {
             std::string name = std::string(set.folder) + "/" + set.prefix + std::to_string(n);
-            BITMAP *picture = load_jpg((name + ".jpg").c_str(), default_palette);
-            ASSERT_NE(picture, nullptr) << name << ".jpg does not load";
+            testing::internal::CaptureStderr();
+            load_picture(name + ".jpg");
+            ASSERT_EQ(testing::internal::GetCapturedStderr(), "") << name << ".jpg does not load";
+            BITMAP *picture = game.picture;
             EXPECT_EQ(picture->w, 800) << name;
             EXPECT_EQ(picture->h, 600) << name;
             std::vector<uint8_t> drawn;
@@ -123,7 +130,6 @@ TEST_F(pictures, every_picture_loads_at_full_size_and_matches_the_drawing)
                 EXPECT_LT(error, fidelity_limit) << name << ".jpg differs from the drawing";
                 worst_error = std::max(worst_error, error);
             }
-            destroy_bitmap(picture);
         }
         printf("%s: largest mean JPEG error %.2f\n", set.folder, worst_error);
     }
@@ -136,10 +142,10 @@ TEST_F(pictures, every_tile_can_be_told_apart_at_every_tile_size)
         std::vector<int> worst_picture(set.tile_sizes.size(), 0);
         for (int n = 1; n <= 56; n++) {
             std::string name = std::string(set.folder) + "/" + set.prefix + std::to_string(n) + ".jpg";
-            BITMAP *picture = load_jpg(name.c_str(), default_palette);
-            ASSERT_NE(picture, nullptr) << name << " does not load";
-            std::vector<uint8_t> view = board_view(picture);
-            destroy_bitmap(picture);
+            testing::internal::CaptureStderr();
+            load_picture(name);
+            ASSERT_EQ(testing::internal::GetCapturedStderr(), "") << name << " does not load";
+            std::vector<uint8_t> view = board_view(game.picture);
             for (size_t k = 0; k < set.tile_sizes.size(); k++) {
                 int size = set.tile_sizes[k];
                 tile_pair p = least_distinct_pair(view.data(), size);
@@ -160,3 +166,209 @@ TEST_F(pictures, every_tile_can_be_told_apart_at_every_tile_size)
 }
 
 } // namespace
+
+// ---- own pictures -------------------------------------------------------------
+
+namespace {
+
+// The picture as the game must show it: scaled to cover 800 x 600 keeping its
+// proportions and cut to the centre; each output pixel the average of the
+// source area it covers when shrinking, the blend of the two nearest source
+// pixels along each axis when growing.
+rgb_pixels covering_reference(const rgb_pixels &p)
+{
+    double step = std::min(p.w / 800.0, p.h / 600.0);
+    double left = (p.w - 800 * step) / 2, top = (p.h - 600 * step) / 2;
+    auto at = [&](int x, int y, int k) {
+        x = std::clamp(x, 0, p.w - 1);
+        y = std::clamp(y, 0, p.h - 1);
+        return double(p.rgb[(size_t(y) * p.w + x) * 3 + k]);
+    };
+    rgb_pixels out;
+    out.w = 800;
+    out.h = 600;
+    out.rgb.resize(800 * 600 * 3);
+    for (int y = 0; y < 600; y++)
+        for (int x = 0; x < 800; x++)
+            for (int k = 0; k < 3; k++) {
+                double sum = 0;
+                if (step > 1) {
+                    double x0 = left + x * step, y0 = top + y * step;
+                    for (int sy = int(y0); sy < y0 + step; sy++)
+                        for (int sx = int(x0); sx < x0 + step; sx++) {
+                            double wx = std::min(x0 + step, sx + 1.0) - std::max(x0, double(sx));
+                            double wy = std::min(y0 + step, sy + 1.0) - std::max(y0, double(sy));
+                            sum += wx * wy * at(sx, sy, k);
+                        }
+                    sum /= step * step;
+                } else {
+                    double cx = left + (x + 0.5) * step - 0.5, cy = top + (y + 0.5) * step - 0.5;
+                    int ix = int(std::floor(cx)), iy = int(std::floor(cy));
+                    double tx = cx - ix, ty = cy - iy;
+                    sum = (1 - ty) * ((1 - tx) * at(ix, iy, k) + tx * at(ix + 1, iy, k)) +
+                          ty * ((1 - tx) * at(ix, iy + 1, k) + tx * at(ix + 1, iy + 1, k));
+                }
+                out.rgb[(size_t(y) * 800 + x) * 3 + k] = (unsigned char)std::lround(sum);
+            }
+    return out;
+}
+
+rgb_pixels greyed(rgb_pixels p)
+{
+    for (size_t i = 0; i < p.rgb.size(); i += 3) {
+        unsigned char y = (unsigned char)std::lround(0.299 * p.rgb[i] + 0.587 * p.rgb[i + 1] + 0.114 * p.rgb[i + 2]);
+        p.rgb[i] = p.rgb[i + 1] = p.rgb[i + 2] = y;
+    }
+    return p;
+}
+
+// Mean absolute difference per channel, 0..255, between the loaded picture and
+// the reference reduced to the same 16-bit colour.
+double mean_error_from(BITMAP *picture, const rgb_pixels &want)
+{
+    double sum = 0;
+    for (int y = 0; y < 600; y++)
+        for (int x = 0; x < 800; x++) {
+            uint8_t got[3], expect[3];
+            pixel_rgb(picture, x, y, got);
+            std::memcpy(expect, &want.rgb[(size_t(y) * 800 + x) * 3], 3);
+            reduce_to_565(expect);
+            for (int c = 0; c < 3; c++)
+                sum += std::abs(got[c] - expect[c]);
+        }
+    return sum / (800.0 * 600 * 3);
+}
+
+struct own_picture_case {
+    std::string name;
+    int w, h;           // the picture as it should stand, upright
+    jpeg_layout layout; // how it is stored
+    bool png = false;
+    double limit = 1.5; // largest mean error against the reference
+};
+
+} // namespace
+
+// Every kind of photo a parent may copy in, under the picture's own name: the
+// game shows it scaled to cover the picture and cut to its centre, upright.
+TEST(own_pictures, any_size_and_kind_is_scaled_to_cover_and_cut_to_the_centre)
+{
+    harness_start();
+    std::string dir = harness_enter_temp_dir();
+    jpeg_layout plain, camera, progressive, non_interleaved, grey, cmyk, adobe;
+    camera.subsampled = true;
+    camera.quality = 90;
+    progressive.progressive = true;
+    non_interleaved.non_interleaved = true;
+    grey.grey = true;
+    cmyk.cmyk = true;
+    adobe.cmyk = adobe.adobe_inverted = true;
+    std::vector<own_picture_case> cases = {
+        {"larger, 4:3", 1024, 768, plain},
+        {"twice the size", 1600, 1200, plain},
+        {"12 MP phone photo", 4032, 3024, camera},
+        {"smaller", 400, 300, plain},
+        {"tiny", 3, 2, plain, false, 5.0},
+        {"portrait", 600, 800, plain},
+        {"panorama", 3000, 700, plain},
+        {"progressive", 1000, 750, progressive},
+        {"progressive 12 MP", 4000, 3000, [] { jpeg_layout l; l.progressive = l.subsampled = true; return l; }()},
+        {"non-interleaved", 1000, 750, non_interleaved},
+        {"non-interleaved 800 x 600", 800, 600, non_interleaved},
+        {"greyscale", 1000, 750, grey},
+        {"CMYK", 1000, 750, cmyk},
+        {"CMYK inverted under Adobe's marker", 1000, 750, adobe},
+        {"PNG", 1000, 750, plain, true},
+        {"PNG, 800 x 600", 800, 600, plain, true},
+    };
+    for (int o = 2; o <= 8; o++) {
+        jpeg_layout turned;
+        turned.orientation = o;
+        cases.push_back({"EXIF orientation " + std::to_string(o), 1200, 900, turned});
+    }
+    jpeg_layout phone = camera;
+    phone.orientation = 6;
+    cases.push_back({"phone portrait, EXIF orientation 6", 3024, 4032, phone});
+    jpeg_layout turned_exact;
+    turned_exact.orientation = 6;
+    cases.push_back({"800 x 600 stored, standing upright as 600 x 800", 600, 800, turned_exact});
+
+    for (const own_picture_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rgb_pixels upright = sample_photo(c.w, c.h);
+        rgb_pixels stored = stored_for_orientation(upright, c.layout.orientation ? c.layout.orientation : 1);
+        write_bytes("own.jpg", c.png ? encode_png(stored) : encode_jpeg(stored, c.layout));
+        testing::internal::CaptureStderr();
+        load_picture("own.jpg");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        ASSERT_EQ(game.picture->w, 800);
+        ASSERT_EQ(game.picture->h, 600);
+        rgb_pixels want = covering_reference(c.layout.grey ? greyed(upright) : upright);
+        double error = mean_error_from(game.picture, want);
+        EXPECT_LT(error, c.limit);
+        std::printf("%-48s mean error %.2f\n", c.name.c_str(), error);
+    }
+
+    // Cut off in its image data, it is a picture the game cannot read: the stand-in names the file.
+    for (bool png : {false, true}) {
+        SCOPED_TRACE(png ? "PNG cut off" : "JPEG cut off");
+        rgb_pixels p = sample_photo(1000, 750);
+        byte_string data = png ? encode_png(p) : encode_jpeg(p, camera);
+        data.resize(data.size() / 2);
+        write_bytes("cut.jpg", data);
+        testing::internal::CaptureStderr();
+        load_picture("cut.jpg");
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read the picture cut.jpg"), std::string::npos);
+    }
+    destroy_bitmap(game.picture);
+    game.picture = nullptr;
+    harness_leave_temp_dir();
+}
+
+// Orientation 6 is how phones store a portrait: the stored picture's first row
+// is the upright picture's right-hand edge.
+TEST(own_pictures, orientation_6_puts_the_first_stored_row_on_the_right)
+{
+    harness_start();
+    harness_enter_temp_dir();
+    rgb_pixels stored;
+    stored.w = 800;
+    stored.h = 600;
+    stored.rgb.assign(800 * 600 * 3, 40);
+    for (int x = 0; x < 800; x++) // a red first row, thick enough to survive compression
+        for (int y = 0; y < 16; y++)
+            stored.rgb[(size_t(y) * 800 + x) * 3] = 250;
+    jpeg_layout layout;
+    layout.orientation = 6;
+    write_bytes("phone.jpg", encode_jpeg(stored, layout));
+    load_picture("phone.jpg");
+    // Upright it is 600 x 800, covering 800 x 600 at 4/3: the red edge is the right-hand 21 columns.
+    EXPECT_GT(getr(getpixel(game.picture, 795, 300)), 200);
+    EXPECT_LT(getr(getpixel(game.picture, 4, 300)), 80);
+    EXPECT_LT(getr(getpixel(game.picture, 400, 4)), 80);
+    destroy_bitmap(game.picture);
+    game.picture = nullptr;
+    harness_leave_temp_dir();
+}
+
+// A JPEG of exactly 800 x 600 goes in pixel for pixel, as libjpeg decodes it
+// with its fast integer transform (the colours the game has always shown).
+TEST(own_pictures, exactly_800_by_600_is_shown_pixel_for_pixel)
+{
+    harness_start();
+    for (const char *path : {"bajki/b1.jpg", "grafika/g56.jpg"}) {
+        SCOPED_TRACE(path);
+        rgb_pixels decoded = decode_jpeg(read_bytes(path), true);
+        ASSERT_EQ(decoded.w, 800);
+        load_picture(path);
+        int differ = 0;
+        for (int y = 0; y < 600; y++)
+            for (int x = 0; x < 800; x++) {
+                const unsigned char *c = &decoded.rgb[(size_t(y) * 800 + x) * 3];
+                differ += getpixel(game.picture, x, y) != makecol(c[0], c[1], c[2]);
+            }
+        EXPECT_EQ(differ, 0);
+    }
+    destroy_bitmap(game.picture);
+    game.picture = nullptr;
+}

@@ -64,10 +64,21 @@ static BITMAP *copy_of(BITMAP *b)
     return c;
 }
 
+// The picture at path as the game loads it, leaving the game's own picture as it was.
+static BITMAP *loaded_picture(const std::string &path)
+{
+    BITMAP *kept = game.picture;
+    game.picture = nullptr;
+    load_picture(path);
+    BITMAP *loaded = game.picture;
+    game.picture = kept;
+    return loaded;
+}
+
 // Picture n of the level's set scaled to a 91 x 67 thumbnail, from the file itself.
 static BITMAP *reference_thumbnail(int level, int n)
 {
-    BITMAP *picture = load_jpg(picture_path(level, n).c_str(), default_palette);
+    BITMAP *picture = loaded_picture(picture_path(level, n));
     BITMAP *thumb = create_bitmap(91, 67);
     stretch_blit(picture, thumb, 0, 0, 800, 600, 0, 0, 91, 67);
     destroy_bitmap(picture);
@@ -481,7 +492,7 @@ TEST_F(progress, solved_picture_saves_advances_and_shows_what_it_should)
         EXPECT_TRUE(same_pixels(game.buffer, 0, 0, screen, 0, 0, 800, 600)) << "buffer holds what the screen shows";
 
         // The finished picture lies under everything that follows it.
-        BITMAP *expected = load_jpg(picture_path(r.level, r.picture_no).c_str(), default_palette);
+        BITMAP *expected = loaded_picture(picture_path(r.level, r.picture_no));
         if (advanced) {
             // The new level's sheet, thumbnails only, and black when it starts at picture 1.
             int p = r.picture_no_after;

@@ -1,0 +1,61 @@
+// Loading a player's own picture: decoding, turning upright and scaling to
+// cover the game's picture, for each kind and size of file a parent may copy in.
+// Usage, from the build folder: bench/picture_bench [loads per file]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/game_state.h"
+#include "harness.h"
+#include "picture_files.h"
+#include "progress/progress.h"
+
+int main(int argc, char **argv)
+{
+    int loads = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    harness_start();
+    harness_enter_temp_dir();
+
+    jpeg_layout camera, progressive, upright_6, full_colour;
+    camera.subsampled = true;
+    camera.quality = 90;
+    progressive = camera;
+    progressive.progressive = true;
+    upright_6 = camera;
+    upright_6.orientation = 6;
+    struct bench_case { const char *name, *file; };
+    std::vector<bench_case> cases = {{"800 x 600 bundled (bajki/b1.jpg)", "bajki/b1.jpg"}};
+    auto add = [&](const char *name, const char *file, const byte_string &data) {
+        write_bytes(file, data);
+        cases.push_back({name, file});
+    };
+    rgb_pixels photo = sample_photo(4032, 3024);
+    add("12 MP JPEG 4032 x 3024, 4:2:0", "photo.jpg", encode_jpeg(photo, camera));
+    add("12 MP JPEG, progressive", "progressive.jpg", encode_jpeg(photo, progressive));
+    add("12 MP JPEG, portrait by EXIF 6", "portrait.jpg", encode_jpeg(stored_for_orientation(photo, 6), upright_6));
+    add("12 MP JPEG, 4:4:4", "full.jpg", encode_jpeg(photo, full_colour));
+    add("12 MP PNG", "photo.png", encode_png(photo));
+    rgb_pixels large = sample_photo(8000, 6000);
+    add("48 MP JPEG 8000 x 6000, 4:2:0", "large.jpg", encode_jpeg(large, camera));
+    add("1600 x 1200 JPEG", "medium.jpg", encode_jpeg(sample_photo(1600, 1200), camera));
+    add("600 x 800 JPEG (grows)", "small.jpg", encode_jpeg(sample_photo(600, 800), camera));
+
+    std::printf("%-36s %8s %8s %8s  (ms per load, %d loads)\n", "file", "median", "min", "max", loads);
+    for (const bench_case &c : cases) {
+        std::vector<double> ms;
+        for (int i = 0; i < loads; i++) {
+            auto start = std::chrono::steady_clock::now();
+            load_picture(c.file);
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::sort(ms.begin(), ms.end());
+        std::printf("%-36s %8.1f %8.1f %8.1f\n", c.name, ms[ms.size() / 2], ms.front(), ms.back());
+    }
+    destroy_bitmap(game.picture);
+    game.picture = nullptr;
+    harness_leave_temp_dir();
+    return 0;
+}

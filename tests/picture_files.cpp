@@ -1,0 +1,278 @@
+// Writing the picture files that the loader's tests and benchmarks read.
+#include "picture_files.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <jpeglib.h>
+#include <png.h>
+#include <stdexcept>
+
+byte_string encode_jpeg(const rgb_pixels &p, const jpeg_layout &layout)
+{
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char *out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &out, &size);
+    cinfo.image_width = p.w;
+    cinfo.image_height = p.h;
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, layout.quality, TRUE);
+    if (layout.grey)
+        jpeg_set_colorspace(&cinfo, JCS_GRAYSCALE);
+    if (layout.cmyk) {
+        cinfo.input_components = 4;
+        cinfo.in_color_space = JCS_CMYK;
+        jpeg_set_colorspace(&cinfo, JCS_CMYK);
+        cinfo.write_Adobe_marker = layout.adobe_inverted;
+    }
+    for (int c = 0; c < cinfo.num_components; c++)
+        cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor =
+            c == 0 && layout.subsampled && !layout.cmyk ? 2 : 1;
+    jpeg_scan_info scans[4];
+    if (layout.progressive) {
+        jpeg_simple_progression(&cinfo);
+    } else if (layout.non_interleaved) {
+        for (int c = 0; c < cinfo.num_components; c++) {
+            scans[c] = jpeg_scan_info{};
+            scans[c].comps_in_scan = 1;
+            scans[c].component_index[0] = c;
+            scans[c].Ss = 0;
+            scans[c].Se = 63;
+        }
+        cinfo.scan_info = scans;
+        cinfo.num_scans = cinfo.num_components;
+    }
+    jpeg_start_compress(&cinfo, TRUE);
+    if (layout.orientation) {
+        // A big-endian TIFF block whose first directory holds the orientation alone.
+        unsigned char exif[] = {'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0, 42, 0, 0, 0, 8, 0, 1,
+                                0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, (unsigned char)layout.orientation, 0, 0, 0, 0, 0, 0};
+        jpeg_write_marker(&cinfo, JPEG_APP0 + 1, exif, sizeof exif);
+    }
+    std::vector<unsigned char> row(size_t(p.w) * cinfo.input_components);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        const unsigned char *from = &p.rgb[size_t(cinfo.next_scanline) * p.w * 3];
+        if (!layout.cmyk) {
+            std::memcpy(row.data(), from, size_t(p.w) * 3);
+        } else {
+            // The least ink: black takes what the three colours share.
+            for (int x = 0; x < p.w; x++) {
+                const unsigned char *c = from + 3 * x;
+                int white = std::max({c[0], c[1], c[2]});
+                unsigned char *ink = &row[size_t(x) * 4];
+                for (int k = 0; k < 3; k++)
+                    ink[k] = (unsigned char)(white ? 255 - c[k] * 255 / white : 0);
+                ink[3] = (unsigned char)(255 - white);
+                if (layout.adobe_inverted)
+                    for (int k = 0; k < 4; k++)
+                        ink[k] = (unsigned char)(255 - ink[k]);
+            }
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    byte_string data(out, out + size);
+    std::free(out);
+    return data;
+}
+
+byte_string encode_png(const rgb_pixels &p)
+{
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = p.w;
+    image.height = p.h;
+    image.format = PNG_FORMAT_RGB;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(image, size, 0, p.rgb.data(), 0, nullptr))
+        throw std::runtime_error("cannot size the PNG");
+    byte_string data(size);
+    if (!png_image_write_to_memory(&image, data.data(), &size, 0, p.rgb.data(), 0, nullptr))
+        throw std::runtime_error("cannot write the PNG");
+    data.resize(size);
+    return data;
+}
+
+rgb_pixels sample_photo(int w, int h)
+{
+    rgb_pixels p;
+    p.w = w;
+    p.h = h;
+    p.rgb.resize(size_t(w) * h * 3);
+    struct block { double x, y; unsigned char c[3]; };
+    const block blocks[] = {{0.3, 0.3, {230, 30, 30}}, {0.7, 0.3, {30, 200, 40}}, {0.3, 0.7, {30, 40, 220}},
+                            {0.7, 0.7, {240, 220, 20}}};
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            double u = (x + 0.5) / w, v = (y + 0.5) / h;
+            unsigned char *c = &p.rgb[(size_t(y) * w + x) * 3];
+            c[0] = (unsigned char)(40 + 150 * u);
+            c[1] = (unsigned char)(60 + 120 * v);
+            c[2] = (unsigned char)(130 + 60 * std::sin(6 * u + 4 * v));
+            for (const block &b : blocks)
+                if (std::fabs(u - b.x) < 0.08 && std::fabs(v - b.y) < 0.08)
+                    std::memcpy(c, b.c, 3);
+        }
+    return p;
+}
+
+rgb_pixels stored_for_orientation(const rgb_pixels &upright, int orientation)
+{
+    bool turned = orientation >= 5;
+    rgb_pixels s;
+    s.w = turned ? upright.h : upright.w;
+    s.h = turned ? upright.w : upright.h;
+    s.rgb.resize(upright.rgb.size());
+    // Where each upright pixel lies in the stored picture (the EXIF orientation
+    // names the stored picture's first row and column: 6 means its first row is
+    // the right-hand edge and its first column the top).
+    for (int y = 0; y < upright.h; y++)
+        for (int x = 0; x < upright.w; x++) {
+            int sx = x, sy = y;
+            switch (orientation) {
+            case 2: sx = s.w - 1 - x; break;
+            case 3: sx = s.w - 1 - x; sy = s.h - 1 - y; break;
+            case 4: sy = s.h - 1 - y; break;
+            case 5: sx = y; sy = x; break;
+            case 6: sx = y; sy = s.h - 1 - x; break;
+            case 7: sx = s.w - 1 - y; sy = s.h - 1 - x; break;
+            case 8: sx = s.w - 1 - y; sy = x; break;
+            }
+            std::memcpy(&s.rgb[(size_t(sy) * s.w + sx) * 3], &upright.rgb[(size_t(y) * upright.w + x) * 3], 3);
+        }
+    return s;
+}
+
+byte_string read_bytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return byte_string(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_bytes(const std::string &path, const byte_string &data)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char *>(data.data()), std::streamsize(data.size()));
+}
+
+rgb_pixels decode_jpeg(const byte_string &data, bool fast)
+{
+    jpeg_decompress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data.data(), (unsigned long)data.size());
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_RGB;
+    cinfo.dct_method = fast ? JDCT_IFAST : JDCT_ISLOW;
+    jpeg_start_decompress(&cinfo);
+    rgb_pixels p;
+    p.w = int(cinfo.output_width);
+    p.h = int(cinfo.output_height);
+    p.rgb.resize(size_t(p.w) * p.h * 3);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = &p.rgb[size_t(cinfo.output_scanline) * p.w * 3];
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return p;
+}
+
+// A 64-bit linear congruential step: the same damage on every machine and library.
+static unsigned next_random(unsigned long long &state, unsigned bound)
+{
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return bound ? unsigned(state >> 33) % bound : 0;
+}
+
+static unsigned crc32_of(const unsigned char *d, size_t n)
+{
+    unsigned crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; i++) {
+        crc ^= d[i];
+        for (int k = 0; k < 8; k++)
+            crc = crc >> 1 ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+static void mend_png_checksums(byte_string &d)
+{
+    for (size_t at = 8; at + 12 <= d.size();) {
+        size_t length = size_t(d[at]) << 24 | d[at + 1] << 16 | d[at + 2] << 8 | d[at + 3];
+        if (length > d.size() - at - 12)
+            return;
+        unsigned crc = crc32_of(&d[at + 4], length + 4);
+        for (int k = 0; k < 4; k++)
+            d[at + 8 + length + k] = (unsigned char)(crc >> (24 - 8 * k));
+        at += 12 + length;
+    }
+}
+
+byte_string mutated(const byte_string &seed, unsigned long long &random)
+{
+    byte_string d = seed;
+    if (d.size() < 16)
+        return d;
+    auto pick = [&](unsigned bound) { return next_random(random, bound); };
+    // Most of what a decoder trusts lies in the first part of the file.
+    size_t header = std::min<size_t>(d.size(), 700);
+    switch (pick(8)) {
+    case 0: // bits flipped anywhere
+        for (unsigned n = 1 + pick(4); n > 0; n--)
+            d[pick(unsigned(d.size()))] ^= (unsigned char)(1 << pick(8));
+        break;
+    case 1: // bits flipped in the header
+        for (unsigned n = 1 + pick(3); n > 0; n--)
+            d[pick(unsigned(header))] ^= (unsigned char)(1 << pick(8));
+        break;
+    case 2: // bytes of the header overwritten
+        for (unsigned n = 1 + pick(6); n > 0; n--)
+            d[pick(unsigned(header))] = (unsigned char)pick(256);
+        break;
+    case 3: { // a 16-bit field of the header at an extreme
+        static const unsigned extremes[] = {0, 1, 0x7FFF, 0x8000, 0xFFFF, 0xFFFE};
+        size_t at = pick(unsigned(header - 1));
+        unsigned v = extremes[pick(6)];
+        d[at] = (unsigned char)(v >> 8);
+        d[at + 1] = (unsigned char)v;
+        break;
+    }
+    case 4: // cut short
+        d.resize(1 + pick(unsigned(d.size() - 1)));
+        break;
+    case 5: { // a part copied in again
+        size_t from = pick(unsigned(d.size())), n = 1 + pick(std::min<unsigned>(unsigned(d.size() - from), 400));
+        size_t to = pick(unsigned(d.size()));
+        byte_string part(d.begin() + from, d.begin() + from + n);
+        d.insert(d.begin() + to, part.begin(), part.end());
+        break;
+    }
+    case 6: { // a part left out
+        size_t from = pick(unsigned(d.size())), n = 1 + pick(std::min<unsigned>(unsigned(d.size() - from), 400));
+        d.erase(d.begin() + from, d.begin() + std::min(d.size(), from + n));
+        break;
+    }
+    case 7: // noise over a stretch
+        for (size_t at = pick(unsigned(d.size())), n = 1 + pick(64); n > 0 && at < d.size(); at++, n--)
+            d[at] = (unsigned char)pick(256);
+        break;
+    }
+    if (d.size() > 8 && d[1] == 'P' && d[2] == 'N' && d[3] == 'G' && pick(2))
+        mend_png_checksums(d);
+    return d;
+}

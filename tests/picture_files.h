@@ -1,0 +1,49 @@
+// Picture files of every kind that the loader meets, written for its tests and
+// benchmarks: JPEG in its colour spaces and scan layouts, with or without an
+// EXIF orientation, and PNG.
+#pragma once
+#include <string>
+#include <vector>
+
+using byte_string = std::vector<unsigned char>;
+
+// w x h pixels of 8-bit red, green and blue, row by row.
+struct rgb_pixels {
+    int w = 0, h = 0;
+    byte_string rgb;
+};
+
+struct jpeg_layout {
+    int quality = 92;
+    bool subsampled = false;      // 4:2:0 colour, as cameras write it; else full-resolution colour
+    bool progressive = false;
+    bool non_interleaved = false; // baseline, one scan per component
+    bool grey = false;
+    bool cmyk = false;            // ink, as printers' files hold it
+    bool adobe_inverted = false;  // with cmyk: stored inverted under Adobe's marker, as Photoshop writes it
+    int orientation = 0;          // the EXIF orientation written in an APP1 segment; 0 for none
+};
+
+// Encodes the pixels as a JPEG of the given layout.
+byte_string encode_jpeg(const rgb_pixels &p, const jpeg_layout &layout);
+// Encodes the pixels as an 8-bit RGB PNG.
+byte_string encode_png(const rgb_pixels &p);
+
+// A photo-like test picture: smooth shading with a distinct block of colour in
+// each corner region, so that a picture shown shifted, turned or mirrored shows it.
+rgb_pixels sample_photo(int w, int h);
+// The pixels stored for an upright picture under an EXIF orientation (1 to 8):
+// what a camera held that way writes.
+rgb_pixels stored_for_orientation(const rgb_pixels &upright, int orientation);
+
+byte_string read_bytes(const std::string &path);
+void write_bytes(const std::string &path, const byte_string &data);
+// Decodes a JPEG whole, at its stored size, to RGB: with libjpeg's accurate
+// integer transform, or with its fast one.
+rgb_pixels decode_jpeg(const byte_string &data, bool fast = false);
+
+// A copy of a picture file damaged in one of the ways files are damaged (bits
+// flipped, bytes overwritten, header fields set to extremes, parts cut, copied
+// or left out, noise let in), drawn from `random`; a PNG's chunk checksums are
+// sometimes made right again, so that the damage reaches the decoder itself.
+byte_string mutated(const byte_string &seed, unsigned long long &random);
