@@ -56,6 +56,8 @@ struct game_state {
     int thumb_col{};                 // column of the next thumbnail slot, 8 when the row is full
     int thumb_row{};                 // row of the next thumbnail slot
     int level_changed{};             // 1 once a level advance happened this run; finish_level sets, rebuild_thumb_sheet clears
+    int save_failed{};               // 1 when the last save failed and the player was not yet told; save_progress
+                                     // sets, show_save_notice clears
 
     // Flags of the shell and the screens.
     int click_latch{};   // 1 once snd_click played for this press or hover; play_click_once sets, menu and bottom bar clear

@@ -20,6 +20,9 @@ static const char tile_path[] = "muz/snd1.wav";
 static const char bonus_path[] = "muz/bonus.wav";
 static const char music_path[] = "muz/Grajkowie - Karol Dyl - Hop Hop Hula.ogg";
 
+// Sample rates a sound card can play: anything else is a damaged header.
+enum { lowest_rate = 1000, highest_rate = 192000 };
+
 // Allegro's own WAV loader cannot run before the library is started, and the
 // samples are loaded first of all, so the game reads its PCM WAV files itself.
 static SAMPLE *read_wav_sample(const char *path)
@@ -46,9 +49,13 @@ static SAMPLE *read_wav_sample(const char *path)
             rate = u32(body + 4);
             bits = u16(body + 14);
         } else if (!std::memcmp(&data[at], "data", 4)) {
-            if ((channels != 1 && channels != 2) || (bits != 8 && bits != 16) || rate == 0)
+            if ((channels != 1 && channels != 2) || (bits != 8 && bits != 16) || rate < lowest_rate ||
+                rate > highest_rate)
                 return nullptr;
+            // An empty sample would have the mixer play whatever lies past it.
             unsigned frames = size / (channels * bits / 8);
+            if (frames == 0)
+                return nullptr;
             SAMPLE *s = create_sample(bits, channels == 2, rate, frames);
             if (!s)
                 return nullptr;
@@ -142,7 +149,11 @@ static bool pcx_is_whole(const char *path)
         return false;
     auto u16 = [&](size_t at) { return long(d[at] | d[at + 1] << 8); };
     long width = u16(8) - u16(4) + 1, height = u16(10) - u16(6) + 1, line = u16(66);
-    if (width < 1 || height < 1 || width > 8192 || height > 8192 || line < width)
+    // A line holds the width, rounded up to an even number of bytes at most: a
+    // header whose size is damaged while its line length is not (a last column
+    // of 0 makes a sheet one pixel wide) would load as a sliver that the font
+    // grabber, looking at the pixel right of and below each one, reads past.
+    if (width < 2 || height < 2 || width > 8192 || height > 8192 || line < width || line > width + 1)
         return false;
     size_t end = d.size() - palette;
     if (d[end] != 12)
@@ -160,6 +171,15 @@ static bool pcx_is_whole(const char *path)
         }
     }
     return true;
+}
+
+// loadpng sizes its buffers from the header in ints, so a header claiming a
+// huge picture overflows them: the size is checked from the header first.
+static bool png_size_is_sane(const char *path)
+{
+    std::vector<unsigned char> d;
+    unsigned w, h;
+    return read_whole_file(path, d) && png_header_size(d, w, h) && w >= 1 && h >= 1 && w <= 4096 && h <= 4096;
 }
 
 static BITMAP *make_bitmap(int w, int h)
@@ -188,9 +208,9 @@ void create_game_resources()
         fail_on_file(large_path);
     if (!pcx_is_whole(small_path) || !(game.font_small = load_font(small_path, default_palette, nullptr)))
         fail_on_file(small_path);
-    if (!(game.cursor_image = load_png(cursor_path, default_palette)))
+    if (!png_size_is_sane(cursor_path) || !(game.cursor_image = load_png(cursor_path, default_palette)))
         fail_on_file(cursor_path);
-    if (!(game.menu_image = load_png(menu_path, default_palette)))
+    if (!png_size_is_sane(menu_path) || !(game.menu_image = load_png(menu_path, default_palette)))
         fail_on_file(menu_path);
 }
 

@@ -6,8 +6,16 @@
 // Reads data.txt into progress[1..5]; sets picture_no, thumb_col, thumb_row for
 // level and clears thumb_sheet when the level starts at picture 1.
 void load_progress();
-// Stores value into progress[level] and writes all five entries to data.txt.
+// Stores value into progress[level] and writes all five entries to data.txt;
+// when that fails, says why on stderr and sets save_failed.
 void save_progress(int value);
+// The notice of a failed save: one line, in the band from notice_top to the
+// bottom of the screen.
+inline constexpr const char *save_notice = "Nie udało się zapisać postępów gry. Po jej zamknięciu przepadną.";
+enum { notice_top = 577 };
+// When the last save failed, draws its notice into buffer and clears save_failed;
+// the click wait calls it, so that the player sees it there.
+void show_save_notice();
 // "bajki/b<n>.jpg" for levels 1 and 2, "grafika/g<n>.jpg" above.
 std::string picture_path(int level, int n);
 // Replaces picture (releasing the old one) with the JPEG or PNG at path, of any

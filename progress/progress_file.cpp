@@ -1,16 +1,15 @@
 // data.txt: the picture reached at each level, the only thing kept between runs.
 #include "progress/progress.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "app/game_state.h"
 
 static const char progress_path[] = "data.txt";
-// Written in full beside data.txt and renamed over it, so the file on disk is
-// always either the old one or the new one.
-static const char temp_path[] = "data.txt.tmp";
 
 enum { last_picture = 56 };
 
@@ -88,25 +87,84 @@ static void sync_directory()
     }
 }
 
+// Creates a temporary file of its own beside data.txt: never one that exists
+// already (a leftover, another game's, or a planted link), so that two games in
+// one folder never write or rename each other's. Fills `name`; -1 when none can be made.
+static int create_temp_file(char (&name)[64])
+{
+    static unsigned serial = 0;
+    for (int attempt = 0; attempt < 100; attempt++) {
+        std::snprintf(name, sizeof name, "%s.%ld.%u.tmp", progress_path, long(getpid()), serial++);
+        int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+static bool write_all(int fd, const char *text, size_t length)
+{
+    while (length > 0) {
+        ssize_t n = write(fd, text, length);
+        if (n < 0 && errno != EINTR)
+            return false;
+        if (n > 0) {
+            text += n;
+            length -= size_t(n);
+        }
+    }
+    return true;
+}
+
+// Writes the five entries to a temporary file, flushed to the disk, and renames
+// it over data.txt, so that the file on disk is always either the old one or the
+// new one; errno tells why when it fails.
+static bool write_progress_file()
+{
+    char text[64];
+    int length = 0;
+    for (int k = 1; k <= 5; k++)
+        length += std::snprintf(text + length, sizeof text - size_t(length), "%d\n", game.progress[k]);
+    char temp[64];
+    int fd = create_temp_file(temp);
+    if (fd < 0)
+        return false;
+    bool saved = write_all(fd, text, size_t(length)) && fsync(fd) == 0;
+    int why = errno;
+    if (close(fd) != 0 && saved) {
+        saved = false;
+        why = errno;
+    }
+    if (saved && std::rename(temp, progress_path) != 0) {
+        saved = false;
+        why = errno;
+    }
+    if (!saved) {
+        unlink(temp);
+        errno = why;
+        return false;
+    }
+    sync_directory();
+    return true;
+}
+
 void save_progress(int value)
 {
     game.progress[game.level] = value;
+    if (write_progress_file())
+        return;
+    // The old file stays as it was and memory keeps the new values; the player
+    // is told at the next click wait.
+    std::fprintf(stderr, "zamianka: cannot save the progress in %s: %s\n", progress_path, std::strerror(errno));
+    game.save_failed = 1;
+}
 
-    FILE *f = std::fopen(temp_path, "w");
-    if (!f)
+void show_save_notice()
+{
+    if (!game.save_failed)
         return;
-    bool written = true;
-    for (int k = 1; k <= 5; k++)
-        if (std::fprintf(f, "%d\n", game.progress[k]) < 0)
-            written = false;
-    if (std::fflush(f) != 0 || fsync(fileno(f)) != 0)
-        written = false;
-    if (std::fclose(f) != 0)
-        written = false;
-    if (!written || std::rename(temp_path, progress_path) != 0) {
-        // The old file stays as it was; memory keeps the new values.
-        std::remove(temp_path);
-        return;
-    }
-    sync_directory();
+    game.save_failed = 0;
+    rectfill(game.buffer, 0, notice_top, 799, 599, makecol(150, 20, 20));
+    textprintf_centre_ex(game.buffer, game.font_small, 400, notice_top + 3, makecol(255, 255, 255), -1, "%s",
+                         save_notice);
 }

@@ -5,6 +5,7 @@
 #include "app/game_state.h"
 #include "app/input.h"
 #include "app/present.h"
+#include "progress/progress.h"
 
 // Spins until the timer has raised tick_count to `ticks`; reloaded on every check.
 static void wait_ticks(int ticks)
@@ -34,6 +35,7 @@ void reveal_from_centre_y()
 
 void wait_for_click()
 {
+    show_save_notice();
     if (game.window_mode == 0)
         show_mouse(screen);
     // Blink phase: one phase is 31 ticks; the prompt shows in phases 11 to 20.

@@ -327,10 +327,37 @@ TEST(hostile_start_up_files, each_damaged_file_stops_the_game_naming_it)
                 b[i] = random();
             damages.push_back({"noise after 12 bytes", b});
         }
+        // Headers whose sizes or rates are wrong while the file is whole.
+        std::string kind = fs::path(file).extension().string();
+        if (kind == ".png")
+            for (auto [w, h] : {std::pair{65535u, 65535u}, {46341u, 46341u}, {65536u, 65537u}}) {
+                bytes b = good;
+                for (int k = 0; k < 4; k++) {
+                    b[16 + k] = (unsigned char)(w >> (24 - 8 * k));
+                    b[20 + k] = (unsigned char)(h >> (24 - 8 * k));
+                }
+                mend_png_checksums(b);
+                damages.push_back({std::to_string(w) + " x " + std::to_string(h) + " in the header", b});
+            }
+        if (kind == ".pcx") {
+            bytes b = good;
+            b[8] = 0; // the last column's low byte
+            damages.push_back({"last column 0", b});
+        }
+        if (kind == ".wav") {
+            bytes b = good;
+            ASSERT_EQ(std::string(b.begin() + 36, b.begin() + 40), "data");
+            for (int k = 40; k < 44; k++) // a data chunk of no frames
+                b[k] = 0;
+            damages.push_back({"no frames", b});
+            b = good;
+            for (int k = 24; k < 28; k++)
+                b[k] = 0xFF;
+            damages.push_back({"sample rate 0xFFFFFFFF", b});
+        }
         {
             // The sizes in the header at their largest: the data chunk's, the
             // picture's last column and row, the image's width and height.
-            std::string kind = fs::path(file).extension().string();
             size_t from = kind == ".wav" ? 40 : kind == ".pcx" ? 8 : 16;
             size_t to = kind == ".png" ? 24 : from + 4;
             bytes b = good;

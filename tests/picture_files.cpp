@@ -210,7 +210,7 @@ static unsigned crc32_of(const unsigned char *d, size_t n)
     return ~crc;
 }
 
-static void mend_png_checksums(byte_string &d)
+void mend_png_checksums(byte_string &d)
 {
     for (size_t at = 8; at + 12 <= d.size();) {
         size_t length = size_t(d[at]) << 24 | d[at + 1] << 16 | d[at + 2] << 8 | d[at + 3];

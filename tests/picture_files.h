@@ -47,3 +47,5 @@ rgb_pixels decode_jpeg(const byte_string &data, bool fast = false);
 // or left out, noise let in), drawn from `random`; a PNG's chunk checksums are
 // sometimes made right again, so that the damage reaches the decoder itself.
 byte_string mutated(const byte_string &seed, unsigned long long &random);
+// Makes the checksum of every whole chunk of a PNG right for what it holds.
+void mend_png_checksums(byte_string &png);

@@ -10,12 +10,17 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "app/game_state.h"
 #include "fake_audio.h"
 #include "harness.h"
 #include "progress/progress.h"
+#include "screens/screens.h"
 
 namespace fs = std::filesystem;
 
@@ -233,35 +238,183 @@ TEST_F(progress, save_replaces_the_file_with_five_plain_lines)
     }
 }
 
-TEST_F(progress, failed_save_leaves_the_old_file_whole)
+// What the procedure writes on stderr, read through a pipe (a file would be
+// subject to the limits that a test puts on file sizes).
+template <typename F> static std::string stderr_of(F run)
 {
-    struct row { const char *name; void (*block)(); bool temp_left; };
+    int ends[2];
+    if (pipe(ends) != 0)
+        return "(no pipe)";
+    std::fflush(stderr);
+    int kept = dup(2);
+    dup2(ends[1], 2);
+    run();
+    std::fflush(stderr);
+    dup2(kept, 2);
+    close(kept);
+    close(ends[1]);
+    std::string text;
+    char chunk[4096];
+    for (ssize_t n; (n = read(ends[0], chunk, sizeof chunk)) > 0;)
+        text.append(chunk, size_t(n));
+    close(ends[0]);
+    return text;
+}
+
+// Names in the working folder that begin with "data.txt", but for data.txt itself.
+static std::vector<std::string> temporary_files()
+{
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator("."))
+        if (std::string name = entry.path().filename().string(); name.rfind("data.txt", 0) == 0 && name != "data.txt")
+            names.push_back(name);
+    return names;
+}
+
+TEST_F(progress, failed_save_keeps_the_old_file_whole_and_says_so)
+{
+    struct row { const char *name; void (*block)(); void (*unblock)(); bool old_file; bool root_can_write; };
     const row rows[] = {
-        // Neither stops root: the temporary file cannot be opened, or every write to it fails.
-        {"temporary path is a directory",
+        {"data.txt is a directory",
          [] {
-             fs::create_directory("data.txt.tmp");
-             write_file("data.txt.tmp/keep", "x");
+             fs::remove("data.txt");
+             fs::create_directory("data.txt");
+             write_file("data.txt/keep", "x");
          },
-         true},
-        {"disk full", [] { fs::create_symlink("/dev/full", "data.txt.tmp"); }, false},
+         [] { fs::remove_all("data.txt"); }, false, false},
+        {"disk full",
+         [] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit small = {4, RLIM_INFINITY};
+             setrlimit(RLIMIT_FSIZE, &small);
+         },
+         [] {
+             rlimit any = {RLIM_INFINITY, RLIM_INFINITY};
+             setrlimit(RLIMIT_FSIZE, &any);
+         },
+         true, false},
+        {"folder not writable", [] { fs::permissions(".", fs::perms(0555)); },
+         [] { fs::permissions(".", fs::perms(0755)); }, true, true},
     };
     const std::string old_file = "5\n6\n7\n8\n9\n";
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
-        fs::remove_all("data.txt.tmp");
+        if (r.root_can_write && geteuid() == 0) {
+            std::printf("%s: not tried, root writes anyway\n", r.name);
+            continue;
+        }
         write_file("data.txt", old_file);
-        r.block();
         game.level = 2;
         load_progress();
-        save_progress(10);
-        EXPECT_EQ(read_file("data.txt"), old_file);
+        game.save_failed = 0;
+        r.block();
+        std::string err = stderr_of([] { save_progress(10); });
+        r.unblock();
+        EXPECT_EQ(err.rfind("zamianka: cannot save the progress in data.txt: ", 0), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(game.save_failed, 1);
         EXPECT_EQ(game.progress[2], 10); // memory keeps the new value
-        EXPECT_EQ(fs::exists(fs::symlink_status("data.txt.tmp")), r.temp_left);
-        load_progress();
-        EXPECT_EQ(game.progress[2], 6); // until the old file is read back
+        EXPECT_TRUE(temporary_files().empty());
+        if (r.old_file) {
+            EXPECT_EQ(read_file("data.txt"), old_file);
+            load_progress();
+            EXPECT_EQ(game.progress[2], 6); // until the old file is read back
+        }
+        fs::remove_all("data.txt");
     }
-    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    EXPECT_EQ(game.save_failed, 1);
+}
+
+// What another game or another user left beside data.txt, or planted there, is
+// neither followed nor in the way: the save writes a temporary file of its own.
+TEST_F(progress, leftovers_beside_the_file_neither_stop_nor_steer_the_save)
+{
+    struct row { const char *name; void (*plant)(); };
+    const row rows[] = {
+        {"a leftover data.txt.tmp directory", [] { fs::create_directory("data.txt.tmp"); }},
+        {"a data.txt.tmp link to another file",
+         [] {
+             write_file("elsewhere", "keep\n");
+             fs::create_symlink("elsewhere", "data.txt.tmp");
+         }},
+        {"a data.txt.tmp of another user",
+         [] {
+             write_file("data.txt.tmp", "theirs\n");
+             fs::permissions("data.txt.tmp", fs::perms(0400));
+             if (geteuid() == 0 && chown("data.txt.tmp", 65534, 65534) != 0)
+                 std::perror("chown");
+         }},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        write_file("data.txt", "5\n6\n7\n8\n9\n");
+        r.plant();
+        game.level = 3;
+        load_progress();
+        game.save_failed = 0;
+        EXPECT_EQ(stderr_of([] { save_progress(8); }), "");
+        EXPECT_EQ(game.save_failed, 0);
+        EXPECT_EQ(read_file("data.txt"), std::string("5\n6\n8\n8\n9\n"));
+        EXPECT_EQ(temporary_files(), std::vector<std::string>{"data.txt.tmp"});
+        if (fs::exists("elsewhere")) {
+            EXPECT_EQ(read_file("elsewhere"), std::string("keep\n"));
+        }
+        fs::remove_all("data.txt.tmp");
+        fs::remove("elsewhere");
+    }
+}
+
+// Two games saving in one folder at the same time: every save lands whole.
+TEST_F(progress, two_games_in_one_folder_never_lose_each_others_saves)
+{
+    write_file("data.txt", "0\n0\n0\n0\n0\n");
+    pid_t other = fork();
+    game.level = other == 0 ? 1 : 2;
+    for (int k = 0; k < 300; k++) {
+        save_progress(k % 56 + 1);
+        std::optional<std::string> now = read_file("data.txt");
+        if (!now || std::count(now->begin(), now->end(), '\n') != 5)
+            game.save_failed = 1;
+    }
+    if (other == 0)
+        std::_Exit(game.save_failed);
+    int status = 0;
+    waitpid(other, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other game lost a save";
+    EXPECT_EQ(game.save_failed, 0);
+    EXPECT_TRUE(temporary_files().empty());
+}
+
+// A failed save is told on the screen at the next click wait, in one line at
+// the bottom, and only once.
+TEST_F(progress, failed_save_is_told_at_the_next_click_wait)
+{
+    harness_start_ticks(20);
+    mouse_b = 1; // every click wait ends at once
+    const int notice_colour = makecol(150, 20, 20), white = makecol(255, 255, 255);
+    // A solved picture whose save fails: the completion's waits show the notice.
+    fs::create_directory("data.txt");
+    game.level = 1;
+    game.tile_size = 180;
+    game.picture_no = 3;
+    game.tile_count = game.placed_count = 12;
+    load_picture(picture_path(1, 3));
+    std::string err = stderr_of([] { check_picture_done(); });
+    EXPECT_NE(err.find("cannot save the progress"), std::string::npos);
+    EXPECT_EQ(game.save_failed, 0);
+    int band = (600 - notice_top) * 800;
+    int marked = count_colour(screen, 0, notice_top, 800, 600 - notice_top, notice_colour);
+    int lettered = count_colour(screen, 0, notice_top, 800, 600 - notice_top, white);
+    EXPECT_GT(lettered, 300);
+    EXPECT_EQ(marked + lettered, band);
+    // Its width: the text fits the screen on one line.
+    EXPECT_LT(text_length(game.font_small, save_notice), 790);
+
+    // Told once: the next wait leaves the buffer as it is.
+    clear_to_color(game.buffer, makecol(0, 0, 0));
+    wait_for_click();
+    EXPECT_EQ(count_colour(game.buffer, 0, 0, 800, 600, 0), 800 * 600);
+    mouse_b = 0;
 }
 
 TEST_F(progress, stored_picture_gives_the_picture_number_and_the_slot)
