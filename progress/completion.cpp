@@ -58,7 +58,7 @@ void finish_level()
     save_progress(1);
     wait_for_click();
 
-    rectfill(game.thumb_sheet, 10, 5, 700, 30, makecol(0, 0, 0));
+    clear_sheet_header();
     textprintf_centre_ex(game.thumb_sheet, game.font_large, 400, 0, makecol(155, 155, 100), -1,
                          "Poniżej miniaturki wszystkich obrazków   ");
     blit(game.thumb_sheet, game.buffer, 0, 0, 20, 30, 760, 545);

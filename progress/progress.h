@@ -30,6 +30,9 @@ void load_round_picture();
 // Puts picture into its slot of thumb_sheet, redraws the sheet's captions and
 // grid, draws the picture counter and the level name into buffer.
 void add_thumbnail();
+// Blanks the sheet's header band, every row its texts can reach, so that no mark
+// of an earlier header shows through the next.
+void clear_sheet_header();
 // Rebuilds thumb_sheet from the picture files up to the level's progress,
 // showing the progress on the screen; clears level_changed.
 void rebuild_thumb_sheet();

@@ -4,7 +4,7 @@
 
 #include "app/game_state.h"
 
-enum { sheet_cols = 8, sheet_rows = 7, last_picture = 56 };
+enum { sheet_cols = 8, sheet_rows = 7, last_picture = 56, caption_y = 28 };
 
 // Scales picture into the next slot of the sheet, moving to the next row after
 // a full one.
@@ -17,6 +17,13 @@ static void put_picture_in_slot()
     stretch_blit(game.picture, game.thumb_sheet, 0, 0, 800, 600,
                  5 + 94 * game.thumb_col, 52 + 70 * game.thumb_row, 91, 67);
     game.thumb_col += 1;
+}
+
+void clear_sheet_header()
+{
+    // Down to the lowest row of the caption, drawn with font_small at row 28.
+    int bottom = caption_y + text_height(game.font_small) - 1;
+    rectfill(game.thumb_sheet, 0, 0, game.thumb_sheet->w - 1, bottom, makecol(0, 0, 0));
 }
 
 static const char *sheet_caption()
@@ -48,11 +55,11 @@ void add_thumbnail()
     BITMAP *sheet = game.thumb_sheet;
     put_picture_in_slot();
 
-    rectfill(sheet, 10, 5, 700, 30, makecol(0, 0, 0));
+    clear_sheet_header();
     textprintf_centre_ex(sheet, game.font_large, 400, 0, makecol(155, 155, 100), -1,
                          "Poniżej miniaturki ułożonych już obrazków");
     if (const char *caption = sheet_caption())
-        textprintf_centre_ex(sheet, game.font_small, 400, 28, makecol(66, 99, 99), -1, "%s", caption);
+        textprintf_centre_ex(sheet, game.font_small, 400, caption_y, makecol(66, 99, 99), -1, "%s", caption);
 
     // Every frame and number is redrawn, so slots not yet reached always show their number.
     int grid_colour = makecol(66, 99, 99);

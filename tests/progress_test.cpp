@@ -522,6 +522,12 @@ TEST_F(progress, round_screen_and_sheet_captions_follow_level_and_picture)
         if (r.caption)
             textprintf_centre_ex(header, game.font_small, 400, 28, makecol(66, 99, 99), -1, "%s", r.caption);
 
+        // The marks of the header before, as a level advance leaves them: the
+        // new header shows none of them.
+        textprintf_centre_ex(game.thumb_sheet, game.font_large, 400, 0, makecol(155, 155, 100), -1,
+                             "Poniżej miniaturki wszystkich obrazków   ");
+        textprintf_centre_ex(game.thumb_sheet, game.font_small, 400, 28, makecol(66, 99, 99), -1,
+                             "Poziom - BARDZO TRUDNY ");
         add_thumbnail();
         EXPECT_TRUE(same_pixels(game.buffer, 0, 0, expected, 0, 0, 800, 600)) << "round screen";
         EXPECT_TRUE(same_pixels(game.thumb_sheet, 0, 0, header, 0, 0, 800, 50)) << "sheet header";
@@ -658,7 +664,7 @@ TEST_F(progress, solved_picture_saves_advances_and_shows_what_it_should)
             }
 
             BITMAP *b = expected;
-            rectfill(sheet_before, 10, 5, 700, 30, makecol(0, 0, 0));
+            rectfill(sheet_before, 0, 0, 799, 28 + text_height(game.font_small) - 1, makecol(0, 0, 0));
             textprintf_centre_ex(sheet_before, game.font_large, 400, 0, makecol(155, 155, 100), -1,
                                  "Poniżej miniaturki wszystkich obrazków   ");
             blit(sheet_before, b, 0, 0, 20, 30, 760, 545);
