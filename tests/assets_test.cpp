@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "progress/progress.h"
 #include <loadpng.h>
 
 namespace {
@@ -37,9 +38,9 @@ const char *const game_texts[] = {
     "SPACE - siatka na obrazku",
     "F11 - zmiana wielkości okna gry",
     "/ na etapie układania /",
-    "Większość obrazków oraz sample użyte w grze zostało zapożyczone",
-    "z internetu. Ta fajna muzyczka to 'Hop Hop Hula' w wykonaniu",
-    "Karola Dyla a wersja instrumentalna nagrana przez Grajkowie.",
+    "Obrazki, dźwięki i muzyczkę tworzą programy, które są częścią tej gry:",
+    "obrazki są rysowane, a dźwięki i melodia syntetyzowane podczas jej",
+    "budowania. Napisy korzystają z czcionki Liberation Sans Bold.",
     "Można podstawić własne obrazki/zdjęcia - ważne by miały format 'jpg',",
     "wielkość 800x600 pixeli a nazwy w przedziale g1 do g56",
     "Na pewno?",
@@ -68,6 +69,7 @@ const char *const game_texts[] = {
     " BARDZO TRUDNY ",
     "Kolejny klik to gra od początku",
     "i wyższy poziom",
+    save_notice,
     "ĄĆĘŁŃÓŚŹŻąćęłńóśźż",
 };
 
@@ -182,7 +184,9 @@ TEST_F(data_files, texts_fit_the_places_they_are_drawn)
         {false, "Gra jest prosta, polega na zamianie wybranych elementów obrazka.", 90, none, 90, 737},
         {false, "Kliknąć na wybrane pole, najechać na pole docelowe i zwolnić klawisz.", 90, none, 90, 737},
         {false, "Po ułożeniu ostatniego obrazka samoczynnie zmienia się poziom gry.", 90, none, 90, 737},
-        {false, "Większość obrazków oraz sample użyte w grze zostało zapożyczone", 90, none, 90, 737},
+        {false, "Obrazki, dźwięki i muzyczkę tworzą programy, które są częścią tej gry:", 90, none, 90, 737},
+        {false, "obrazki są rysowane, a dźwięki i melodia syntetyzowane podczas jej", 90, none, 90, 737},
+        {false, "budowania. Napisy korzystają z czcionki Liberation Sans Bold.", 90, none, 90, 737},
         {false, "Można podstawić własne obrazki/zdjęcia - ważne by miały format 'jpg',", 90, none, 90, 737},
         {true, "LMB - menu, zamiana elementów, kolejna gra ", 150, none, 150, 737},
         {true, "SPACE - siatka na obrazku", 120, none, 120, 737},
@@ -210,6 +214,8 @@ TEST_F(data_files, texts_fit_the_places_they_are_drawn)
         {false, "WYJSCIE", none, 715, 671, 759},
         {false, " DLA NAJMŁODSZYCH ", none, 400, 95, 669},
         {false, " Podgląd obrazka ", none, 400, 300, 500},
+        // The notice of a failed save, one line across the screen.
+        {false, save_notice, none, 400, 0, 799},
     };
     for (const place &p : places) {
         const int w = text_length(p.large ? large : small, p.text);

@@ -407,8 +407,6 @@ TEST_F(progress, failed_save_is_told_at_the_next_click_wait)
     int lettered = count_colour(screen, 0, notice_top, 800, 600 - notice_top, white);
     EXPECT_GT(lettered, 300);
     EXPECT_EQ(marked + lettered, band);
-    // Its width: the text fits the screen on one line.
-    EXPECT_LT(text_length(game.font_small, save_notice), 790);
 
     // Told once: the next wait leaves the buffer as it is.
     clear_to_color(game.buffer, makecol(0, 0, 0));

@@ -749,3 +749,29 @@ TEST_F(screens, information_panel_stays_inside_its_frame)
     }
     destroy_bitmap(snapshot);
 }
+
+// Rows 11 to 13 of the panel give true credits: every picture, sound and the
+// tune come from the game's own programs, the letters from Liberation Sans Bold.
+TEST_F(screens, information_panel_credits_the_games_own_makers)
+{
+    BITMAP *snapshot = bar_snapshot();
+    bar_frame(snapshot, 60, 585, 1);
+    const char *credits[] = {
+        "Obrazki, dźwięki i muzyczkę tworzą programy, które są częścią tej gry:",
+        "obrazki są rysowane, a dźwięki i melodia syntetyzowane podczas jej",
+        "budowania. Napisy korzystają z czcionki Liberation Sans Bold.",
+    };
+    BITMAP *row = create_bitmap(640, 15);
+    for (int k = 0; k < 3; k++) {
+        SCOPED_TRACE(credits[k]);
+        clear_to_color(row, makecol(0, 0, 0));
+        textprintf_ex(row, game.font_small, 0, 0, makecol(20, 160, 160), -1, "%s", credits[k]);
+        int differ = 0;
+        for (int y = 0; y < row->h; y++)
+            for (int x = 0; x < row->w; x++)
+                differ += pixel(game.buffer, 90 + x, 355 + 15 * k + y) != pixel(row, x, y);
+        EXPECT_EQ(differ, 0);
+    }
+    destroy_bitmap(row);
+    destroy_bitmap(snapshot);
+}
