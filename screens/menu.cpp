@@ -66,9 +66,10 @@ void run_menu()
             for (const menu_entry &e : menu_entries) {
                 if (!pointer_on(e))
                     continue;
-                if (e.tile_size == 0)
-                    game.exit_pending = 1;
-                else
+                // The lit entry is what a click chooses: a level entry reached
+                // straight from the exit one (no dark gap lies between them) clears its request.
+                game.exit_pending = e.tile_size == 0;
+                if (e.tile_size != 0)
                     game.tile_size = e.tile_size;
                 draw_menu_background();
                 blit(game.menu_image, game.buffer, e.sheet_x, e.sheet_y, e.at_x, e.at_y, e.w, e.h);
