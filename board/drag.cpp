@@ -31,6 +31,11 @@ void handle_drag()
 
     draw_pick_highlight();
 
+    // A release outside the board puts the tile back: a swap happens only at a
+    // release over a cell, never later when the pointer comes back with no button held.
+    if (game.cur_mouse_b == 0 && game.drag_tile > 0 && !pointer_over_board())
+        game.drag_tile = 0;
+
     if (game.hover_cell > 0 && game.cur_mouse_b == 0 && game.drag_tile > 0 && pointer_over_board()) {
         int from = game.drag_from_cell;
         int to = game.drop_cell = game.hover_cell;

@@ -394,14 +394,35 @@ TEST(drag, what_picks_up_and_drops)
         EXPECT_EQ(game.drag_tile, p.picks ? game.board[10] : 0) << p.name;
     }
 
-    // With tile 10 held: releases that keep it, then one that drops it on cell 11.
+    // A release outside the board puts the held tile back: coming back over the
+    // board with no button held swaps nothing.
     struct release_case { const char *name; int x, y, buttons; };
-    const release_case releases[] = {
+    const release_case outside[] = {
         {"on the board's left column", 40, cy, 0}, {"on the board's top row", cx, 30, 0},
         {"below the board", cx, 570, 0},           {"right of the board", 760, cy, 0},
+    };
+    for (const release_case &r : outside) {
+        game.drag_tile = 0;
+        frame(cx, cy, 0);
+        frame(cx, cy, 1);
+        frame(centre_x(11), cy, 1);
+        ASSERT_EQ(game.drag_tile, 10) << r.name;
+        frame(r.x, r.y, r.buttons);
+        EXPECT_EQ(game.drag_tile, 0) << r.name;
+        frame(centre_x(11), cy, 0);
+        frame(centre_x(12), cy, 0);
+        EXPECT_EQ(game.board[10], 10) << r.name;
+        EXPECT_EQ(game.board[11], 11) << r.name;
+        EXPECT_EQ(game.move_count, 0) << r.name;
+    }
+
+    // With tile 10 held: what keeps it held, then a release that drops it on cell 11.
+    const release_case kept[] = {
         {"both buttons over a cell", centre_x(11), cy, 3}, {"left pressed again", centre_x(11), cy, 1},
     };
-    for (const release_case &r : releases) {
+    frame(cx, cy, 0);
+    frame(cx, cy, 1);
+    for (const release_case &r : kept) {
         frame(centre_x(11), cy, 1); // so that a cell is latched when the button goes up
         frame(r.x, r.y, r.buttons);
         EXPECT_EQ(game.drag_tile, 10) << r.name;
@@ -455,8 +476,7 @@ TEST(drag, highlight_marks_the_origin_while_left_is_held_over_the_board)
         {"dragged onto the top row", 300, 30, 1, false},
         {"both buttons", centre_x(30), centre_y(30), 3, false},
         {"right button", centre_x(30), centre_y(30), 2, false},
-        {"released off the board", 790, 300, 0, false},
-        {"pressed again over a cell", centre_x(40), centre_y(40), 1, true},
+        {"left again over a cell", centre_x(40), centre_y(40), 1, true},
     };
     int x0 = game.cell_x[from], y0 = game.cell_y[from], s = 90;
     for (const frame_case &f : frames) {
