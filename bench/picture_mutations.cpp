@@ -74,18 +74,13 @@ int main(int argc, char **argv)
     setenv("LSAN_OPTIONS", "exitcode=23", 0);
     harness_start();
     harness_enter_temp_dir();
-    std::vector<byte_string> seeds = {read_bytes("bajki/b1.jpg"), read_bytes("grafika/g1.jpg")};
-    rgb_pixels photo = sample_photo(640, 480);
-    jpeg_layout camera, progressive, ink, grey;
-    camera.subsampled = true;
-    camera.orientation = 6;
-    progressive.progressive = progressive.subsampled = true;
-    ink.cmyk = ink.adobe_inverted = true;
-    grey.grey = true;
-    for (const jpeg_layout &l : {camera, progressive, ink, grey})
-        seeds.push_back(encode_jpeg(photo, l));
-    seeds.push_back(encode_jpeg(decode_jpeg(seeds[0]), progressive));
-    seeds.push_back(encode_png(photo));
+    std::vector<byte_string> seeds = photo_of_every_kind(sample_photo(640, 480));
+    byte_string b1 = read_bytes("bajki/b1.jpg");
+    seeds.push_back(b1);
+    seeds.push_back(read_bytes("grafika/g1.jpg"));
+    jpeg_layout progressive;
+    progressive.progressive = true;
+    seeds.push_back(encode_jpeg(decode_jpeg(b1), progressive));
 
     auto start = std::chrono::steady_clock::now();
     outcome o;

@@ -241,20 +241,13 @@ TEST(hostile_pictures, a_corpus_of_damaged_files_never_harms_the_loader)
 {
     harness_start();
     harness_enter_temp_dir();
-    rgb_pixels photo = sample_photo(96, 72);
-    jpeg_layout camera, progressive, ink, grey;
-    camera.subsampled = true;
-    camera.orientation = 6;
-    progressive.progressive = progressive.subsampled = true;
-    ink.cmyk = ink.adobe_inverted = true;
-    grey.grey = grey.progressive = true;
-    const bytes seeds[] = {encode_jpeg(photo, camera), encode_jpeg(photo, progressive), encode_jpeg(photo, ink),
-                           encode_jpeg(photo, grey), encode_png(photo), read_file("bajki/b1.jpg")};
+    std::vector<bytes> seeds = photo_of_every_kind(sample_photo(96, 72));
+    seeds.push_back(read_file("bajki/b1.jpg"));
     unsigned long long random = 13;
     int read = 0, files = 0;
     for (const bytes &seed : seeds)
         for (int k = 0; k < 60; k++, files++) {
-            SCOPED_TRACE("seed " + std::to_string(&seed - seeds) + ", damage " + std::to_string(k));
+            SCOPED_TRACE("seed " + std::to_string(&seed - seeds.data()) + ", damage " + std::to_string(k));
             write_file("damaged.jpg", mutated(seed, random));
             testing::internal::CaptureStderr();
             load_picture("damaged.jpg");

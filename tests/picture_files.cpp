@@ -106,6 +106,18 @@ byte_string encode_png(const rgb_pixels &p)
     return data;
 }
 
+std::vector<byte_string> photo_of_every_kind(const rgb_pixels &p)
+{
+    jpeg_layout phone, progressive, ink, grey;
+    phone.subsampled = true;
+    phone.orientation = 6;
+    progressive.progressive = progressive.subsampled = true;
+    ink.cmyk = ink.adobe_inverted = true;
+    grey.grey = grey.progressive = true;
+    return {encode_jpeg(p, phone), encode_jpeg(p, progressive), encode_jpeg(p, ink), encode_jpeg(p, grey),
+            encode_png(p)};
+}
+
 rgb_pixels sample_photo(int w, int h)
 {
     rgb_pixels p;

@@ -29,6 +29,11 @@ byte_string encode_jpeg(const rgb_pixels &p, const jpeg_layout &layout);
 // Encodes the pixels as an 8-bit RGB PNG.
 byte_string encode_png(const rgb_pixels &p);
 
+// The photo as a phone (4:2:0, EXIF orientation 6), a progressive encoder, a
+// printer (Adobe's inverted CMYK), a greyscale progressive encoder and a PNG
+// writer would store it: seeds for damaged copies.
+std::vector<byte_string> photo_of_every_kind(const rgb_pixels &p);
+
 // A photo-like test picture: smooth shading with a distinct block of colour in
 // each corner region, so that a picture shown shifted, turned or mirrored shows it.
 rgb_pixels sample_photo(int w, int h);
