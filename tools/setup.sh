@@ -17,7 +17,8 @@ esac
 play_packages=(
   cmake make g++ pkg-config
   liballegro4-dev libloadpng4-dev libjpgalleg4-dev libsdl2-dev libsdl2-mixer-dev
-  libcairo2-dev libfreetype-dev libvorbis-dev libjpeg62-turbo-dev
+  libjpeg62-turbo-dev libpng-dev
+  libcairo2-dev libfreetype-dev libvorbis-dev
   fontconfig fonts-liberation fonts-dejavu-core
 )
 # The tests and benchmarks on top: GoogleTest and Google Benchmark, a private X
