@@ -68,7 +68,7 @@ using namespace grafika;
 void draw_grafika(cairo_t *cr, int n)
 {
     static void (*const pictures[pictures_per_set])(cairo_t *) = {
-        town_harbour, glass_voronoi, nature_songbirds, pattern_islamic_eight,
+        town_harbour, roofs_from_above, nature_songbirds, pattern_islamic_eight,
         space_nebula, nature_poppy_field, julia_galaxy, kitchen_dresser,
         land_lake_reflection, pattern_truchet_arcs, space_ringed_planet, nature_sunflower,
         library_shelves, glass_rose_window, canal_night, pattern_kaleidoscope,

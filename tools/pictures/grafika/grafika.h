@@ -82,7 +82,6 @@ void land_autumn_forest(cairo_t *cr);
 void land_great_wave(cairo_t *cr);
 void land_rice_terraces(cairo_t *cr);
 
-void glass_voronoi(cairo_t *cr);
 void glass_rose_window(cairo_t *cr);
 void mosaic_hexagons(cairo_t *cr);
 void mosaic_low_poly(cairo_t *cr);
@@ -113,6 +112,7 @@ void canal_night(cairo_t *cr);
 void coral_reef(cairo_t *cr);
 void sea_chart(cairo_t *cr);
 void kitchen_dresser(cairo_t *cr);
+void roofs_from_above(cairo_t *cr);
 
 void nature_honeycomb(cairo_t *cr);
 void nature_poppy_field(cairo_t *cr);

@@ -186,16 +186,6 @@ void terraces_base(cairo_t *cr)
 }
 
 
-void sunburst_base(cairo_t *cr)
-{
-    shade_pixels(cr, [](int x, int y) {
-        double dx = x - 400, dy = y - 640, a = std::atan2(dy, dx), d = std::hypot(dx, dy);
-        double ray = 0.5 + 0.5 * std::cos(a * 18);
-        return hsv_hex(d * 0.45 + 30 * ray, 0.6 + 0.35 * ray, 0.6 + 0.4 * (0.5 + 0.5 * std::sin(d / 35)));
-    });
-    disc(cr, 400, 600, 140, 0xfff2a0, 0xffb030);
-}
-
 void rose_window_base(cairo_t *cr)
 {
     shade_pixels(cr, [](int x, int y) {
@@ -300,7 +290,6 @@ SCENE(land_dunes, dunes_base, render_dabs(cr, base, 12, 104, 0.32, 0.6))
 SCENE(land_autumn_forest, forest_base, render_tesserae(cr, base, 12, 105, 0.32, 0x2c241c))
 SCENE(land_great_wave, wave_base, render_glass(cr, base, 20, 106, 0.3, 0x202a3a, 1.6))
 SCENE(land_rice_terraces, terraces_base, render_dabs(cr, base, 12, 109, 0.32, 0.8))
-SCENE(glass_voronoi, sunburst_base, render_glass(cr, base, 30, 111, 0.3, 0x181410, 2.6))
 SCENE(glass_rose_window, rose_window_base, render_glass(cr, base, 19, 112, 0.28, 0x101018, 2.0))
 SCENE(mosaic_hexagons, rose_base, render_hexagons(cr, base, 11, 114, 0.3, 0x141414))
 SCENE(mosaic_low_poly, volcano_base, render_triangles(cr, base, 17, 115, 0.4))

@@ -659,3 +659,329 @@ void canal_night(cairo_t *cr)
 }
 
 } // namespace grafika
+
+namespace grafika {
+namespace {
+
+// Cobbles over a whole rectangle: small setts in rows, each its own shade.
+void cobbles(cairo_t *cr, double x0, double y0, double x1, double y1, uint32_t stone, pic_rng &r)
+{
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    set_hex(cr, scale_hex(stone, 0.55));
+    cairo_fill(cr);
+    for (double y = y0; y < y1; y += 5)
+        for (double x = x0 - rng_real(r, 0, 5); x < x1; x += 5.5) {
+            path_rounded_rect(cr, x + 0.5, y + 0.5, 4.5, 4, 1.5);
+            set_hex(cr, mix_hex(stone, rng_int(r, 0, 2) ? 0xf0e4d0 : 0x302820, rng_real(r, 0, 0.35)));
+            cairo_fill(cr);
+        }
+}
+
+// A pitched roof seen from above over x, y, w, h; the ridge runs along the
+// longer side unless `turned`. The half facing the low morning sun (top or
+// left) is lit, the other in shade; tiles in rows, moss and soot where
+// the noise says, chimneys and skylights where the house has them.
+void roof_from_above(cairo_t *cr, double x, double y, double w, double h, bool turned, uint32_t colour, pic_rng &r)
+{
+    // Its shadow on whatever lies to the lower right.
+    cairo_rectangle(cr, x + 5, y + 5, w, h);
+    set_hex(cr, 0x101018, 0.45);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    double len = w, depth = h;
+    if (turned) {
+        // Ridge top to bottom: draw as if it ran across, turned a quarter.
+        cairo_translate(cr, w, 0);
+        cairo_rotate(cr, M_PI / 2);
+        len = h;
+        depth = w;
+    }
+    uint32_t seed = rng_next(r);
+    for (int half = 0; half < 2; half++) {
+        double k = half == 0 ? (turned ? 0.78 : 1.12) : (turned ? 1.05 : 0.72);
+        double top = half * depth / 2;
+        cairo_rectangle(cr, 0, top, len, depth / 2);
+        set_hex(cr, scale_hex(colour, k * 0.8));
+        cairo_fill(cr);
+        for (double ty = top; ty < top + depth / 2 - 0.5; ty += 4.5) {
+            double off = (int)(ty / 4.5) % 2 ? 3 : 0;
+            for (double tx = -off; tx < len; tx += 6) {
+                double l = std::fmax(0.0, tx), rr = std::fmin(len, tx + 5.4);
+                if (rr <= l)
+                    continue;
+                double wx = x + (turned ? w - ty : tx), wy = y + (turned ? tx : ty);
+                double moss = fractal_noise(wx / 30.0, wy / 30.0, 3, seed & 0xffff);
+                uint32_t c = scale_hex(colour, k * rng_real(r, 0.9, 1.08));
+                if (moss > 0.3)
+                    c = mix_hex(c, 0x5a6a30, std::fmin(0.6, (moss - 0.3) * 1.8));
+                else if (moss < -0.45)
+                    c = mix_hex(c, 0x2a2420, std::fmin(0.5, (-0.45 - moss) * 1.6));
+                path_rounded_rect(cr, l, ty + (half == 0 ? 0 : 0.6), rr - l, 4, 1.6);
+                set_hex(cr, c);
+                cairo_fill(cr);
+            }
+        }
+    }
+    // The ridge tiles and the eaves.
+    cairo_rectangle(cr, 0, depth / 2 - 1.5, len, 3);
+    set_hex(cr, scale_hex(colour, 0.55));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0.5, 0.5, len - 1, depth - 1);
+    set_hex(cr, 0x201810, 0.7);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    // Skylights on the lit side.
+    int lights = rng_int(r, 0, 2);
+    for (int i = 0; i < lights; i++) {
+        double sx = rng_real(r, 4, std::fmax(5.0, len - 14)), sy = rng_real(r, 4, std::fmax(5.0, depth / 2 - 12));
+        cairo_rectangle(cr, sx, sy, 9, 7);
+        set_hex(cr, 0xe8e4d8);
+        cairo_fill(cr);
+        cairo_rectangle(cr, sx + 1.2, sy + 1.2, 6.6, 4.6);
+        set_hex(cr, mix_hex(0x2a4a6a, 0x9ac0e0, rng_real(r, 0, 0.6)));
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    // Chimneys straddle or stand near the ridge; their shadow falls with the roof's.
+    int chimneys = rng_int(r, 0, 2);
+    for (int i = 0; i < chimneys; i++) {
+        double cx = turned ? x + w / 2 + rng_real(r, -6, 2) : x + rng_real(r, 4, std::fmax(5.0, w - 12));
+        double cy = turned ? y + rng_real(r, 4, std::fmax(5.0, h - 12)) : y + h / 2 + rng_real(r, -6, 2);
+        cairo_rectangle(cr, cx + 3, cy + 3, 8, 8);
+        set_hex(cr, 0x101018, 0.5);
+        cairo_fill(cr);
+        cairo_rectangle(cr, cx, cy, 8, 8);
+        fill_outlined(cr, rng_int(r, 0, 1) ? 0xb8603a : 0xd8d0c0, 0x2a2018, 1);
+        cairo_rectangle(cr, cx + 2, cy + 2, 4, 4);
+        set_hex(cr, 0x181410);
+        cairo_fill(cr);
+    }
+}
+
+// A tree crown from above: a leafy disc lit from the top left, shadow below right.
+void crown(cairo_t *cr, double x, double y, double rad, double hue, pic_rng &r)
+{
+    path_ellipse(cr, x + rad * 0.35, y + rad * 0.35, rad, rad);
+    set_hex(cr, 0x0c140c, 0.45);
+    cairo_fill(cr);
+    for (int i = 0; i < 14; i++) {
+        double a = rng_real(r, 0, 2 * M_PI), d = rng_real(r, 0, rad * 0.6), s = rad * rng_real(r, 0.3, 0.5);
+        double px = x + std::cos(a) * d, py = y + std::sin(a) * d;
+        double lit = 0.5 - 0.5 * (std::cos(a) + std::sin(a)) * d / rad;
+        path_ellipse(cr, px, py, s, s);
+        set_hex(cr, hsv_hex(hue + rng_real(r, -8, 8), 0.6, 0.3 + 0.4 * lit));
+        cairo_fill(cr);
+    }
+}
+
+// A market or café umbrella from above: coloured gores round a centre.
+void umbrella(cairo_t *cr, double x, double y, double rad, uint32_t a, uint32_t b)
+{
+    path_ellipse(cr, x + 4, y + 4, rad, rad);
+    set_hex(cr, 0x101018, 0.45);
+    cairo_fill(cr);
+    for (int g = 0; g < 8; g++) {
+        cairo_move_to(cr, x, y);
+        cairo_arc(cr, x, y, rad, g * M_PI / 4, (g + 1) * M_PI / 4);
+        cairo_close_path(cr);
+        set_hex(cr, scale_hex(g % 2 ? a : b, 0.8 + 0.25 * std::cos(g * M_PI / 4 + M_PI * 1.25 + 0.4)));
+        cairo_fill(cr);
+    }
+    path_ellipse(cr, x, y, 1.5, 1.5);
+    set_hex(cr, 0x303030);
+    cairo_fill(cr);
+}
+
+// A market stall from above: a striped awning, crates of produce peeping out in front.
+void stall(cairo_t *cr, double x, double y, uint32_t colour, pic_rng &r)
+{
+    cairo_rectangle(cr, x + 3, y + 3, 20, 13);
+    set_hex(cr, 0x101018, 0.45);
+    cairo_fill(cr);
+    for (int k = 0; k < 4; k++) {
+        cairo_rectangle(cr, x + k * 5, y, 5, 13);
+        set_hex(cr, k % 2 ? 0xf4f0e6 : colour);
+        cairo_fill(cr);
+    }
+    for (int k = 0; k < 3; k++) {
+        cairo_rectangle(cr, x + 1 + k * 6.5, y + 13, 5.5, 4);
+        set_hex(cr, hsv_hex(rng_real(r, 0, 120), 0.8, rng_real(r, 0.7, 1)));
+        cairo_fill(cr);
+    }
+}
+
+// Someone walking, from above: shoulders in their coat and a head.
+void walker(cairo_t *cr, double x, double y, pic_rng &r)
+{
+    path_ellipse(cr, x + 3, y + 3, 4, 2.6);
+    set_hex(cr, 0x101018, 0.4);
+    cairo_fill(cr);
+    path_ellipse(cr, x, y, 4, 2.6);
+    set_hex(cr, hsv_hex(rng_real(r, 0, 360), rng_real(r, 0.4, 0.9), rng_real(r, 0.4, 0.95)));
+    cairo_fill(cr);
+    path_ellipse(cr, x, y, 1.8, 1.8);
+    set_hex(cr, rng_int(r, 0, 2) ? 0x3a2818 : 0xd8b060);
+    cairo_fill(cr);
+}
+
+uint32_t roof_colour(pic_rng &r)
+{
+    int kind = rng_int(r, 0, 9);
+    if (kind < 6)
+        return hsv_hex(rng_real(r, 6, 30), rng_real(r, 0.5, 0.8), rng_real(r, 0.6, 0.95));
+    if (kind < 8)
+        return hsv_hex(rng_real(r, 200, 230), rng_real(r, 0.1, 0.3), rng_real(r, 0.4, 0.6));
+    if (kind < 9)
+        return hsv_hex(rng_real(r, 150, 175), rng_real(r, 0.3, 0.45), rng_real(r, 0.55, 0.7));
+    return hsv_hex(rng_real(r, 35, 45), rng_real(r, 0.3, 0.5), rng_real(r, 0.7, 0.85));
+}
+
+// A line of houses filling from..to along a street, `depth` deep from `side`:
+// across (a row, from..to in x) or down (a column, in y). Each house is as
+// long as it likes up to `longest`; its ridge runs along its longer side.
+void house_line(cairo_t *cr, double from, double to, double side, double depth, bool across, double longest, pic_rng &r)
+{
+    double at = from;
+    while (at < to - 8) {
+        double len = std::fmin(to - at, rng_real(r, 26, longest));
+        if (to - at - len < 20)
+            len = to - at;
+        double wobble = rng_real(r, -1, 1);
+        if (across)
+            roof_from_above(cr, at, side + wobble, len, depth, len < depth, roof_colour(r), r);
+        else
+            roof_from_above(cr, side + wobble, at, depth, len, len > depth, roof_colour(r), r);
+        at += len;
+    }
+}
+
+// A town block: a ring of houses round a yard of gardens and trees.
+void town_block(cairo_t *cr, double x0, double y0, double x1, double y1, pic_rng &r)
+{
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    set_hex(cr, 0x5a7a3a);
+    cairo_fill(cr);
+    // Yards: lawns, vegetable and flower beds, paved corners, sheds, trees.
+    for (double gy = y0; gy < y1; gy += rng_real(r, 12, 22))
+        for (double gx = x0 + rng_real(r, -10, 0); gx < x1; gx += rng_real(r, 10, 28)) {
+            int kind = rng_int(r, 0, 4);
+            double pw = rng_real(r, 10, 26), ph = rng_real(r, 10, 20);
+            cairo_rectangle(cr, gx + 1, gy + 1, pw, ph);
+            set_hex(cr, kind == 0   ? hsv_hex(rng_real(r, 70, 115), 0.55, rng_real(r, 0.4, 0.7))
+                        : kind == 1 ? hsv_hex(rng_real(r, 22, 35), 0.5, rng_real(r, 0.3, 0.5))
+                        : kind == 2 ? hsv_hex(rng_real(r, 95, 130), 0.6, rng_real(r, 0.3, 0.5))
+                        : kind == 3 ? hsv_hex(35, 0.12, rng_real(r, 0.55, 0.8))
+                                    : hsv_hex(rng_real(r, 100, 120), 0.5, 0.35));
+            cairo_fill(cr);
+            if (kind == 1 || kind == 4) {
+                double hue = rng_real(r, 0, 360);
+                for (double py = gy + 3.5; py < gy + ph - 1; py += 4.5)
+                    for (double px = gx + 3.5; px < gx + pw - 1; px += 4) {
+                        path_ellipse(cr, px, py, 1.8, 1.8);
+                        set_hex(cr, kind == 1 ? hsv_hex(rng_real(r, 90, 130), 0.7, 0.6)
+                                              : hsv_hex(hue + rng_real(r, -20, 20), 0.6, 0.85));
+                        cairo_fill(cr);
+                    }
+            }
+        }
+    double depth = std::fmin(52.0, (y1 - y0) / 2 - 6);
+    if (y1 - y0 > 2 * depth + 20) {
+        for (int k = 0; k < 3; k++)
+            roof_from_above(cr, rng_real(r, x0 + depth, x1 - depth - 30), rng_real(r, y0 + depth, y1 - depth - 24),
+                            rng_real(r, 18, 30), rng_real(r, 14, 22), false, roof_colour(r), r);
+        for (int k = 0; k < (int)((x1 - x0) * (y1 - y0) / 2600); k++)
+            crown(cr, rng_real(r, x0 + depth, x1 - depth), rng_real(r, y0 + depth, y1 - depth), rng_real(r, 7, 17),
+                  rng_real(r, 60, 130), r);
+    }
+    house_line(cr, x0, x1, y0, depth, true, 70, r);
+    house_line(cr, x0, x1, y1 - depth, depth, true, 70, r);
+    if (y1 - y0 > 2 * depth + 20) {
+        house_line(cr, y0 + depth, y1 - depth, x0, rng_real(r, 36, 48), false, 60, r);
+        house_line(cr, y0 + depth, y1 - depth, x1 - rng_real(r, 36, 48), 42, false, 60, r);
+    }
+}
+
+} // namespace
+
+void roofs_from_above(cairo_t *cr)
+{
+    pic_rng r = rng_make(2201);
+    cobbles(cr, 0, 0, 800, 600, 0xb0a490, r);
+    // Walkers along the streets and across the square, drawn under the
+    // umbrellas and the roofs' eaves.
+    const double across[] = {176, 196, 408, 430}, down[] = {286, 308, 596, 616};
+    for (int i = 0; i < 28; i++) {
+        // Cars parked along the kerbs, nose to tail in places.
+        bool along = i < 18;
+        int s = (i % 2) * 2;
+        double len = rng_real(r, 15, 19), cx = rng_real(r, 0, 780), cy = rng_real(r, 0, 580);
+        double x = along ? cx : (i % 4 < 2 ? down[s] + 2 : down[s + 1] - 10);
+        double y = along ? (i % 4 < 2 ? across[s] + 2 : across[s + 1] - 10) : cy;
+        double w = along ? len : 8, h = along ? 8 : len;
+        if (x > 300 && x < 600 && y > 190 && y < 420)
+            continue;
+        path_rounded_rect(cr, x + 2, y + 2, w, h, 3);
+        set_hex(cr, 0x101018, 0.45);
+        cairo_fill(cr);
+        uint32_t paint = hsv_hex(rng_real(r, 0, 360), rng_real(r, 0.2, 0.85), rng_real(r, 0.35, 0.95));
+        path_rounded_rect(cr, x, y, w, h, 3);
+        fill_outlined(cr, paint, 0x202020, 0.8);
+        cairo_rectangle(cr, along ? x + w * 0.3 : x + 1.5, along ? y + 1.5 : y + h * 0.3, along ? w * 0.4 : 5,
+                        along ? 5 : h * 0.4);
+        set_hex(cr, mix_hex(paint, 0x182028, 0.6));
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 110; i++) {
+        bool along = rng_int(r, 0, 1);
+        int s = rng_int(r, 0, 1) * 2;
+        if (along)
+            walker(cr, rng_real(r, 0, 800), rng_real(r, across[s] + 4, across[s + 1] - 4), r);
+        else
+            walker(cr, rng_real(r, down[s] + 4, down[s + 1] - 4), rng_real(r, 0, 600), r);
+    }
+    const double cols[4] = {-30, 286, 596, 830}, rows[4] = {-30, 176, 430, 630};
+    const double lefts[3] = {-30, 308, 616}, tops[3] = {-30, 196, 430};
+    for (int bx = 0; bx < 3; bx++)
+        for (int by = 0; by < 3; by++) {
+            double x0 = lefts[bx], x1 = cols[bx + 1], y0 = tops[by], y1 = by < 2 ? rows[by + 1] - (by == 1 ? 22 : 0) : 630;
+            if (bx == 1 && by == 1) {
+                // The market square: a fountain, stalls under umbrellas, and
+                // a row of houses down its east side.
+                for (int i = 0; i < 40; i++)
+                    walker(cr, rng_real(r, 314, 470), rng_real(r, 200, 402), r);
+                path_ellipse(cr, 385, 300, 28, 28);
+                fill_outlined(cr, 0xd8d0c0, 0x6a6050, 2);
+                path_ellipse(cr, 385, 300, 22, 22);
+                set_hex(cr, 0x3a7a9a);
+                cairo_fill(cr);
+                for (int k = 0; k < 16; k++) {
+                    cairo_move_to(cr, 385, 300);
+                    cairo_line_to(cr, 385 + 18 * std::cos(k * M_PI / 8), 300 + 18 * std::sin(k * M_PI / 8));
+                }
+                set_hex(cr, 0xe8f4ff);
+                cairo_set_line_width(cr, 1.4);
+                cairo_stroke(cr);
+                path_ellipse(cr, 385, 300, 6, 6);
+                fill_outlined(cr, 0xe8e0d0, 0x6a6050, 1.5);
+                static const uint32_t cloth[][2] = {{0xd83a2a, 0xf4f0e6}, {0x2a6ab0, 0xf4f0e6}, {0x2a8a4a, 0xf0d040},
+                                                    {0xe8a020, 0xf4f0e6}, {0x8a3a9a, 0xf0c0d0}, {0xd0402a, 0xf0d040}};
+                const double spots[][2] = {{330, 222}, {368, 230}, {440, 224}, {330, 262}, {440, 270}, {328, 320},
+                                           {440, 330}, {340, 372}, {380, 382}, {428, 378}, {410, 250}, {352, 346}};
+                for (int k = 0; k < 12; k++)
+                    umbrella(cr, spots[k][0], spots[k][1], rng_real(r, 11, 16), cloth[k % 6][0], cloth[k % 6][1]);
+                for (int k = 0; k < 14; k++)
+                    stall(cr, 314 + (k % 7) * 22, k < 7 ? 200 : 392, cloth[(k * 5) % 6][0], r);
+                house_line(cr, 196, 408, 478, 60, false, 60, r);
+                house_line(cr, 196, 408, 538, 58, false, 60, r);
+                continue;
+            }
+            town_block(cr, x0, y0, x1, y1, r);
+        }
+    // Trees along the widest street.
+    for (double x = 20; x < 800; x += rng_real(r, 60, 90))
+        if (x < 280 || x > 620)
+            crown(cr, x, 419 + rng_real(r, -2, 2), rng_real(r, 9, 12), rng_real(r, 85, 120), r);
+}
+
+} // namespace grafika
