@@ -71,7 +71,7 @@ void draw_grafika(cairo_t *cr, int n)
         town_harbour, roofs_from_above, nature_songbirds, pattern_islamic_eight,
         space_nebula, nature_poppy_field, julia_galaxy, kitchen_dresser,
         land_lake_reflection, pattern_truchet_arcs, space_ringed_planet, nature_sunflower,
-        library_shelves, glass_rose_window, canal_night, pattern_kaleidoscope,
+        library_shelves, greenhouse, canal_night, pattern_kaleidoscope,
         newton_cubic, nature_butterflies, land_dunes, pattern_op_rings,
         clockwork, mosaic_hexagons, space_galaxy, pattern_azulejos,
         land_autumn_forest, mandel_spiral, pattern_weave, nature_mandala_flower,

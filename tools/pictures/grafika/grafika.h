@@ -82,7 +82,6 @@ void land_autumn_forest(cairo_t *cr);
 void land_great_wave(cairo_t *cr);
 void land_rice_terraces(cairo_t *cr);
 
-void glass_rose_window(cairo_t *cr);
 void mosaic_hexagons(cairo_t *cr);
 void mosaic_low_poly(cairo_t *cr);
 void paint_lighthouse(cairo_t *cr);
@@ -122,5 +121,6 @@ void nature_butterflies(cairo_t *cr);
 void nature_pebbles(cairo_t *cr);
 void nature_autumn_leaves(cairo_t *cr);
 void nature_songbirds(cairo_t *cr);
+void greenhouse(cairo_t *cr);
 
 } // namespace grafika

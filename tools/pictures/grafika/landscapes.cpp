@@ -186,17 +186,6 @@ void terraces_base(cairo_t *cr)
 }
 
 
-void rose_window_base(cairo_t *cr)
-{
-    shade_pixels(cr, [](int x, int y) {
-        double dx = x - 400, dy = y - 300, a = std::atan2(dy, dx), d = std::hypot(dx, dy);
-        double petal = std::fabs(std::cos(a * 8 + (d < 150 ? 0 : M_PI / 16)));
-        double ring = std::floor(d / 46);
-        double hue = ring * 47 + (petal > 0.6 ? 180 : 0) + a * 5;
-        return hsv_hex(hue, 0.85, d > 330 ? 0.35 + 0.2 * std::sin(x / 17.0) * std::sin(y / 17.0) : 0.55 + 0.45 * petal);
-    });
-}
-
 void rose_base(cairo_t *cr)
 {
     shade_pixels(cr, [](int x, int y) {
@@ -290,7 +279,6 @@ SCENE(land_dunes, dunes_base, render_dabs(cr, base, 12, 104, 0.32, 0.6))
 SCENE(land_autumn_forest, forest_base, render_tesserae(cr, base, 12, 105, 0.32, 0x2c241c))
 SCENE(land_great_wave, wave_base, render_glass(cr, base, 20, 106, 0.3, 0x202a3a, 1.6))
 SCENE(land_rice_terraces, terraces_base, render_dabs(cr, base, 12, 109, 0.32, 0.8))
-SCENE(glass_rose_window, rose_window_base, render_glass(cr, base, 19, 112, 0.28, 0x101018, 2.0))
 SCENE(mosaic_hexagons, rose_base, render_hexagons(cr, base, 11, 114, 0.3, 0x141414))
 SCENE(mosaic_low_poly, volcano_base, render_triangles(cr, base, 17, 115, 0.4))
 SCENE(paint_lighthouse, lighthouse_base, render_dabs(cr, base, 10, 116, 0.42, 0.7))

@@ -1,6 +1,7 @@
 // Nature up close: a honeycomb, a meadow of poppies, a sunflower, a mandala
-// flower, butterflies, pebbles and autumn leaves. Each is packed with many
-// objects of their own shape, size and colour.
+// flower, butterflies, pebbles, autumn leaves, songbirds and a greenhouse
+// shelf of potted plants. Each is packed with many objects of their own
+// shape, size and colour.
 #include "grafika.h"
 #include <cmath>
 #include <vector>
@@ -385,6 +386,231 @@ void nature_songbirds(cairo_t *cr)
     }
     for (size_t k = 0; k < perches.size(); k += 2)
         songbird(cr, perches[k].x, perches[k].y, rng_real(r, 44, 64), rng_int(r, 0, 1), bird_kind(rng_int(r, 0, 6)));
+}
+
+namespace {
+
+// A flower pot standing on `base`, centred on x: terracotta or glazed, with
+// its rim and the light on its left side.
+void flower_pot(cairo_t *cr, double x, double base, double w, double h, uint32_t clay, pic_rng &r)
+{
+    double pts[8] = {x - w / 2, base - h, x + w / 2, base - h, x + w * 0.36, base, x - w * 0.36, base};
+    path_polygon(cr, pts, 4);
+    cairo_pattern_t *p = cairo_pattern_create_linear(x - w / 2, 0, x + w / 2, 0);
+    add_stop(p, 0, clay, 0.8);
+    add_stop(p, 0.3, clay, 1.15);
+    add_stop(p, 1, clay, 0.6);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    set_hex(cr, scale_hex(clay, 0.4));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    // Painted bands, dots or a zigzag, in a colour of its own.
+    uint32_t paint = hsv_hex(rng_real(r, 0, 360), rng_real(r, 0.3, 0.8), rng_real(r, 0.5, 1));
+    int motif = rng_int(r, 0, 3);
+    for (double y = base - h * 0.7; y < base - 4; y += h * 0.22) {
+        double half = w / 2 - (y - base + h) / h * w * 0.14 - 2;
+        if (motif == 0) {
+            cairo_rectangle(cr, x - half, y, 2 * half, h * 0.08);
+            set_hex(cr, paint);
+            cairo_fill(cr);
+        } else if (motif == 1) {
+            for (double dx = -half + 4; dx < half - 2; dx += 7) {
+                cairo_arc(cr, x + dx, y + 2, 2, 0, 2 * M_PI);
+                set_hex(cr, paint);
+                cairo_fill(cr);
+            }
+        } else if (motif == 2) {
+            for (double dx = -half; dx < half - 5; dx += 6) {
+                cairo_move_to(cr, x + dx, y + 4);
+                cairo_line_to(cr, x + dx + 3, y);
+                cairo_line_to(cr, x + dx + 6, y + 4);
+            }
+            set_hex(cr, paint);
+            cairo_set_line_width(cr, 1.6);
+            cairo_stroke(cr);
+        } else {
+            // Old clay, whitened by lime in patches.
+            path_ellipse(cr, x + rng_real(r, -half, half) * 0.7, y + 3, rng_real(r, 3, 8), rng_real(r, 2, 5));
+            set_hex(cr, 0xf0ece0, 0.5);
+            cairo_fill(cr);
+        }
+    }
+    cairo_rectangle(cr, x - w / 2 - 2, base - h - 2, w + 4, h * 0.2 + 2);
+    fill_outlined(cr, scale_hex(clay, 1.05), scale_hex(clay, 0.4), 1);
+}
+
+// One potted plant of the given kind, its pot standing on `base`.
+void potted_plant(cairo_t *cr, int kind, double x, double base, double s, pic_rng &r)
+{
+    static const uint32_t clays[] = {0xc0643a, 0xb85a34, 0xd07a4a, 0x2a5a9a, 0xe8e4d8, 0x3a7a5a, 0xa04a2a, 0xd8a040};
+    uint32_t clay = scale_hex(mix_hex(clays[rng_int(r, 0, 7)], hsv_hex(rng_real(r, 0, 360), 0.6, 0.8), rng_real(r, 0, 0.35)),
+                              rng_real(r, 0.7, 1.2));
+    double pw = s * 0.55, ph = s * 0.45, top = base - ph;
+    switch (kind) {
+    case 0: { // a round cactus with its ribs, spines and a pink flower
+        double rad = s * 0.3;
+        path_ellipse(cr, x, top - rad * 0.8, rad, rad);
+        uint32_t body = hsv_hex(rng_real(r, 95, 130), 0.55, 0.55);
+        cairo_pattern_t *p = cairo_pattern_create_radial(x - rad * 0.4, top - rad * 1.2, 1, x, top - rad * 0.8, rad);
+        add_stop(p, 0, body, 1.5);
+        add_stop(p, 1, body, 0.6);
+        cairo_set_source(cr, p);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(p);
+        set_hex(cr, 0x1a3a1a);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        for (int k = -2; k <= 2; k++) {
+            path_ellipse(cr, x + k * rad * 0.36, top - rad * 0.8, rad * 0.07 + 0.5, rad * 0.95);
+            set_hex(cr, 0x1a4a22, 0.5);
+            cairo_fill(cr);
+        }
+        for (int k = 0; k < 60; k++) {
+            double a = rng_real(r, 0, 2 * M_PI), d = rng_real(r, 0.2, 0.95) * rad;
+            cairo_arc(cr, x + std::cos(a) * d, top - rad * 0.8 + std::sin(a) * d, 0.9, 0, 2 * M_PI);
+            set_hex(cr, 0xf4f0d0);
+            cairo_fill(cr);
+        }
+        if (rng_int(r, 0, 1)) {
+            path_star(cr, x + rng_real(r, -5, 5), top - rad * 1.7, rad * 0.4, rad * 0.15, 7, 0.3);
+            fill_outlined(cr, hsv_hex(rng_real(r, 320, 360), 0.6, 1), 0x8a2a4a, 1);
+        }
+        break;
+    }
+    case 1: // a fern: arching fronds of little leaflets
+        for (int f = 0; f < 9; f++) {
+            double a = -M_PI / 2 + rng_real(r, -1.3, 1.3), len = s * rng_real(r, 0.6, 0.95);
+            double ex = x + std::cos(a) * len, ey = top + std::sin(a) * len * 0.9 + len * 0.35;
+            double mx = x + std::cos(a) * len * 0.5, my = top + std::sin(a) * len * 0.7 - len * 0.1;
+            uint32_t green = hsv_hex(rng_real(r, 85, 110), 0.7, rng_real(r, 0.45, 0.7));
+            for (double t = 0.1; t < 1; t += 0.08) {
+                double u = 1 - t;
+                double px = u * u * x + 2 * u * t * mx + t * t * ex, py = u * u * top + 2 * u * t * my + t * t * ey;
+                double l = s * 0.09 * (1.1 - t);
+                cairo_move_to(cr, px - l, py - l * 0.6);
+                cairo_line_to(cr, px + l, py + l * 0.6);
+                cairo_move_to(cr, px - l, py + l * 0.6);
+                cairo_line_to(cr, px + l, py - l * 0.6);
+            }
+            set_hex(cr, green);
+            cairo_set_line_width(cr, 2.2);
+            cairo_stroke(cr);
+        }
+        break;
+    case 2: { // a geranium: round zoned leaves and heads of flowers
+        for (int k = 0; k < 9; k++) {
+            double lx = x + rng_real(r, -s * 0.4, s * 0.4), ly = top - rng_real(r, 0, s * 0.45), lr = s * 0.13;
+            path_ellipse(cr, lx, ly, lr, lr * 0.85);
+            fill_outlined(cr, hsv_hex(rng_real(r, 95, 115), 0.6, 0.55), 0x1a3a1a, 1);
+            path_ellipse(cr, lx, ly, lr * 0.55, lr * 0.45);
+            set_hex(cr, 0x3a2a1a, 0.35);
+            cairo_fill(cr);
+        }
+        double hue = rng_real(r, -20, 20);
+        for (int h = 0; h < 3; h++) {
+            double hx = x + rng_real(r, -s * 0.35, s * 0.35), hy = top - s * rng_real(r, 0.45, 0.75);
+            for (int k = 0; k < 12; k++) {
+                path_ellipse(cr, hx + rng_real(r, -s * 0.1, s * 0.1), hy + rng_real(r, -s * 0.08, s * 0.08), 2.6, 2.6);
+                set_hex(cr, hsv_hex(hue + rng_real(r, -8, 8), 0.8, rng_real(r, 0.75, 1)));
+                cairo_fill(cr);
+            }
+        }
+        break;
+    }
+    case 3: // a succulent rosette of pointed blue-green leaves
+        for (int ring = 0; ring < 3; ring++)
+            for (int k = 0; k < 9; k++) {
+                double a = k * 2 * M_PI / 9 + ring * 0.35, len = s * (0.32 - ring * 0.08);
+                double cx = x, cy = top - s * 0.12;
+                double pts[6] = {cx + std::cos(a + 0.3) * len * 0.3, cy + std::sin(a + 0.3) * len * 0.2,
+                                 cx + std::cos(a) * len, cy + std::sin(a) * len * 0.55 - len * 0.1,
+                                 cx + std::cos(a - 0.3) * len * 0.3, cy + std::sin(a - 0.3) * len * 0.2};
+                path_polygon(cr, pts, 3);
+                fill_outlined(cr, hsv_hex(150 + ring * 12, 0.35, 0.55 + ring * 0.12), 0x2a4a3a, 1);
+            }
+        break;
+    case 4: // a snake plant: upright banded swords edged in yellow
+        for (int k = 0; k < 6; k++) {
+            double lx = x + (k - 2.5) * s * 0.08, lh = s * rng_real(r, 0.6, 1.05), lean = rng_real(r, -0.15, 0.15) * s;
+            cairo_move_to(cr, lx - s * 0.05, top);
+            cairo_curve_to(cr, lx - s * 0.06, top - lh * 0.5, lx + lean, top - lh * 0.8, lx + lean, top - lh);
+            cairo_curve_to(cr, lx + lean + s * 0.02, top - lh * 0.8, lx + s * 0.06, top - lh * 0.5, lx + s * 0.05, top);
+            cairo_close_path(cr);
+            fill_outlined(cr, hsv_hex(rng_real(r, 100, 140), 0.55, rng_real(r, 0.3, 0.5)), 0xd8c848, 1.6);
+            for (double by = top - 6; by > top - lh * 0.8; by -= 7) {
+                cairo_move_to(cr, lx - s * 0.04, by);
+                cairo_line_to(cr, lx + s * 0.04 + lean * (top - by) / lh, by - 2);
+            }
+            set_hex(cr, 0x8ab07a, 0.6);
+            cairo_set_line_width(cr, 1.4);
+            cairo_stroke(cr);
+        }
+        break;
+    default: // tomato seedlings: a few leaves and the first red fruit
+        for (int k = 0; k < 7; k++)
+            leaf(cr, x + rng_real(r, -4, 4), top - rng_real(r, 0, s * 0.4), s * rng_real(r, 0.25, 0.4),
+                 -M_PI / 2 + rng_real(r, -1.4, 1.4), hsv_hex(rng_real(r, 90, 120), 0.6, 0.55));
+        for (int k = 0; k < 3; k++) {
+            path_ellipse(cr, x + rng_real(r, -s * 0.3, s * 0.3), top - rng_real(r, s * 0.1, s * 0.5), s * 0.08, s * 0.08);
+            fill_outlined(cr, hsv_hex(rng_real(r, 0, 30), 0.85, 0.9), 0x6a1a10, 1);
+        }
+        break;
+    }
+    flower_pot(cr, x, base, pw, ph, clay, r);
+}
+
+} // namespace
+
+void greenhouse(cairo_t *cr)
+{
+    pic_rng r = rng_make(1401);
+    // The glass: the garden outside seen blurred through old panes.
+    shade_pixels(cr, [](int x, int y) {
+        double n = fractal_noise(x / 90.0, y / 90.0, 4, 1402), m = fractal_noise(x / 30.0, y / 30.0, 3, 1403);
+        uint32_t c = mix_hex(0xc8e0e8, hsv_hex(90 + 30 * n, 0.45, 0.55 + 0.2 * m), 0.4 + 0.4 * y / 600.0 + 0.2 * n);
+        return c;
+    });
+    for (double gx = 0; gx < 800; gx += 100) {
+        cairo_rectangle(cr, gx - 3, 0, 6, 600);
+        set_hex(cr, 0xf0f0ea);
+        cairo_fill(cr);
+    }
+    for (double gy = 40; gy < 600; gy += 75) {
+        cairo_rectangle(cr, 0, gy, 800, 3);
+        set_hex(cr, 0xe8e8e0);
+        cairo_fill(cr);
+    }
+    // Hanging baskets with trailing ivy along the top.
+    for (double hx = rng_real(r, 20, 40); hx < 800; hx += rng_real(r, 70, 100)) {
+        cairo_move_to(cr, hx, 0);
+        cairo_line_to(cr, hx, 20);
+        set_hex(cr, 0x3a3a3a);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        for (int t = 0; t < 6; t++) {
+            double tx = hx + rng_real(r, -30, 30), len = rng_real(r, 40, 110);
+            for (double d = 0; d < len; d += 6)
+                leaf(cr, tx + 5 * std::sin(d / 9.0 + t), 30 + d, 7, M_PI / 2 + (((int)d / 6) % 2 ? 0.8 : -0.8),
+                     hsv_hex(rng_real(r, 80, 115), 0.6, rng_real(r, 0.4, 0.7)));
+        }
+        path_ellipse(cr, hx, 30, 22, 11);
+        fill_outlined(cr, 0x8a6a3a, 0x3a2a1a, 1.2);
+    }
+    const double shelves[] = {205, 400, 595};
+    for (int s = 0; s < 3; s++) {
+        double base = shelves[s];
+        // Tall plants at the back of the shelf, smaller ones in front.
+        for (double x = rng_real(r, 0, 30); x < 830; x += rng_real(r, 60, 85))
+            potted_plant(cr, rng_int(r, 0, 5), x, base - 30, rng_real(r, 150, 185), r);
+        for (double x = rng_real(r, 20, 50); x < 800; x += rng_real(r, 50, 75))
+            potted_plant(cr, rng_int(r, 0, 5), x, base - 2, rng_real(r, 95, 130), r);
+        wood_board(cr, 0, base - 2, 800, 12, 0x9a7048, r, true);
+        cairo_rectangle(cr, 0, base + 10, 800, 4);
+        set_hex(cr, 0x2a1a10, 0.5);
+        cairo_fill(cr);
+    }
 }
 
 } // namespace grafika
