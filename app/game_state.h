@@ -64,6 +64,7 @@ struct game_state {
     int exit_pending{};  // 1 when the player asked to leave; click wait, bottom bar, menu set; menu and main loop clear
     int intro_seen{};    // 1 once the first round intro has run; play_round_intro
     int window_mode{};   // 0 windowed, 1 full screen; toggle_window_mode
+    int window_scale{};  // window size in whole factors of 800 x 600, 0 for the largest that fits; main
 
     std::atomic<int> tick_count{0}; // raised 330 times a second by on_timer_tick; pacers set it to 0
 

@@ -2,51 +2,50 @@
 // sound guarded by its latch, and the switch between window and full screen.
 #include "app/input.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
-
 #include "app/game_state.h"
 #include "app/startup.h"
-
-// The input wake-up: Allegro's input thread writes a byte here whenever the
-// mouse or a key changes; -1 until installed (never, headless).
-static int wakeup_pipe[2] = {-1, -1};
-
-static void signal_input()
-{
-    char byte = 1;
-    // A full pipe already holds a wake-up.
-    [[maybe_unused]] ssize_t written = write(wakeup_pipe[1], &byte, 1);
-}
-
-static void on_mouse_change(int) { signal_input(); }
-static void on_key_change(int) { signal_input(); }
-
-void install_input_wakeup()
-{
-    if (wakeup_pipe[0] >= 0 || pipe2(wakeup_pipe, O_NONBLOCK | O_CLOEXEC) != 0)
-        return;
-    mouse_callback = on_mouse_change;
-    keyboard_lowlevel_callback = on_key_change;
-}
+#include "platform/platform.h"
 
 void rest_until_input(int ms)
 {
-    if (wakeup_pipe[0] < 0) {
-        rest(1);
-        return;
+    wait_for_input(ms);
+}
+
+void wait_for_ticks(int ticks)
+{
+    for (;;) {
+        // Input keeps being applied as it comes, as it was while the game did not look.
+        pump_input();
+        int ms = run_due_ticks();
+        if (game.tick_count.load() >= ticks)
+            return;
+        // Without the window's tick (headless) the ticks come from elsewhere at their own pace.
+        rest_ms(ms < 0 ? 0 : ms);
     }
-    pollfd p{wakeup_pipe[0], POLLIN, 0};
-    if (poll(&p, 1, ms) > 0) {
-        char drain[64];
-        while (read(wakeup_pipe[0], drain, sizeof drain) > 0) {
+}
+
+void wait_for_press()
+{
+    for (;;) {
+        if (mouse_b != 0)
+            return;
+        if (key[KEY_ESC] || close_requested()) {
+            game.exit_pending = 1;
+            return;
         }
+        wait_for_input(-1);
+        pump_input();
     }
+}
+
+bool close_requested()
+{
+    return take_close_request() != 0;
 }
 
 void latch_mouse()
 {
+    pump_input();
     if (mouse_x != game.cur_mouse_x || mouse_y != game.cur_mouse_y || mouse_b != game.cur_mouse_b) {
         game.cur_mouse_x = mouse_x;
         game.cur_mouse_y = mouse_y;
@@ -65,26 +64,19 @@ void play_click_once()
     game.click_latch = 1;
 }
 
-static int set_mode(int mode)
-{
-    return set_gfx_mode(mode == 0 ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT, 800, 600, 0, 0);
-}
-
 void toggle_window_mode()
 {
     if (!key[KEY_F11])
         return;
     int previous = game.window_mode;
     game.window_mode = previous + 1 > 1 ? 0 : previous + 1;
-    int switched = set_mode(game.window_mode);
-    // The release of F11 can be lost while the old window goes away, and the
-    // game would then switch in every frame for good; a key still held comes
-    // back with the keyboard's repeat.
+    int switched = set_full_screen(game.window_mode);
+    // The key is taken: the switch happens once for each press.
     key[KEY_F11] = 0;
     if (switched == 0)
         return;
     // The frame loop needs a screen: go back to the mode we had.
     game.window_mode = previous;
-    if (set_mode(previous) != 0)
-        fail_and_exit("the graphics mode was lost while switching between window and full screen");
+    if (set_full_screen(previous) != 0)
+        fail_and_exit("the window was lost while switching between window and full screen");
 }

@@ -1,17 +1,22 @@
-// Mouse latch, the interface click and the window-mode switch.
+// Mouse latch, the interface click, the window-mode switch and the game's waits.
 #pragma once
 
-// Copies mouse_x/mouse_y/mouse_b into cur_mouse_* when any differs; sets
-// hover_cell to the cell under the latched point when it is over the board.
+// Applies the next input (at most one press or release), then copies
+// mouse_x/mouse_y/mouse_b into cur_mouse_* when any differs; sets hover_cell to
+// the cell under the latched point when it is over the board.
 void latch_mouse();
 // Plays snd_click unless click_latch is set, then sets it.
 void play_click_once();
-// While F11 is down: flips window_mode and sets the matching graphics mode,
+// While F11 is down: flips window_mode between the window and full screen,
 // falling back to the previous mode when the new one cannot be set.
 void toggle_window_mode();
-// Makes Allegro's input thread signal every change of the mouse or the keys, so
-// that an idle pass can sleep until one comes; start-up calls it after the input.
-void install_input_wakeup();
-// Sleeps until the mouse or a key changes or `ms` milliseconds pass, whichever
-// comes first; without the wake-up (headless) it is rest(1).
+// Shows what is drawn, then sleeps until input comes or `ms` milliseconds pass
+// (-1: until input), whichever is first.
 void rest_until_input(int ms);
+// Shows what is drawn and sleeps until the tick has raised tick_count to `ticks`.
+void wait_for_ticks(int ticks);
+// Sleeps until a mouse button is down (input applied as it comes); Esc or the
+// window's close button set exit_pending and end the wait instead.
+void wait_for_press();
+// True once for every close request of the window.
+bool close_requested();

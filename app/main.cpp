@@ -1,14 +1,47 @@
 // The program entry: audio is opened at process start, then the game runs.
 #include <allegro.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/game_state.h"
 #include "app/main_loop.h"
 #include "app/startup.h"
+#include "platform/platform.h"
 
-// The samples and the music are opened before main runs.
-[[maybe_unused]] static const bool audio_loaded = (load_audio(), true);
+// The exit signals are blocked before any thread starts, so that only the
+// game's own signal thread takes them; then the samples and the music are
+// opened, before main runs.
+[[maybe_unused]] static const bool audio_loaded = (block_exit_signals(), load_audio(), true);
 
-int main()
+static const char usage[] =
+    "Usage: zamianka [--scale N]\n"
+    "  --scale N   open the window at N times 800 x 600 (default: the largest that fits)\n";
+
+// The command line: --scale N, --help; anything else is refused with the usage.
+static void read_arguments(int argc, char **argv)
 {
+    for (int i = 1; i < argc; i++) {
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            std::fputs(usage, stdout);
+            std::exit(0);
+        }
+        char *end = nullptr;
+        long n = i + 1 < argc ? std::strtol(argv[i + 1], &end, 10) : 0;
+        if (!std::strcmp(argv[i], "--scale") && end && *end == 0 && n >= 1 && n <= 16) {
+            game.window_scale = int(n);
+            i++;
+            continue;
+        }
+        std::fprintf(stderr, "zamianka: unknown argument %s\n%s", argv[i], usage);
+        std::exit(2);
+    }
+}
+
+int main(int argc, char **argv)
+{
+    read_arguments(argc, argv);
     init_graphics();
     play_game();
     release_resources();

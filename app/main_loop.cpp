@@ -6,6 +6,7 @@
 #include "app/input.h"
 #include "app/present.h"
 #include "board/board.h"
+#include "platform/platform.h"
 #include "progress/progress.h"
 #include "screens/screens.h"
 
@@ -31,10 +32,13 @@ static bool pointer_in(int x0, int x1, int y0, int y1)
     return game.cur_mouse_x >= x0 && game.cur_mouse_x <= x1 && game.cur_mouse_y >= y0 && game.cur_mouse_y <= y1;
 }
 
-// Holds every left press until it is released; true when the player chose TAK.
+// Holds every left press until it is released; true when the player chose TAK
+// or asked to close the window once more.
 static bool run_exit_confirmation()
 {
     do {
+        if (close_requested())
+            return true;
         latch_mouse();
         if (pointer_in(341, 394, 291, 309)) {
             rect(game.buffer, 340, 290, 394, 310, 1876);
@@ -48,7 +52,8 @@ static bool run_exit_confirmation()
             if (game.cur_mouse_b == 1)
                 game.exit_pending = 0;
         }
-        rest(11);
+        if (game.cur_mouse_b == 1)
+            rest_ms(11);
     } while (game.cur_mouse_b == 1);
     return false;
 }
@@ -71,7 +76,6 @@ frame_end play_frame()
             if (game.exit_pending == 1)
                 draw_exit_box();
         }
-        rest(1);
     }
     if (!quiet)
         masked_blit(game.cursor_image, game.buffer, 0, 0, game.cur_mouse_x, game.cur_mouse_y, 18, 22);
@@ -83,21 +87,24 @@ frame_end play_frame()
         blit(game.buffer, game.tile_buffer, box_x, box_y, 0, 0, box_w, box_h);
         draw_exit_box();
     }
+    // An idle frame sleeps until input comes, and the latch then takes it in:
+    // the next frame starts from the new state and draws it.
+    if (quiet)
+        rest_until_input(-1);
     latch_mouse();
+    // The window's close button asks as WYJSCIE does; asked again, it leaves.
+    if (game.exit_pending != 1 && close_requested())
+        game.exit_pending = 1;
     if (game.exit_pending == 1 && run_exit_confirmation())
         return game_over;
     if (game.placed_count > game.tile_count && game.cur_mouse_b == 1) {
         game.placed_count = 0;
         return round_over;
     }
-    // An idle frame sleeps until the mouse or a key changes: nothing else can
-    // change what the next frame would draw.
-    if (quiet)
-        rest_until_input(100);
-    else
-        rest(1);
-    if (!quiet)
+    if (!quiet) {
         show_buffer();
+        present_screen();
+    }
     if (box_over_finished)
         blit(game.tile_buffer, game.buffer, 0, 0, box_x, box_y, box_w, box_h);
     check_picture_done();
@@ -122,9 +129,9 @@ void set_up_round()
 
 void play_game()
 {
-    show_mouse(screen);
+    show_window_pointer(1);
     run_menu();
-    show_mouse(nullptr);
+    show_window_pointer(0);
     rebuild_thumb_sheet();
     load_progress();
 
@@ -138,5 +145,4 @@ void play_game()
         if (end == game_over)
             return;
     }
-    readkey();
 }

@@ -14,6 +14,7 @@
 #include <jpgalleg.h>
 #include <loadpng.h>
 #include "app/input.h"
+#include "platform/platform.h"
 
 static const char click_path[] = "muz/take.wav";
 static const char tile_path[] = "muz/snd1.wav";
@@ -112,14 +113,35 @@ void destroy_game_resources()
     }
 }
 
-void fail_and_exit(const char *message)
+// What the game opened besides the music and its device, which go at process end.
+static void close_drawing_and_window()
 {
     destroy_game_resources();
+    remove_mixer_sound();
+    close_window();
     allegro_exit();
+}
+
+// Everything the game opened, the music and the device last.
+static void close_everything()
+{
+    close_drawing_and_window();
     game.music.clear();
     game.audio_device.clear();
+}
+
+void fail_and_exit(const char *message)
+{
+    close_everything();
     std::fprintf(stderr, "zamianka: %s\n", message);
     std::exit(1);
+}
+
+// An exit signal ends the game at once, cleanly; progress is saved after every picture.
+static void leave_on_signal()
+{
+    close_everything();
+    std::exit(0);
 }
 
 static void fail_on_file(const char *path)
@@ -227,25 +249,17 @@ void init_graphics()
         std::fprintf(stderr, "zamianka: no music (no audio device, or %s missing); playing without it\n",
                      music_path);
 
-    if (allegro_init() != 0)
-        fail_and_exit((std::string("cannot start Allegro: ") + allegro_error).c_str());
+    // Allegro draws into memory; the window, input, tick and sound are SDL's.
+    start_drawing();
     jpgalleg_init();
-    install_mouse();
-    install_keyboard();
-    install_input_wakeup();
-    set_color_depth(16);
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 800, 600, 0, 0) != 0) {
-        std::string message = std::string("cannot open an 800 x 600 window in 16-bit colour: ") + allegro_error;
-        fail_and_exit(message.c_str());
-    }
-    if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, "") != 0 &&
-        install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) != 0) {
-        // Without a sound card the game plays silently; the null driver keeps play_sample harmless.
+    std::string reason;
+    if (!open_window(game.window_scale, "grafika/ikona.png", reason))
+        fail_and_exit(reason.c_str());
+    set_exit_handler(leave_on_signal);
+    // Without a sound device the game plays silently; Allegro's null driver keeps play_sample harmless.
+    if (!install_mixer_sound(game.audio_device))
         std::fprintf(stderr, "zamianka: no sound device, sounds are off\n");
-        install_sound(DIGI_NONE, MIDI_NONE, nullptr);
-    }
-    install_timer();
-    install_int_ex(on_timer_tick, BPS_TO_TIMER(330));
+    install_tick(on_timer_tick, 330);
     set_volume(255, 255);
     std::srand(std::time(nullptr));
     create_game_resources();
@@ -254,6 +268,5 @@ void init_graphics()
 void release_resources()
 {
     play_click_once();
-    destroy_game_resources();
-    allegro_exit();
+    close_drawing_and_window();
 }

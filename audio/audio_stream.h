@@ -1,5 +1,7 @@
 // The music layer: an audio device and a streamed sound over SDL2_mixer, behind
-// reference-counted handles; every call on an empty handle does nothing.
+// reference-counted handles; every call on an empty handle does nothing. The
+// device closes while nothing sounds, so that the sound server idles too, and
+// opens again for the next sound.
 #pragma once
 #include <memory>
 
@@ -19,6 +21,9 @@ public:
 
 private:
     friend output_stream_ref open_stream(const audio_device_ref &device, const char *path);
+    friend bool device_format(const audio_device_ref &device, int &rate, unsigned short &format, int &channels);
+    friend bool play_sound(const audio_device_ref &device, const unsigned char *pcm, unsigned bytes, float volume,
+                           float pan);
     std::shared_ptr<audio_device_impl> impl_;
 };
 
@@ -45,3 +50,10 @@ audio_device_ref open_audio_device();
 // Opens a file as a streamed sound, its format told from its content; empty when
 // the device is empty or the file cannot be read.
 output_stream_ref open_stream(const audio_device_ref &device, const char *path);
+// The format a sound must have to play on the device: rate, SDL audio format,
+// channels. False for an empty handle.
+bool device_format(const audio_device_ref &device, int &rate, unsigned short &format, int &channels);
+// Plays `bytes` of sound in the device's format once, on a free channel, at
+// volume 0..1 and pan 0 (left) .. 1 (right); the data is copied. False when no
+// channel is free or the handle is empty.
+bool play_sound(const audio_device_ref &device, const unsigned char *pcm, unsigned bytes, float volume, float pan);

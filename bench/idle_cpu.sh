@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
-# CPU used by the game and by the X server while the player does nothing, in
-# four states: the menu, the intro's click wait, a board in play and a finished
-# picture (solved by the robot player's eyes, tests/e2e/robot.py). Each figure
-# is % of one core over SECONDS with the pointer still, read from /proc.
-# Also prints the game's peak resident size and the start-up time to the menu.
+# What the game costs while the player does nothing: CPU (% of one core) and
+# wake-ups a second of the game, and CPU of the X server and of a sound server,
+# over SECONDS with the pointer still, in each state where the game waits: the
+# menu, the intro's click wait, a board in play, the finished picture, the sheet
+# of solved pictures and the level-finished notice; then the CPU of a
+# transition, the start-up time to the menu and the game's peak resident size.
+# A private PulseAudio with a null sink plays the sound when `pulseaudio` is
+# installed; otherwise SDL's dummy output. Pictures are solved by the robot
+# player's eyes (tests/e2e/robot.py).
 # Usage: bench/idle_cpu.sh [GAME] [SECONDS]   (GAME: the built zamianka, beside its data)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 game=$(realpath "${1:-$here/../zamianka}")
 secs=${2:-10}
 data=$(dirname "$game")
-source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$data/CMakeCache.txt")
+source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$here/../CMakeCache.txt")
 robot=$source_dir/tests/e2e/robot.py
-export SDL_AUDIODRIVER=dummy
 
 work=$(mktemp -d /tmp/zamianka-bench-XXXXXX)
-xvfb_pid= game_pid=
+xvfb_pid= game_pid= pulse_pid=
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -30,21 +34,49 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"
 for folder in grafika bajki muz; do ln -s "$data/$folder" "$work/$folder"; done
 
+export SDL_AUDIODRIVER=dummy
+if command -v pulseaudio >/dev/null; then
+  mkdir -p "$work/pulse"
+  HOME=$work/pulse XDG_RUNTIME_DIR=$work/pulse pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+    --disallow-exit --use-pid-file=no --log-target=stderr --load=module-null-sink \
+    --load="module-native-protocol-unix socket=$work/pulse/native auth-anonymous=1" 2>"$work/pulse.log" &
+  pulse_pid=$!
+  for _ in $(seq 100); do [ -S "$work/pulse/native" ] && break; sleep 0.05; done
+  if [ -S "$work/pulse/native" ]; then
+    export SDL_AUDIODRIVER=pulseaudio PULSE_SERVER=unix:$work/pulse/native
+  else
+    echo "no sound server (PulseAudio did not start): SDL's dummy output"
+    kill "$pulse_pid" 2>/dev/null || true
+    pulse_pid=
+  fi
+fi
+
 if [ -x "$here/startup_time" ]; then
   echo "== start-up to the menu"
   "$here/startup_time" "$game" "$work" 10 | tail -n1
 fi
 
+# The easiest level at its last picture, so that solving one picture ends the level.
+printf '56\n1\n1\n1\n1\n' >"$work/data.txt"
 (cd "$work" && exec "$game") >"$work/game.out" 2>"$work/game.err" &
 game_pid=$!
 
-# Both processes over the same seconds.
+ticks_of() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+switches_of() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n}'; }
+hz=$(getconf CLK_TCK)
+# CPU of the game, the X server and the sound server, and the game's wake-ups, over the same seconds.
 measure() {
-  "$here/cpu_of.sh" "$game_pid" "$secs" >"$work/g" &
-  local x
-  x=$("$here/cpu_of.sh" "$xvfb_pid" "$secs")
-  wait $!
-  printf '%-16s game %5.2f %%  X server %5.2f %%\n' "$1" "$(cat "$work/g")" "$x"
+  local g0 x0 p0=0 w0 g1 x1 p1=0 w1
+  g0=$(ticks_of "$game_pid"); x0=$(ticks_of "$xvfb_pid"); w0=$(switches_of "$game_pid")
+  [ -n "$pulse_pid" ] && p0=$(ticks_of "$pulse_pid")
+  sleep "$secs"
+  g1=$(ticks_of "$game_pid"); x1=$(ticks_of "$xvfb_pid"); w1=$(switches_of "$game_pid")
+  [ -n "$pulse_pid" ] && p1=$(ticks_of "$pulse_pid")
+  awk -v s="$secs" -v hz="$hz" -v what="$1" -v g=$((g1 - g0)) -v x=$((x1 - x0)) -v p=$((p1 - p0)) \
+    -v w=$((w1 - w0)) -v pulse="${pulse_pid:+yes}" 'BEGIN {
+      printf "%-22s game %5.2f %%  %7.1f wake-ups/s   X server %5.2f %%", what, g * 100 / hz / s, w / s, x * 100 / hz / s
+      if (pulse == "yes") printf "   sound server %5.2f %%", p * 100 / hz / s
+      printf "\n" }'
 }
 click_at() {
   xdotool mousemove "$1" "$2"; sleep 0.08
@@ -62,32 +94,38 @@ drag() {
   xdotool mouseup 1; sleep 0.1
 }
 
-echo "== idle CPU, % of one core over $secs s, pointer still"
+echo "== while the player does nothing: % of one core over $secs s, pointer still"
 sleep 3
 xdotool mousemove 700 80
 sleep 1
 measure menu
 click_at 390 433 # the easiest level
 xdotool mousemove 700 80
-sleep 9 # the board rolls in, then the click wait
+g0=$(ticks_of "$game_pid")
+sleep 1.5
+g1=$(ticks_of "$game_pid")
+awk -v t=$((g1 - g0)) -v hz="$hz" 'BEGIN { printf "%-22s game %5.2f %%\n", "transition (intro)", t * 100 / hz / 1.5 }'
+sleep 4 # the rest of the roll, then the click wait
 measure "click wait"
 click_at 790 12
 xdotool mousemove 795 595
 sleep 3 # the shuffle
 measure "board in play"
 if [ -f "$robot" ]; then
-  plan=$(/usr/bin/python3 "$robot" plan "$work/bajki/b1.jpg" --timeout 20 | sed -n 's/^drag //p')
+  plan=$(/usr/bin/python3 "$robot" plan "$work/bajki/b56.jpg" --timeout 20 | sed -n 's/^drag //p')
   while read -r fx fy tx ty; do
     [ -n "$fx" ] && drag "$fx" "$fy" "$tx" "$ty"
   done <<<"$plan"
   xdotool mousemove 795 595
   sleep 4 # the finished picture rolls out, then its click wait
-  click_at 795 595
-  sleep 5 # the sheet rolls out, then its click wait
-  click_at 795 595
-  sleep 2
-  [ "$(head -n1 "$work/data.txt" 2>/dev/null)" = 2 ] || echo "warning: the picture was not solved (no progress saved)"
   measure "finished picture"
+  click_at 795 595
+  sleep 7 # the sheet's header rolls out, then the closing notice waits for a press
+  measure "level finished"
+  click_at 795 595
+  sleep 6
+  measure "sheet"
+  [ "$(head -n1 "$work/data.txt" 2>/dev/null)" = 1 ] || echo "warning: the level was not finished (data.txt: $(head -n1 "$work/data.txt"))"
 else
   echo "finished picture: no robot player at $robot"
 fi

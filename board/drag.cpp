@@ -54,7 +54,6 @@ void handle_drag()
         }
         // The swapped board and the move number carry over into every later frame.
         blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, 800, 600);
-        rest(1);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "progress/progress.h"
 
 #include "app/game_state.h"
+#include "app/input.h"
 #include "screens/screens.h"
 
 enum { last_picture = 56, top_level = 5 };
@@ -71,8 +72,7 @@ void finish_level()
     blit(game.menu_image, b, 0, 433, 205, 140, 390, 60);
     textprintf_centre_ex(b, game.font_large, 400, 200, makecol(100, 188, 0), -1, "Kolejny klik to gra od początku");
     textprintf_centre_ex(b, game.font_large, 400, 225, makecol(100, 188, 0), -1, "i wyższy poziom");
-    while (mouse_b == 0) {
-    }
+    wait_for_press();
     wait_for_click();
     reveal_from_centre_x();
     wait_for_click();

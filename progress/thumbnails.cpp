@@ -3,6 +3,7 @@
 #include "progress/progress.h"
 
 #include "app/game_state.h"
+#include "platform/platform.h"
 
 enum { sheet_cols = 8, sheet_rows = 7, last_picture = 56, caption_y = 28 };
 
@@ -98,7 +99,7 @@ void rebuild_thumb_sheet()
             // menu, or the level-finished notice) and stays until the next full copy.
             textprintf_ex(screen, game.font_small, 380, 380, makecol(50, 150, 150), 0, " %d ", v);
             rectfill(screen, 382 + 10 * v - 5 * p, 402, 390 + 10 * v - 5 * p, 408, makecol(50, 150, 50));
-            rest(50);
+            rest_ms(50);
         }
     // The current picture's own slot: the round draws it again there and the
     // following pictures continue after it.

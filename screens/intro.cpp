@@ -3,6 +3,7 @@
 #include "screens/screens.h"
 
 #include "app/game_state.h"
+#include "app/input.h"
 
 // Before the last picture of a level: the notice, over whatever the screen shows.
 static void draw_last_picture_notice()
@@ -30,8 +31,7 @@ void play_round_intro()
         play_sample(game.snd_bonus, 255, 127, 1000, 0);
     }
     for (int k = 0; k <= 150; k++) {
-        while (game.tick_count.load() < 4) {
-        }
+        wait_for_ticks(4);
         blit(game.buffer, screen, 0, k, 0, k, 800, k);
         game.tick_count.store(0);
         if (k == 59 && game.picture_no <= 55 && game.intro_seen > 0)

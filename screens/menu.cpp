@@ -5,6 +5,7 @@
 #include "app/game_state.h"
 #include "app/input.h"
 #include "app/present.h"
+#include "platform/platform.h"
 
 // The menu's entries in the order a pass tests them: hit zone (inclusive), the
 // tile size chosen (0 for the exit entry), and the lit strip copied from the
@@ -78,22 +79,21 @@ void run_menu()
             }
             settled = state_hash() == before ? before : 0;
         }
-        if (key[KEY_ESC]) {
+        // Esc, or the window's close button, leaves.
+        if (key[KEY_ESC] || close_requested()) {
             game.exit_pending = 1;
             break;
         }
-        // A pass that skipped everything sleeps until the mouse or a key changes.
+        // A pass that skipped everything sleeps until input comes.
         if (before == settled)
-            rest_until_input(100);
-        else
-            rest(1);
+            rest_until_input(-1);
         if (game.cur_mouse_b != 0) {
             if (game.exit_pending == 0)
                 play_sample(game.snd_tile, 255, 127, 1000, 0);
             break;
         }
     }
-    rest(11);
+    rest_ms(11);
     game.level = 180 / game.tile_size;
     game.cur_mouse_b = 0;
 }

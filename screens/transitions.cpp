@@ -5,19 +5,13 @@
 #include "app/game_state.h"
 #include "app/input.h"
 #include "app/present.h"
+#include "platform/platform.h"
 #include "progress/progress.h"
-
-// Spins until the timer has raised tick_count to `ticks`; reloaded on every check.
-static void wait_ticks(int ticks)
-{
-    while (game.tick_count.load() < ticks) {
-    }
-}
 
 void reveal_from_centre_x()
 {
     for (int k = 0; k <= 400; k++) {
-        wait_ticks(4);
+        wait_for_ticks(4);
         blit(game.buffer, screen, 400 - k, 0, 400 - k, 0, 2 * k, 600);
         game.tick_count.store(0);
     }
@@ -27,7 +21,7 @@ void reveal_from_centre_y()
 {
     game.tick_count.store(0);
     for (int k = 0; k <= 300; k++) {
-        wait_ticks(3);
+        wait_for_ticks(3);
         blit(game.buffer, screen, 0, 300 - k, 0, 300 - k, 800, 2 * k);
         game.tick_count.store(0);
     }
@@ -37,43 +31,42 @@ void wait_for_click()
 {
     show_save_notice();
     if (game.window_mode == 0)
-        show_mouse(screen);
-    // Blink phase: one phase is 31 ticks; the prompt shows in phases 11 to 20.
+        show_window_pointer(1);
+    // Blink phase: one phase is 31 ticks, 31 phases a round; the prompt shows
+    // in phases 11 to 20.
     int phase = 0;
     // What the screen holds, so that a pass draws only what is not there yet.
     enum { screen_unknown, screen_plain, screen_prompt } shown = screen_unknown;
     for (;;) {
         if (mouse_b != 0)
             break;
-        if (phase > 30)
-            phase = 0;
-        if (game.tick_count.load() > 30) {
-            phase++;
-            game.tick_count.store(0);
+        int ticks = game.tick_count.load();
+        if (ticks > 30) {
+            phase = (phase + ticks / 31) % 31;
+            game.tick_count.store(ticks % 31);
         }
-        bool drew = false;
-        if ((phase < 10 || phase > 20) && shown != screen_plain) {
+        bool prompt = phase >= 11 && phase <= 20;
+        if (!prompt && shown != screen_plain) {
             show_buffer();
             shown = screen_plain;
-            drew = true;
         }
-        if (phase >= 11 && phase <= 19 && shown != screen_prompt) {
+        if (prompt && shown != screen_prompt) {
             masked_blit(game.menu_image, screen, 180, 397, 300, 280, 200, 25);
             shown = screen_prompt;
-            drew = true;
         }
-        // Between two phases only a button or Esc can end the wait: the pass
-        // sleeps until input comes or until about a tick before the next phase.
-        int ticks_left = 31 - game.tick_count.load();
-        if (!drew && ticks_left > 2)
-            rest_until_input((ticks_left - 1) * 3);
-        else
-            rest(1);
-        if (key[KEY_ESC]) {
+        // Only a button, Esc or the blink's next change can change the screen:
+        // the pass sleeps until input comes or the change is due.
+        int phases_left = ((prompt ? 21 : 11) - phase + 31) % 31;
+        int ticks_left = phases_left * 31 - game.tick_count.load() % 31;
+        rest_until_input(ticks_left > 0 ? ticks_left * 1000 / 330 + 1 : 1);
+        // Esc, or the window's close button, asks to leave.
+        if (key[KEY_ESC] || close_requested()) {
             game.exit_pending = 1;
             break;
         }
+        // The next press or release, seen at the top of the next pass.
+        pump_input();
     }
     if (game.window_mode == 0)
-        show_mouse(nullptr);
+        show_window_pointer(0);
 }

@@ -327,9 +327,9 @@ TEST_F(ways_out, wyjscie_nie_wyjscie_tak_ends_the_game)
     move_and_press(5, 5, 1);
     bool saw_nie_clear = false;
     std::thread player([&saw_nie_clear] {
-        while (game.tile_count == 0)
+        // The round is in play once a frame has found nothing new to draw.
+        while (game.quiet_hash == 0)
             sleep_ms(5);
-        sleep_ms(300);
         auto click = [](int x, int y) {
             move_and_press(x, y, 0);
             sleep_ms(60);

@@ -1,12 +1,17 @@
 // The music layer over SDL2_mixer, on SDL's dummy output.
 #include <gtest/gtest.h>
 
+#include <allegro.h>
+#include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "audio/audio_stream.h"
+#include "platform/platform.h"
 
 namespace {
 const char music_file[] = "muz/Grajkowie - Karol Dyl - Hop Hop Hula.ogg";
@@ -74,4 +79,83 @@ TEST(audio_stream, an_empty_handle_skips_every_call)
     none.stop();
     none.reset();
     EXPECT_FALSE(none.is_playing());
+}
+
+namespace {
+// Waits up to 4 s for the mixer to be open (or closed); true when it got there.
+bool mixer_becomes(bool open)
+{
+    for (int i = 0; i < 400; i++) {
+        if ((Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) == open)
+            return true;
+        SDL_Delay(10);
+    }
+    return false;
+}
+} // namespace
+
+TEST(audio_stream, the_device_closes_while_nothing_sounds_and_opens_for_the_next_sound)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    audio_device_ref device = open_audio_device();
+    ASSERT_FALSE(device.empty());
+    output_stream_ref music = open_stream(device, music_file);
+    ASSERT_FALSE(music.empty());
+    EXPECT_TRUE(mixer_becomes(false)) << "nothing sounds after opening";
+
+    music.set_volume(0.25f);
+    music.play();
+    EXPECT_TRUE(music.is_playing());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4) << "the volume holds across a closing";
+    SDL_Delay(2000);
+    EXPECT_TRUE(music.is_playing()) << "playing music keeps the device open";
+    music.stop();
+    SDL_Delay(2000);
+    music.play();
+    EXPECT_TRUE(music.is_playing()) << "stopped music keeps its place";
+    music.stop();
+    music.reset();
+    EXPECT_TRUE(mixer_becomes(false)) << "the rewound music no longer sounds";
+
+    int rate = 0, channels = 0;
+    unsigned short format = 0;
+    ASSERT_TRUE(device_format(device, rate, format, channels));
+    std::vector<unsigned char> silence(size_t(rate / 10) * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+    ASSERT_TRUE(play_sound(device, silence.data(), unsigned(silence.size()), 1.f, 0.5f));
+    EXPECT_TRUE(mixer_becomes(true)) << "a sound opens the device";
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(mixer_becomes(false)) << "and it closes once the sound has ended";
+}
+
+// The game's play_sample calls reach the mixer at the voice's speed, volume and pan.
+TEST(audio_stream, samples_play_on_the_device_at_their_speed_volume_and_pan)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    start_drawing();
+    audio_device_ref device = open_audio_device();
+    ASSERT_TRUE(install_mixer_sound(device));
+    int rate = 0, channels = 0;
+    unsigned short format = 0;
+    ASSERT_TRUE(device_format(device, rate, format, channels));
+
+    // A second of 16-bit mono at the device's rate.
+    SAMPLE *second = create_sample(16, 0, rate, unsigned(rate));
+    ASSERT_NE(second, nullptr);
+    std::fill_n(static_cast<unsigned short *>(second->data), rate, 0x8000);
+    struct { int volume, pan, speed; } cases[] = {{255, 127, 1000}, {55, 127, 1600}, {128, 0, 500}};
+    for (auto c : cases) {
+        Mix_HaltChannel(-1);
+        ASSERT_GE(play_sample(second, c.volume, c.pan, c.speed, 0), 0);
+        int playing = -1;
+        for (int ch = 0; ch < 16; ch++)
+            if (Mix_Playing(ch))
+                playing = ch;
+        ASSERT_GE(playing, 0) << "speed " << c.speed;
+        Mix_Chunk *chunk = Mix_GetChunk(playing);
+        double seconds = double(chunk->alen) / (rate * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+        EXPECT_NEAR(seconds, 1000.0 / c.speed, 0.01) << "speed " << c.speed;
+        EXPECT_EQ(Mix_Volume(playing, -1), (c.volume * MIX_MAX_VOLUME + 127) / 255) << "volume " << c.volume;
+    }
+    remove_mixer_sound();
+    destroy_sample(second);
 }

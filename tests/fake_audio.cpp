@@ -29,3 +29,11 @@ void output_stream_ref::stop() { if (impl_) calls.push_back({"stop", 0}); }
 void output_stream_ref::reset() { if (impl_) calls.push_back({"reset", 0}); }
 void output_stream_ref::set_volume(float v) { if (impl_) calls.push_back({"volume", v}); }
 bool output_stream_ref::is_playing() const { return false; }
+bool device_format(const audio_device_ref &device, int &rate, unsigned short &format, int &channels)
+{
+    rate = 44100;
+    format = 0x8010; // signed 16-bit, little-endian
+    channels = 2;
+    return !device.empty();
+}
+bool play_sound(const audio_device_ref &device, const unsigned char *, unsigned, float, float) { return !device.empty(); }

@@ -5,16 +5,20 @@
 #include <atomic>
 #include <chrono>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <filesystem>
 #include <thread>
 #include <unistd.h>
 
+#include <SDL.h>
+
 #include "app/game_state.h"
 #include <jpgalleg.h>
 #include <loadpng.h>
 #include "app/startup.h"
+#include "platform/platform.h"
 
 // The recording sound driver: every voice start is logged with the volume,
 // pan and frequency the library set on it.
@@ -75,15 +79,14 @@ void harness_start()
     if (started)
         return;
     started = true;
-    install_allegro(SYSTEM_NONE, &errno, std::atexit);
-    set_color_depth(16);
-    // As on a real 16-bit display; without this makecol gives BGR.
-    _rgb_r_shift_16 = 11;
-    _rgb_g_shift_16 = 5;
-    _rgb_b_shift_16 = 0;
-    screen = create_bitmap(800, 600);
-    clear_to_color(screen, 0);
+    start_drawing();
     jpgalleg_init();
+    // The game's own window, on SDL's dummy video driver (SDL_VIDEODRIVER=dummy).
+    std::string reason;
+    if (!open_window(1, nullptr, reason)) {
+        std::fprintf(stderr, "harness: %s\n", reason.c_str());
+        std::abort();
+    }
     install_recording_sound();
 }
 
@@ -128,11 +131,19 @@ void harness_stop_ticks()
         ticker.join();
 }
 
+void wake_game()
+{
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+}
+
 void press_button_later(int button_mask, int delay_ms)
 {
     std::thread([=] {
         std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
         mouse_b = button_mask;
+        wake_game();
     }).detach();
 }
 
@@ -141,6 +152,7 @@ void press_key_later(int scancode, int delay_ms)
     std::thread([=] {
         std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
         key[scancode] = 1;
+        wake_game();
     }).detach();
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-// Starts Allegro with SYSTEM_NONE (once per process), sets colour depth 16 with
-// RGB 5-6-5 shifts, makes `screen` an 800 x 600 memory bitmap and installs the
-// recording sound driver.
+// Starts drawing as the game does (once per process: Allegro with SYSTEM_NONE,
+// 16-bit RGB 5-6-5, `screen` an 800 x 600 memory bitmap), opens the game's
+// window on SDL's dummy video driver and installs the recording sound driver.
 void harness_start();
 
 // Creates the game's bitmaps and loads its fonts and images from the working
@@ -26,6 +26,8 @@ void harness_stop_ticks();
 struct played_sample { const SAMPLE *sample; int volume, pan, frequency; };
 std::vector<played_sample> &played_samples();
 
+// Wakes the game thread from a sleep on input, as an input event would.
+void wake_game();
 // After `delay_ms` on another thread: sets mouse_b / key[k] (released by the
 // caller). For releasing blocking procedures.
 void press_button_later(int button_mask, int delay_ms);

@@ -39,12 +39,14 @@ e2e_fail() {
   exit 1
 }
 
-# Starts a private X server on a free display. It must not reset when its last
-# client leaves: the tests poll it with short-lived xdotool clients, and a reset
-# drops a game whose connection is still being set up.
+# Starts a private X server on a free display, with a screen of $1 (1024x768).
+# It must not reset when its last client leaves: the tests poll it with
+# short-lived xdotool clients, and a reset drops a game whose connection is
+# still being set up.
 e2e_start_x() {
   local fd_file="$workdir/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fd_file" 2>"$workdir/xvfb.log" &
+  rm -f "$fd_file"
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$fd_file" 2>"$workdir/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$fd_file" ] && break
@@ -68,16 +70,21 @@ e2e_prepare_data() {
   done
 }
 
-# Starts the game in the working folder.
+# Starts the game in the working folder, with the arguments given.
 e2e_start_game() {
-  (cd "$workdir" && exec "$game") >"$workdir/game.out" 2>"$workdir/game.err" &
+  (cd "$workdir" && exec "$game" "$@") >"$workdir/game.out" 2>"$workdir/game.err" &
   game_pid=$!
 }
 
-# Waits until the game's window is mapped.
+# Waits until the game's window is mapped, and moves it to the top-left.
 e2e_wait_window() {
   for _ in $(seq 300); do
-    if xdotool search --onlyvisible --name zamianka >/dev/null 2>&1; then
+    local window
+    window=$(xdotool search --onlyvisible --name zamianka 2>/dev/null | head -n1)
+    if [ -n "$window" ]; then
+      # The game opens its window in the middle of the screen; with no window
+      # manager to place it, the tests put it at the top-left, where they look.
+      xdotool windowmove --sync "$window" 0 0 2>/dev/null || xdotool windowmove "$window" 0 0
       return 0
     fi
     kill -0 "$game_pid" 2>/dev/null || e2e_fail "the game ended before its window opened"

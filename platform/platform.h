@@ -1,0 +1,57 @@
+// The game's window and what passes through it, over SDL2: `screen` shown
+// scaled and letterboxed, input events turned into Allegro's mouse and key
+// variables, the close button, the exit signals, the tick and the samples.
+#pragma once
+#include <string>
+
+#include "audio/audio_stream.h"
+
+// Starts Allegro without a system driver for drawing only, in 16-bit RGB 5-6-5,
+// with `screen` an 800 x 600 memory bitmap. Harmless when called again.
+void start_drawing();
+
+// Opens the window titled and classed "zamianka" with the icon at icon_path (if
+// it reads), at `scale` times 800 x 600, or with scale 0 at the largest whole
+// factor that fits the usable desktop. False, with the reason, when it cannot.
+bool open_window(int scale, const char *icon_path, std::string &reason);
+// Closes the window and SDL's video; `screen` stays a memory bitmap.
+void close_window();
+
+// Shows `screen` in the window when it differs from what is shown.
+void present_screen();
+// 1: full screen at the desktop's own resolution, the picture at the largest
+// whole factor (smoothly scaled down where even 1x does not fit); 0: a window.
+// 0 on success.
+int set_full_screen(int full);
+// Shows or hides the system pointer over the window.
+void show_window_pointer(int shown);
+
+// Applies queued input to mouse_x, mouse_y, mouse_b and key[] in the order it
+// came, stopping after each press or release so that every one is seen by the
+// game for at least one pass; runs the exit handler after an exit signal.
+void pump_input();
+// Presents, then sleeps until input is queued or `ms` milliseconds pass (-1: no
+// limit). Without a real display (SDL's dummy or offscreen driver) it rests 1 ms.
+void wait_for_input(int ms);
+// Presents, then sleeps `ms` milliseconds; input stays queued for later passes.
+void rest_ms(int ms);
+
+// Calls `handler` once for every 1/hz s that passes, whenever the game waits or
+// pumps; nothing runs while the game sleeps on input.
+void install_tick(void (*handler)(), int hz);
+// Runs the ticks that are due; milliseconds until the next one (-1 without a tick).
+int run_due_ticks();
+
+// 1 once for every close request of the window (its close button, the window manager).
+int take_close_request();
+// Blocks SIGTERM, SIGINT and SIGHUP in the process, before any thread starts;
+// once the window is open they are taken by a thread of their own and the game
+// thread runs `handler` at its next pump.
+void block_exit_signals();
+void set_exit_handler(void (*handler)());
+
+// Plays Allegro samples (play_sample) on the music's output device, with their
+// volume, pan and speed. False, sounds off, for an empty device.
+bool install_mixer_sound(const audio_device_ref &output);
+// Lets the device go; Allegro's sound goes too.
+void remove_mixer_sound();

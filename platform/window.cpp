@@ -1,0 +1,422 @@
+// The window over SDL2: `screen` shown through a texture in RGB 5-6-5, scaled
+// by whole factors and letterboxed, input events applied to Allegro's mouse and
+// key variables one change at a time, the close button, exit signals and the tick.
+#include "platform/platform.h"
+
+#include <allegro.h>
+#include <loadpng.h>
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <pthread.h>
+#include <vector>
+
+enum { logical_w = 800, logical_h = 600 };
+
+static SDL_Window *window;
+static SDL_Renderer *renderer;
+static SDL_Texture *texture;
+// What the window shows, to tell whether `screen` has changed since.
+static std::vector<unsigned short> shown;
+static bool shown_valid;
+// False on SDL's dummy and offscreen drivers, where no input ever comes from
+// the window: what changes, changes behind the game's back (in the tests).
+static bool input_from_window;
+
+static int close_requests;
+static std::atomic<bool> exit_signalled{false};
+static void (*exit_handler)();
+static sigset_t exit_signals;
+static bool exit_signals_blocked;
+
+static void (*tick_handler)();
+static Uint64 tick_period; // in performance-counter units
+static Uint64 next_tick;
+
+void start_drawing()
+{
+    if (screen)
+        return;
+    install_allegro(SYSTEM_NONE, &errno, std::atexit);
+    set_color_depth(16);
+    // As on a 16-bit display; without a graphics driver makecol would give BGR.
+    _rgb_r_shift_16 = 11;
+    _rgb_g_shift_16 = 5;
+    _rgb_b_shift_16 = 0;
+    screen = create_bitmap(logical_w, logical_h);
+    clear_to_color(screen, 0);
+}
+
+// Whole factors show every pixel as a crisp square; below 1x the picture is
+// scaled down smoothly to fit.
+static void fit_picture_to_window()
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    bool whole = w >= logical_w && h >= logical_h;
+    SDL_RenderSetIntegerScale(renderer, whole ? SDL_TRUE : SDL_FALSE);
+    SDL_SetTextureScaleMode(texture, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    shown_valid = false;
+}
+
+static void set_window_icon(const char *icon_path)
+{
+    if (!icon_path)
+        return;
+    BITMAP *icon = load_png(icon_path, nullptr);
+    if (!icon)
+        return;
+    int depth = bitmap_color_depth(icon);
+    // loadpng gives a picture with alpha as 32-bit ARGB, one without in the screen's 5-6-5.
+    Uint32 format = depth == 32 ? SDL_PIXELFORMAT_ARGB8888 : depth == 16 ? SDL_PIXELFORMAT_RGB565 : 0;
+    if (format && icon->h > 1) {
+        SDL_Surface *s = SDL_CreateRGBSurfaceWithFormatFrom(icon->line[0], icon->w, icon->h, depth,
+                                                            int(icon->line[1] - icon->line[0]), format);
+        if (s) {
+            SDL_SetWindowIcon(window, s);
+            SDL_FreeSurface(s);
+        }
+    }
+    destroy_bitmap(icon);
+}
+
+static int whole_factor_for(const SDL_Rect &area)
+{
+    return std::min(area.w / logical_w, area.h / logical_h);
+}
+
+static void *take_exit_signals(void *)
+{
+    for (;;) {
+        int sig = 0;
+        if (sigwait(&exit_signals, &sig) != 0)
+            continue;
+        exit_signalled = true;
+        // Wakes the game thread if it sleeps on input.
+        if (SDL_WasInit(SDL_INIT_EVENTS)) {
+            SDL_Event e{};
+            e.type = SDL_USEREVENT;
+            SDL_PushEvent(&e);
+        }
+    }
+    return nullptr;
+}
+
+void block_exit_signals()
+{
+    sigemptyset(&exit_signals);
+    sigaddset(&exit_signals, SIGTERM);
+    sigaddset(&exit_signals, SIGINT);
+    sigaddset(&exit_signals, SIGHUP);
+    exit_signals_blocked = pthread_sigmask(SIG_BLOCK, &exit_signals, nullptr) == 0;
+    if (!exit_signals_blocked)
+        return;
+    pthread_t taker;
+    if (pthread_create(&taker, nullptr, take_exit_signals, nullptr) == 0)
+        pthread_detach(taker);
+}
+
+void set_exit_handler(void (*handler)())
+{
+    exit_handler = handler;
+}
+
+static void run_exit_handler_if_signalled()
+{
+    if (exit_signalled && exit_handler) {
+        exit_signalled = false;
+        exit_handler();
+    }
+}
+
+bool open_window(int scale, const char *icon_path, std::string &reason)
+{
+    start_drawing();
+    // Exit signals are the game's own; the window's close button is one request, not a quit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_APP_NAME, "zamianka");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    setenv("SDL_VIDEO_X11_WMCLASS", "zamianka", 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", "zamianka", 0);
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+        reason = "no display is set (DISPLAY and WAYLAND_DISPLAY are empty): start the game on a desktop";
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        reason = std::string("cannot open the display: ") + SDL_GetError();
+        return false;
+    }
+
+    SDL_Rect usable{0, 0, logical_w, logical_h};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int w = logical_w, h = logical_h;
+    if (scale > 0) {
+        w *= scale;
+        h *= scale;
+    } else {
+        // Room for the window's title bar and borders.
+        SDL_Rect room = usable;
+        room.h -= 40;
+        int f = whole_factor_for(room);
+        if (f >= 1) {
+            w *= f;
+            h *= f;
+        } else if (room.w > 0 && room.h > 0) {
+            // A small screen gets a window that fits, the picture scaled down.
+            w = std::min(room.w, room.h * 4 / 3);
+            h = w * 3 / 4;
+        }
+    }
+    // The window manager places it; without one it stands at the top-left.
+    window = SDL_CreateWindow("zamianka", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window)
+        renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer)
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, logical_w,
+                                    logical_h);
+    if (!texture) {
+        reason = std::string("cannot open the game's window: ") + SDL_GetError();
+        close_window();
+        return false;
+    }
+    const char *driver = SDL_GetCurrentVideoDriver();
+    input_from_window = driver && SDL_strcmp(driver, "dummy") != 0 && SDL_strcmp(driver, "offscreen") != 0;
+    SDL_StopTextInput();
+    SDL_SetWindowMinimumSize(window, logical_w / 4, logical_h / 4);
+    SDL_RenderSetLogicalSize(renderer, logical_w, logical_h);
+    fit_picture_to_window();
+    set_window_icon(icon_path);
+    shown.assign(size_t(logical_w) * logical_h, 0);
+    shown_valid = false;
+    present_screen();
+    return true;
+}
+
+void close_window()
+{
+    if (texture)
+        SDL_DestroyTexture(texture);
+    if (renderer)
+        SDL_DestroyRenderer(renderer);
+    if (window)
+        SDL_DestroyWindow(window);
+    texture = nullptr;
+    renderer = nullptr;
+    window = nullptr;
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+static void show_texture()
+{
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+}
+
+void present_screen()
+{
+    if (!texture || !screen)
+        return;
+    // Only the rows that changed go up to the texture.
+    int first = -1, last = -1;
+    size_t row_bytes = size_t(logical_w) * 2;
+    for (int y = 0; y < logical_h; y++) {
+        unsigned short *kept = &shown[size_t(y) * logical_w];
+        if (shown_valid && std::memcmp(kept, screen->line[y], row_bytes) == 0)
+            continue;
+        std::memcpy(kept, screen->line[y], row_bytes);
+        if (first < 0)
+            first = y;
+        last = y;
+    }
+    if (first < 0 && shown_valid)
+        return;
+    if (first < 0)
+        first = 0, last = logical_h - 1;
+    SDL_Rect rows{0, first, logical_w, last - first + 1};
+    SDL_UpdateTexture(texture, &rows, &shown[size_t(first) * logical_w], int(row_bytes));
+    show_texture();
+    shown_valid = true;
+}
+
+int set_full_screen(int full)
+{
+    if (!window)
+        return -1;
+    if (SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        return -1;
+    fit_picture_to_window();
+    present_screen();
+    return 0;
+}
+
+void show_window_pointer(int shown_now)
+{
+    if (window)
+        SDL_ShowCursor(shown_now ? SDL_ENABLE : SDL_DISABLE);
+}
+
+// The keys the game reads, from SDL's scancodes to Allegro's.
+struct key_pair { SDL_Scancode sdl; int allegro; };
+static const key_pair key_pairs[] = {
+    {SDL_SCANCODE_ESCAPE, KEY_ESC},  {SDL_SCANCODE_SPACE, KEY_SPACE}, {SDL_SCANCODE_F11, KEY_F11},
+    {SDL_SCANCODE_RETURN, KEY_ENTER}, {SDL_SCANCODE_KP_ENTER, KEY_ENTER_PAD}, {SDL_SCANCODE_LEFT, KEY_LEFT},
+    {SDL_SCANCODE_RIGHT, KEY_RIGHT}, {SDL_SCANCODE_UP, KEY_UP},        {SDL_SCANCODE_DOWN, KEY_DOWN},
+    {SDL_SCANCODE_M, KEY_M},
+};
+
+static int allegro_key(SDL_Scancode code)
+{
+    for (const key_pair &k : key_pairs)
+        if (k.sdl == code)
+            return k.allegro;
+    return -1;
+}
+
+static int button_bit(Uint8 button)
+{
+    switch (button) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 4;
+    }
+    return 0;
+}
+
+// Applies one event; true when it pressed or released a button or a key.
+static bool apply_event(const SDL_Event &e)
+{
+    switch (e.type) {
+    case SDL_MOUSEMOTION:
+        mouse_x = e.motion.x;
+        mouse_y = e.motion.y;
+        return false;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        mouse_x = e.button.x;
+        mouse_y = e.button.y;
+        int bit = button_bit(e.button.button);
+        int before = mouse_b;
+        mouse_b = e.type == SDL_MOUSEBUTTONDOWN ? mouse_b | bit : mouse_b & ~bit;
+        return mouse_b != before;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        // A held key is down once; the keyboard's repeat adds nothing.
+        if (e.key.repeat)
+            return false;
+        int k = allegro_key(e.key.keysym.scancode);
+        if (k < 0)
+            return false;
+        char down = e.type == SDL_KEYDOWN;
+        bool changed = key[k] != down;
+        key[k] = down;
+        return changed;
+    }
+    case SDL_QUIT:
+        close_requests++;
+        return false;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+            close_requests++;
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            fit_picture_to_window();
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            shown_valid = false;
+        return false;
+    }
+    return false;
+}
+
+void pump_input()
+{
+    run_exit_handler_if_signalled();
+    if (!SDL_WasInit(SDL_INIT_EVENTS))
+        return;
+    SDL_PumpEvents();
+    SDL_Event e;
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+        if (apply_event(e))
+            break;
+    if (!shown_valid)
+        present_screen();
+}
+
+// Reads the display's events into SDL's queue without applying them, keeping
+// the window alive; a picture uncovered or resized is shown again.
+static void keep_window_alive()
+{
+    run_exit_handler_if_signalled();
+    if (!SDL_WasInit(SDL_INIT_EVENTS))
+        return;
+    SDL_PumpEvents();
+    SDL_Event e;
+    // Window events apply at once (a close request is counted, for the game to
+    // take when it can); input waits in the queue for the game.
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1)
+        apply_event(e);
+    present_screen();
+}
+
+void wait_for_input(int ms)
+{
+    keep_window_alive();
+    if (!input_from_window && (ms < 0 || ms > 1))
+        ms = 1;
+    if (SDL_WasInit(SDL_INIT_EVENTS))
+        SDL_WaitEventTimeout(nullptr, ms);
+    else if (ms > 0)
+        SDL_Delay(Uint32(ms));
+    keep_window_alive();
+    run_due_ticks();
+}
+
+void rest_ms(int ms)
+{
+    keep_window_alive();
+    SDL_Delay(Uint32(ms > 0 ? ms : 0));
+    keep_window_alive();
+    run_due_ticks();
+}
+
+void install_tick(void (*handler)(), int hz)
+{
+    tick_handler = handler;
+    tick_period = SDL_GetPerformanceFrequency() / Uint64(hz);
+    next_tick = SDL_GetPerformanceCounter() + tick_period;
+}
+
+int run_due_ticks()
+{
+    if (!tick_handler)
+        return -1;
+    Uint64 now = SDL_GetPerformanceCounter();
+    // Nobody waits for more than a few hundred ticks: a long sleep counts as that many.
+    int due = 0;
+    while (now >= next_tick && due < 1000) {
+        tick_handler();
+        next_tick += tick_period;
+        due++;
+    }
+    if (now >= next_tick)
+        next_tick = now + tick_period;
+    Uint64 left = next_tick - now;
+    return int(left * 1000 / SDL_GetPerformanceFrequency()) + 1;
+}
+
+int take_close_request()
+{
+    if (close_requests == 0)
+        return 0;
+    close_requests--;
+    return 1;
+}

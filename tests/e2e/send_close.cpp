@@ -1,0 +1,30 @@
+// Asks a window to close as a window manager does: a WM_DELETE_WINDOW message.
+// Usage: send_close WINDOW_ID (decimal, as xdotool prints it).
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: send_close WINDOW_ID\n");
+        return 2;
+    }
+    Display *d = XOpenDisplay(nullptr);
+    if (!d) {
+        std::fprintf(stderr, "send_close: no display\n");
+        return 1;
+    }
+    Window w = Window(std::strtoul(argv[1], nullptr, 10));
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = long(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &e);
+    XCloseDisplay(d);
+    return 0;
+}

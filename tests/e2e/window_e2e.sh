@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The game's window as a desktop sees it: its class, the close button in the
+# menu and in play, exit signals in every kind of wait, whole-factor scaling on
+# a big screen, a small screen, and F11's full screen at the desktop's size.
+source "$(dirname "$0")/common.sh" "$@"
+send_close=$(dirname "$game")/tests/send_close
+
+game_window() { xdotool search --onlyvisible --class zamianka | head -n1; }
+
+# Starts the game on a fresh X server of the given size and waits for its menu.
+start_on_screen() {
+  e2e_start_x "$1"
+  e2e_start_game "${@:2}"
+  e2e_wait_window
+  e2e_wait_menu
+}
+
+stop_x() {
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=
+}
+
+# Chooses the easiest level and waits for the intro's click wait.
+enter_click_wait() {
+  xdotool mousemove 390 433 click 1
+  sleep 3
+}
+
+e2e_prepare_data
+
+# The window's class and title, for docks and window lists.
+start_on_screen 1024x768
+[ -n "$(xdotool search --onlyvisible --classname zamianka)" ] || e2e_fail "the window's class name is not zamianka"
+[ -n "$(game_window)" ] || e2e_fail "the window's class is not zamianka"
+
+# The close button in the menu leaves as Esc does.
+"$send_close" "$(game_window)"
+e2e_wait_exit 3
+[ "$game_status" = 0 ] || e2e_fail "closing the window in the menu ended with status $game_status"
+
+# In a click wait the close button asks first; a second request leaves.
+e2e_start_game
+e2e_wait_window
+e2e_wait_menu
+enter_click_wait
+under_box=$(e2e_pixel 331 251)
+"$send_close" "$(game_window)"
+sleep 1.5
+kill -0 "$game_pid" 2>/dev/null || e2e_fail "the first close request in play ended the game"
+[ "$(e2e_pixel 331 251)" != "$under_box" ] || e2e_fail "the first close request showed no exit box"
+"$send_close" "$(game_window)"
+e2e_wait_exit 3
+[ "$game_status" = 0 ] || e2e_fail "the second close request ended with status $game_status"
+
+# Exit signals end the game promptly and cleanly wherever it waits.
+for signal in TERM INT HUP; do
+  for place in menu "click wait"; do
+    e2e_start_game
+    e2e_wait_window
+    e2e_wait_menu
+    [ "$place" = menu ] || enter_click_wait
+    kill -"$signal" "$game_pid"
+    e2e_wait_exit 2
+    [ "$game_status" = 0 ] || e2e_fail "SIG$signal in the $place ended with status $game_status"
+  done
+done
+stop_x
+
+# A big screen gets the largest whole factor, every pixel a square of it.
+start_on_screen 2560x1600
+geometry=$(xdotool getwindowgeometry "$(game_window)")
+echo "$geometry" | grep -q "Geometry: 1600x1200" || e2e_fail "on 2560x1600 the window is not 1600x1200: $geometry"
+kill "$game_pid"; e2e_wait_exit 2
+stop_x
+
+# --scale chooses the factor.
+start_on_screen 2560x1600 --scale 1
+geometry=$(xdotool getwindowgeometry "$(game_window)")
+echo "$geometry" | grep -q "Geometry: 800x600" || e2e_fail "--scale 1 gave $geometry"
+
+# F11: full screen at the desktop's size, the picture centred at a whole factor.
+e2e_key F11
+sleep 1
+geometry=$(xdotool getwindowgeometry "$(game_window)")
+echo "$geometry" | grep -q "Geometry: 2560x1600" || e2e_fail "F11 did not fill the screen: $geometry"
+[ "$(e2e_pixel 10 10)" = 000000 ] || e2e_fail "the full screen's border is not black"
+[ "$(e2e_pixel 1280 500)" != 000000 ] || e2e_fail "the menu is not in the middle of the full screen"
+e2e_key F11
+sleep 1
+geometry=$(xdotool getwindowgeometry "$(game_window)")
+echo "$geometry" | grep -q "Geometry: 800x600" || e2e_fail "F11 again did not bring the window back: $geometry"
+kill "$game_pid"; e2e_wait_exit 2
+stop_x
+
+# A netbook's 1024x600 shows the whole window, scaled down.
+start_on_screen 1024x600
+geometry=$(xdotool getwindowgeometry "$(game_window)")
+size=$(echo "$geometry" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+read -r w h <<<"$size"
+[ "$w" -le 1024 ] && [ "$h" -le 600 ] || e2e_fail "on 1024x600 the window is $w x $h"
+kill "$game_pid"; e2e_wait_exit 2
+
+# No display: a clear reason.
+(cd "$workdir" && env -u DISPLAY -u WAYLAND_DISPLAY "$game") 2>"$workdir/nodisplay.err" && e2e_fail "the game ran without a display"
+grep -q "no display" "$workdir/nodisplay.err" || e2e_fail "without a display the message is: $(cat "$workdir/nodisplay.err")"
+echo "PASS"
