@@ -22,16 +22,17 @@ play_packages=(
   fontconfig fonts-liberation fonts-dejavu-core
 )
 # The tests and benchmarks on top: GoogleTest and Google Benchmark, a private X
-# server and the tools that drive and watch it, the install checks, the robot
+# server, a window manager for the full-screen test, the tools that drive and watch it, the install checks, the robot
 # player's eyes, clang for the fuzz target (its runtime follows below), Xlib for
-# the start-up benchmark, the JPEG tools that make the hostile pictures, and
+# the start-up benchmark and the send_close test tool, XTest for the input
+# latency benchmark, the JPEG tools that make the hostile pictures, and
 # strace for the launcher benchmark's count of processes.
 test_packages=(
   libgtest-dev libbenchmark-dev
-  xvfb xdotool x11-apps imagemagick
+  xvfb xdotool x11-apps imagemagick openbox
   desktop-file-utils appstream
   python3-pil python3-numpy
-  clang libx11-dev libjpeg-turbo-progs strace
+  clang libx11-dev libxtst-dev libjpeg-turbo-progs strace
 )
 
 missing_of() {

@@ -80,11 +80,11 @@ e2e_start_game() {
 e2e_wait_window() {
   for _ in $(seq 300); do
     local window
-    window=$(xdotool search --onlyvisible --name zamianka 2>/dev/null | head -n1)
+    window=$(xdotool search --onlyvisible --name zamianka 2>/dev/null | head -n1 || true)
     if [ -n "$window" ]; then
       # The game opens its window in the middle of the screen; with no window
       # manager to place it, the tests put it at the top-left, where they look.
-      xdotool windowmove --sync "$window" 0 0 2>/dev/null || xdotool windowmove "$window" 0 0
+      timeout 3 xdotool windowmove --sync "$window" 0 0 2>/dev/null || true
       return 0
     fi
     kill -0 "$game_pid" 2>/dev/null || e2e_fail "the game ended before its window opened"
