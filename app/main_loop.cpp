@@ -82,7 +82,9 @@ frame_end play_frame()
 
     // On a finished picture nothing restores the buffer, so the box asked for in
     // a completion click wait is drawn over a saved copy of what lies under it.
-    bool box_over_finished = !quiet && game.placed_count > game.tile_count && game.exit_pending == 1;
+    // It is drawn in quiet frames too: the exit confirmation shows the buffer
+    // whenever the pointer rests on TAK or NIE, and the box must be in it.
+    bool box_over_finished = game.placed_count > game.tile_count && game.exit_pending == 1;
     if (box_over_finished) {
         blit(game.buffer, game.tile_buffer, box_x, box_y, 0, 0, box_w, box_h);
         draw_exit_box();

@@ -101,13 +101,35 @@ static void stop_game(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
+// Puts the game's 800 x 600 window at the root's top-left, where the
+// coordinates below look (with no window manager, a window may open centred).
+static void put_window_at_origin()
+{
+    Window root_back, parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root_back, &parent, &children, &count))
+        return;
+    for (unsigned i = 0; i < count; i++) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable && a.width == 800 &&
+            a.height == 600 && (a.x != 0 || a.y != 0))
+            XMoveWindow(d, children[i], 0, 0);
+    }
+    if (children)
+        XFree(children);
+    XSync(d, False);
+    sleep_ms(300);
+}
+
 // Waits until the menu's panel lights the middle of the screen.
 static bool wait_for_menu()
 {
     for (int i = 0; i < 400; i++) {
         std::vector<unsigned long> p = grab(390, 240, 1, 1);
-        if (!p.empty() && p[0] != 0)
+        if (!p.empty() && p[0] != 0) {
+            put_window_at_origin();
             return true;
+        }
         sleep_ms(25);
     }
     return false;
@@ -157,8 +179,13 @@ int main(int argc, char **argv)
         std::vector<unsigned long> panel = grab(190, 82, 400, 16);
         button(true);
         button(false);
-        sleep_ms(1200);
-        menu_taken += grab(190, 82, 400, 16) != panel;
+        // The board rolls in over the panel once the game has taken the click.
+        bool taken = false;
+        for (int wait = 0; wait < 60 && !taken; wait++) {
+            sleep_ms(50);
+            taken = grab(190, 82, 400, 16) != panel;
+        }
+        menu_taken += taken;
         stop_game(pid);
         sleep_ms(100);
     }

@@ -279,6 +279,26 @@ TEST_F(shell, a_finished_picture_shows_the_pending_exit_box_and_gets_its_pixels_
     EXPECT_EQ(getpixel(game.buffer, 400, 300), makecol(10, 200, 30));
 }
 
+// The box stays whole while the pointer rests on TAK or NIE over a finished
+// picture, frame after frame.
+TEST_F(shell, the_exit_box_over_a_finished_picture_stays_whole_under_the_pointer)
+{
+    for (int x : {360, 430}) {
+        SCOPED_TRACE(x == 360 ? "TAK" : "NIE");
+        set_up_round_in_play();
+        game.placed_count = game.tile_count + 1;
+        clear_to_color(game.buffer, makecol(10, 200, 30));
+        game.exit_pending = 1;
+        move_and_press(x, 300, 0);
+        latch_mouse();
+        for (int frame = 0; frame < 4; frame++)
+            play_frame();
+        EXPECT_EQ(getpixel(screen, 331, 251), makecol(222, 22, 22)) << "the box's edge";
+        EXPECT_EQ(getpixel(screen, 400, 258), 1040) << "the box's face";
+        game.exit_pending = 0;
+    }
+}
+
 // The whole game from the menu on: every way out returns from play_game, after
 // which main releases the resources once.
 class ways_out : public shell {
