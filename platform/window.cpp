@@ -27,6 +27,7 @@ static bool shown_valid;
 // False on SDL's dummy and offscreen drivers, where no input ever comes from
 // the window: what changes, changes behind the game's back (in the tests).
 static bool input_from_window;
+static int windowed_w, windowed_h; // the window's size before full screen
 
 static int close_requests;
 static std::atomic<bool> exit_signalled{false};
@@ -173,9 +174,9 @@ bool open_window(int scale, const char *icon_path, std::string &reason)
             h = w * 3 / 4;
         }
     }
-    // The window manager places it; without one it stands at the top-left.
+    // Centred on the screen; the window manager may place it otherwise.
     window = SDL_CreateWindow("zamianka", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window)
         renderer = SDL_CreateRenderer(window, -1, 0);
     if (renderer)
@@ -195,6 +196,9 @@ bool open_window(int scale, const char *icon_path, std::string &reason)
     set_window_icon(icon_path);
     shown.assign(size_t(logical_w) * logical_h, 0);
     shown_valid = false;
+    // Shown once it is whole: setting its limits on X moves a window back to
+    // where it was opened.
+    SDL_ShowWindow(window);
     present_screen();
     return true;
 }
@@ -252,8 +256,14 @@ int set_full_screen(int full)
 {
     if (!window)
         return -1;
+    // The window's size before full screen, to go back to: SDL's own memory of
+    // it goes astray where no window manager answers.
+    if (full)
+        SDL_GetWindowSize(window, &windowed_w, &windowed_h);
     if (SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         return -1;
+    if (!full && windowed_w > 0)
+        SDL_SetWindowSize(window, windowed_w, windowed_h);
     fit_picture_to_window();
     present_screen();
     return 0;

@@ -91,6 +91,11 @@ switch_mode() {
     xdotool keydown --window "$window" F11 2>/dev/null
     sleep 0.05
     xdotool keyup --window "$window" F11 2>/dev/null
+    # Back in a window the game stands where it opened, in the middle; the tests look at the top-left.
+    if [ "$1" = window ]; then
+      sleep 0.3
+      timeout 3 xdotool windowmove --sync "$window" 0 0 2>/dev/null || true
+    fi
     peek colour "${pixels[@]}" --timeout 5 2>/dev/null && return 0
   done
   e2e_fail "F11 did not switch to the $1 mode"
