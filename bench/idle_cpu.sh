@@ -60,6 +60,13 @@ fi
 printf '56\n1\n1\n1\n1\n' >"$work/data.txt"
 (cd "$work" && exec "$game") >"$work/game.out" 2>"$work/game.err" &
 game_pid=$!
+# The window opens centred; with no window manager the clicks below look at the top-left.
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name zamianka 2>/dev/null | head -n1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] && { timeout 3 xdotool windowmove --sync "$window" 0 0 2>/dev/null || true; }
 
 ticks_of() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 switches_of() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n}'; }

@@ -143,6 +143,11 @@ bool open_window(int scale, const char *icon_path, std::string &reason)
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_APP_NAME, "zamianka");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Drawn in software: a still 800 x 600 picture needs no GPU, and without one
+    // OpenGL means a software rasteriser of 90 MB. SDL_RENDER_DRIVER and
+    // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     setenv("SDL_VIDEO_X11_WMCLASS", "zamianka", 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", "zamianka", 0);
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
