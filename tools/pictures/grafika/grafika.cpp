@@ -70,7 +70,7 @@ void draw_grafika(cairo_t *cr, int n)
     static void (*const pictures[pictures_per_set])(cairo_t *) = {
         town_harbour, roofs_from_above, nature_songbirds, pattern_islamic_eight,
         space_nebula, nature_poppy_field, julia_galaxy, kitchen_dresser,
-        land_lake_reflection, pattern_truchet_arcs, space_ringed_planet, nature_sunflower,
+        land_lake_reflection, cats_windowsill, space_ringed_planet, nature_sunflower,
         library_shelves, greenhouse, canal_night, pattern_kaleidoscope,
         newton_cubic, nature_butterflies, land_dunes, pattern_op_rings,
         clockwork, mosaic_hexagons, space_galaxy, pattern_azulejos,

@@ -58,6 +58,21 @@ void render_dabs(cairo_t *cr, const base_picture &base, double size, uint32_t se
 // otherwise top to bottom).
 void wood_board(cairo_t *cr, double x, double y, double w, double h, uint32_t colour, pic_rng &r, bool across);
 
+// Glowing gas for skies in space: a palette run by noise, laced with filaments
+// about `scale` pixels across.
+uint32_t gas(double x, double y, uint32_t seed, const palette &pal, double scale);
+// `count` stars of varied size and colour over the whole picture, the brightest
+// with a halo.
+void star_field(cairo_t *cr, uint32_t seed, int count);
+
+// A leaf from its stalk at (x, y), `len` long, pointing at `angle`, with veins.
+void leaf(cairo_t *cr, double x, double y, double len, double angle, uint32_t colour);
+// A flower of `petals` oval petals around a middle, radius r.
+void flower(cairo_t *cr, double x, double y, double r, int petals, uint32_t petal, uint32_t middle, double turn);
+// A plant in a painted pot standing on `base`, about s high: 0 a cactus, 1 a
+// fern, 2 a geranium, 3 a succulent, 4 a snake plant, 5 tomato seedlings.
+void potted_plant(cairo_t *cr, int kind, double x, double base, double s, pic_rng &r);
+
 // Picture drawers, by family.
 void mandel_spiral(cairo_t *cr);
 void mandel_minibrot(cairo_t *cr);
@@ -88,7 +103,6 @@ void paint_lighthouse(cairo_t *cr);
 
 void pattern_islamic_eight(cairo_t *cr);
 void pattern_islamic_six(cairo_t *cr);
-void pattern_truchet_arcs(cairo_t *cr);
 void pattern_truchet_triangles(cairo_t *cr);
 void pattern_kaleidoscope(cairo_t *cr);
 void pattern_op_rings(cairo_t *cr);
@@ -122,5 +136,15 @@ void nature_pebbles(cairo_t *cr);
 void nature_autumn_leaves(cairo_t *cr);
 void nature_songbirds(cairo_t *cr);
 void greenhouse(cairo_t *cr);
+
+void cats_windowsill(cairo_t *cr);
+void koi_pond(cairo_t *cr);
+void horses_meadow(cairo_t *cr);
+void rainforest_parrots(cairo_t *cr);
+void penguins_ice(cairo_t *cr);
+void farmyard(cairo_t *cr);
+
+void night_observatory(cairo_t *cr);
+void night_campsite(cairo_t *cr);
 
 } // namespace grafika

@@ -7,7 +7,6 @@
 #include <vector>
 
 namespace grafika {
-namespace {
 
 void leaf(cairo_t *cr, double x, double y, double len, double angle, uint32_t colour)
 {
@@ -50,6 +49,8 @@ void flower(cairo_t *cr, double x, double y, double r, int petals, uint32_t peta
     path_ellipse(cr, x, y, r * 0.28, r * 0.28);
     fill_outlined(cr, middle, scale_hex(middle, 0.5), 1.2);
 }
+
+namespace {
 
 void butterfly(cairo_t *cr, double x, double y, double s, double angle, uint32_t a, uint32_t b)
 {
@@ -441,6 +442,8 @@ void flower_pot(cairo_t *cr, double x, double base, double w, double h, uint32_t
     fill_outlined(cr, scale_hex(clay, 1.05), scale_hex(clay, 0.4), 1);
 }
 
+} // namespace
+
 // One potted plant of the given kind, its pot standing on `base`.
 void potted_plant(cairo_t *cr, int kind, double x, double base, double s, pic_rng &r)
 {
@@ -560,8 +563,6 @@ void potted_plant(cairo_t *cr, int kind, double x, double base, double s, pic_rn
     }
     flower_pot(cr, x, base, pw, ph, clay, r);
 }
-
-} // namespace
 
 void greenhouse(cairo_t *cr)
 {

@@ -79,32 +79,6 @@ void pattern_islamic_six(cairo_t *cr)
         }
 }
 
-void pattern_truchet_arcs(cairo_t *cr)
-{
-    pic_rng r = rng_make(203);
-    double s = 44;
-    for (int j = 0; j * s < picture_height; j++)
-        for (int i = 0; i * s < picture_width; i++) {
-            double x = i * s, y = j * s;
-            set_hex(cr, field_colour(r, x, y, 200, 120));
-            cairo_rectangle(cr, x, y, s, s);
-            cairo_fill(cr);
-            bool flip = rng_next(r) & 1;
-            uint32_t band = field_colour(r, x, y, 20, 160);
-            for (int k = 0; k < 2; k++) {
-                double ax = flip ? (k ? x + s : x) : (k ? x + s : x), ay = flip ? (k ? y + s : y) : (k ? y : y + s);
-                double a0 = flip ? (k ? M_PI : 0) : (k ? M_PI / 2 : -M_PI / 2);
-                for (int ring = 0; ring < 2; ring++) {
-                    cairo_new_path(cr);
-                    cairo_arc(cr, ax, ay, s / 2, a0, a0 + M_PI / 2);
-                    cairo_set_line_width(cr, ring ? s * 0.16 : s * 0.3);
-                    set_hex(cr, ring ? mix_hex(band, 0xffffff, 0.5) : band);
-                    cairo_stroke(cr);
-                }
-            }
-        }
-}
-
 void pattern_truchet_triangles(cairo_t *cr)
 {
     pic_rng r = rng_make(204);

@@ -5,7 +5,6 @@
 #include <cmath>
 
 namespace grafika {
-namespace {
 
 // Glowing gas: a palette run by one noise field, brightened along the ridges
 // of another, so the cloud is laced with filaments and dark lanes.
@@ -40,6 +39,8 @@ void star_field(cairo_t *cr, uint32_t seed, int count)
         cairo_fill(cr);
     }
 }
+
+namespace {
 
 const uint32_t nebula_red[] = {0x14051f, 0x5c1a5b, 0xc2365b, 0xf2894b, 0xffe2a6, 0x3fa7c9, 0x1c2f6b};
 const uint32_t nebula_teal[] = {0x03121c, 0x0f4c5c, 0x2fa39a, 0xc8f0d8, 0xf5d06a, 0xb0466b, 0x2b1848};
