@@ -398,6 +398,251 @@ void quilt_patch(cairo_t *cr, pic_rng &r, const double *q)
     cairo_stroke(cr);
 }
 
+// A koi's colours: its ground, the patches laid over it and its black.
+struct koi_coat {
+    uint32_t ground, patch;
+    int patches, spots;
+};
+
+// A koi seen from above, head at (x, y), swimming towards `heading`, its body
+// bent by `bend`, `len` long: shadow, fins, scaled body with its patches.
+void koi(cairo_t *cr, pic_rng &r, double x, double y, double heading, double bend, double len, const koi_coat &c)
+{
+    const int n = 24;
+    double px[n + 1], py[n + 1], ang[n + 1], w[n + 1];
+    px[0] = x;
+    py[0] = y;
+    for (int i = 0; i <= n; i++) {
+        double t = (double)i / n;
+        ang[i] = heading + bend * t * t * 1.5;
+        w[i] = len * (0.02 + 0.11 * std::pow(std::sin(M_PI * std::fmin(1.0, t * 0.8 + 0.2)), 0.9));
+        if (i < n) {
+            px[i + 1] = px[i] - len / n * std::cos(ang[i]);
+            py[i + 1] = py[i] - len / n * std::sin(ang[i]);
+        }
+    }
+    auto body = [&](double dx, double dy) {
+        cairo_new_path(cr);
+        for (int i = 0; i <= n; i++)
+            cairo_line_to(cr, dx + px[i] - std::sin(ang[i]) * w[i], dy + py[i] + std::cos(ang[i]) * w[i]);
+        for (int i = n; i >= 0; i--)
+            cairo_line_to(cr, dx + px[i] + std::sin(ang[i]) * w[i], dy + py[i] - std::cos(ang[i]) * w[i]);
+        // The rounded snout.
+        cairo_save(cr);
+        cairo_translate(cr, dx + px[0], dy + py[0]);
+        cairo_rotate(cr, ang[0]);
+        cairo_scale(cr, 1.4, 1);
+        cairo_arc(cr, 0, 0, w[0], -M_PI / 2, M_PI / 2);
+        cairo_restore(cr);
+        cairo_close_path(cr);
+    };
+    auto fin = [&](int i, double side, double size, double sweep) {
+        double a = ang[i] + M_PI - side * sweep;
+        double bx = px[i] - side * std::sin(ang[i]) * w[i] * 0.8, by = py[i] + side * std::cos(ang[i]) * w[i] * 0.8;
+        cairo_save(cr);
+        cairo_translate(cr, bx, by);
+        cairo_rotate(cr, a);
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, size * 0.4, -size * 0.5 * side, size, -size * 0.4 * side, size, 0);
+        cairo_curve_to(cr, size * 0.8, size * 0.2 * side, size * 0.3, size * 0.1 * side, 0, 0);
+        cairo_restore(cr);
+        set_hex(cr, mix_hex(c.ground, 0xffffff, 0.4), 0.55);
+        cairo_fill_preserve(cr);
+        set_hex(cr, scale_hex(c.ground, 0.6), 0.6);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+    };
+    // The shadow on the bottom, then fins, then the body.
+    body(len * 0.06, len * 0.09);
+    set_hex(cr, 0x001010, 0.3);
+    cairo_fill(cr);
+    for (int side = -1; side <= 1; side += 2) {
+        fin(5, side, len * 0.24, 1.25);
+        fin(13, side, len * 0.1, 0.8);
+    }
+    // The tail: two flowing lobes with their rays.
+    double tx = px[n], ty = py[n], ta = ang[n];
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_save(cr);
+        cairo_translate(cr, tx, ty);
+        cairo_rotate(cr, ta + M_PI);
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, len * 0.1, side * len * 0.02, len * 0.22, side * len * 0.14, len * 0.32, side * len * 0.17);
+        cairo_curve_to(cr, len * 0.2, side * len * 0.05, len * 0.18, 0, len * 0.2, 0);
+        cairo_close_path(cr);
+        set_hex(cr, mix_hex(c.ground, 0xffffff, 0.35), 0.6);
+        cairo_fill(cr);
+        for (int k = 1; k < 5; k++) {
+            cairo_move_to(cr, 0, 0);
+            cairo_line_to(cr, len * (0.2 + k * 0.012), side * len * 0.035 * k);
+        }
+        set_hex(cr, scale_hex(c.ground, 0.7), 0.5);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    body(0, 0);
+    set_hex(cr, c.ground);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    // Red or gold patches, then black spots.
+    for (int k = 0; k < c.patches; k++) {
+        int i = rng_int(r, 3, n - 6);
+        double rad = len * rng_real(r, 0.07, 0.13), ox = rng_real(r, -0.5, 0.5) * w[i];
+        cairo_new_path(cr);
+        for (int j = 0; j < 10; j++) {
+            double a = j * M_PI / 5;
+            double rr = rad * rng_real(r, 0.75, 1.2);
+            cairo_line_to(cr, px[i] + ox * std::sin(ang[i]) + std::cos(a) * rr * 1.4, py[i] + std::sin(a) * rr);
+        }
+        cairo_close_path(cr);
+        set_hex(cr, c.patch);
+        cairo_fill(cr);
+    }
+    for (int k = 0; k < c.spots; k++) {
+        int i = rng_int(r, 4, n - 4);
+        double rad = len * rng_real(r, 0.015, 0.05), ox = rng_real(r, -0.9, 0.9) * w[i];
+        path_ellipse(cr, px[i] - std::sin(ang[i]) * ox, py[i] + std::cos(ang[i]) * ox, rad, rad * 0.7);
+        set_hex(cr, 0x141414);
+        cairo_fill(cr);
+    }
+    // Scales in rows down the back, and the light along the spine.
+    for (int i = 5; i < n - 2; i++)
+        for (double u = -0.8; u <= 0.81; u += 0.4) {
+            double sx = px[i] - std::sin(ang[i]) * u * w[i], sy = py[i] + std::cos(ang[i]) * u * w[i];
+            double sr = len * 0.022;
+            cairo_new_path(cr);
+            cairo_arc(cr, sx, sy, sr, ang[i] + M_PI * 0.5 + (i % 2) * 0.2, ang[i] + M_PI * 1.5);
+            set_hex(cr, 0x000000, 0.18);
+            cairo_set_line_width(cr, 0.9);
+            cairo_stroke(cr);
+        }
+    cairo_new_path(cr);
+    for (int i = 2; i < n - 3; i++)
+        cairo_line_to(cr, px[i], py[i]);
+    set_hex(cr, 0xffffff, 0.3);
+    cairo_set_line_width(cr, len * 0.03);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    body(0, 0);
+    set_hex(cr, scale_hex(c.ground, 0.5), 0.8);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    for (int side = -1; side <= 1; side += 2) {
+        double ex = px[2] - side * std::sin(ang[2]) * w[2] * 0.7, ey = py[2] + side * std::cos(ang[2]) * w[2] * 0.7;
+        path_ellipse(cr, ex, ey, len * 0.014, len * 0.014);
+        set_hex(cr, 0x101010);
+        cairo_fill(cr);
+    }
+}
+
+// A lily pad, its notch turned to `turn`: veins from the middle, a paler rim.
+void lily_pad(cairo_t *cr, pic_rng &r, double x, double y, double rad, double turn)
+{
+    uint32_t green = hsv_hex(rng_real(r, 85, 120), rng_real(r, 0.5, 0.75), rng_real(r, 0.4, 0.7));
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y);
+    cairo_arc(cr, x, y, rad, turn + 0.18, turn + 2 * M_PI - 0.18);
+    cairo_close_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 4, 5);
+    set_hex(cr, 0x001010, 0.3);
+    cairo_fill_preserve(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y);
+    cairo_arc(cr, x, y, rad, turn + 0.18, turn + 2 * M_PI - 0.18);
+    cairo_close_path(cr);
+    cairo_pattern_t *p = cairo_pattern_create_radial(x - rad * 0.3, y - rad * 0.3, rad * 0.1, x, y, rad);
+    add_stop(p, 0, green, 1.25);
+    add_stop(p, 0.85, green, 0.95);
+    add_stop(p, 1, mix_hex(green, 0xc86040, 0.4), 1.1);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    set_hex(cr, scale_hex(green, 0.45));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    for (int k = 0; k < 14; k++) {
+        double a = turn + 0.3 + k * (2 * M_PI - 0.6) / 13;
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + std::cos(a) * rad * 0.92, y + std::sin(a) * rad * 0.92);
+    }
+    set_hex(cr, mix_hex(green, 0xffffc0, 0.35), 0.7);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    // A drop of water shining on some pads.
+    if (rng_int(r, 0, 2) == 0) {
+        double a = rng_real(r, 0, 6.3), d = rng_real(r, 0.3, 0.7) * rad;
+        path_ellipse(cr, x + std::cos(a) * d, y + std::sin(a) * d, 3.5, 2.5);
+        fill_outlined(cr, 0xc8e8f0, 0x3a6a6a, 0.8);
+    }
+}
+
+// A water lily in flower: rings of pointed petals round golden stamens.
+void water_lily(cairo_t *cr, pic_rng &r, double x, double y, double rad, uint32_t tip)
+{
+    for (int ring = 0; ring < 3; ring++) {
+        int petals = 10 - ring * 2;
+        double len = rad * (1 - ring * 0.25), turn = rng_real(r, 0, 1);
+        for (int k = 0; k < petals; k++) {
+            double a = turn + k * 2 * M_PI / petals;
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_rotate(cr, a);
+            cairo_move_to(cr, 0, 0);
+            cairo_curve_to(cr, len * 0.3, -len * 0.3, len * 0.8, -len * 0.2, len, 0);
+            cairo_curve_to(cr, len * 0.8, len * 0.2, len * 0.3, len * 0.3, 0, 0);
+            cairo_restore(cr);
+            cairo_pattern_t *p = cairo_pattern_create_radial(x, y, 0, x, y, len);
+            add_stop(p, 0, 0xfffaf0);
+            add_stop(p, 1, mix_hex(0xfff4f0, tip, 0.3 + ring * 0.2));
+            cairo_set_source(cr, p);
+            cairo_fill_preserve(cr);
+            cairo_pattern_destroy(p);
+            set_hex(cr, scale_hex(tip, 0.7), 0.8);
+            cairo_set_line_width(cr, 0.8);
+            cairo_stroke(cr);
+        }
+    }
+    for (int k = 0; k < 16; k++) {
+        double a = k * 2 * M_PI / 16;
+        cairo_arc(cr, x + std::cos(a) * rad * 0.14, y + std::sin(a) * rad * 0.14, rad * 0.05, 0, 2 * M_PI);
+        set_hex(cr, 0xf0b020);
+        cairo_fill(cr);
+    }
+    path_ellipse(cr, x, y, rad * 0.1, rad * 0.1);
+    set_hex(cr, 0xd08010);
+    cairo_fill(cr);
+}
+
+// A rounded stone, lit from the upper left, with moss on its top.
+void stone(cairo_t *cr, pic_rng &r, double x, double y, double rx, double ry, uint32_t colour)
+{
+    cairo_new_path(cr);
+    for (int k = 0; k < 12; k++) {
+        double a = k * M_PI / 6, f = rng_real(r, 0.85, 1.08);
+        cairo_line_to(cr, x + std::cos(a) * rx * f, y + std::sin(a) * ry * f);
+    }
+    cairo_close_path(cr);
+    cairo_pattern_t *p = cairo_pattern_create_radial(x - rx * 0.35, y - ry * 0.4, 1, x, y, std::fmax(rx, ry) * 1.1);
+    add_stop(p, 0, colour, 1.35);
+    add_stop(p, 1, colour, 0.5);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    set_hex(cr, scale_hex(colour, 0.35));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    for (int k = 0; k < (int)(rx * 0.8); k++) {
+        double a = rng_real(r, -2.8, -0.4), d = rng_real(r, 0.3, 0.95);
+        path_ellipse(cr, x + std::cos(a) * rx * d, y + std::sin(a) * ry * d, rng_real(r, 2, 5), rng_real(r, 1.5, 3.5));
+        set_hex(cr, hsv_hex(rng_real(r, 75, 110), 0.6, rng_real(r, 0.35, 0.65)), 0.85);
+        cairo_fill(cr);
+    }
+}
+
 } // namespace
 
 void cats_windowsill(cairo_t *cr)
@@ -537,6 +782,96 @@ void cats_windowsill(cairo_t *cr)
     sitting_cat(cr, r, calico, 330, 506, 120, true);
     ball_of_wool(cr, r, 575, 508, 16, 0x3a7ac8);
     ball_of_wool(cr, r, 60, 500, 14, 0xd84a6a);
+}
+
+void koi_pond(cairo_t *cr)
+{
+    pic_rng r = rng_make(2001);
+    // Green water over a pebbled bottom, laced with the sun's caustics.
+    shade_pixels(cr, [](int x, int y) {
+        double warp = fractal_noise(x / 120.0, y / 120.0, 3, 2002);
+        double depth = fractal_noise(x / 160.0, y / 160.0, 3, 2003);
+        double pebble = value_noise(x / 9.0, y / 9.0, 2004);
+        double caustic = std::pow(1 - std::fabs(fractal_noise(x / 38.0 + warp, y / 38.0 - warp, 3, 2005)), 7);
+        uint32_t water = mix_hex(0x0a3034, 0x2a6a58, 0.5 + 0.5 * depth);
+        water = mix_hex(water, 0x4a5a40, 0.15 + 0.12 * pebble);
+        water = mix_hex(water, 0xa8e8c8, std::fmin(0.75, caustic * 0.9));
+        return mix_hex(water, 0xc0dce8, std::fmax(0.0, (x - y * 0.6 - 380) / 900.0));
+    });
+    // Rings where a fish has just risen.
+    for (int k = 0; k < 5; k++) {
+        double x = rng_real(r, 100, 700), y = rng_real(r, 80, 520);
+        for (int ring = 1; ring < 6; ring++) {
+            path_ellipse(cr, x, y, ring * 11.0, ring * 8.0);
+            set_hex(cr, 0xe0f4f0, 0.35 - ring * 0.05);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+        }
+    }
+    const koi_coat coats[] = {
+        {0xf8f4ec, 0xe0401c, 3, 0},  // red and white
+        {0xf8f4ec, 0xd83a1a, 2, 6},  // red, white and black
+        {0x1c1a1a, 0xe04a20, 3, 0},  // black with red
+        {0xf0b838, 0xf8d060, 1, 0},  // gold
+        {0xe86a20, 0xf8a040, 1, 0},  // orange
+        {0x8a9ab0, 0xe0702a, 2, 0},  // blue-grey with orange
+        {0xf8f4ec, 0x1a1a1a, 0, 7},  // white with black
+        {0x8a6038, 0xa87848, 1, 0},  // brown
+    };
+    struct fish { double x, y, heading, bend, len; int coat; };
+    const fish school[] = {
+        {180, 140, 0.3, 0.6, 170, 0},  {420, 220, 2.6, -0.5, 160, 1}, {620, 130, 1.9, 0.7, 150, 3},
+        {300, 380, -0.4, -0.6, 180, 2}, {560, 420, 3.4, 0.5, 165, 4}, {120, 470, -1.2, 0.4, 130, 5},
+        {700, 300, 1.3, -0.8, 140, 0},  {460, 560, -2.8, 0.6, 150, 6}, {260, 270, 3.0, 0.8, 120, 7},
+        {760, 520, 2.2, -0.4, 130, 1},  {80, 300, -0.2, 0.9, 120, 3},  {380, 60, -0.5, -0.5, 130, 4},
+        {620, 250, 0.2, 0.5, 110, 6},
+    };
+    for (const fish &f : school)
+        koi(cr, r, f.x, f.y, f.heading, f.bend, f.len, coats[f.coat]);
+    // Lily pads in three beds, some in flower, and fallen blossom afloat.
+    const double beds[][3] = {{90, 90, 110}, {640, 330, 120}, {330, 520, 110}, {520, 40, 70}};
+    for (const auto &b : beds)
+        for (int k = 0; k < 9; k++) {
+            double a = rng_real(r, 0, 6.3), d = std::sqrt(rng_real(r, 0, 1)) * b[2];
+            lily_pad(cr, r, b[0] + std::cos(a) * d, b[1] + std::sin(a) * d * 0.8, rng_real(r, 22, 42), rng_real(r, 0, 6.3));
+        }
+    for (const auto &b : beds)
+        for (int k = 0; k < 2; k++)
+            water_lily(cr, r, b[0] + rng_real(r, -0.6, 0.6) * b[2], b[1] + rng_real(r, -0.5, 0.5) * b[2], rng_real(r, 18, 26),
+                       k ? 0xe870a0 : 0xf0c0d0);
+    for (int k = 0; k < 220; k++) {
+        double x = rng_real(r, 0, 800), y = rng_real(r, 0, 600), a = rng_real(r, 0, 6.3);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, a);
+        cairo_move_to(cr, -5, 0);
+        cairo_curve_to(cr, -2, -4, 3, -4, 5, -1);
+        cairo_line_to(cr, 3.5, 0);
+        cairo_line_to(cr, 5, 1);
+        cairo_curve_to(cr, 3, 4, -2, 4, -5, 0);
+        cairo_restore(cr);
+        fill_outlined(cr, mix_hex(0xfff0f4, 0xf0a0c0, rng_real(r, 0, 0.8)), 0xc06080, 0.6);
+    }
+    // Mossy stones and iris leaves at two corners of the pond.
+    for (int k = 0; k < 9; k++)
+        stone(cr, r, rng_real(r, -20, 160) - k * 4, 600 - rng_real(r, 0, 120) + k * 4, rng_real(r, 30, 55), rng_real(r, 22, 38),
+              mix_hex(0x8a8478, 0xa89a80, rng_real(r, 0, 1)));
+    for (int k = 0; k < 7; k++)
+        stone(cr, r, 800 - rng_real(r, 0, 140), rng_real(r, -10, 90), rng_real(r, 28, 50), rng_real(r, 20, 34),
+              mix_hex(0x7a7a80, 0xa89a80, rng_real(r, 0, 1)));
+    for (int k = 0; k < 14; k++) {
+        double x = rng_real(r, 0, 130), y = 600 - rng_real(r, 30, 110), h = rng_real(r, 80, 150), lean = rng_real(r, -0.3, 0.5);
+        cairo_move_to(cr, x - 4, y);
+        cairo_curve_to(cr, x, y - h * 0.5, x + lean * h * 0.5, y - h * 0.8, x + lean * h, y - h);
+        cairo_curve_to(cr, x + lean * h * 0.5 + 3, y - h * 0.7, x + 4, y - h * 0.4, x + 5, y);
+        cairo_close_path(cr);
+        fill_outlined(cr, hsv_hex(rng_real(r, 95, 125), 0.6, rng_real(r, 0.4, 0.7)), 0x1a3a1a, 1);
+        if (k % 4 == 0) {
+            double fx = x + lean * h, fy = y - h;
+            flower(cr, fx, fy, 12, 3, 0x6a4ac8, 0xf0d040, -M_PI / 2);
+            flower(cr, fx, fy + 3, 8, 3, 0x8a6ae0, 0xf0d040, M_PI / 2);
+        }
+    }
 }
 
 } // namespace grafika

@@ -72,7 +72,7 @@ void draw_grafika(cairo_t *cr, int n)
         space_nebula, nature_poppy_field, julia_galaxy, kitchen_dresser,
         land_lake_reflection, cats_windowsill, space_ringed_planet, nature_sunflower,
         library_shelves, greenhouse, canal_night, pattern_kaleidoscope,
-        newton_cubic, nature_butterflies, land_dunes, pattern_op_rings,
+        newton_cubic, nature_butterflies, land_dunes, koi_pond,
         clockwork, mosaic_hexagons, space_galaxy, pattern_azulejos,
         land_autumn_forest, mandel_spiral, pattern_weave, nature_mandala_flower,
         land_great_wave, julia_dendrite, pattern_circle_packing, mosaic_low_poly,

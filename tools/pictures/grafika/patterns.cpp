@@ -120,24 +120,6 @@ void pattern_kaleidoscope(cairo_t *cr)
     });
 }
 
-void pattern_op_rings(cairo_t *cr)
-{
-    // Op-art ripples: bands bent round three centres and by a slow noise,
-    // alternating dark and bright, the colour drifting across the picture.
-    shade_pixels(cr, [](int x, int y) {
-        const double centres[3][2] = {{220, 200}, {600, 380}, {380, 560}};
-        double phase = 0;
-        for (auto &c : centres) {
-            double d = std::hypot(x - c[0], y - c[1]);
-            phase += 90 * std::exp(-d / 160);
-        }
-        double v = y + 0.25 * x + phase + 55 * fractal_noise(x / 160.0, y / 160.0, 3, 220);
-        double band = std::sin(v / (7 + 3 * std::sin(x / 130.0)));
-        double k = 0.5 + 0.5 * std::tanh(3 * band);
-        return mix_hex(hsv_hex(250 + y * 0.4 - x * 0.3 + v * 0.5, 0.8, 0.3), hsv_hex(x * 0.5 + y * 0.3 + v * 0.7, 0.75, 0.98), k);
-    });
-}
-
 void pattern_op_checker(cairo_t *cr)
 {
     shade_pixels(cr, [](int x, int y) {
