@@ -28,6 +28,14 @@ void add_stop(cairo_pattern_t *p, double offset, uint32_t colour, double brightn
 // is the share of the tint (0 keeps the picture).
 void tint_across(cairo_t *cr, double hue0, double hue_span, double dim, double amount);
 
+// A sky over rows 0..bottom: from `top` to `low` colour downwards, with heaped
+// clouds lit in `lit` from below and shaded in `shade` on top.
+void sky_with_clouds(cairo_t *cr, double bottom, uint32_t top, uint32_t low, uint32_t lit, uint32_t shade,
+                     uint32_t seed);
+// Water below row `line` that mirrors what is drawn above it, broken by
+// ripples that grow nearer the viewer and tinted towards `tint` by `depth`.
+void water_mirror(cairo_t *cr, double line, uint32_t tint, double depth, uint32_t seed);
+
 // A smooth underlying picture, drawn once and then laid out in pieces.
 struct base_picture {
     std::vector<uint32_t> px; // 800 x 600, 0xRRGGBB

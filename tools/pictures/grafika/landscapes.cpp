@@ -84,27 +84,6 @@ void stars(cairo_t *cr, pic_rng &r, int count, double y1)
     }
 }
 
-void lake_base(cairo_t *cr)
-{
-    cairo_t *c2 = scratch_canvas();
-    sky(c2, {0x3e7cb1, 0x81a4cd, 0xdbe4ee, 0xf1c27d}, 300);
-    pic_rng r = rng_make(32);
-    clouds(c2, r, 16, 30, 200, 0xffffff, 0.7);
-    ridge(c2, 210, 120, 200, 51, 0xe8eef5, 0x6d7f99, 0.7);
-    ridge(c2, 250, 70, 150, 52, 0x50745a, 0x2c4a33, 0.3);
-    ridge(c2, 285, 30, 90, 53, 0x2e5a36, 0x1b3320);
-    base_picture top = take_canvas(c2);
-    shade_pixels(cr, [&](int x, int y) {
-        if (y < 300)
-            return top.px[(size_t)y * picture_width + x];
-        double ripple = 6 * std::sin(y * 0.35 + 3 * value_noise(x / 60.0, y / 20.0, 7)) * (y - 300) / 300.0;
-        int sy = 600 - y - 1 + (int)ripple;
-        sy = std::max(0, std::min(299, sy));
-        int sx = std::max(0, std::min(picture_width - 1, x + (int)(ripple * 1.5)));
-        return mix_hex(top.px[(size_t)sy * picture_width + sx], 0x1d3b57, 0.25 + 0.35 * (y - 300) / 300.0);
-    });
-}
-
 void dunes_base(cairo_t *cr)
 {
     sky(cr, {0x5fa8d3, 0xa7d3e8, 0xf7e2b5}, 260);
@@ -274,7 +253,6 @@ void lighthouse_base(cairo_t *cr)
         how;                                                                                             \
     }
 
-SCENE(land_lake_reflection, lake_base, render_triangles(cr, base, 19, 102, 0.3))
 SCENE(land_dunes, dunes_base, render_dabs(cr, base, 12, 104, 0.32, 0.6))
 SCENE(land_autumn_forest, forest_base, render_tesserae(cr, base, 12, 105, 0.32, 0x2c241c))
 SCENE(land_great_wave, wave_base, render_glass(cr, base, 20, 106, 0.3, 0x202a3a, 1.6))

@@ -7,52 +7,6 @@
 namespace grafika {
 namespace {
 
-void sky_with_clouds(cairo_t *cr, double bottom, uint32_t top, uint32_t low, uint32_t lit, uint32_t shade,
-                     uint32_t seed)
-{
-    int stride;
-    uint32_t *rows = pixels_begin(cr, &stride);
-    for (int y = 0; y < (int)bottom && y < picture_height; y++)
-        for (int x = 0; x < picture_width; x++) {
-            double t = y / bottom;
-            uint32_t base = mix_hex(mix_hex(top, low, t * t), low, 0.5 * std::exp(-x / 250.0));
-            // Heaped clouds: noise thresholded softly, lit from below and the
-            // low sun, shaded on top.
-            double n = fractal_noise(x / 150.0, y / 50.0, 5, seed);
-            double d = std::fmin(1.0, std::fmax(0.0, (n + 0.38 - 0.4 * t) * 2.4));
-            double above = fractal_noise(x / 150.0, (y - 6) / 50.0, 5, seed);
-            double light = std::fmin(1.0, std::fmax(0.0, 0.5 + (n - above) * 9));
-            uint32_t cloud = mix_hex(shade, lit, light);
-            rows[y * stride + x] = 0xff000000u | mix_hex(base, cloud, d);
-        }
-    pixels_end(cr);
-}
-
-void water_mirror(cairo_t *cr, double line, uint32_t tint, double depth, uint32_t seed)
-{
-    int stride;
-    uint32_t *rows = pixels_begin(cr, &stride);
-    for (int y = (int)line; y < picture_height; y++) {
-        double below = y - line;
-        for (int x = 0; x < picture_width; x++) {
-            // Ripples grow nearer the viewer; each row wobbles on its own.
-            double amp = 1 + below * 0.04;
-            double dx = amp * 2.5 * fractal_noise(x / 180.0, y / 4.0, 3, seed);
-            double dy = below * 0.02 * std::sin(x / 23.0 + y * 0.7);
-            int sx = (int)std::lround(x + dx), sy = (int)std::lround(line - 1 - below - dy);
-            sx = sx < 0 ? 0 : sx >= picture_width ? picture_width - 1 : sx;
-            sy = sy < 0 ? 0 : sy >= picture_height ? picture_height - 1 : sy;
-            uint32_t src = rows[sy * stride + sx] & 0xffffff;
-            double glint = value_noise(x / 26.0, y / 1.6, seed + 3);
-            uint32_t c = mix_hex(src, tint, depth + 0.15 * below / (picture_height - line));
-            if (glint > 0.55)
-                c = mix_hex(c, 0xfff2d8, (glint - 0.55) * 1.2);
-            rows[y * stride + x] = 0xff000000u | c;
-        }
-    }
-    pixels_end(cr);
-}
-
 // A quay wall from `top` to `bottom` across the picture: courses of stones
 // `course` high and `length` long, each a shade between `light` and `dark`.
 void quay_wall(cairo_t *cr, double top, double bottom, double course, double length, uint32_t mortar, uint32_t light,
