@@ -62,7 +62,7 @@ void tint_across(cairo_t *cr, double hue0, double hue_span, double dim, double a
 }
 
 void sky_with_clouds(cairo_t *cr, double bottom, uint32_t top, uint32_t low, uint32_t lit, uint32_t shade,
-                     uint32_t seed)
+                     uint32_t seed, double cover)
 {
     int stride;
     uint32_t *rows = pixels_begin(cr, &stride);
@@ -73,7 +73,7 @@ void sky_with_clouds(cairo_t *cr, double bottom, uint32_t top, uint32_t low, uin
             // Heaped clouds: noise thresholded softly, lit from below and the
             // low sun, shaded on top.
             double n = fractal_noise(x / 150.0, y / 50.0, 5, seed);
-            double d = std::fmin(1.0, std::fmax(0.0, (n + 0.38 - 0.4 * t) * 2.4));
+            double d = std::fmin(1.0, std::fmax(0.0, (n + cover - 0.4 * t) * 2.4));
             double above = fractal_noise(x / 150.0, (y - 6) / 50.0, 5, seed);
             double light = std::fmin(1.0, std::fmax(0.0, 0.5 + (n - above) * 9));
             uint32_t cloud = mix_hex(shade, lit, light);
@@ -126,7 +126,7 @@ void draw_grafika(cairo_t *cr, int n)
         fruit_market, pattern_spirograph, mandel_minibrot, pattern_patchwork,
         sea_chart, julia_rabbit, pattern_maze, space_aurora,
         nature_honeycomb, pattern_flow_lines, newton_quintic, land_rice_terraces,
-        pattern_truchet_triangles, paint_lighthouse, mandel_pearls, coral_reef,
+        pattern_truchet_triangles, coast_lighthouse, mandel_pearls, coral_reef,
         pattern_marble, nature_autumn_leaves, pattern_seigaiha, pattern_op_checker,
     };
     if (n >= 1 && n <= pictures_per_set)

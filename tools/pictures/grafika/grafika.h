@@ -29,9 +29,10 @@ void add_stop(cairo_pattern_t *p, double offset, uint32_t colour, double brightn
 void tint_across(cairo_t *cr, double hue0, double hue_span, double dim, double amount);
 
 // A sky over rows 0..bottom: from `top` to `low` colour downwards, with heaped
-// clouds lit in `lit` from below and shaded in `shade` on top.
+// clouds lit in `lit` from below and shaded in `shade` on top; `cover` more
+// than the usual 0.38 leaves less clear sky between them.
 void sky_with_clouds(cairo_t *cr, double bottom, uint32_t top, uint32_t low, uint32_t lit, uint32_t shade,
-                     uint32_t seed);
+                     uint32_t seed, double cover = 0.38);
 // Water below row `line` that mirrors what is drawn above it, broken by
 // ripples that grow nearer the viewer and tinted towards `tint` by `depth`.
 void water_mirror(cairo_t *cr, double line, uint32_t tint, double depth, uint32_t seed);
@@ -107,7 +108,7 @@ void land_rice_terraces(cairo_t *cr);
 
 void mosaic_hexagons(cairo_t *cr);
 void mosaic_low_poly(cairo_t *cr);
-void paint_lighthouse(cairo_t *cr);
+void coast_lighthouse(cairo_t *cr);
 
 void pattern_islamic_eight(cairo_t *cr);
 void pattern_islamic_six(cairo_t *cr);

@@ -35,32 +35,6 @@ void disc(cairo_t *cr, double x, double y, double r, uint32_t inner, uint32_t ou
     cairo_pattern_destroy(p);
 }
 
-// A ridge line at height `y` with noise of `amp` pixels, filled below with a
-// vertical gradient from `top` to `bottom`.
-void ridge(cairo_t *cr, double y, double amp, double scale, uint32_t seed, uint32_t top, uint32_t bottom,
-           double sharp = 0)
-{
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, picture_height);
-    for (int x = 0; x <= picture_width; x += 4) {
-        double n = fractal_noise(x / scale, 0.5, 5, seed);
-        if (sharp > 0)
-            n = n * (1 - sharp) + sharp * (1 - 2 * std::fabs(n));
-        cairo_line_to(cr, x, y - amp * n);
-    }
-    cairo_line_to(cr, picture_width, picture_height);
-    cairo_close_path(cr);
-    cairo_pattern_t *p = cairo_pattern_create_linear(0, y - amp, 0, picture_height);
-    double a[3], b[3];
-    split_hex(top, a);
-    split_hex(bottom, b);
-    cairo_pattern_add_color_stop_rgb(p, 0, a[0] / 255, a[1] / 255, a[2] / 255);
-    cairo_pattern_add_color_stop_rgb(p, 1, b[0] / 255, b[1] / 255, b[2] / 255);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-}
-
 void clouds(cairo_t *cr, pic_rng &r, int count, double y0, double y1, uint32_t colour, double alpha)
 {
     for (int i = 0; i < count; i++) {
@@ -210,38 +184,6 @@ void volcano_base(cairo_t *cr)
     }
 }
 
-void lighthouse_base(cairo_t *cr)
-{
-    sky(cr, {0x1a2a5a, 0x5a4a8a, 0xe08a6a, 0xf8c88a}, 330);
-    pic_rng r = rng_make(405);
-    clouds(cr, r, 16, 40, 240, 0xf0a890, 0.6);
-    for (int i = 0; i < 12; i++) {
-        set_hex(cr, mix_hex(0x3a6a9a, 0x0a1a3a, i / 12.0));
-        cairo_rectangle(cr, 0, 330 + i * 23, 800, 24);
-        cairo_fill(cr);
-    }
-    ridge(cr, 430, 120, 160, 406, 0x5a4a3a, 0x2a2018, 0.4);
-    cairo_new_path(cr);
-    double pts[8] = {540, 200, 580, 200, 592, 400, 528, 400};
-    path_polygon(cr, pts, 4);
-    set_hex(cr, 0xf0ece0);
-    cairo_fill(cr);
-    for (int k = 0; k < 4; k++) {
-        cairo_rectangle(cr, 520, 220 + k * 48, 80, 18);
-        set_hex(cr, 0xc8302a);
-        cairo_fill(cr);
-    }
-    cairo_move_to(cr, 560, 180);
-    cairo_line_to(cr, 0, 60);
-    cairo_line_to(cr, 0, 200);
-    cairo_close_path(cr);
-    set_hex(cr, 0xfff8c0, 0.35);
-    cairo_fill(cr);
-    path_ellipse(cr, 560, 185, 24, 18);
-    set_hex(cr, 0xfff6a0);
-    cairo_fill(cr);
-}
-
 } // namespace
 
 #define SCENE(name, base_fn, how)                                                                        \
@@ -259,6 +201,5 @@ SCENE(land_great_wave, wave_base, render_glass(cr, base, 20, 106, 0.3, 0x202a3a,
 SCENE(land_rice_terraces, terraces_base, render_dabs(cr, base, 12, 109, 0.32, 0.8))
 SCENE(mosaic_hexagons, rose_base, render_hexagons(cr, base, 11, 114, 0.3, 0x141414))
 SCENE(mosaic_low_poly, volcano_base, render_triangles(cr, base, 17, 115, 0.4))
-SCENE(paint_lighthouse, lighthouse_base, render_dabs(cr, base, 10, 116, 0.42, 0.7))
 
 } // namespace grafika

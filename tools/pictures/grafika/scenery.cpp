@@ -4,6 +4,7 @@
 #include "grafika.h"
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace grafika {
 namespace {
@@ -451,6 +452,581 @@ void land_lake_reflection(cairo_t *cr)
     for (int k = 0; k < 10; k++)
         boulder(cr, rng_real(r, 220, 580), rng_real(r, 500, 600), rng_real(r, 14, 40), rng_real(r, 6, 16),
                 mix_hex(0x7a7468, 0x5a6068, rng_real(r, 0, 1)), r);
+}
+
+namespace {
+
+// Thin bars of cloud across the glow low in the sky, between rows `y0` and
+// `y1`: dark against the light, with bright rims on their undersides.
+void cloud_bars(cairo_t *cr, double y0, double y1, uint32_t dark, uint32_t rim, uint32_t seed)
+{
+    int stride;
+    uint32_t *rows = pixels_begin(cr, &stride);
+    for (int y = (int)y0; y < (int)y1; y++) {
+        double fade = clamp01((y - y0) / 30.0) * clamp01((y1 - y) / 6.0);
+        for (int x = 0; x < picture_width; x++) {
+            double n = fractal_noise(x / 170.0, y / 6.0, 4, seed), below = fractal_noise(x / 170.0, (y - 2) / 6.0, 4, seed);
+            double bar = clamp01((n + 0.08) * 4) * fade;
+            uint32_t c = rows[y * stride + x] & 0xffffff;
+            c = mix_hex(c, dark, bar * 0.8);
+            c = mix_hex(c, rim, clamp01((below - n) * 8) * bar);
+            rows[y * stride + x] = 0xff000000u | c;
+        }
+    }
+    pixels_end(cr);
+}
+
+// Open sea from `horizon` down: a swell that grows towards the viewer, each
+// wave a lit face over a dark trough, and glints on the path under the sun
+// at `sun_x`.
+void open_sea(cairo_t *cr, double horizon, uint32_t far, uint32_t near, uint32_t glitter, double sun_x, uint32_t seed,
+              pic_rng &r)
+{
+    int stride;
+    uint32_t *rows = pixels_begin(cr, &stride);
+    for (int y = (int)horizon; y < picture_height; y++) {
+        double d = (y - horizon) / (picture_height - horizon);
+        for (int x = 0; x < picture_width; x++) {
+            double n = fractal_noise(x / (60.0 + 200 * d), (y - horizon) / (4.0 + 30 * d), 3, seed);
+            uint32_t c = mix_hex(far, near, d);
+            rows[y * stride + x] = 0xff000000u | mix_hex(c, scale_hex(c, 0.55), clamp01(n * 1.6 + 0.4));
+        }
+    }
+    pixels_end(cr);
+    for (double y = horizon + 3; y < picture_height + 20;) {
+        double d = (y - horizon) / (picture_height - horizon), len = 10 + 110 * d, lift = 1.5 + 14 * d;
+        uint32_t body = mix_hex(far, near, d);
+        for (double x = -rng_real(r, 0, len); x < picture_width + len; x += len * rng_real(r, 0.55, 0.9)) {
+            double yy = y + rng_real(r, -lift, lift) * 0.4, w = len * rng_real(r, 0.7, 1.1);
+            double path = std::exp(-std::pow((x - sun_x) / (30 + 120 * d), 2));
+            // The wave's back, its lit face and the trough line under it.
+            cairo_move_to(cr, x - w / 2, yy);
+            cairo_curve_to(cr, x - w / 5, yy - lift, x + w / 5, yy - lift, x + w / 2, yy);
+            cairo_close_path(cr);
+            double group = fractal_noise(x / 90.0, y / 22.0, 2, seed + 2);
+            set_hex(cr, mix_hex(mix_hex(body, 0x9ad0d8, clamp01(0.35 + group * 0.9 + rng_real(r, 0, 0.15))), glitter, path * 0.6));
+            cairo_fill(cr);
+            cairo_move_to(cr, x - w / 2, yy);
+            cairo_curve_to(cr, x - w / 5, yy + lift * 0.25, x + w / 5, yy + lift * 0.25, x + w / 2, yy);
+            set_hex(cr, scale_hex(body, 0.5), 0.8);
+            cairo_set_line_width(cr, 0.6 + d * 1.5);
+            cairo_stroke(cr);
+        }
+        y += 2.5 + 20 * d * d + 6 * d;
+    }
+}
+
+// Crests of foam on the sea, larger towards the viewer.
+void whitecaps(cairo_t *cr, double horizon, int count, pic_rng &r)
+{
+    for (int i = 0; i < count; i++) {
+        double d = std::pow(rng_real(r, 0, 1), 0.8), y = horizon + 4 + d * (picture_height - horizon);
+        double x = rng_real(r, -20, picture_width + 20), len = 4 + d * rng_real(r, 14, 40);
+        // A curl of foam on the crest and a trail of lace behind it.
+        cairo_move_to(cr, x - len / 2, y);
+        cairo_curve_to(cr, x - len / 6, y - len * 0.12, x + len / 4, y - len * 0.1, x + len / 2, y + len * 0.03);
+        cairo_curve_to(cr, x + len / 5, y - len * 0.02, x - len / 6, y - len * 0.02, x - len / 2, y);
+        set_hex(cr, 0xf4fbfb, rng_real(r, 0.6, 0.9));
+        cairo_fill(cr);
+        for (int k = 0; k < 3; k++) {
+            cairo_arc(cr, x - len * rng_real(r, 0.1, 0.6), y + d * rng_real(r, 1, 4), 0.4 + d * 1.2, 0, 2 * M_PI);
+            set_hex(cr, 0xe8f4f4, 0.6);
+            cairo_fill(cr);
+        }
+    }
+}
+
+// A gull gliding: grey wings with black tips, white body, yellow beak.
+void gull(cairo_t *cr, double x, double y, double s, double tilt)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, tilt);
+    cairo_scale(cr, s / 20, s / 20);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, side * 6, -8, side * 12, -9, side * 20, -4);
+        cairo_curve_to(cr, side * 13, -3, side * 7, 0, side * 2, 3);
+        cairo_close_path(cr);
+        set_hex(cr, 0xb8c0c8);
+        cairo_fill_preserve(cr);
+        set_hex(cr, 0x50585e);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+        cairo_move_to(cr, side * 15, -6.5);
+        cairo_line_to(cr, side * 20, -4);
+        cairo_line_to(cr, side * 15, -3.8);
+        set_hex(cr, 0x202020);
+        cairo_fill(cr);
+    }
+    path_ellipse(cr, 0, 1, 3, 6);
+    set_hex(cr, 0xfafafa);
+    cairo_fill(cr);
+    cairo_move_to(cr, -1, 6.5);
+    cairo_line_to(cr, 0, 9.5);
+    cairo_line_to(cr, 1, 6.5);
+    set_hex(cr, 0xe8b020);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// A sailing boat: hull, mainsail and jib, a pennant; its reflection below.
+void sailing_boat(cairo_t *cr, double x, double y, double s, uint32_t hull, uint32_t sail)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, s / 100, s / 100);
+    cairo_move_to(cr, -48, -10);
+    cairo_line_to(cr, 50, -12);
+    cairo_curve_to(cr, 42, 0, 30, 4, 10, 4);
+    cairo_line_to(cr, -34, 4);
+    cairo_close_path(cr);
+    fill_outlined(cr, hull, scale_hex(hull, 0.4), 1.5);
+    cairo_move_to(cr, -46, -7);
+    cairo_line_to(cr, 47, -9);
+    set_hex(cr, 0xf0e8d0);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 0, -12);
+    cairo_line_to(cr, 0, -118);
+    set_hex(cr, 0x4a3a2a);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, -3, -114);
+    cairo_curve_to(cr, -22, -80, -34, -40, -40, -16);
+    cairo_line_to(cr, -3, -16);
+    cairo_close_path(cr);
+    fill_outlined(cr, sail, scale_hex(sail, 0.6), 1.2);
+    cairo_move_to(cr, 3, -108);
+    cairo_curve_to(cr, 18, -80, 30, -45, 42, -16);
+    cairo_line_to(cr, 3, -16);
+    cairo_close_path(cr);
+    fill_outlined(cr, mix_hex(sail, 0xd8c8a0, 0.3), scale_hex(sail, 0.6), 1.2);
+    for (int k = 1; k < 4; k++) {
+        cairo_move_to(cr, -3, -16 - k * 24);
+        cairo_line_to(cr, -40 + k * 8, -16 - k * 22);
+    }
+    set_hex(cr, scale_hex(sail, 0.75));
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 0, -118);
+    cairo_line_to(cr, 16, -114);
+    cairo_line_to(cr, 0, -110);
+    set_hex(cr, 0xd83a2a);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// A tapered lighthouse standing on `base`: white with red bands, windows up
+// the stair, a railed gallery, the lit lantern and its red cap.
+void lighthouse(cairo_t *cr, double x, double base, double h, double w)
+{
+    double top_w = w * 0.7, top = base - h;
+    cairo_pattern_t *p = cairo_pattern_create_linear(x - w / 2, 0, x + w / 2, 0);
+    add_stop(p, 0, 0xfffaf0);
+    add_stop(p, 0.6, 0xf0ebe0);
+    add_stop(p, 1, 0xa8a8b8);
+    double body[] = {x - w / 2, base, x + w / 2, base, x + top_w / 2, top, x - top_w / 2, top};
+    path_polygon(cr, body, 4);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_save(cr);
+    path_polygon(cr, body, 4);
+    cairo_clip(cr);
+    for (int k = 0; k < 2; k++) {
+        double y0 = top + h * (0.18 + k * 0.36);
+        cairo_pattern_t *band = cairo_pattern_create_linear(x - w / 2, 0, x + w / 2, 0);
+        add_stop(band, 0, 0xe04030);
+        add_stop(band, 0.6, 0xc02a22);
+        add_stop(band, 1, 0x701a18);
+        cairo_rectangle(cr, x - w, y0, 2 * w, h * 0.17);
+        cairo_set_source(cr, band);
+        cairo_fill(cr);
+        cairo_pattern_destroy(band);
+    }
+    cairo_restore(cr);
+    for (int k = 0; k < 4; k++) {
+        double wy = top + h * (0.1 + k * 0.22);
+        path_rounded_rect(cr, x - 3, wy, 6, 10, 3);
+        fill_outlined(cr, 0x2a3a4a, 0x404040, 1);
+    }
+    cairo_rectangle(cr, x - 6, base - 18, 12, 18);
+    fill_outlined(cr, 0x3a5a4a, 0x202020, 1);
+    // Gallery, lantern and cap.
+    cairo_rectangle(cr, x - top_w / 2 - 6, top - 4, top_w + 12, 5);
+    fill_outlined(cr, 0x303438, 0x101010, 1);
+    for (double rx = x - top_w / 2 - 5; rx <= x + top_w / 2 + 5; rx += 3.5) {
+        cairo_move_to(cr, rx, top - 4);
+        cairo_line_to(cr, rx, top - 12);
+    }
+    cairo_move_to(cr, x - top_w / 2 - 6, top - 12);
+    cairo_line_to(cr, x + top_w / 2 + 6, top - 12);
+    set_hex(cr, 0x202428);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, x - top_w * 0.35, top - 28, top_w * 0.7, 24);
+    fill_outlined(cr, 0xfff0a0, 0x303438, 1.5);
+    path_ellipse(cr, x, top - 16, top_w * 0.2, 8);
+    set_hex(cr, 0xffffff);
+    cairo_fill(cr);
+    for (int k = 1; k < 3; k++) {
+        cairo_move_to(cr, x - top_w * 0.35 + k * top_w * 0.7 / 3, top - 28);
+        cairo_line_to(cr, x - top_w * 0.35 + k * top_w * 0.7 / 3, top - 4);
+    }
+    set_hex(cr, 0x303438);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x - top_w * 0.45, top - 28);
+    cairo_curve_to(cr, x - top_w * 0.3, top - 44, x + top_w * 0.3, top - 44, x + top_w * 0.45, top - 28);
+    cairo_close_path(cr);
+    fill_outlined(cr, 0xc02a22, 0x501010, 1.2);
+    cairo_arc(cr, x, top - 42, 3, 0, 2 * M_PI);
+    fill_outlined(cr, 0x303438, 0x101010, 1);
+}
+
+// A whitewashed cottage with a tiled roof, chimney, windows and a door.
+void cottage(cairo_t *cr, double x, double base, double w, double h, pic_rng &r)
+{
+    cairo_rectangle(cr, x, base - h, w, h);
+    fill_outlined(cr, 0xf4efe4, 0x8a8070, 1);
+    for (int k = 0; k < 8; k++) {
+        path_ellipse(cr, x + rng_real(r, 4, w - 4), base - rng_real(r, 3, h - 3), rng_real(r, 3, 7), rng_real(r, 2, 4));
+        set_hex(cr, 0xb0a890, 0.18);
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, x + w * 0.72, base - h - h * 0.75, 8, h * 0.5);
+    fill_outlined(cr, 0xe8e0d0, 0x6a6050, 1);
+    double roof[] = {x - 6, base - h + 1, x + w * 0.2, base - h - h * 0.6, x + w * 0.8, base - h - h * 0.6,
+                     x + w + 6, base - h + 1};
+    path_polygon(cr, roof, 4);
+    set_hex(cr, 0x5a3028);
+    cairo_fill(cr);
+    cairo_save(cr);
+    path_polygon(cr, roof, 4);
+    cairo_clip(cr);
+    for (double y = base - h - h * 0.6; y < base - h + 1; y += 4.5)
+        for (double tx = x - 6 + ((int)(y / 4.5) % 2) * 3.5; tx < x + w + 6; tx += 7) {
+            cairo_rectangle(cr, tx, y, 6.4, 3.8);
+            set_hex(cr, mix_hex(0xb04a30, 0x7a3020, rng_real(r, 0, 1)));
+            cairo_fill(cr);
+        }
+    cairo_restore(cr);
+    for (int k = 0; k < 3; k++) {
+        double wx = x + w * (0.1 + k * 0.3);
+        if (k == 1) {
+            cairo_rectangle(cr, wx + 2, base - h * 0.7, w * 0.14, h * 0.7);
+            fill_outlined(cr, 0x2a5a7a, 0x1a2a3a, 1);
+            continue;
+        }
+        cairo_rectangle(cr, wx, base - h * 0.72, w * 0.17, h * 0.4);
+        fill_outlined(cr, 0x3a5068, 0xf8f8f0, 1.6);
+        cairo_move_to(cr, wx + w * 0.085, base - h * 0.72);
+        cairo_line_to(cr, wx + w * 0.085, base - h * 0.32);
+        set_hex(cr, 0xf8f8f0);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+}
+
+// Flowers dotted in grass: clumps of pink thrift, yellow gorse and daisies.
+void wild_flowers(cairo_t *cr, double x0, double x1, double y0, double y1, int count, pic_rng &r)
+{
+    for (int i = 0; i < count; i++) {
+        double x = rng_real(r, x0, x1), y = rng_real(r, y0, y1), s = 1 + (y - y0) / (y1 - y0 + 1) * 1.5;
+        int kind = rng_int(r, 0, 3);
+        uint32_t c = kind == 0 ? 0xf08ab8 : kind == 1 ? 0xf8d030 : kind == 2 ? 0xffffff : 0xa070e0;
+        for (int k = 0; k < 4; k++) {
+            cairo_arc(cr, x + rng_real(r, -3, 3) * s, y + rng_real(r, -2, 2) * s, rng_real(r, 1, 1.8) * s, 0, 2 * M_PI);
+            set_hex(cr, c);
+            cairo_fill(cr);
+        }
+        if (kind == 2) {
+            cairo_arc(cr, x, y, 0.8 * s, 0, 2 * M_PI);
+            set_hex(cr, 0xe8b020);
+            cairo_fill(cr);
+        }
+    }
+}
+
+// Blades of grass in tufts along a band, lighter at their tips.
+void grass_tufts(cairo_t *cr, double x0, double x1, double y0, double y1, int count, uint32_t green, pic_rng &r)
+{
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < count; i++) {
+        double x = rng_real(r, x0, x1), y = rng_real(r, y0, y1), h = rng_real(r, 5, 12) * (1 + (y - y0) / 200);
+        uint32_t c = mix_hex(green, rng_int(r, 0, 1) ? 0xe8e070 : 0x1a3a10, rng_real(r, 0, 0.4));
+        for (int k = 0; k < 5; k++) {
+            double a = -M_PI / 2 + rng_real(r, -0.6, 0.6);
+            cairo_move_to(cr, x + k - 2, y);
+            cairo_line_to(cr, x + k - 2 + std::cos(a) * h, y + std::sin(a) * h);
+        }
+        set_hex(cr, c);
+        cairo_set_line_width(cr, 1.1);
+        cairo_stroke(cr);
+    }
+}
+
+// Spray where a wave hits a rock: a white burst of blobs and flying drops.
+void spray(cairo_t *cr, double x, double y, double s, pic_rng &r)
+{
+    for (int k = 0; k < 14; k++) {
+        double a = rng_real(r, -M_PI * 0.95, -M_PI * 0.05), d = rng_real(r, 0, s);
+        path_ellipse(cr, x + std::cos(a) * d, y + std::sin(a) * d * 0.8, rng_real(r, 3, 8) * s / 40,
+                     rng_real(r, 3, 7) * s / 40);
+        set_hex(cr, mix_hex(0xffffff, 0xb8d8e0, rng_real(r, 0, 0.4)), 0.85);
+        cairo_fill(cr);
+    }
+    for (int k = 0; k < 20; k++) {
+        double a = rng_real(r, -M_PI, 0), d = rng_real(r, s * 0.8, s * 1.4);
+        cairo_arc(cr, x + std::cos(a) * d, y + std::sin(a) * d * 0.8, rng_real(r, 0.8, 2), 0, 2 * M_PI);
+        set_hex(cr, 0xffffff, 0.8);
+        cairo_fill(cr);
+    }
+}
+
+} // namespace
+
+void coast_lighthouse(cairo_t *cr)
+{
+    pic_rng r = rng_make(5001);
+    const double horizon = 300, sun_x = 170;
+    sky_with_clouds(cr, horizon, 0x2e4e90, 0xf8c890, 0xffd0a8, 0x7a5a88, 5002, 0.6);
+    cloud_bars(cr, 150, horizon - 2, 0x6a4a6a, 0xffe0a0, 5009);
+    cairo_arc(cr, sun_x, 262, 22, 0, 2 * M_PI);
+    set_hex(cr, 0xfff4d8);
+    cairo_fill(cr);
+    open_sea(cr, horizon, 0x5a7a98, 0x1a4a62, 0xfff0c0, sun_x, 5003, r);
+    whitecaps(cr, horizon, 260, r);
+    // A far headland with fields and a white village, an island in the haze.
+    cairo_save(cr);
+    cairo_move_to(cr, 0, horizon + 1);
+    for (int x = 0; x <= 150; x += 5)
+        cairo_line_to(cr, x, horizon - 40 + x * 0.15 - 8 * fractal_noise(x / 25.0, 0.5, 3, 5007) + (x > 100 ? (x - 100) * 0.8 : 0));
+    cairo_line_to(cr, 150, horizon + 1);
+    cairo_close_path(cr);
+    set_hex(cr, 0x7a7a96);
+    cairo_fill_preserve(cr);
+    cairo_clip(cr);
+    for (int k = 0; k < 30; k++) {
+        double fx = rng_real(r, 0, 140), fy = rng_real(r, horizon - 36, horizon - 2);
+        cairo_rectangle(cr, fx, fy, rng_real(r, 8, 20), rng_real(r, 3, 6));
+        set_hex(cr, mix_hex(0x7a7a96, rng_int(r, 0, 1) ? 0xc8b080 : 0x5a7a6a, rng_real(r, 0.25, 0.5)));
+        cairo_fill(cr);
+    }
+    for (int k = 0; k < 9; k++) {
+        double hx = 40 + k * 8 + rng_real(r, -3, 3), hy = horizon - 14 + rng_real(r, -4, 4);
+        cairo_rectangle(cr, hx, hy, 5, 4);
+        set_hex(cr, 0xf0e0d0);
+        cairo_fill(cr);
+        cairo_rectangle(cr, hx, hy - 1.5, 5, 1.5);
+        set_hex(cr, 0xa05a48);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    cairo_move_to(cr, 380, horizon);
+    for (int x = 380; x <= 480; x += 4)
+        cairo_line_to(cr, x, horizon - 18 * std::sin((x - 380) / 100.0 * M_PI) - 4 * fractal_noise(x / 12.0, 0.5, 2, 5008));
+    cairo_close_path(cr);
+    set_hex(cr, 0x8a86a0);
+    cairo_fill(cr);
+    // Glints on the path of the sun.
+    for (int k = 0; k < 160; k++) {
+        double d = rng_real(r, 0, 1), y = horizon + 2 + d * d * 300;
+        double x = sun_x + rng_real(r, -1, 1) * (20 + 120 * d * d) * rng_real(r, 0.2, 1);
+        cairo_rectangle(cr, x, y, 3 + d * 14 * rng_real(r, 0.3, 1), 1 + d * 1.5);
+        set_hex(cr, 0xfff4c8, rng_real(r, 0.5, 0.95));
+        cairo_fill(cr);
+    }
+    // A fishing boat with its wheelhouse and a buoy.
+    cairo_move_to(cr, 400, 334);
+    cairo_line_to(cr, 446, 332);
+    cairo_line_to(cr, 440, 342);
+    cairo_line_to(cr, 406, 342);
+    cairo_close_path(cr);
+    fill_outlined(cr, 0x2a6a5a, 0x1a2a2a, 1);
+    cairo_rectangle(cr, 424, 322, 12, 11);
+    fill_outlined(cr, 0xf0ece0, 0x3a3a3a, 1);
+    cairo_move_to(cr, 412, 334);
+    cairo_line_to(cr, 412, 312);
+    cairo_line_to(cr, 430, 322);
+    set_hex(cr, 0x3a3028);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    path_ellipse(cr, 330, 470, 6, 8);
+    fill_outlined(cr, 0xe04a2a, 0x3a1a10, 1.2);
+    cairo_rectangle(cr, 324, 468, 12, 3);
+    set_hex(cr, 0xf8f8f0);
+    cairo_fill(cr);
+    // A steamer far out and a yacht nearer in.
+    // A steamer on the horizon, its smoke trailing back over the glow.
+    for (int k = 0; k < 26; k++) {
+        double t = k / 25.0;
+        cairo_arc(cr, 322 + 6 * std::sin(k * 0.9) + t * 150, horizon - 16 - t * 46 - 5 * std::sin(k * 1.3), 3 + t * 9, 0,
+                  2 * M_PI);
+        set_hex(cr, mix_hex(0x4a4050, 0x9a8a98, t), 0.75 - t * 0.4);
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, 296, horizon - 7);
+    cairo_line_to(cr, 348, horizon - 7);
+    cairo_line_to(cr, 344, horizon - 1);
+    cairo_line_to(cr, 300, horizon - 1);
+    cairo_close_path(cr);
+    cairo_rectangle(cr, 306, horizon - 12, 26, 5);
+    cairo_rectangle(cr, 318, horizon - 20, 6, 8);
+    set_hex(cr, 0x3a3848);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 318, horizon - 20, 6, 2.5);
+    set_hex(cr, 0xc03a2a);
+    cairo_fill(cr);
+    // Geese flying home low over the sea.
+    for (int k = 0; k < 9; k++)
+        soaring_bird(cr, 190 + k * 9, 236 + std::abs(k - 4) * 6.0, 4.5, 0x3a3040);
+    sailing_boat(cr, 250, 392, 70, 0x2a3a5a, 0xf6f0e0);
+    for (int k = 0; k < 3; k++) {
+        cairo_move_to(cr, 225 - k * 18, 394 + k * 3);
+        cairo_line_to(cr, 285 - k * 6, 394 + k * 1.5);
+    }
+    set_hex(cr, 0xf0f8f8, 0.6);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    // The cliff: layers of rock blocks, lit on their left, under a grassy top.
+    cairo_save(cr);
+    cairo_move_to(cr, 800, 600);
+    cairo_line_to(cr, 380, 600);
+    for (int y = 600; y >= 250; y -= 6)
+        cairo_line_to(cr, 470 + (600 - y) * 0.12 + 16 * fractal_noise(y / 30.0, 0.5, 3, 5004), y);
+    cairo_line_to(cr, 560, 238);
+    cairo_line_to(cr, 800, 226);
+    cairo_close_path(cr);
+    set_hex(cr, 0x6a5a4a);
+    cairo_fill_preserve(cr);
+    cairo_clip(cr);
+    // Beds of rock dipping gently inland, split by joints into slabs.
+    static const uint32_t beds[] = {0xc8b494, 0x7a6a66, 0xb89468, 0x5e5252, 0xa49888, 0x94704e};
+    double y = 226;
+    for (int bed = 0; y < 620; bed++) {
+        double thick = rng_real(r, 16, 38);
+        uint32_t rock = beds[bed % 6];
+        auto line_at = [&](double yy, double x) { return yy + 0.07 * (x - 400) + 5 * value_noise(x / 30.0, yy, 5006); };
+        cairo_move_to(cr, 360, line_at(y, 360));
+        for (int x = 360; x <= 800; x += 10)
+            cairo_line_to(cr, x, line_at(y, x));
+        for (int x = 800; x >= 360; x -= 10)
+            cairo_line_to(cr, x, line_at(y + thick, x));
+        cairo_close_path(cr);
+        cairo_pattern_t *p = cairo_pattern_create_linear(0, y, 0, y + thick + 30);
+        add_stop(p, 0, rock, 1.15);
+        add_stop(p, 1, rock, 0.75);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        for (double x = 360 + rng_real(r, 0, 30); x < 800;) {
+            double lean = rng_real(r, -5, 5), t0 = line_at(y, x), t1 = line_at(y + thick, x + lean);
+            double w = rng_real(r, 14, 55);
+            // Each slab weathers on its own: some paler, some darker, some
+            // crusted with orange and grey-green lichen.
+            double slab[] = {x, t0, x + w, line_at(y, x + w), x + w + lean, line_at(y + thick, x + w + lean), x + lean, t1};
+            path_polygon(cr, slab, 4);
+            set_hex(cr, rng_int(r, 0, 1) ? 0xfff0d8 : 0x201010, rng_real(r, 0, 0.25));
+            cairo_fill(cr);
+            for (int k = rng_int(r, -3, 3); k > 0; k--) {
+                path_ellipse(cr, x + rng_real(r, 3, w - 3), rng_real(r, t0 + 3, t1 - 2), rng_real(r, 2, 6), rng_real(r, 1.5, 4));
+                set_hex(cr, rng_int(r, 0, 2) ? 0xe89030 : 0xb0b890, 0.8);
+                cairo_fill(cr);
+            }
+            cairo_move_to(cr, x + 1.5, t0 + 2);
+            cairo_line_to(cr, x + lean + 1.5, t1);
+            set_hex(cr, mix_hex(rock, 0xffffff, 0.35));
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+            cairo_move_to(cr, x, t0);
+            cairo_line_to(cr, x + lean, t1);
+            set_hex(cr, 0x2e2420);
+            cairo_set_line_width(cr, 1.6);
+            cairo_stroke(cr);
+            if (rng_int(r, 0, 4) == 0) {
+                // A fallen corner leaves a dark hollow.
+                path_ellipse(cr, x + rng_real(r, 6, 14), t0 + thick * rng_real(r, 0.4, 0.7), rng_real(r, 3, 7), 2.5);
+                set_hex(cr, 0x2a2020, 0.7);
+                cairo_fill(cr);
+            }
+            x += w;
+        }
+        // The overhang of each bed casts a shadow on the next; tufts of
+        // thrift and nesting birds on the ledges.
+        cairo_move_to(cr, 360, line_at(y + thick, 360));
+        for (int x = 360; x <= 800; x += 10)
+            cairo_line_to(cr, x, line_at(y + thick, x));
+        set_hex(cr, 0x241c1a);
+        cairo_set_line_width(cr, 2.4);
+        cairo_stroke(cr);
+        for (int k = 0; k < 3; k++) {
+            double x = rng_real(r, 420, 790), ly = line_at(y + thick, x);
+            if (k == 0) {
+                path_ellipse(cr, x, ly - 3, 3, 3.5);
+                set_hex(cr, 0xf4f4f0);
+                cairo_fill(cr);
+                cairo_arc(cr, x + 1.5, ly - 7, 1.8, 0, 2 * M_PI);
+                cairo_fill(cr);
+            } else
+                grass_tufts(cr, x - 6, x + 6, ly - 1, ly, 3, 0x5a7a3a, r);
+        }
+        y += thick;
+    }
+    // Shade falls on the sea-facing cliff from the low sun behind it.
+    cairo_pattern_t *shade = cairo_pattern_create_linear(400, 0, 800, 0);
+    cairo_pattern_add_color_stop_rgba(shade, 0, 0.1, 0.05, 0.15, 0.0);
+    cairo_pattern_add_color_stop_rgba(shade, 1, 0.1, 0.05, 0.15, 0.2);
+    cairo_set_source(cr, shade);
+    cairo_paint(cr);
+    cairo_pattern_destroy(shade);
+    cairo_restore(cr);
+    // The grassy top, overhanging the edge in tufts.
+    cairo_move_to(cr, 520, 250);
+    for (int x = 520; x <= 800; x += 8)
+        cairo_line_to(cr, x, 236 - (x - 520) * 0.05 + 3 * std::sin(x * 0.3));
+    cairo_line_to(cr, 800, 262);
+    for (int x = 800; x >= 520; x -= 8)
+        cairo_line_to(cr, x, 262 - (x - 520) * 0.02 + 5 * value_noise(x / 12.0, 0.5, 5005));
+    cairo_close_path(cr);
+    cairo_pattern_t *lawn = cairo_pattern_create_linear(0, 226, 0, 266);
+    add_stop(lawn, 0, 0x8ab84a);
+    add_stop(lawn, 1, 0x4a7a2a);
+    cairo_set_source(cr, lawn);
+    cairo_fill(cr);
+    cairo_pattern_destroy(lawn);
+    lighthouse(cr, 620, 244, 190, 46);
+    cottage(cr, 680, 238, 90, 36, r);
+    // A picket fence and the path to the door.
+    for (double fx = 668; fx < 800; fx += 6) {
+        cairo_move_to(cr, fx, 252);
+        cairo_line_to(cr, fx, 242);
+    }
+    cairo_move_to(cr, 666, 246);
+    cairo_line_to(cr, 800, 246);
+    set_hex(cr, 0xf8f4ea);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    grass_tufts(cr, 515, 800, 236, 268, 260, 0x5a8a2a, r);
+    wild_flowers(cr, 525, 800, 246, 266, 70, r);
+    // Rocks at the cliff foot with the surf breaking on them.
+    for (int k = 0; k < 12; k++) {
+        double x = rng_real(r, 330, 560) + k * 4, y = rng_real(r, 500, 610);
+        boulder(cr, x, y, rng_real(r, 40, 100), rng_real(r, 20, 50), mix_hex(0x5a5048, 0x3a3a40, rng_real(r, 0, 1)), r);
+        if (k % 2 == 0)
+            spray(cr, x + rng_real(r, -20, 0), y - rng_real(r, 20, 40), rng_real(r, 25, 45), r);
+    }
+    for (int k = 0; k < 60; k++) {
+        double x = rng_real(r, 300, 600), y = rng_real(r, 470, 600);
+        path_ellipse(cr, x, y, rng_real(r, 6, 22), rng_real(r, 1.5, 3.5));
+        set_hex(cr, 0xf0f8f8, 0.6);
+        cairo_fill(cr);
+    }
+    static const double gulls[][3] = {{90, 80, 26},  {300, 140, 18}, {420, 60, 30},  {520, 190, 16}, {700, 100, 22},
+                                      {150, 210, 14}, {760, 150, 14}, {380, 420, 24}, {575, 178, 15}, {665, 150, 13}};
+    for (int k = 0; k < 10; k++)
+        gull(cr, gulls[k][0], gulls[k][1], gulls[k][2], rng_real(r, -0.3, 0.3));
 }
 
 } // namespace grafika
