@@ -643,6 +643,369 @@ void stone(cairo_t *cr, pic_rng &r, double x, double y, double rx, double ry, ui
     }
 }
 
+// A horse's coat: body, mane and tail, lower legs, and its markings.
+struct horse_coat {
+    uint32_t body, mane, stockings;
+    int marks; // 0 none, 1 dapples, 2 white patches, 3 a blaze and white socks, 4 a spotted white blanket
+};
+
+// A horse standing side on, its hooves on `base`, h high at the withers,
+// facing right or left; `graze` lowers its head towards the grass (radians).
+void horse(cairo_t *cr, pic_rng &r, double x, double base, double h, bool right, double graze, const horse_coat &c)
+{
+    double dir = right ? 1 : -1;
+    // Points in the horse's own units: u forward, v up from the ground (negative).
+    auto at = [&](double u, double v, double &ox, double &oy) {
+        ox = x + dir * u * h;
+        oy = base + v * h;
+    };
+    // The neck and head turn round the base of the neck.
+    double pu = 0.3, pv = -0.9, cg = std::cos(graze), sg = std::sin(graze), reach = 1 + 0.3 * std::fabs(graze);
+    auto head_at = [&](double u, double v, double &ox, double &oy) {
+        double du = (u - pu) * reach, dv = (v - pv) * reach;
+        at(pu + du * cg - dv * sg, pv + du * sg + dv * cg, ox, oy);
+    };
+    auto shape = [&](const double *pts, int n, bool head) {
+        cairo_new_path(cr);
+        for (int i = 0; i < n; i++) {
+            double ox, oy;
+            if (head)
+                head_at(pts[2 * i], pts[2 * i + 1], ox, oy);
+            else
+                at(pts[2 * i], pts[2 * i + 1], ox, oy);
+            cairo_line_to(cr, ox, oy);
+        }
+        cairo_close_path(cr);
+    };
+    auto smooth = [&](const double *pts, int n, bool head) {
+        // A closed curve through the points, rounded with quadratic midpoints.
+        double ox[40], oy[40];
+        for (int i = 0; i < n; i++)
+            if (head)
+                head_at(pts[2 * i], pts[2 * i + 1], ox[i], oy[i]);
+            else
+                at(pts[2 * i], pts[2 * i + 1], ox[i], oy[i]);
+        cairo_new_path(cr);
+        cairo_move_to(cr, (ox[n - 1] + ox[0]) / 2, (oy[n - 1] + oy[0]) / 2);
+        for (int i = 0; i < n; i++) {
+            int j = (i + 1) % n;
+            double mx = (ox[i] + ox[j]) / 2, my = (oy[i] + oy[j]) / 2;
+            double cx0, cy0, cx1, cy1, sx, sy;
+            cairo_get_current_point(cr, &sx, &sy);
+            cx0 = sx + 2.0 / 3 * (ox[i] - sx);
+            cy0 = sy + 2.0 / 3 * (oy[i] - sy);
+            cx1 = mx + 2.0 / 3 * (ox[i] - mx);
+            cy1 = my + 2.0 / 3 * (oy[i] - my);
+            cairo_curve_to(cr, cx0, cy0, cx1, cy1, mx, my);
+        }
+        cairo_close_path(cr);
+    };
+    uint32_t outline = scale_hex(c.body, 0.35), far = scale_hex(c.body, 0.7);
+    auto leg = [&](double u0, bool hind, bool near, double step) {
+        double front[] = {u0 - 0.07, -0.66, u0 + 0.06, -0.64, u0 + 0.045, -0.4, u0 + 0.03 + step, -0.13, u0 + 0.05 + step, -0.04,
+                          u0 + 0.065 + step, 0, u0 - 0.045 + step, 0, u0 - 0.03 + step, -0.05, u0 - 0.025 + step, -0.13, u0 - 0.035, -0.4};
+        double back[] = {u0 - 0.12, -0.66, u0 + 0.1, -0.62, u0 + 0.05, -0.45, u0 - 0.01, -0.3, u0 + step, -0.13, u0 + 0.02 + step, -0.04,
+                         u0 + 0.035 + step, 0, u0 - 0.075 + step, 0, u0 - 0.06 + step, -0.05, u0 - 0.06 + step, -0.13, u0 - 0.1, -0.32, u0 - 0.13, -0.42};
+        const double *pts = hind ? back : front;
+        int n = hind ? 12 : 10;
+        shape(pts, n, false);
+        cairo_save(cr);
+        furry_fill(cr, r, near ? c.body : far, h * 0.04, M_PI / 2, 0.25);
+        // Dark or white lower leg, then the hoof.
+        double ox, oy;
+        at(u0, -0.2, ox, oy);
+        cairo_rectangle(cr, ox - h * 0.2, oy, h * 0.4, h * 0.25);
+        set_hex(cr, near ? c.stockings : scale_hex(c.stockings, 0.8));
+        cairo_fill(cr);
+        at(u0, -0.035, ox, oy);
+        cairo_rectangle(cr, ox - h * 0.2, oy, h * 0.4, h * 0.1);
+        set_hex(cr, 0x3a3028);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        shape(pts, n, false);
+        set_hex(cr, outline);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    };
+    // Far legs, tail, body, near legs, neck and head, mane.
+    leg(0.3, false, false, 0.02);
+    leg(-0.42, true, false, -0.03);
+    leg(0.36, false, true, -0.03);
+    leg(-0.36, true, true, 0.03);
+    double tail_u = -0.6, tail_v = -0.9;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int k = 0; k < 26; k++) {
+        double ox, oy, ex, ey, mx, my;
+        at(tail_u + rng_real(r, -0.02, 0.02), tail_v + rng_real(r, -0.02, 0.04), ox, oy);
+        at(tail_u - 0.1 + rng_real(r, -0.06, 0.05), -0.32 + rng_real(r, -0.08, 0.06), ex, ey);
+        at(tail_u - 0.12 + rng_real(r, -0.04, 0.04), -0.7, mx, my);
+        cairo_move_to(cr, ox, oy);
+        cairo_curve_to(cr, mx, my, mx, my + h * 0.1, ex, ey);
+        set_hex(cr, k % 3 ? c.mane : mix_hex(c.mane, 0xffffff, 0.3));
+        cairo_set_line_width(cr, h * rng_real(r, 0.012, 0.025));
+        cairo_stroke(cr);
+    }
+    const double body[] = {0.3, -1.0, 0.05, -0.95, -0.25, -0.97, -0.5, -1.0, -0.65, -0.88, -0.6, -0.64,
+                           -0.5, -0.52, -0.2, -0.5, 0.12, -0.5, 0.3, -0.56, 0.46, -0.7, 0.44, -0.9};
+    smooth(body, 12, false);
+    cairo_save(cr);
+    furry_fill(cr, r, c.body, h * 0.05, 0, 0.3);
+    // Sleek muscle over shoulder and quarters catches the light.
+    for (double mu : {0.3, -0.42}) {
+        double ox, oy;
+        at(mu, -0.86, ox, oy);
+        cairo_pattern_t *glow = cairo_pattern_create_radial(ox, oy - h * 0.04, 0, ox, oy, h * 0.2);
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 0.95, 0.3);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 0.95, 0);
+        cairo_set_source(cr, glow);
+        cairo_paint(cr);
+        cairo_pattern_destroy(glow);
+    }
+    if (c.marks == 1)
+        for (int k = 0; k < 40; k++) {
+            double ox, oy;
+            at(rng_real(r, -0.65, 0.45), rng_real(r, -1.0, -0.5), ox, oy);
+            path_ellipse(cr, ox, oy, h * 0.035, h * 0.03);
+            set_hex(cr, mix_hex(c.body, 0xffffff, 0.55), 0.7);
+            cairo_set_line_width(cr, h * 0.01);
+            cairo_stroke(cr);
+        }
+    if (c.marks == 2)
+        for (int k = 0; k < 4; k++) {
+            double ox, oy;
+            at(-0.5 + k * 0.28 + rng_real(r, -0.05, 0.05), rng_real(r, -0.85, -0.6), ox, oy);
+            cairo_new_path(cr);
+            double size = h * rng_real(r, 0.1, 0.15), p1 = rng_real(r, 0, 6.3), p2 = rng_real(r, 0, 6.3);
+            for (int i = 0; i < 32; i++) {
+                double a = i * 2 * M_PI / 32, rr = size * (1 + 0.25 * std::sin(3 * a + p1) + 0.12 * std::sin(5 * a + p2));
+                cairo_line_to(cr, ox + std::cos(a) * rr, oy + std::sin(a) * rr * 1.2);
+            }
+            cairo_close_path(cr);
+            set_hex(cr, 0xf4f0e8);
+            cairo_fill(cr);
+        }
+    if (c.marks == 4) {
+        double ox, oy;
+        at(-0.45, -0.85, ox, oy);
+        path_ellipse(cr, ox, oy, h * 0.3, h * 0.22);
+        set_hex(cr, 0xf4f0e8);
+        cairo_fill(cr);
+        for (int k = 0; k < 26; k++) {
+            at(rng_real(r, -0.7, -0.15), rng_real(r, -1.0, -0.65), ox, oy);
+            path_ellipse(cr, ox, oy, h * rng_real(r, 0.012, 0.03), h * rng_real(r, 0.012, 0.025));
+            set_hex(cr, scale_hex(c.body, 0.7));
+            cairo_fill(cr);
+        }
+    }
+    // Shoulder, ribs, flank and hip under the skin: the lines of the muscles.
+    const double lines[][8] = {{0.42, -0.92, 0.3, -0.8, 0.24, -0.7, 0.3, -0.56},  {0.22, -0.96, 0.18, -0.85, 0.2, -0.7, 0.12, -0.58},
+                               {-0.05, -0.72, 0.0, -0.64, 0.08, -0.6, 0.1, -0.55}, {-0.3, -0.96, -0.22, -0.85, -0.25, -0.72, -0.32, -0.6},
+                               {-0.5, -0.98, -0.4, -0.9, -0.36, -0.78, -0.42, -0.62}, {-0.18, -0.58, -0.12, -0.66, -0.02, -0.7, 0.1, -0.68}};
+    for (const auto &l : lines) {
+        double ax, ay, bx1, by1, cx1, cy1, dx1, dy1;
+        at(l[0], l[1], ax, ay);
+        at(l[2], l[3], bx1, by1);
+        at(l[4], l[5], cx1, cy1);
+        at(l[6], l[7], dx1, dy1);
+        cairo_move_to(cr, ax, ay);
+        cairo_curve_to(cr, bx1, by1, cx1, cy1, dx1, dy1);
+        set_hex(cr, scale_hex(c.body, 0.6), 0.4);
+        cairo_set_line_width(cr, h * 0.012);
+        cairo_stroke(cr);
+        cairo_move_to(cr, ax - h * 0.012, ay - h * 0.01);
+        cairo_curve_to(cr, bx1 - h * 0.012, by1 - h * 0.01, cx1 - h * 0.012, cy1 - h * 0.01, dx1 - h * 0.012, dy1 - h * 0.01);
+        set_hex(cr, mix_hex(c.body, 0xffffff, 0.35), 0.45);
+        cairo_set_line_width(cr, h * 0.01);
+        cairo_stroke(cr);
+    }
+    // The light along the back and the shadow of the belly.
+    double bx, by;
+    at(0, -0.5, bx, by);
+    cairo_rectangle(cr, bx - h, by - h * 0.08, 2 * h, h * 0.1);
+    set_hex(cr, 0x000000, 0.15);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    smooth(body, 12, false);
+    set_hex(cr, outline);
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
+    const double neck[] = {0.18, -0.98, 0.36, -1.1, 0.5, -1.3, 0.6, -1.36, 0.64, -1.2, 0.52, -1.0, 0.47, -0.78, 0.36, -0.72};
+    smooth(neck, 8, true);
+    cairo_save(cr);
+    furry_fill(cr, r, c.body, h * 0.045, right ? -1.2 : -1.9, 0.3);
+    cairo_restore(cr);
+    const double head[] = {0.55, -1.4, 0.64, -1.36, 0.8, -1.18, 0.86, -1.08, 0.82, -1.03, 0.74, -1.05, 0.62, -1.12, 0.56, -1.24};
+    smooth(head, 8, true);
+    cairo_save(cr);
+    furry_fill(cr, r, c.body, h * 0.035, right ? 0.8 : M_PI - 0.8, 0.3);
+    if (c.marks == 3 || c.marks == 2) {
+        const double blaze[] = {0.62, -1.34, 0.66, -1.33, 0.82, -1.1, 0.78, -1.08};
+        smooth(blaze, 4, true);
+        set_hex(cr, 0xf4f0e8);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    smooth(head, 8, true);
+    set_hex(cr, outline);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    // Ears, eye and nostril.
+    for (int k = 0; k < 2; k++) {
+        const double ear[] = {0.54 + k * 0.04, -1.37, 0.55 + k * 0.04, -1.5, 0.6 + k * 0.04, -1.38};
+        shape(ear, 3, true);
+        fill_outlined(cr, k ? c.body : far, outline, 1);
+    }
+    double ex, ey;
+    head_at(0.63, -1.29, ex, ey);
+    path_ellipse(cr, ex, ey, h * 0.022, h * 0.018);
+    set_hex(cr, 0x120c08);
+    cairo_fill(cr);
+    cairo_arc(cr, ex - h * 0.006, ey - h * 0.006, h * 0.006, 0, 2 * M_PI);
+    set_hex(cr, 0xffffff, 0.8);
+    cairo_fill(cr);
+    head_at(0.81, -1.1, ex, ey);
+    path_ellipse(cr, ex, ey, h * 0.014, h * 0.01);
+    set_hex(cr, 0x1a1010, 0.8);
+    cairo_fill(cr);
+    // The mane falls from the crest, the forelock over the brow.
+    for (int k = 0; k < 34; k++) {
+        double t = k / 33.0, ox, oy, ex2, ey2;
+        double u = 0.2 + t * 0.38, v = -1.0 - t * 0.36 + (t > 0.85 ? 0.02 : 0);
+        head_at(u, v, ox, oy);
+        // Strands hang down whichever way the neck turns.
+        ex2 = ox - dir * h * rng_real(r, 0.02, 0.06);
+        ey2 = oy + h * rng_real(r, 0.08, 0.15);
+        cairo_move_to(cr, ox, oy);
+        cairo_curve_to(cr, ox, oy + h * 0.03, ex2, ey2 - h * 0.03, ex2, ey2);
+        set_hex(cr, k % 3 ? c.mane : mix_hex(c.mane, 0xffffff, 0.25));
+        cairo_set_line_width(cr, h * rng_real(r, 0.015, 0.03));
+        cairo_stroke(cr);
+    }
+}
+
+// A post-and-rail fence from (x0, base0) to (x1, base1), its posts `h0` high
+// at the near end and `h1` at the far one.
+void rail_fence(cairo_t *cr, pic_rng &r, double x0, double base0, double h0, double x1, double base1, double h1, int posts)
+{
+    for (int rail = 0; rail < 3; rail++) {
+        double f = 0.25 + rail * 0.3;
+        double pts[] = {x0, base0 - h0 * (f + 0.6 * 0.1 + 0.06), x1, base1 - h1 * (f + 0.1), x1, base1 - h1 * (f + 0.02),
+                        x0, base0 - h0 * (f + 0.02)};
+        path_polygon(cr, pts, 4);
+        cairo_pattern_t *p = cairo_pattern_create_linear(0, pts[1], 0, pts[7]);
+        add_stop(p, 0, 0xb09068);
+        add_stop(p, 1, 0x6a5038);
+        cairo_set_source(cr, p);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(p);
+        set_hex(cr, 0x3a2818);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        for (int k = 0; k < 4; k++) {
+            double t0 = rng_real(r, 0, 0.8), t1 = t0 + rng_real(r, 0.05, 0.2), g = rng_real(r, 0.3, 0.7);
+            auto px = [&](double t) { return x0 + (x1 - x0) * t; };
+            auto py = [&](double t) { return pts[1] + (pts[3] - pts[1]) * t + g * ((pts[7] - pts[1]) * (1 - t) + (pts[5] - pts[3]) * t); };
+            cairo_move_to(cr, px(t0), py(t0));
+            cairo_line_to(cr, px(t1), py(t1));
+            set_hex(cr, 0x4a3422, 0.7);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        }
+    }
+    for (int k = 0; k < posts; k++) {
+        double t = (double)k / (posts - 1), x = x0 + (x1 - x0) * t, base = base0 + (base1 - base0) * t;
+        double h = h0 + (h1 - h0) * t, w = h * 0.11;
+        wood_board(cr, x - w / 2, base - h, w, h, mix_hex(0x8a6a48, 0x6a5038, rng_real(r, 0, 1)), r, false);
+        cairo_rectangle(cr, x - w / 2, base - h, w, h);
+        set_hex(cr, 0x2a1c10);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        path_ellipse(cr, x, base - h, w / 2, w * 0.2);
+        fill_outlined(cr, 0xa88a68, 0x2a1c10, 1);
+        for (int g = 0; g < 5; g++) {
+            cairo_move_to(cr, x + rng_real(r, -w, w), base + 2);
+            cairo_line_to(cr, x + rng_real(r, -w, w), base - rng_real(r, 0.1, 0.25) * h);
+            set_hex(cr, hsv_hex(rng_real(r, 80, 110), 0.6, rng_real(r, 0.4, 0.7)));
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+        }
+    }
+}
+
+// Grass blades and meadow flowers between rows y0 and y1, growing larger
+// towards the front.
+void meadow(cairo_t *cr, pic_rng &r, double y0, double y1, int blades, int flowers)
+{
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int k = 0; k < blades; k++) {
+        double y = rng_real(r, y0, y1), x = rng_real(r, -10, 810), near = (y - y0) / (y1 - y0);
+        double len = 5 + near * 26 * rng_real(r, 0.6, 1.2), lean = rng_real(r, -0.5, 0.5);
+        // Shadowed roots between the blades.
+        if (k % 5 == 0) {
+            path_ellipse(cr, x, y, len * 0.3, len * 0.1);
+            set_hex(cr, 0x1a3a10, 0.35);
+            cairo_fill(cr);
+        }
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x, y - len * 0.5, x + lean * len * 0.5, y - len * 0.8, x + lean * len, y - len);
+        set_hex(cr, hsv_hex(rng_real(r, 70, 115), rng_real(r, 0.45, 0.75), rng_real(r, 0.35, 0.85)));
+        cairo_set_line_width(cr, 0.8 + near * 1.6);
+        cairo_stroke(cr);
+    }
+    for (int k = 0; k < flowers; k++) {
+        double y = rng_real(r, y0, y1), x = rng_real(r, 0, 800), near = (y - y0) / (y1 - y0), size = 2 + near * 8;
+        switch (rng_int(r, 0, 3)) {
+        case 0:
+            flower(cr, x, y, size, 8, 0xfaf8f0, 0xf0c020, rng_real(r, 0, 6));
+            break;
+        case 1:
+            flower(cr, x, y, size * 0.8, 5, 0xf8d820, 0xe0a010, rng_real(r, 0, 6));
+            break;
+        case 2:
+            for (int b = 0; b < 6; b++) {
+                path_ellipse(cr, x + rng_real(r, -0.4, 0.4) * size, y + rng_real(r, -0.4, 0.4) * size, size * 0.3, size * 0.3);
+                set_hex(cr, mix_hex(0xd870a8, 0xf4c0d8, rng_real(r, 0, 1)));
+                cairo_fill(cr);
+            }
+            break;
+        default:
+            flower(cr, x, y, size * 0.9, 4, 0x8a70e0, 0xf8f0a0, rng_real(r, 0, 6));
+        }
+    }
+}
+
+// A sky of summer cumulus over the top `bottom` rows: the clouds' shaded
+// bellies and bright tops keep every part of it different.
+uint32_t summer_sky(int x, int y, double bottom, uint32_t seed)
+{
+    auto density = [&](double yy) { return fractal_noise(x / 110.0, yy / 45.0, 5, seed) + 0.3 - 0.5 * yy / bottom; };
+    double n = density(y);
+    uint32_t sky = mix_hex(0x3a7ad0, 0xb8d8f0, y / bottom);
+    if (n < 0)
+        return sky;
+    // Lit where the cloud thins upwards, grey in its belly.
+    double lit = density(y + 7) - density(y - 7);
+    uint32_t cloud = mix_hex(0x8a98b4, 0xffffff, std::fmax(0.0, std::fmin(1.0, 0.45 + lit * 5)));
+    return mix_hex(sky, cloud, std::fmin(1.0, n * 8));
+}
+
+// A round tree crown of leaves on its trunk, rooted at (x, base).
+void leafy_tree(cairo_t *cr, pic_rng &r, double x, double base, double h, double hue)
+{
+    cairo_move_to(cr, x - h * 0.05, base);
+    cairo_line_to(cr, x - h * 0.03, base - h * 0.5);
+    cairo_line_to(cr, x + h * 0.03, base - h * 0.5);
+    cairo_line_to(cr, x + h * 0.05, base);
+    fill_outlined(cr, 0x4a3424, 0x2a1c10, 1);
+    int n = (int)(h * h / 40);
+    for (int k = 0; k < n; k++) {
+        double a = rng_real(r, 0, 6.3), d = std::sqrt(rng_real(r, 0, 1)) * h * 0.38;
+        double lx = x + std::cos(a) * d, ly = base - h * 0.62 + std::sin(a) * d * 0.85;
+        double lit = 0.5 + 0.5 * std::cos(a + 2.2) * d / (h * 0.38);
+        leaf(cr, lx, ly, h * 0.07 + 3, rng_real(r, 0, 6.3), hsv_hex(hue + rng_real(r, -12, 12), 0.6, 0.25 + 0.5 * lit * rng_real(r, 0.7, 1)));
+    }
+}
+
 } // namespace
 
 void cats_windowsill(cairo_t *cr)
@@ -871,6 +1234,49 @@ void koi_pond(cairo_t *cr)
             flower(cr, fx, fy, 12, 3, 0x6a4ac8, 0xf0d040, -M_PI / 2);
             flower(cr, fx, fy + 3, 8, 3, 0x8a6ae0, 0xf0d040, M_PI / 2);
         }
+    }
+}
+
+void horses_meadow(cairo_t *cr)
+{
+    pic_rng r = rng_make(3101);
+    const double horizon = 170;
+    // Summer sky, then the meadow rising to far hedges.
+    shade_pixels(cr, [&](int x, int y) {
+        if (y < horizon)
+            return summer_sky(x, y, horizon, 3102);
+        double near = (y - horizon) / (600 - horizon);
+        double n = fractal_noise(x / (15.0 + 40 * near), y / (5.0 + 15 * near), 4, 3103);
+        return hsv_hex(80 + 25 * n, 0.55 + 0.1 * near, 0.4 + 0.3 * n + 0.15 * near);
+    });
+    // Far trees along the skyline.
+    for (double x = -20; x < 830; x += rng_real(r, 30, 70))
+        leafy_tree(cr, r, x, horizon + rng_real(r, 0, 14), rng_real(r, 50, 90), rng_real(r, 85, 125));
+    // A hawthorn hedge in flower along the far edge of the field.
+    for (int k = 0; k < 700; k++) {
+        double x = rng_real(r, 0, 800), y = horizon + rng_real(r, -6, 26) + 8 * std::sin(x / 60);
+        if (k % 4 == 0)
+            flower(cr, x, y, rng_real(r, 2.5, 4), 5, 0xf8f4f0, 0xe8d070, rng_real(r, 0, 6));
+        else
+            leaf(cr, x, y, rng_real(r, 7, 11), rng_real(r, 0, 6.3), hsv_hex(rng_real(r, 90, 130), 0.6, rng_real(r, 0.2, 0.6)));
+    }
+    meadow(cr, r, horizon, 330, 2500, 260);
+    horse(cr, r, 650, 292, 78, true, 1.5, {0xd8a858, 0xf4ecd8, 0xd8a858, 0});
+    horse(cr, r, 110, 300, 88, false, 0.0, {0x2a2624, 0x141010, 0x2a2624, 3});
+    meadow(cr, r, 300, 370, 1200, 120);
+    // The fence runs from the near left to the far right.
+    rail_fence(cr, r, -30, 600, 230, 820, 330, 60, 7);
+    horse(cr, r, 420, 395, 150, false, -0.05, {0xc8c8c4, 0x7a7a7a, 0x9a9a98, 1});
+    meadow(cr, r, 370, 470, 2000, 150);
+    horse(cr, r, 210, 470, 140, true, 1.45, {0xa0582a, 0xc87a40, 0xa0582a, 4});
+    meadow(cr, r, 460, 540, 2000, 120);
+    horse(cr, r, 590, 575, 175, false, 0.05, {0x6a3a1c, 0x1a1410, 0xf4f0e8, 2});
+    horse(cr, r, 345, 585, 115, false, -0.1, {0x7a3e1c, 0x1a1410, 0x1a1410, 3});
+    meadow(cr, r, 560, 615, 1200, 80);
+    // The boughs of an old oak overhead.
+    for (int k = 0; k < 260; k++) {
+        double x = rng_real(r, 0, 820), y = rng_real(r, -20, 30 + 40 * std::sin(x / 130.0) * std::sin(x / 130.0));
+        leaf(cr, x, y, rng_real(r, 18, 30), rng_real(r, 0.6, 2.6), hsv_hex(rng_real(r, 85, 125), 0.6, rng_real(r, 0.3, 0.75)));
     }
 }
 

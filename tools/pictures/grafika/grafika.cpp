@@ -121,7 +121,7 @@ void draw_grafika(cairo_t *cr, int n)
         newton_cubic, nature_butterflies, land_dunes, koi_pond,
         clockwork, mosaic_hexagons, space_galaxy, pattern_azulejos,
         land_autumn_forest, mandel_spiral, pattern_weave, nature_mandala_flower,
-        land_great_wave, julia_dendrite, pattern_circle_packing, mosaic_low_poly,
+        land_great_wave, julia_dendrite, horses_meadow, mosaic_low_poly,
         space_moon_earthrise, pattern_islamic_six, burning_ship, nature_pebbles,
         fruit_market, pattern_spirograph, mandel_minibrot, pattern_patchwork,
         sea_chart, julia_rabbit, pattern_maze, space_aurora,

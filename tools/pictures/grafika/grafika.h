@@ -117,7 +117,6 @@ void pattern_kaleidoscope(cairo_t *cr);
 void pattern_op_checker(cairo_t *cr);
 void pattern_azulejos(cairo_t *cr);
 void pattern_weave(cairo_t *cr);
-void pattern_circle_packing(cairo_t *cr);
 void pattern_spirograph(cairo_t *cr);
 void pattern_patchwork(cairo_t *cr);
 void pattern_maze(cairo_t *cr);

@@ -228,33 +228,6 @@ void pattern_weave(cairo_t *cr)
         }
 }
 
-void pattern_circle_packing(cairo_t *cr)
-{
-    pic_rng r = rng_make(209);
-    background(cr, 0x1b1b2f);
-    std::vector<double> cx, cy, cr_;
-    for (int tries = 0; tries < 30000 && cx.size() < 1400; tries++) {
-        double x = rng_real(r, 0, picture_width), y = rng_real(r, 0, picture_height);
-        double room = std::min(60.0, rng_real(r, 6, 60));
-        for (size_t k = 0; k < cx.size(); k++)
-            room = std::min(room, std::hypot(x - cx[k], y - cy[k]) - cr_[k] - 1.5);
-        if (room < 5)
-            continue;
-        cx.push_back(x);
-        cy.push_back(y);
-        cr_.push_back(room);
-    }
-    for (size_t k = 0; k < cx.size(); k++) {
-        uint32_t c = field_colour(r, cx[k], cy[k], 300, 180);
-        for (double f = 1; f > 0.2; f -= rng_real(r, 0.2, 0.4)) {
-            path_ellipse(cr, cx[k], cy[k], cr_[k] * f, cr_[k] * f);
-            set_hex(cr, c);
-            cairo_fill(cr);
-            c = mix_hex(c, field_colour(r, cx[k], cy[k], 120, 180), 0.6);
-        }
-    }
-}
-
 void pattern_spirograph(cairo_t *cr)
 {
     pic_rng r = rng_make(210);
