@@ -100,28 +100,6 @@ void forest_base(cairo_t *cr)
     }
 }
 
-void wave_base(cairo_t *cr)
-{
-    sky(cr, {0xe9dcc0, 0xf2e8d2}, 600);
-    disc(cr, 620, 120, 50, 0xd8553b, 0xe9dcc0);
-    for (int i = 0; i < 12; i++) {
-        double y = 160 + i * 40;
-        cairo_new_path(cr);
-        cairo_move_to(cr, 0, picture_height);
-        for (int x = 0; x <= picture_width; x += 3) {
-            double crest = std::pow(0.5 + 0.5 * std::sin(x / (48.0 + i * 6) + i * 2.1), 3);
-            cairo_line_to(cr, x, y - 70 * crest * (1 + 0.3 * value_noise(x / 50.0, i, 4)));
-        }
-        cairo_line_to(cr, picture_width, picture_height);
-        cairo_close_path(cr);
-        set_hex(cr, mix_hex(0x1b3b6f, 0x8fb8d8, (i % 3) / 3.0 + 0.1));
-        cairo_fill_preserve(cr);
-        set_hex(cr, 0xf5f1e6);
-        cairo_set_line_width(cr, 4);
-        cairo_stroke(cr);
-    }
-}
-
 void terraces_base(cairo_t *cr)
 {
     sky(cr, {0xb9dcee, 0xe6f2e0}, 160);
@@ -197,7 +175,6 @@ void volcano_base(cairo_t *cr)
 
 SCENE(land_dunes, dunes_base, render_dabs(cr, base, 12, 104, 0.32, 0.6))
 SCENE(land_autumn_forest, forest_base, render_tesserae(cr, base, 12, 105, 0.32, 0x2c241c))
-SCENE(land_great_wave, wave_base, render_glass(cr, base, 20, 106, 0.3, 0x202a3a, 1.6))
 SCENE(land_rice_terraces, terraces_base, render_dabs(cr, base, 12, 109, 0.32, 0.8))
 SCENE(mosaic_hexagons, rose_base, render_hexagons(cr, base, 11, 114, 0.3, 0x141414))
 SCENE(mosaic_low_poly, volcano_base, render_triangles(cr, base, 17, 115, 0.4))

@@ -1029,4 +1029,341 @@ void coast_lighthouse(cairo_t *cr)
         gull(cr, gulls[k][0], gulls[k][1], gulls[k][2], rng_real(r, -0.3, 0.3));
 }
 
+namespace {
+
+// The great wave as a curved tube along a spine through `points`, thick at its
+// foot and thin at the curling lip; `at` gives the spine point and the unit
+// normal towards the hollow under the lip, `width` the thickness.
+struct wave_spine {
+    const double (*points)[2];
+    int count;
+};
+
+void spine_at(const wave_spine &w, double t, double *x, double *y, double *nx, double *ny)
+{
+    // Catmull-Rom through the points.
+    double f = t * (w.count - 1);
+    int i = std::min(w.count - 2, (int)f);
+    double u = f - i;
+    auto pt = [&](int k, int c) { return w.points[std::max(0, std::min(w.count - 1, k))][c]; };
+    double xy[2], d[2];
+    for (int c = 0; c < 2; c++) {
+        double p0 = pt(i - 1, c), p1 = pt(i, c), p2 = pt(i + 1, c), p3 = pt(i + 2, c);
+        xy[c] = 0.5 * (2 * p1 + (-p0 + p2) * u + (2 * p0 - 5 * p1 + 4 * p2 - p3) * u * u + (-p0 + 3 * p1 - 3 * p2 + p3) * u * u * u);
+        d[c] = 0.5 * ((-p0 + p2) + 2 * (2 * p0 - 5 * p1 + 4 * p2 - p3) * u + 3 * (-p0 + 3 * p1 - 3 * p2 + p3) * u * u);
+    }
+    double len = std::hypot(d[0], d[1]);
+    *x = xy[0];
+    *y = xy[1];
+    *nx = -d[1] / len;
+    *ny = d[0] / len;
+}
+
+double wave_width(double t)
+{
+    return 300 * std::pow(1 - t, 1.3) + 10;
+}
+
+// One finger of foam: a tapering hook from (x, y) pointing at `angle`.
+void foam_finger(cairo_t *cr, double x, double y, double len, double angle, double curl, uint32_t outline)
+{
+    double c = std::cos(angle), s = std::sin(angle), pc = std::cos(angle + curl), ps = std::sin(angle + curl);
+    double tip_x = x + c * len * 0.7 + pc * len * 0.4, tip_y = y + s * len * 0.7 + ps * len * 0.4;
+    double w = len * 0.22;
+    cairo_move_to(cr, x - s * w, y + c * w);
+    cairo_curve_to(cr, x + c * len * 0.5 - s * w * 0.6, y + s * len * 0.5 + c * w * 0.6, tip_x - pc * len * 0.1,
+                   tip_y - ps * len * 0.1, tip_x, tip_y);
+    cairo_curve_to(cr, x + c * len * 0.45 + s * w * 0.3, y + s * len * 0.45 - c * w * 0.3, x + c * len * 0.2 + s * w,
+                   y + s * len * 0.2 - c * w, x + s * w, y - c * w);
+    cairo_close_path(cr);
+    fill_outlined(cr, 0xfbf8ee, outline, 1.1);
+}
+
+// A long fishing boat pitched at `tilt` with its rowers crouched over the oars.
+void fishing_skiff(cairo_t *cr, double x, double y, double len, double tilt, int rowers, pic_rng &r)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, tilt);
+    for (int k = 0; k < rowers; k++) {
+        double px = -len * 0.38 + k * len * 0.72 / std::max(1, rowers - 1);
+        // Oar, bent back, body and round head under a kerchief.
+        cairo_move_to(cr, px, -10);
+        cairo_line_to(cr, px - 16, 10);
+        set_hex(cr, 0x5a4a30);
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+        cairo_move_to(cr, px - 5, -4);
+        cairo_curve_to(cr, px - 6, -12, px - 1, -17, px + 4, -15);
+        cairo_line_to(cr, px + 4, -4);
+        cairo_close_path(cr);
+        fill_outlined(cr, k % 2 ? 0x2a4a7a : 0x3a5a8a, 0x101828, 0.9);
+        cairo_arc(cr, px + 4, -18, 3.4, 0, 2 * M_PI);
+        fill_outlined(cr, 0xe8c8a0, 0x3a2a20, 0.8);
+        cairo_arc(cr, px + 4, -19, 3.6, M_PI * 1.05, M_PI * 1.95);
+        set_hex(cr, rng_int(r, 0, 1) ? 0xf0ece0 : 0x3a5aa0);
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, -len / 2, -7);
+    cairo_curve_to(cr, -len * 0.2, -3, len * 0.2, -3, len / 2 + 8, -12);
+    cairo_line_to(cr, len * 0.44, 2);
+    cairo_line_to(cr, -len * 0.46, 2);
+    cairo_close_path(cr);
+    fill_outlined(cr, 0xe8d8a8, 0x3a2a18, 1.4);
+    cairo_move_to(cr, -len * 0.48, -3);
+    cairo_curve_to(cr, -len * 0.2, 0, len * 0.2, 0, len * 0.48, -6);
+    set_hex(cr, 0x8a6a40);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A small breaking wave in front: a hump with a fringe of foam fingers.
+void small_breaker(cairo_t *cr, double x, double base, double w, double h, pic_rng &r)
+{
+    cairo_move_to(cr, x - w / 2, base);
+    cairo_curve_to(cr, x - w * 0.3, base - h * 0.6, x - w * 0.05, base - h, x + w * 0.15, base - h);
+    cairo_curve_to(cr, x + w * 0.3, base - h, x + w * 0.35, base - h * 0.6, x + w / 2, base);
+    cairo_close_path(cr);
+    cairo_pattern_t *p = cairo_pattern_create_linear(0, base - h, 0, base);
+    add_stop(p, 0, 0x3a78a8);
+    add_stop(p, 1, 0x16305a);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    set_hex(cr, 0x0a1a30);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    for (int k = 1; k < 12; k++) {
+        cairo_move_to(cr, x - w / 2 + k * w * 0.06, base);
+        cairo_curve_to(cr, x - w * 0.25 + k * w * 0.02, base - h * (0.6 - k * 0.04), x + k * w * 0.015,
+                       base - h * (0.95 - k * 0.07), x + w * (0.12 + k * 0.02), base - h * (0.95 - k * 0.075));
+        set_hex(cr, k % 3 == 0 ? 0x0c1e40 : k % 3 == 1 ? 0x8ab8d8 : 0xc8e0f0);
+        cairo_set_line_width(cr, k % 3 == 0 ? 2.4 : 1.4);
+        cairo_stroke(cr);
+    }
+    for (int k = 0; k < 40; k++) {
+        double t = rng_real(r, 0, 1);
+        cairo_arc(cr, x - w * 0.3 + t * w * 0.55, base - h * rng_real(r, 0.3, 0.9) * std::sin(0.3 + t * 2.6),
+                  rng_real(r, 1, 3), 0, 2 * M_PI);
+        fill_outlined(cr, 0xf4f8fa, 0x1a3a6a, 0.6);
+    }
+    for (int k = 0; k < 9; k++) {
+        double t = k / 8.0;
+        double fx = x - w * 0.2 + t * w * 0.42, fy = base - h * (0.75 + 0.25 * std::sin(t * M_PI));
+        foam_finger(cr, fx, fy, h * rng_real(r, 0.2, 0.35), 0.3 + t * 0.9, 1.6, 0x1a3a6a);
+    }
+}
+
+// The great wave as a tube along its spine, `scale` times the full size: its
+// body, the lines of water running up it, foam on its crest, fingers of foam
+// clawing down from the lip and spray flung from it.
+void great_wave(cairo_t *cr, const wave_spine &w, double scale, pic_rng &r)
+{
+    const int steps = 160;
+    cairo_new_path(cr);
+    for (int i = 0; i <= steps; i++) {
+        double t = (double)i / steps, x, y, nx, ny;
+        spine_at(w, t, &x, &y, &nx, &ny);
+        cairo_line_to(cr, x - nx * wave_width(t) * scale / 2, y - ny * wave_width(t) * scale / 2);
+    }
+    for (int i = steps; i >= 0; i--) {
+        double t = (double)i / steps, x, y, nx, ny;
+        spine_at(w, t, &x, &y, &nx, &ny);
+        cairo_line_to(cr, x + nx * wave_width(t) * scale / 2, y + ny * wave_width(t) * scale / 2);
+    }
+    cairo_close_path(cr);
+    cairo_pattern_t *body = cairo_pattern_create_linear(100, 100, 400, 500);
+    add_stop(body, 0, 0x2a5a90);
+    add_stop(body, 1, 0x102a58);
+    cairo_set_source(cr, body);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(body);
+    set_hex(cr, 0x08142a);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (int line = 1; line < 40; line++) {
+        double s = line / 40.0 - 0.5, t_end = 0.98 - std::fabs(s) * 0.5 - 0.1 * value_noise(line, 0.5, 2906);
+        double t_start = 0.08 * (0.5 + 0.5 * value_noise(line * 0.7, 2.5, 2907));
+        cairo_new_path(cr);
+        for (int i = (int)(steps * t_start); i <= steps * t_end; i++) {
+            double t = (double)i / steps, x, y, nx, ny;
+            spine_at(w, t, &x, &y, &nx, &ny);
+            double off = s * wave_width(t) * scale + 5 * scale * std::sin(t * 21 + line * 0.7);
+            cairo_line_to(cr, x + nx * off, y + ny * off);
+        }
+        int kind = line % 4;
+        set_hex(cr, kind == 0 ? 0x0c1e40 : kind == 2 ? 0xc8e0f0 : mix_hex(0x4a80b8, 0x8ab8e0, (line % 3) / 2.0));
+        cairo_set_line_width(cr, (kind == 0 ? 3.2 : kind == 2 ? 1.2 : 2.2) * (0.5 + scale * 0.5));
+        cairo_stroke(cr);
+    }
+    // A lace of foam over the upper part of the wave.
+    for (int k = 0; k < (int)(300 * scale); k++) {
+        double t = rng_real(r, 0.35, 0.95), x, y, nx, ny;
+        spine_at(w, t, &x, &y, &nx, &ny);
+        double off = -wave_width(t) * scale * rng_real(r, 0.1, 0.5);
+        cairo_arc(cr, x + nx * off, y + ny * off, rng_real(r, 1.2, 3.5) * scale, 0, 2 * M_PI);
+        fill_outlined(cr, 0xf4f8fa, 0x1a3a6a, 0.6);
+    }
+    // Foam along the crest, thickening towards the lip.
+    for (int i = (int)(steps * 0.42); i <= steps; i++) {
+        double t = (double)i / steps, x, y, nx, ny;
+        spine_at(w, t, &x, &y, &nx, &ny);
+        double edge = wave_width(t) * scale / 2, foam = (4 + 26 * (t - 0.42)) * scale;
+        cairo_arc(cr, x - nx * (edge - foam * 0.3), y - ny * (edge - foam * 0.3), foam * 0.45 + rng_real(r, 0, 3), 0,
+                  2 * M_PI);
+        set_hex(cr, i % 4 ? 0xfbf8ee : 0xd8e8f0);
+        cairo_fill(cr);
+    }
+    for (int i = (int)(steps * 0.45); i <= steps; i += 3) {
+        double t = (double)i / steps, x, y, nx, ny;
+        spine_at(w, t, &x, &y, &nx, &ny);
+        double edge = wave_width(t) * scale / 2, along = std::atan2(-nx, ny);
+        for (int f = 0; f < 3; f++)
+            foam_finger(cr, x - nx * edge + rng_real(r, -3, 3), y - ny * edge + rng_real(r, -3, 3),
+                        (8 + 26 * (t - 0.4)) * scale * rng_real(r, 0.6, 1.2), along + rng_real(r, -0.5, 0.2) + M_PI * 0.15,
+                        1.4 + rng_real(r, 0, 0.6), 0x1a3a6a);
+    }
+    // Claws hanging from the lip over the hollow.
+    for (int k = 0; k < (int)(26 * scale) + 4; k++) {
+        double t = rng_real(r, 0.72, 1.0), x, y, nx, ny;
+        spine_at(w, t, &x, &y, &nx, &ny);
+        double edge = wave_width(t) * scale / 2;
+        foam_finger(cr, x + nx * edge * 0.6, y + ny * edge * 0.6, rng_real(r, 14, 30) * scale, std::atan2(ny, nx) + rng_real(r, -0.4, 0.4),
+                    rng_real(r, 1.0, 1.8), 0x1a3a6a);
+    }
+    // Spray flung from the crest, falling like snow over the hollow.
+    double lip_x, lip_y, nx0, ny0;
+    spine_at(w, 0.93, &lip_x, &lip_y, &nx0, &ny0);
+    for (int k = 0; k < (int)(420 * scale); k++) {
+        double x = lip_x + rng_real(r, -240, 200) * scale, y = lip_y + rng_real(r, -130, 250) * scale;
+        double near = std::exp(-std::hypot(x - lip_x, y - lip_y) / (160.0 * scale));
+        if (rng_real(r, 0, 1) > near * 1.4)
+            continue;
+        cairo_arc(cr, x, y, rng_real(r, 1.2, 4.2), 0, 2 * M_PI);
+        fill_outlined(cr, 0xfbf8ee, 0x3a5a7a, 0.6);
+    }
+}
+
+} // namespace
+
+void land_great_wave(cairo_t *cr)
+{
+    pic_rng r = rng_make(2901);
+    // Paper-coloured sky, darker at the top as in a print, with banks of cloud.
+    int stride;
+    uint32_t *rows = pixels_begin(cr, &stride);
+    for (int y = 0; y < picture_height; y++)
+        for (int x = 0; x < picture_width; x++) {
+            double t = (y + 0.25 * x) / 600.0;
+            uint32_t c = mix_hex(0x8a8478, 0xf0e4c8, clamp01(t * 2.4));
+            rows[y * stride + x] = 0xff000000u | c;
+        }
+    pixels_end(cr);
+    // Long bands of mist across the sky, overlapping, each outlined, then
+    // a few heaped clouds with rounded lobes.
+    for (int k = 0; k < 40; k++) {
+        double y = 2 + k * 8 + rng_real(r, -6, 6), len = rng_real(r, 80, 300), h = rng_real(r, 10, 24);
+        double x = rng_real(r, 80, 900) - len / 2;
+        path_rounded_rect(cr, x, y, len, h, h / 2);
+        static const uint32_t tones[] = {0xe8d8c0, 0xc8b8a0, 0xf0c8b0, 0xb8bcc0, 0xf4ecd8};
+        uint32_t tone = tones[rng_int(r, 0, 4)];
+        fill_outlined(cr, mix_hex(tone, 0xffffff, rng_real(r, 0, 0.3)), 0x7a7060, 1.6);
+        for (int l = 1; l < 3; l++) {
+            cairo_move_to(cr, x + h / 2 + rng_real(r, 0, len * 0.3), y + h * l / 3.0);
+            cairo_line_to(cr, x + len - h / 2 - rng_real(r, 0, len * 0.4), y + h * l / 3.0);
+        }
+        set_hex(cr, scale_hex(tone, 0.75));
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+    static const double banks[][4] = {{560, 90, 240, 24}, {730, 200, 180, 20}, {420, 230, 170, 16}, {150, 22, 150, 14}, {730, 26, 130, 14}};
+    for (const auto &b : banks) {
+        for (int pass = 0; pass < 2; pass++)
+            for (int k = 0; k < 7; k++) {
+                double lx = b[0] - b[2] / 2 + k * b[2] / 6, ly = b[1] + 4 * std::sin(k * 1.7);
+                double rx = b[2] / 7 + (k % 3) * 6, ry = b[3] * (0.7 + 0.3 * ((k + 1) % 2));
+                path_ellipse(cr, lx, ly, rx, ry);
+                if (pass == 0) {
+                    set_hex(cr, 0x6a6258);
+                    cairo_set_line_width(cr, 3);
+                    cairo_stroke(cr);
+                } else {
+                    set_hex(cr, mix_hex(0xf4ecd8, 0xd8c8b0, (k % 3) / 3.0));
+                    cairo_fill(cr);
+                    path_ellipse(cr, lx, ly + ry * 0.35, rx * 0.7, ry * 0.4);
+                    set_hex(cr, 0xc0b498, 0.7);
+                    cairo_fill(cr);
+                    path_ellipse(cr, lx, ly - ry * 0.1, rx * 0.55, ry * 0.55);
+                    set_hex(cr, 0x8a8070);
+                    cairo_set_line_width(cr, 1);
+                    cairo_stroke(cr);
+                }
+            }
+    }
+    for (int k = 0; k < 16; k++)
+        soaring_bird(cr, 560 + rng_real(r, -180, 230), rng_real(r, 60, 300), rng_real(r, 4, 8), 0x3a3430);
+    // The grain of the printing block shows through the sky: wavy lines that
+    // swirl round the knots.
+    rows = pixels_begin(cr, &stride);
+    for (int y = 0; y < 332; y++)
+        for (int x = 0; x < picture_width; x++) {
+            double warp = 30 * fractal_noise(x / 160.0, y / 70.0, 3, 2904);
+            double grain = std::sin((y + warp) * 2 * M_PI / 17.0 + 2 * value_noise(x / 40.0, y / 20.0, 2905));
+            uint32_t &p = rows[y * stride + x];
+            p = 0xff000000u | mix_hex(p & 0xffffff, scale_hex(p & 0xffffff, 0.72), 0.5 + 0.5 * grain);
+        }
+    pixels_end(cr);
+    // The far mountain with snow on its shoulders, small under the wave.
+    cairo_save(cr);
+    cairo_translate(cr, -10, -100);
+    cairo_move_to(cr, 470, 440);
+    cairo_curve_to(cr, 540, 420, 580, 380, 600, 360);
+    cairo_line_to(cr, 620, 360);
+    cairo_curve_to(cr, 640, 380, 690, 420, 760, 440);
+    cairo_close_path(cr);
+    fill_outlined(cr, 0x2a4a78, 0x101828, 1.4);
+    cairo_move_to(cr, 568, 386);
+    for (int k = 0; k <= 12; k++)
+        cairo_line_to(cr, 568 + k * 7, 386 + (k % 2 ? 10 : 2) + (k > 4 && k < 8 ? 6 : 0));
+    cairo_line_to(cr, 620, 360);
+    cairo_line_to(cr, 600, 360);
+    cairo_close_path(cr);
+    fill_outlined(cr, 0xf8f4ea, 0x101828, 1.2);
+    cairo_restore(cr);
+    // The open sea: rows of small peaked waves with white tips.
+    cairo_rectangle(cr, 0, 332, picture_width, picture_height - 332);
+    set_hex(cr, 0x2a4a78);
+    cairo_fill(cr);
+    for (double row_y = 334; row_y < 640; row_y += 6 + (row_y - 334) * 0.06) {
+        double row = 5 + (row_y - 334) * 0.16;
+        for (double x = -rng_real(r, 0, row); x < 820; x += row * rng_real(r, 0.9, 1.9)) {
+            double size = row * rng_real(r, 0.6, 1.5), y = row_y + rng_real(r, -0.15, 0.15) * row;
+            cairo_move_to(cr, x - size, y + size * 0.4);
+            cairo_curve_to(cr, x - size * 0.5, y + size * 0.2, x - size * 0.3, y - size * 0.2, x, y - size * 0.25);
+            cairo_curve_to(cr, x + size * 0.3, y - size * 0.2, x + size * 0.5, y + size * 0.2, x + size, y + size * 0.4);
+            cairo_close_path(cr);
+            fill_outlined(cr, mix_hex(0x2a5a8a, 0x6a9ac0, rng_real(r, 0, 0.6)), 0x0e2040, 1.1);
+            cairo_move_to(cr, x - size * 0.6, y + size * 0.3);
+            cairo_curve_to(cr, x - size * 0.3, y + size * 0.05, x - size * 0.15, y - size * 0.1, x, y - size * 0.1);
+            set_hex(cr, 0xa8d0e8);
+            cairo_set_line_width(cr, 0.5 + size * 0.04);
+            cairo_stroke(cr);
+            if (rng_int(r, 0, 2) == 0) {
+                cairo_arc(cr, x + size * 0.05, y - size * 0.2, size * 0.08, 0, 2 * M_PI);
+                set_hex(cr, 0xfbf8ee);
+                cairo_fill(cr);
+            }
+        }
+    }
+    static const double back[][2] = {{540, 640}, {610, 530}, {690, 450}, {770, 415}, {850, 420}, {890, 450}};
+    great_wave(cr, wave_spine{back, 6}, 0.4, r);
+    static const double front[][2] = {{-60, 640}, {40, 430}, {110, 260}, {220, 120}, {330, 70}, {430, 95}, {475, 160}, {455, 215}};
+    great_wave(cr, wave_spine{front, 8}, 1.0, r);
+    fishing_skiff(cr, 330, 470, 200, -0.3, 8, r);
+    fishing_skiff(cr, 640, 520, 170, -0.5, 7, r);
+    fishing_skiff(cr, 130, 575, 190, 0.2, 7, r);
+    small_breaker(cr, 430, 610, 220, 90, r);
+}
+
 } // namespace grafika
