@@ -29,7 +29,7 @@ play_packages=(
 # strace for the launcher benchmark's count of processes.
 test_packages=(
   libgtest-dev libbenchmark-dev
-  xvfb xdotool x11-apps imagemagick openbox
+  xvfb xdotool x11-apps x11-utils imagemagick openbox
   desktop-file-utils appstream
   python3-pil python3-numpy
   clang libx11-dev libxtst-dev libjpeg-turbo-progs strace

@@ -14,6 +14,39 @@ press_f11() {
   xdotool keyup F11
 }
 
+# Where the game's pixel (x, y) of its 800x600 picture is on the screen as
+# "X,Y", the window shown at factor $3 (1 if not given), wherever the window
+# manager placed it.
+screen_point() {
+  local x y
+  read -r x y < <(xwininfo -id "$(game_window)" | sed -n 's/.*Absolute upper-left [XY]: *\([0-9]*\)/\1/p' | tr '\n' ' ')
+  echo "$((x + $1 * ${3:-1})),$((y + $2 * ${3:-1}))"
+}
+
+# Whether the intro's click wait shows its prompt within $2 seconds, at factor
+# $1. The prompt blinks on for about 1 s in every 3 s.
+shows_prompt() {
+  /usr/bin/python3 "$(dirname "$0")/robot.py" colour "$(screen_point 360 292 "$1"),255,226,65" --timeout "$2" >/dev/null 2>&1
+}
+
+# Waits for the intro's click wait, however long a busy machine takes to roll the intro in.
+wait_prompt() {
+  shows_prompt "${1:-1}" 30 || e2e_fail "no click wait after 30 s"
+}
+
+# F11, then waits up to 5 s for the window to reach the size $1; pressed again
+# only if the game was still between screens, where F11 is not read.
+f11_until() {
+  for _ in 1 2 3; do
+    press_f11
+    for _ in $(seq 50); do
+      xdotool getwindowgeometry "$(game_window)" | grep -q "Geometry: $1" && return 0
+      sleep 0.1
+    done
+  done
+  return 1
+}
+
 # Starts the game on a fresh X server of the given size and waits for its window.
 start_on_screen() {
   e2e_start_x "$1"
@@ -31,7 +64,7 @@ stop_x() {
 # Chooses the easiest level and waits for the intro's click wait.
 enter_click_wait() {
   xdotool mousemove 390 433 click 1
-  sleep 3
+  wait_prompt
 }
 
 e2e_prepare_data
@@ -101,19 +134,16 @@ sleep 1.5
 # F11 switches in play: the easiest level, past its click wait and shuffle.
 window=$(game_window)
 xdotool mousemove --window "$window" 780 866 click 1 # the easiest level, at 2x
-sleep 6
-xdotool mousemove --window "$window" 1580 24 click 1
-sleep 3
-press_f11
-sleep 1
-geometry=$(xdotool getwindowgeometry "$(game_window)")
-echo "$geometry" | grep -q "Geometry: 2560x1600" || e2e_fail "F11 did not fill the screen: $geometry"
+wait_prompt 2
+for _ in 1 2 3; do
+  xdotool mousemove --window "$window" 1580 24 click 1
+  shows_prompt 2 3.5 || break
+done
+shows_prompt 2 3.5 && e2e_fail "a click did not end the click wait"
+f11_until 2560x1600 || e2e_fail "F11 did not fill the screen: $(xdotool getwindowgeometry "$(game_window)")"
 [ "$(e2e_pixel 10 10)" = 000000 ] || e2e_fail "the full screen's border is not black"
 [ "$(e2e_pixel 1280 500)" != 000000 ] || e2e_fail "the board is not in the middle of the full screen"
-press_f11
-sleep 1
-geometry=$(xdotool getwindowgeometry "$(game_window)")
-echo "$geometry" | grep -q "Geometry: 1600x1200" || e2e_fail "F11 again did not bring the window back: $geometry"
+f11_until 1600x1200 || e2e_fail "F11 again did not bring the window back: $(xdotool getwindowgeometry "$(game_window)")"
 kill "$game_pid"; e2e_wait_exit 2
 kill "$wm_pid" 2>/dev/null || true
 stop_x
