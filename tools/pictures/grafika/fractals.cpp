@@ -123,19 +123,9 @@ void julia_galaxy(cairo_t *cr)
     draw_fractal(cr, {julia, 0, 0, 3.2, 0.4, -0.8, 0.156, 600, PAL(violet), 1.7, 0.0, 2, PAL(dark_blue), 1});
 }
 
-void julia_dendrite(cairo_t *cr)
-{
-    draw_fractal(cr, {julia, 0.1, 0.2, 1.4, 0.5, 0.0, 1.0, 600, PAL(ice), 1.8, 0.1, 2, PAL(dark_green), 3});
-}
-
 void julia_rabbit(cairo_t *cr)
 {
     draw_fractal(cr, {julia, 0, 0, 2.6, -0.3, -0.835, -0.2321, 600, PAL(ember), 1.8, 0.4, 2, PAL(dark_gold), 4});
-}
-
-void burning_ship(cairo_t *cr)
-{
-    draw_fractal(cr, {ship, -1.762, -0.028, 0.09, M_PI, 0, 0, 800, PAL(ember), 1.8, 0.2, 2, PAL(wine), 0});
 }
 
 void tricorn_lace(cairo_t *cr)

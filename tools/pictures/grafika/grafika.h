@@ -86,11 +86,9 @@ void potted_plant(cairo_t *cr, int kind, double x, double base, double s, pic_rn
 void mandel_spiral(cairo_t *cr);
 void mandel_minibrot(cairo_t *cr);
 void julia_galaxy(cairo_t *cr);
-void julia_dendrite(cairo_t *cr);
 void julia_rabbit(cairo_t *cr);
 void newton_cubic(cairo_t *cr);
 void newton_quintic(cairo_t *cr);
-void burning_ship(cairo_t *cr);
 void mandel_pearls(cairo_t *cr);
 void tricorn_lace(cairo_t *cr);
 
@@ -107,7 +105,6 @@ void land_great_wave(cairo_t *cr);
 void land_rice_terraces(cairo_t *cr);
 
 void mosaic_hexagons(cairo_t *cr);
-void mosaic_low_poly(cairo_t *cr);
 void coast_lighthouse(cairo_t *cr);
 
 void pattern_islamic_eight(cairo_t *cr);
@@ -133,6 +130,10 @@ void coral_reef(cairo_t *cr);
 void sea_chart(cairo_t *cr);
 void kitchen_dresser(cairo_t *cr);
 void roofs_from_above(cairo_t *cr);
+
+void hot_air_balloons(cairo_t *cr);
+void steam_viaduct(cairo_t *cr);
+void tulip_windmills(cairo_t *cr);
 
 void nature_honeycomb(cairo_t *cr);
 void nature_poppy_field(cairo_t *cr);

@@ -35,29 +35,6 @@ void disc(cairo_t *cr, double x, double y, double r, uint32_t inner, uint32_t ou
     cairo_pattern_destroy(p);
 }
 
-void clouds(cairo_t *cr, pic_rng &r, int count, double y0, double y1, uint32_t colour, double alpha)
-{
-    for (int i = 0; i < count; i++) {
-        double x = rng_real(r, -50, picture_width + 50), y = rng_real(r, y0, y1), w = rng_real(r, 60, 160);
-        for (int k = 0; k < 5; k++) {
-            path_ellipse(cr, x + rng_real(r, -w / 2, w / 2), y + rng_real(r, -8, 8), rng_real(r, w * 0.25, w * 0.5),
-                         rng_real(r, 8, 20));
-            set_hex(cr, mix_hex(colour, 0xffffff, rng_real(r, 0, 0.3)), alpha);
-            cairo_fill(cr);
-        }
-    }
-}
-
-void stars(cairo_t *cr, pic_rng &r, int count, double y1)
-{
-    for (int i = 0; i < count; i++) {
-        double x = rng_real(r, 0, picture_width), y = rng_real(r, 0, y1);
-        set_hex(cr, mix_hex(0xffffff, hsv_hex(rng_real(r, 0, 360), 1, 1), 0.3), rng_real(r, 0.5, 1));
-        cairo_arc(cr, x, y, rng_real(r, 0.6, 2.2), 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
-}
-
 void dunes_base(cairo_t *cr)
 {
     sky(cr, {0x5fa8d3, 0xa7d3e8, 0xf7e2b5}, 260);
@@ -129,39 +106,6 @@ void rose_base(cairo_t *cr)
     });
 }
 
-void volcano_base(cairo_t *cr)
-{
-    sky(cr, {0x0a0614, 0x2a0c24, 0x6a1a1a, 0xd04a10}, 420);
-    pic_rng r = rng_make(404);
-    stars(cr, r, 300, 300);
-    clouds(cr, r, 30, 60, 260, 0x5a3030, 0.7);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, 600);
-    cairo_line_to(cr, 0, 520);
-    cairo_line_to(cr, 330, 250);
-    cairo_line_to(cr, 470, 250);
-    cairo_line_to(cr, 800, 500);
-    cairo_line_to(cr, 800, 600);
-    cairo_close_path(cr);
-    set_hex(cr, 0x2a1c1c);
-    cairo_fill(cr);
-    for (int k = 0; k < 9; k++) {
-        double x = 340 + k * 15;
-        cairo_move_to(cr, x, 252);
-        for (double y = 252; y < 600; y += 10)
-            cairo_line_to(cr, x + 90 * std::sin(y / 60.0 + k) * (y - 250) / 350 + (k - 4) * (y - 250) * 0.5, y);
-        cairo_set_line_width(cr, 10 - k * 0.5);
-        set_hex(cr, hsv_hex(10 + k * 5, 0.95, 1));
-        cairo_stroke(cr);
-    }
-    for (int k = 0; k < 120; k++) {
-        double a = rng_real(r, -2.6, -0.5), s = rng_real(r, 20, 240);
-        path_ellipse(cr, 400 + std::cos(a) * s, 250 + std::sin(a) * s, 4, 4);
-        set_hex(cr, hsv_hex(rng_real(r, 10, 50), 0.9, 1));
-        cairo_fill(cr);
-    }
-}
-
 } // namespace
 
 #define SCENE(name, base_fn, how)                                                                        \
@@ -177,6 +121,5 @@ SCENE(land_dunes, dunes_base, render_dabs(cr, base, 12, 104, 0.32, 0.6))
 SCENE(land_autumn_forest, forest_base, render_tesserae(cr, base, 12, 105, 0.32, 0x2c241c))
 SCENE(land_rice_terraces, terraces_base, render_dabs(cr, base, 12, 109, 0.32, 0.8))
 SCENE(mosaic_hexagons, rose_base, render_hexagons(cr, base, 11, 114, 0.3, 0x141414))
-SCENE(mosaic_low_poly, volcano_base, render_triangles(cr, base, 17, 115, 0.4))
 
 } // namespace grafika
