@@ -984,7 +984,7 @@ uint32_t summer_sky(int x, int y, double bottom, uint32_t seed)
     if (n < 0)
         return sky;
     // Lit where the cloud thins upwards, grey in its belly.
-    double lit = density(y + 7) - density(y - 7);
+    double lit = density(y + 7) - density(y - 7) + 0.12 * fractal_noise(x / 14.0, y / 9.0, 3, seed + 2);
     uint32_t cloud = mix_hex(0x8a98b4, 0xffffff, std::fmax(0.0, std::fmin(1.0, 0.45 + lit * 5)));
     return mix_hex(sky, cloud, std::fmin(1.0, n * 8));
 }
@@ -1004,6 +1004,265 @@ void leafy_tree(cairo_t *cr, pic_rng &r, double x, double base, double h, double
         double lit = 0.5 + 0.5 * std::cos(a + 2.2) * d / (h * 0.38);
         leaf(cr, lx, ly, h * 0.07 + 3, rng_real(r, 0, 6.3), hsv_hex(hue + rng_real(r, -12, 12), 0.6, 0.25 + 0.5 * lit * rng_real(r, 0.7, 1)));
     }
+}
+
+// A penguin standing on `base`, s tall, turned left (-1), to us (0) or right
+// (1): an emperor with golden ear patches, an Adelie with its white eye ring,
+// or a grey fluffy chick.
+enum penguin_kind { emperor, adelie, chick };
+void penguin(cairo_t *cr, pic_rng &r, double x, double base, double s, int facing, penguin_kind kind)
+{
+    uint32_t back = kind == chick ? 0x8a8c94 : 0x1a1e2a, front = kind == chick ? 0xd8d8dc : 0xf6f4ee;
+    double w = kind == chick ? s * 0.34 : s * 0.27, f = facing;
+    // A soft shadow on the snow.
+    path_ellipse(cr, x + s * 0.15, base, s * 0.35, s * 0.07);
+    set_hex(cr, 0x5a7aa8, 0.35);
+    cairo_fill(cr);
+    for (int side = -1; side <= 1; side += 2) {
+        path_ellipse(cr, x + side * s * 0.08 + f * s * 0.05, base - s * 0.015, s * 0.08, s * 0.03);
+        fill_outlined(cr, kind == emperor ? 0x3a3a3a : 0xe89a8a, 0x2a1a1a, 0.8);
+    }
+    // Body: a tall egg.
+    cairo_move_to(cr, x, base - s * 0.02);
+    cairo_curve_to(cr, x - w * 1.25, base - s * 0.02, x - w * 1.1, base - s * 0.7, x - w * 0.1, base - s * 0.8);
+    cairo_curve_to(cr, x + w * 1.1, base - s * 0.7, x + w * 1.25, base - s * 0.02, x, base - s * 0.02);
+    cairo_close_path(cr);
+    cairo_save(cr);
+    cairo_pattern_t *sheen = cairo_pattern_create_linear(x - w, 0, x + w, 0);
+    add_stop(sheen, 0, back, 0.9);
+    add_stop(sheen, 0.35 - f * 0.15, mix_hex(back, 0x8aa0c8, 0.45));
+    add_stop(sheen, 1, back, 0.8);
+    cairo_set_source(cr, sheen);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(sheen);
+    cairo_clip(cr);
+    // The white front, turned with the bird.
+    path_ellipse(cr, x + f * w * 0.45, base - s * 0.33, w * (facing ? 0.7 : 0.82), s * 0.32);
+    cairo_pattern_t *p = cairo_pattern_create_linear(x - w, 0, x + w, 0);
+    add_stop(p, 0, front, 0.85);
+    add_stop(p, 0.5, front, 1);
+    add_stop(p, 1, front, 0.82);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    if (kind == emperor) {
+        path_ellipse(cr, x + f * w * 0.45, base - s * 0.58, w * 0.55, s * 0.1);
+        set_hex(cr, 0xf8e0a0, 0.8);
+        cairo_fill(cr);
+    }
+    if (kind == chick)
+        hair_strokes(cr, r, x - w, base - s * 0.8, x + w, base, (int)(s * 1.5), s * 0.05, M_PI / 2, 0xb8b8c0);
+    cairo_restore(cr);
+    cairo_move_to(cr, x, base - s * 0.02);
+    cairo_curve_to(cr, x - w * 1.25, base - s * 0.02, x - w * 1.1, base - s * 0.7, x - w * 0.1, base - s * 0.8);
+    cairo_curve_to(cr, x + w * 1.1, base - s * 0.7, x + w * 1.25, base - s * 0.02, x, base - s * 0.02);
+    set_hex(cr, 0x0a0c12);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    // Flippers held a little out from the body.
+    for (int side = -1; side <= 1; side += 2) {
+        if (facing == side)
+            continue;
+        double fx = x + side * w * 0.95 - f * w * 0.2;
+        cairo_move_to(cr, fx, base - s * 0.55);
+        cairo_curve_to(cr, fx + side * w * 0.45, base - s * 0.45, fx + side * w * 0.5, base - s * 0.25, fx + side * w * 0.35,
+                       base - s * 0.2);
+        cairo_curve_to(cr, fx + side * w * 0.2, base - s * 0.3, fx, base - s * 0.4, fx, base - s * 0.55);
+        fill_outlined(cr, scale_hex(back, 1.3), 0x0a0c12, 1);
+    }
+    // Head, eye and beak.
+    double hx = x + f * w * 0.25, hy = base - s * 0.8, hr = s * (kind == chick ? 0.2 : 0.16);
+    path_ellipse(cr, hx, hy, hr, hr * 0.95);
+    fill_outlined(cr, kind == chick ? 0xf0f0f2 : back, 0x0a0c12, 1);
+    if (kind == chick) {
+        // The chick's dark cap and its down.
+        cairo_arc(cr, hx, hy, hr, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+        set_hex(cr, 0x2a2c34);
+        cairo_fill(cr);
+    }
+    if (kind == emperor)
+        for (int side = -1; side <= 1; side += 2) {
+            if (facing == -side)
+                continue;
+            path_ellipse(cr, hx + side * hr * 0.75, hy + hr * 0.45, hr * 0.35, hr * 0.55);
+            set_hex(cr, 0xf8b830);
+            cairo_fill(cr);
+        }
+    for (int side = -1; side <= 1; side += 2) {
+        if (facing == -side)
+            continue;
+        double ex = hx + (facing ? side * hr * 0.45 : side * hr * 0.4), ey = hy - hr * 0.1;
+        if (kind == adelie) {
+            path_ellipse(cr, ex, ey, hr * 0.22, hr * 0.22);
+            set_hex(cr, 0xffffff);
+            cairo_fill(cr);
+        }
+        path_ellipse(cr, ex, ey, hr * 0.1, hr * 0.1);
+        set_hex(cr, kind == chick ? 0x1a1a1a : 0x3a2a1a);
+        cairo_fill(cr);
+    }
+    double bx = hx + f * hr * 0.9, by = hy + hr * 0.2, bl = hr * (kind == emperor ? 0.9 : 0.55);
+    double beak[] = {bx, by - hr * 0.18, bx + (facing ? f * bl : 0), by + (facing ? hr * 0.05 : bl * 0.8), bx + (facing ? 0 : hr * 0.14),
+                     by + hr * 0.15};
+    if (!facing)
+        beak[0] = bx - hr * 0.14;
+    path_polygon(cr, beak, 3);
+    fill_outlined(cr, kind == emperor ? 0x2a2a2a : 0x1a1a1a, 0x0a0a0a, 0.8);
+    if (kind == emperor) {
+        cairo_move_to(cr, beak[0] + f * bl * 0.2, by + hr * 0.05);
+        cairo_line_to(cr, beak[2] - f * bl * 0.2, by + hr * 0.08);
+        set_hex(cr, 0xf08a40);
+        cairo_set_line_width(cr, hr * 0.12);
+        cairo_stroke(cr);
+    }
+}
+
+// A Weddell seal lying on the ice, s long: a plump grey body dappled with
+// silver, fore-flippers, whiskers and the tail flippers lifted.
+void weddell_seal(cairo_t *cr, pic_rng &r, double x, double y, double s, bool right)
+{
+    double d = right ? 1 : -1;
+    path_ellipse(cr, x, y + s * 0.02, s * 0.5, s * 0.08);
+    set_hex(cr, 0x5a7aa8, 0.35);
+    cairo_fill(cr);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, x - d * s * 0.45, y - s * 0.05);
+        cairo_line_to(cr, x - d * s * 0.62, y - s * 0.1 + side * s * 0.06);
+        cairo_line_to(cr, x - d * s * 0.6, y + side * s * 0.02);
+        fill_outlined(cr, 0x4a4e5a, 0x1a1c22, 1);
+    }
+    cairo_move_to(cr, x - d * s * 0.48, y - s * 0.02);
+    cairo_curve_to(cr, x - d * s * 0.3, y - s * 0.2, x + d * s * 0.2, y - s * 0.24, x + d * s * 0.42, y - s * 0.12);
+    cairo_curve_to(cr, x + d * s * 0.5, y - s * 0.06, x + d * s * 0.45, y + s * 0.02, x + d * s * 0.3, y + s * 0.02);
+    cairo_line_to(cr, x - d * s * 0.4, y + s * 0.02);
+    cairo_close_path(cr);
+    cairo_pattern_t *p = cairo_pattern_create_linear(0, y - s * 0.22, 0, y + s * 0.02);
+    add_stop(p, 0, 0x6a7080);
+    add_stop(p, 1, 0x3a3e4a);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    for (int k = 0; k < 40; k++) {
+        path_ellipse(cr, x + rng_real(r, -0.45, 0.4) * s, y - rng_real(r, 0, 0.2) * s, rng_real(r, 2, 6), rng_real(r, 1.5, 4));
+        set_hex(cr, k % 3 ? 0xb0b8c8 : 0x2a2c34, 0.7);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    set_hex(cr, 0x1a1c22);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    double fx = x + d * s * 0.15;
+    cairo_move_to(cr, fx, y - s * 0.04);
+    cairo_curve_to(cr, fx + d * s * 0.05, y, fx + d * s * 0.1, y + s * 0.02, fx + d * s * 0.14, y + s * 0.02);
+    set_hex(cr, 0x2a2c34);
+    cairo_set_line_width(cr, s * 0.03);
+    cairo_stroke(cr);
+    double hx = x + d * s * 0.4, hy = y - s * 0.1;
+    path_ellipse(cr, hx - d * s * 0.02, hy - s * 0.02, s * 0.025, s * 0.02);
+    set_hex(cr, 0x0a0a0c);
+    cairo_fill(cr);
+    for (int k = 0; k < 4; k++) {
+        cairo_move_to(cr, hx + d * s * 0.04, hy + s * 0.02);
+        cairo_line_to(cr, hx + d * s * 0.14, hy - s * 0.01 + k * s * 0.02);
+    }
+    set_hex(cr, 0xe0e4ec, 0.9);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+}
+
+// An ice floe with its top at (x, y), rx by ry: the wet blue side above and
+// below the water, the snow on top with drifts and cracks.
+void ice_floe(cairo_t *cr, pic_rng &r, double x, double y, double rx, double ry, double thick)
+{
+    double p1 = rng_real(r, 0, 6.3), p2 = rng_real(r, 0, 6.3);
+    auto outline = [&](double dy, double grow) {
+        cairo_new_path(cr);
+        for (int k = 0; k < 48; k++) {
+            double a = k * 2 * M_PI / 48, f = 1 + 0.12 * std::sin(3 * a + p1) + 0.07 * std::sin(7 * a + p2);
+            cairo_line_to(cr, x + std::cos(a) * rx * f * grow, y + dy + std::sin(a) * ry * f * grow);
+        }
+        cairo_close_path(cr);
+    };
+    outline(thick * 1.6, 1.04);
+    set_hex(cr, 0x5ac8d8, 0.35);
+    cairo_fill(cr);
+    outline(thick, 1.0);
+    cairo_pattern_t *p = cairo_pattern_create_linear(0, y, 0, y + ry + thick);
+    add_stop(p, 0, 0x8adcf0);
+    add_stop(p, 1, 0x2a8ab0);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    // Layers and runnels in the ice of its wet side.
+    cairo_save(cr);
+    cairo_clip(cr);
+    for (int k = 0; k < (int)(rx / 4); k++) {
+        double sx = x + rng_real(r, -1.1, 1.1) * rx;
+        cairo_move_to(cr, sx, y);
+        cairo_line_to(cr, sx + rng_real(r, -3, 3), y + ry * 1.2 + thick);
+        set_hex(cr, k % 2 ? 0xd8f4fc : 0x1a6a98, rng_real(r, 0.4, 0.9));
+        cairo_set_line_width(cr, rng_real(r, 1, 4));
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    outline(0, 1.0);
+    p = cairo_pattern_create_linear(x - rx, y - ry, x + rx * 0.5, y + ry);
+    add_stop(p, 0, 0xffffff);
+    add_stop(p, 1, 0xc8dcf0);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    set_hex(cr, 0x6a9ac0);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    // Hummocks of pressed snow, each with its blue shadow.
+    for (int k = 0; k < (int)(rx * ry / 350); k++) {
+        double hx = x + rng_real(r, -rx, rx), hy = y + rng_real(r, -ry, ry), hw = rng_real(r, 8, 26), hh = hw * rng_real(r, 0.25, 0.45);
+        path_ellipse(cr, hx + hw * 0.2, hy + hh * 0.5, hw, hh);
+        set_hex(cr, 0x7a9ccc, 0.45);
+        cairo_fill(cr);
+        path_ellipse(cr, hx, hy, hw * 0.9, hh * 0.8);
+        set_hex(cr, 0xffffff, 0.9);
+        cairo_fill(cr);
+    }
+    // Wind-carved drifts, cracks, and the prints of many small feet.
+    for (int k = 0; k < (int)(rx * ry / 220); k++) {
+        double dx = rng_real(r, -rx, rx), dy = rng_real(r, -ry, ry), len = rng_real(r, 15, 50);
+        cairo_move_to(cr, x + dx, y + dy);
+        cairo_curve_to(cr, x + dx + len * 0.3, y + dy - 4, x + dx + len * 0.7, y + dy - 4, x + dx + len, y + dy);
+        set_hex(cr, k % 2 ? 0x98b4dc : 0xffffff, 0.9);
+        cairo_set_line_width(cr, rng_real(r, 1.5, 4));
+        cairo_stroke(cr);
+    }
+    for (int k = 0; k < (int)(rx / 40) + 1; k++) {
+        double cx = x + rng_real(r, -rx, rx), cy = y + rng_real(r, -ry, ry);
+        cairo_move_to(cr, cx, cy);
+        for (int j = 0; j < 6; j++) {
+            cx += rng_real(r, -14, 14);
+            cy += rng_real(r, -6, 6);
+            cairo_line_to(cr, cx, cy);
+        }
+        set_hex(cr, 0x4a7aa8, 0.7);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+    for (int t = 0; t < 3; t++) {
+        double fx = x + rng_real(r, -rx, rx), fy = y + rng_real(r, -ry, ry), a = rng_real(r, 0, 6.3);
+        for (int k = 0; k < 14; k++) {
+            fx += std::cos(a) * 6;
+            fy += std::sin(a) * 2.5;
+            a += rng_real(r, -0.3, 0.3);
+            path_ellipse(cr, fx + (k % 2 ? 2 : -2), fy, 1.5, 1);
+            set_hex(cr, 0x7a9ac8, 0.8);
+            cairo_fill(cr);
+        }
+    }
+    cairo_restore(cr);
 }
 
 } // namespace
@@ -1277,6 +1536,183 @@ void horses_meadow(cairo_t *cr)
     for (int k = 0; k < 260; k++) {
         double x = rng_real(r, 0, 820), y = rng_real(r, -20, 30 + 40 * std::sin(x / 130.0) * std::sin(x / 130.0));
         leaf(cr, x, y, rng_real(r, 18, 30), rng_real(r, 0.6, 2.6), hsv_hex(rng_real(r, 85, 125), 0.6, rng_real(r, 0.3, 0.75)));
+    }
+}
+
+void penguins_ice(cairo_t *cr)
+{
+    pic_rng r = rng_make(4901);
+    const double horizon = 175;
+    struct mountain { double x, h, w; };
+    const int peaks = 9;
+    mountain peak[peaks];
+    for (int k = 0; k < peaks; k++)
+        peak[k] = {rng_real(r, -40, 840), rng_real(r, 135, 192), rng_real(r, 120, 190)};
+    // A pale polar sky with long bands of cloud, then the dark sea in ripples
+    // that grow towards us.
+    shade_pixels(cr, [&](int x, int y) {
+        if (y < horizon) {
+            // Mountains across the bay: the front-most slope at this column,
+            // snow lit on the left faces and shaded on the right, dark rock
+            // in the gullies that fan out from each summit.
+            int best = -1;
+            double top = horizon;
+            for (int k = 0; k < peaks; k++) {
+                double h = peak[k].h * (1 - std::fabs(x - peak[k].x) / peak[k].w) + 5 * fractal_noise(x / 14.0, k, 3, 4909);
+                if (h > 0 && horizon - h < top + (k > 0 && best >= 0 ? 0 : 0)) {
+                    top = horizon - h;
+                    best = k;
+                }
+            }
+            if (best < 0 || y < top)
+                return summer_sky(x, y, horizon, 4902);
+            const auto &pk = peak[best];
+            double drop = y - (horizon - pk.h) + 8;
+            double ray = fractal_noise((x - pk.x) / std::pow(drop, 0.3) * 0.9, drop / 30.0, 5, 4910 + best);
+            bool lit = x < pk.x + 4 * fractal_noise(y / 10.0, best, 2, 4911);
+            uint32_t snow = lit ? mix_hex(0xe4eefa, 0xffffff, 0.5 + 0.5 * ray) : mix_hex(0x7a96cc, 0xa8bee4, 0.5 + 0.5 * ray);
+            if (ray > 0.12)
+                snow = mix_hex(lit ? 0x6a6670 : 0x3a3a4a, snow, std::fmax(0.0, 0.27 - ray) * 6);
+            return mix_hex(snow, 0xc8dcf0, 0.15 * (y - top) / (horizon - top + 1));
+        }
+        double near = (y - horizon) / (600 - horizon);
+        double swell = fractal_noise(x / (40 + 120 * near), y / (4 + 14 * near), 4, 4903);
+        return mix_hex(0x0a2a58, 0x2a5a96, std::fmax(0.0, std::fmin(1.0, 0.45 + 0.6 * swell + 0.2 * near)));
+    });
+    // Wavelets, small and close-packed far off, broad near the front: a lit
+    // crest over a shadowed trough.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int k = 0; k < 6000; k++) {
+        double y = rng_real(r, horizon, 610), near = (y - horizon) / (600 - horizon), x = rng_real(r, -20, 820);
+        double w = (10 + 36 * near) * rng_real(r, 0.6, 1.4), h = 1.5 + 3.5 * near;
+        cairo_move_to(cr, x - w, y + h);
+        cairo_curve_to(cr, x - w * 0.4, y, x + w * 0.4, y, x + w, y + h);
+        set_hex(cr, mix_hex(0x04142c, 0x0a2a58, rng_real(r, 0, 0.5)), 0.7);
+        cairo_set_line_width(cr, 0.8 + 2.2 * near);
+        cairo_stroke(cr);
+        cairo_move_to(cr, x - w * 0.7, y + h * 0.3 - 1 - near * 2);
+        cairo_curve_to(cr, x - w * 0.3, y - h * 0.4 - 1 - near * 2, x + w * 0.3, y - h * 0.4 - 1 - near * 2, x + w * 0.7, y + h * 0.3 - 1 - near * 2);
+        set_hex(cr, mix_hex(0x6aa0d8, 0xe8f4ff, rng_real(r, 0, 1)), rng_real(r, 0.4, 0.9));
+        cairo_set_line_width(cr, 0.6 + 1.6 * near);
+        cairo_stroke(cr);
+    }
+    // Brash ice afloat all over the bay.
+    for (int k = 0; k < 420; k++) {
+        double y = k % 3 ? rng_real(r, horizon + 4, 600) : rng_real(r, horizon + 4, 300), near = (y - horizon) / (600 - horizon), x = rng_real(r, 0, 800);
+        double size = 2 + 12 * near * rng_real(r, 0.4, 1.3);
+        cairo_new_path(cr);
+        for (int i = 0; i < 7; i++) {
+            double a = i * 2 * M_PI / 7, d = size * rng_real(r, 0.6, 1.2);
+            cairo_line_to(cr, x + std::cos(a) * d, y + std::sin(a) * d * 0.4);
+        }
+        cairo_close_path(cr);
+        fill_outlined(cr, mix_hex(0xffffff, 0xa8d0ec, rng_real(r, 0, 0.6)), 0x3a7ab0, 0.8);
+    }
+    // Icebergs with sunlit and shaded faces.
+    for (int k = 0; k < 4; k++) {
+        double x = 80 + k * 200 + rng_real(r, -40, 40), y = horizon + 12 + rng_real(r, 0, 10), w = rng_real(r, 40, 80), h = rng_real(r, 30, 60);
+        double top[] = {x - w, y, x - w * 0.8, y - h * 0.8, x - w * 0.3, y - h, x + w * 0.4, y - h * 0.9, x + w * 0.9, y - h * 0.5, x + w, y};
+        path_polygon(cr, top, 6);
+        set_hex(cr, 0xf4f8fc);
+        cairo_fill(cr);
+        double face[] = {x - w * 0.3, y - h, x + w * 0.4, y - h * 0.9, x + w * 0.9, y - h * 0.5, x + w, y, x, y};
+        path_polygon(cr, face, 5);
+        set_hex(cr, 0x9ac4e4);
+        cairo_fill(cr);
+        // Streaks of old blue ice and cracks down both faces.
+        for (int g = 0; g < 30; g++) {
+            double gx = x - w + rng_real(r, 0.05, 0.95) * 2 * w;
+            double gy = y - h * (1 - std::fabs(gx - x + w * 0.3) / (w * 1.3));
+            cairo_move_to(cr, gx, gy + rng_real(r, 2, 8));
+            cairo_line_to(cr, gx + rng_real(r, -3, 3), y - rng_real(r, 0, 10));
+            set_hex(cr, g % 3 ? mix_hex(0x3a8ac8, 0x8ac8e8, rng_real(r, 0, 1)) : 0xffffff, 0.85);
+            cairo_set_line_width(cr, rng_real(r, 1.5, 5));
+            cairo_stroke(cr);
+        }
+        double foot[] = {x - w, y, x + w, y, x + w * 0.8, y + 5, x - w * 0.9, y + 5};
+        path_polygon(cr, foot, 4);
+        set_hex(cr, 0x4ab0d0);
+        cairo_fill(cr);
+        // Its reflection, broken by the ripples.
+        for (double ry = y + 6; ry < y + h * 0.8; ry += 3) {
+            double half = w * (1 - (ry - y) / h) * rng_real(r, 0.7, 1.1);
+            cairo_rectangle(cr, x - half + rng_real(r, -4, 4), ry, 2 * half, 1.6);
+        }
+        set_hex(cr, 0xc8dcf0, 0.35);
+        cairo_fill(cr);
+    }
+    // Floes from the far ones to the near, each with its company.
+    struct floe { double x, y, rx, ry, thick; };
+    const floe floes[] = {{160, 250, 150, 34, 8}, {560, 232, 110, 22, 6}, {690, 350, 190, 58, 14}, {220, 470, 280, 90, 22}};
+    pic_rng birds = rng_make(4905);
+    for (int i = 0; i < 4; i++) {
+        const floe &f = floes[i];
+        ice_floe(cr, r, f.x, f.y, f.rx, f.ry, f.thick);
+        double s = 26 + f.ry * 0.75;
+        int count = i == 3 ? 17 : i == 2 ? 10 : 6;
+        std::vector<double> xs, ys;
+        for (int k = 0; k < count; k++) {
+            xs.push_back(f.x + rng_real(birds, -0.85, 0.8) * f.rx);
+            ys.push_back(f.y + rng_real(birds, -0.65, 0.8) * f.ry);
+        }
+        // The farthest back are drawn first.
+        for (int a = 0; a < count; a++)
+            for (int b = a + 1; b < count; b++)
+                if (ys[b] < ys[a]) {
+                    std::swap(ys[a], ys[b]);
+                    std::swap(xs[a], xs[b]);
+                }
+        for (int k = 0; k < count; k++) {
+            int pick = rng_int(birds, 0, 9);
+            penguin_kind kind = pick < 4 ? emperor : pick < 8 ? adelie : chick;
+            double size = s * (kind == emperor ? 1.25 : kind == adelie ? 0.85 : 0.65) * (0.9 + 0.2 * (ys[k] - f.y + f.ry) / (2 * f.ry));
+            penguin(cr, birds, xs[k], ys[k], size, rng_int(birds, -1, 1), kind);
+        }
+    }
+    // Snow petrels on the wind.
+    pic_rng flock = rng_make(4912);
+    for (int k = 0; k < 26; k++) {
+        pic_rng &g = k < 14 ? r : flock;
+        double x = rng_real(g, 20, 780), y = k < 14 ? rng_real(g, 12, 70) : rng_real(g, 6, 34), s = rng_real(g, 7, 13), tilt = rng_real(g, -0.3, 0.3);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, tilt);
+        cairo_move_to(cr, -s * 1.6, -s * 0.3);
+        cairo_curve_to(cr, -s * 0.8, -s * 0.6, -s * 0.3, -s * 0.1, 0, 0);
+        cairo_curve_to(cr, s * 0.3, -s * 0.1, s * 0.8, -s * 0.6, s * 1.6, -s * 0.3);
+        cairo_curve_to(cr, s * 0.8, -s * 0.2, s * 0.3, s * 0.25, 0, s * 0.2);
+        cairo_curve_to(cr, -s * 0.3, s * 0.25, -s * 0.8, -s * 0.2, -s * 1.6, -s * 0.3);
+        cairo_restore(cr);
+        fill_outlined(cr, 0xfafcff, 0x5a6a80, 1);
+        path_ellipse(cr, x + s * 0.15, y - s * 0.02, s * 0.05 + 0.6, s * 0.05 + 0.6);
+        set_hex(cr, 0x101010);
+        cairo_fill(cr);
+    }
+    // Seals asleep on the ice.
+    weddell_seal(cr, r, 120, 528, 150, false);
+    weddell_seal(cr, r, 640, 405, 110, true);
+    // Swimmers: heads above the water and the wakes behind them.
+    for (int k = 0; k < 7; k++) {
+        double x = rng_real(r, 480, 780), y = rng_real(r, 450, 590), s = 18 + (y - 400) * 0.08, dir = k % 2 ? 1 : -1;
+        for (int w = 1; w < 5; w++) {
+            cairo_move_to(cr, x - dir * w * s * 0.8, y - w * s * 0.25);
+            cairo_line_to(cr, x + dir * s * 0.3, y);
+            cairo_line_to(cr, x - dir * w * s * 0.8, y + w * s * 0.25);
+        }
+        set_hex(cr, 0xd8ecfc, 0.5);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        path_ellipse(cr, x - dir * s * 0.3, y, s * 0.8, s * 0.28);
+        fill_outlined(cr, 0x1a1e2a, 0x04060a, 1);
+        path_ellipse(cr, x + dir * s * 0.35, y - s * 0.25, s * 0.35, s * 0.3);
+        fill_outlined(cr, 0x1a1e2a, 0x04060a, 1);
+        path_ellipse(cr, x + dir * s * 0.4, y - s * 0.3, s * 0.08, s * 0.08);
+        set_hex(cr, 0xffffff);
+        cairo_fill(cr);
+        double beak[] = {x + dir * s * 0.65, y - s * 0.3, x + dir * s * 0.95, y - s * 0.2, x + dir * s * 0.62, y - s * 0.15};
+        path_polygon(cr, beak, 3);
+        set_hex(cr, 0x2a2a2a);
+        cairo_fill(cr);
     }
 }
 

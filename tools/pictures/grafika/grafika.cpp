@@ -126,7 +126,7 @@ void draw_grafika(cairo_t *cr, int n)
         fruit_market, pattern_spirograph, mandel_minibrot, pattern_patchwork,
         sea_chart, julia_rabbit, pattern_maze, space_aurora,
         nature_honeycomb, pattern_flow_lines, newton_quintic, land_rice_terraces,
-        pattern_truchet_triangles, coast_lighthouse, mandel_pearls, coral_reef,
+        penguins_ice, coast_lighthouse, mandel_pearls, coral_reef,
         pattern_marble, nature_autumn_leaves, pattern_seigaiha, pattern_op_checker,
     };
     if (n >= 1 && n <= pictures_per_set)

@@ -109,7 +109,6 @@ void coast_lighthouse(cairo_t *cr);
 
 void pattern_islamic_eight(cairo_t *cr);
 void pattern_islamic_six(cairo_t *cr);
-void pattern_truchet_triangles(cairo_t *cr);
 void pattern_kaleidoscope(cairo_t *cr);
 void pattern_op_checker(cairo_t *cr);
 void pattern_azulejos(cairo_t *cr);

@@ -79,30 +79,6 @@ void pattern_islamic_six(cairo_t *cr)
         }
 }
 
-void pattern_truchet_triangles(cairo_t *cr)
-{
-    pic_rng r = rng_make(204);
-    double s = 34;
-    for (int j = 0; j * s < picture_height; j++)
-        for (int i = 0; i * s < picture_width; i++) {
-            double x = i * s, y = j * s;
-            int turn = rng_next(r) & 3;
-            double corners[4][2] = {{x, y}, {x + s, y}, {x + s, y + s}, {x, y + s}};
-            double tri[6] = {corners[turn][0], corners[turn][1], corners[(turn + 1) % 4][0], corners[(turn + 1) % 4][1],
-                             corners[(turn + 3) % 4][0], corners[(turn + 3) % 4][1]};
-            set_hex(cr, field_colour(r, x, y, 0, 90));
-            cairo_rectangle(cr, x, y, s, s);
-            cairo_fill(cr);
-            path_polygon(cr, tri, 3);
-            set_hex(cr, field_colour(r, x, y, 180, 90));
-            cairo_fill(cr);
-            if (rng_next(r) % 3 == 0) {
-                path_ellipse(cr, x + s / 2, y + s / 2, s * 0.18, s * 0.18);
-                fill_outlined(cr, field_colour(r, x, y, 60, 200), 0x101010, 1.5);
-            }
-        }
-}
-
 void pattern_kaleidoscope(cairo_t *cr)
 {
     // Twelve mirrored sectors of a noisy painting, then shifted in hue across
