@@ -989,6 +989,35 @@ uint32_t summer_sky(int x, int y, double bottom, uint32_t seed)
     return mix_hex(sky, cloud, std::fmin(1.0, n * 8));
 }
 
+// A heaped cumulus cloud about w wide sitting on y: puffs with grey-blue
+// bellies and sunlit tops.
+void cumulus(cairo_t *cr, pic_rng &r, double x, double y, double w)
+{
+    int n = (int)(w / 9) + 4;
+    std::vector<double> px(n), py(n), pr(n);
+    for (int k = 0; k < n; k++) {
+        double u = rng_real(r, -0.5, 0.5);
+        pr[k] = w * rng_real(r, 0.08, 0.16) * (1.2 - std::fabs(u));
+        px[k] = x + u * w;
+        py[k] = y - pr[k] * 0.5 - rng_real(r, 0, 0.35) * w * (0.5 - std::fabs(u));
+    }
+    for (int k = 0; k < n; k++) {
+        path_ellipse(cr, px[k], py[k], pr[k], pr[k]);
+        set_hex(cr, 0x9aa6c0);
+        cairo_fill(cr);
+    }
+    for (int k = 0; k < n; k++) {
+        cairo_pattern_t *p = cairo_pattern_create_radial(px[k] - pr[k] * 0.3, py[k] - pr[k] * 0.4, 0, px[k], py[k], pr[k]);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
+        cairo_pattern_add_color_stop_rgba(p, 0.7, 0.93, 0.95, 0.98, 0.9);
+        cairo_pattern_add_color_stop_rgba(p, 1, 0.75, 0.8, 0.88, 0);
+        cairo_set_source(cr, p);
+        path_ellipse(cr, px[k] - pr[k] * 0.12, py[k] - pr[k] * 0.15, pr[k] * 0.9, pr[k] * 0.9);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
+}
+
 // A round tree crown of leaves on its trunk, rooted at (x, base).
 void leafy_tree(cairo_t *cr, pic_rng &r, double x, double base, double h, double hue)
 {
@@ -1263,6 +1292,190 @@ void ice_floe(cairo_t *cr, pic_rng &r, double x, double y, double rx, double ry,
         }
     }
     cairo_restore(cr);
+}
+
+// A hen (or with `rooster`, a cock) standing side on, feet on `base`, s high,
+// pecking when `peck`: scalloped feathers, comb, wattle and yellow legs.
+void hen(cairo_t *cr, double x, double base, double s, bool right, bool peck, bool rooster, uint32_t plumage)
+{
+    double d = right ? 1 : -1;
+    auto X = [&](double u) { return x + d * u * s; };
+    auto Y = [&](double v) { return base + v * s; };
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int k = -1; k <= 1; k += 2) {
+        cairo_move_to(cr, X(k * 0.06), Y(-0.3));
+        cairo_line_to(cr, X(k * 0.06 + 0.02), Y(-0.02));
+        cairo_move_to(cr, X(k * 0.06 - 0.08), Y(0));
+        cairo_line_to(cr, X(k * 0.06 + 0.12), Y(0));
+        set_hex(cr, 0xe0a020);
+        cairo_set_line_width(cr, s * 0.035);
+        cairo_stroke(cr);
+    }
+    if (rooster)
+        for (int k = 0; k < 7; k++) {
+            cairo_move_to(cr, X(-0.35), Y(-0.55));
+            cairo_curve_to(cr, X(-0.5 - k * 0.03), Y(-1.1 + k * 0.05), X(-0.85 - k * 0.02), Y(-0.95 + k * 0.06), X(-0.8 - k * 0.03),
+                           Y(-0.4 + k * 0.04));
+            set_hex(cr, k % 2 ? 0x1a4a3a : 0x2a2a5a);
+            cairo_set_line_width(cr, s * 0.05);
+            cairo_stroke(cr);
+        }
+    cairo_move_to(cr, X(0.3), Y(-0.5));
+    cairo_curve_to(cr, X(0.15), Y(-0.72), X(-0.3), Y(-0.7), X(-0.45), Y(rooster ? -0.7 : -0.88));
+    cairo_curve_to(cr, X(-0.55), Y(-0.6), X(-0.5), Y(-0.35), X(-0.3), Y(-0.25));
+    cairo_curve_to(cr, X(-0.1), Y(-0.15), X(0.3), Y(-0.2), X(0.3), Y(-0.5));
+    cairo_close_path(cr);
+    cairo_save(cr);
+    cairo_pattern_t *p = cairo_pattern_create_linear(0, Y(-0.8), 0, Y(-0.2));
+    add_stop(p, 0, plumage, 1.15);
+    add_stop(p, 1, plumage, 0.75);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    cairo_clip(cr);
+    // Rows of scalloped feathers.
+    for (double v = -0.85; v < -0.15; v += 0.07)
+        for (double u = -0.55 + (int)(v * 100) % 2 * 0.03; u < 0.35; u += 0.07) {
+            cairo_new_path(cr);
+            cairo_arc(cr, X(u), Y(v), s * 0.045, 0.2, M_PI - 0.2);
+            set_hex(cr, scale_hex(plumage, 0.6), 0.7);
+            cairo_set_line_width(cr, s * 0.012 + 0.5);
+            cairo_stroke(cr);
+        }
+    // The folded wing.
+    cairo_move_to(cr, X(0.15), Y(-0.55));
+    cairo_curve_to(cr, X(-0.05), Y(-0.62), X(-0.35), Y(-0.55), X(-0.42), Y(-0.42));
+    cairo_curve_to(cr, X(-0.2), Y(-0.32), X(0.05), Y(-0.35), X(0.15), Y(-0.55));
+    set_hex(cr, scale_hex(plumage, 0.8));
+    cairo_fill_preserve(cr);
+    set_hex(cr, scale_hex(plumage, 0.45));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_move_to(cr, X(0.3), Y(-0.5));
+    cairo_curve_to(cr, X(0.15), Y(-0.72), X(-0.3), Y(-0.7), X(-0.45), Y(rooster ? -0.7 : -0.88));
+    cairo_curve_to(cr, X(-0.55), Y(-0.6), X(-0.5), Y(-0.35), X(-0.3), Y(-0.25));
+    cairo_curve_to(cr, X(-0.1), Y(-0.15), X(0.3), Y(-0.2), X(0.3), Y(-0.5));
+    set_hex(cr, scale_hex(plumage, 0.4));
+    cairo_set_line_width(cr, 1.1);
+    cairo_stroke(cr);
+    // Neck and head, lowered when pecking.
+    double hu = peck ? 0.48 : 0.32, hv = peck ? -0.2 : -0.78, hr = 0.12;
+    cairo_move_to(cr, X(0.1), Y(-0.55));
+    cairo_line_to(cr, X(hu), Y(hv));
+    set_hex(cr, rooster ? 0xe08a30 : plumage);
+    cairo_set_line_width(cr, s * 0.18);
+    cairo_stroke(cr);
+    path_ellipse(cr, X(hu), Y(hv), s * hr, s * hr);
+    fill_outlined(cr, rooster ? 0xe08a30 : plumage, scale_hex(plumage, 0.4), 1);
+    for (int k = 0; k < (rooster ? 5 : 3); k++) {
+        path_ellipse(cr, X(hu - 0.08 + k * 0.05), Y(hv - hr - 0.03), s * 0.04, s * (rooster ? 0.07 : 0.045));
+        set_hex(cr, 0xd82a20);
+        cairo_fill(cr);
+    }
+    path_ellipse(cr, X(hu + 0.08), Y(hv + hr + 0.02), s * 0.03, s * 0.06);
+    set_hex(cr, 0xd82a20);
+    cairo_fill(cr);
+    double beak[] = {X(hu + hr - 0.01), Y(hv - 0.03), X(hu + hr + 0.1), Y(hv + 0.01), X(hu + hr - 0.01), Y(hv + 0.04)};
+    path_polygon(cr, beak, 3);
+    fill_outlined(cr, 0xf0b030, 0x6a4a10, 0.8);
+    path_ellipse(cr, X(hu + 0.04), Y(hv - 0.02), s * 0.022, s * 0.022);
+    set_hex(cr, 0x101010);
+    cairo_fill(cr);
+}
+
+// A goat standing side on, hooves on `base`, s high at the shoulder: horns
+// swept back, a beard, and its coat in strokes.
+void goat(cairo_t *cr, pic_rng &r, double x, double base, double s, bool right, uint32_t coat, uint32_t marks, bool horns)
+{
+    double d = right ? 1 : -1;
+    auto X = [&](double u) { return x + d * u * s; };
+    auto Y = [&](double v) { return base + v * s; };
+    for (int k = 0; k < 4; k++) {
+        double u = k < 2 ? 0.32 + k * 0.06 : -0.36 + (k - 2) * 0.06;
+        cairo_move_to(cr, X(u), Y(-0.55));
+        cairo_line_to(cr, X(u + (k % 2 ? 0.02 : -0.02)), Y(-0.03));
+        set_hex(cr, k % 2 ? coat : scale_hex(coat, 0.75));
+        cairo_set_line_width(cr, s * 0.07);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, X(u + (k % 2 ? 0.02 : -0.02)) - s * 0.04, Y(-0.05), s * 0.08, s * 0.05);
+        set_hex(cr, 0x2a2018);
+        cairo_fill(cr);
+    }
+    // Tail up, body, then neck and head.
+    cairo_move_to(cr, X(-0.45), Y(-0.85));
+    cairo_line_to(cr, X(-0.55), Y(-1.0));
+    set_hex(cr, marks);
+    cairo_set_line_width(cr, s * 0.06);
+    cairo_stroke(cr);
+    path_ellipse(cr, X(0), Y(-0.75), s * 0.5, s * 0.24);
+    cairo_save(cr);
+    furry_fill(cr, r, coat, s * 0.06, right ? 0.3 : M_PI - 0.3, 0.2);
+    if (marks != coat) {
+        cairo_rectangle(cr, X(-0.6), Y(-1.0), s * 1.2 * d, s * 0.1);
+        set_hex(cr, marks, 0.85);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    path_ellipse(cr, X(0), Y(-0.75), s * 0.5, s * 0.24);
+    set_hex(cr, scale_hex(coat, 0.4));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, X(0.32), Y(-0.9));
+    cairo_line_to(cr, X(0.52), Y(-1.25));
+    set_hex(cr, coat);
+    cairo_set_line_width(cr, s * 0.2);
+    cairo_stroke(cr);
+    if (horns)
+        for (int k = 0; k < 2; k++) {
+            cairo_move_to(cr, X(0.55 + k * 0.04), Y(-1.38));
+            cairo_curve_to(cr, X(0.5 + k * 0.04), Y(-1.6), X(0.38), Y(-1.62), X(0.32 + k * 0.03), Y(-1.5));
+            set_hex(cr, k ? 0x8a7a60 : 0x6a5a48);
+            cairo_set_line_width(cr, s * 0.045);
+            cairo_stroke(cr);
+        }
+    cairo_move_to(cr, X(0.5), Y(-1.4));
+    cairo_curve_to(cr, X(0.62), Y(-1.42), X(0.75), Y(-1.25), X(0.78), Y(-1.16));
+    cairo_curve_to(cr, X(0.74), Y(-1.1), X(0.64), Y(-1.12), X(0.5), Y(-1.2));
+    cairo_close_path(cr);
+    fill_outlined(cr, coat, scale_hex(coat, 0.4), 1.1);
+    path_ellipse(cr, X(0.47), Y(-1.3), s * 0.12, s * 0.05);
+    fill_outlined(cr, marks, scale_hex(coat, 0.4), 1);
+    cairo_move_to(cr, X(0.68), Y(-1.14));
+    cairo_line_to(cr, X(0.66), Y(-1.0));
+    cairo_line_to(cr, X(0.62), Y(-1.12));
+    fill_outlined(cr, mix_hex(coat, 0x8a8070, 0.4), scale_hex(coat, 0.4), 0.8);
+    path_ellipse(cr, X(0.6), Y(-1.32), s * 0.028, s * 0.02);
+    fill_outlined(cr, 0xc8a040, 0x101010, 1);
+    cairo_rectangle(cr, X(0.6) - s * 0.02, Y(-1.325), s * 0.04, s * 0.008);
+    set_hex(cr, 0x101010);
+    cairo_fill(cr);
+}
+
+// A bale of straw, w by h, its stalks in strokes and its binding twine.
+void straw_bale(cairo_t *cr, pic_rng &r, double x, double y, double w, double h)
+{
+    path_rounded_rect(cr, x, y, w, h, 4);
+    fill_outlined(cr, 0xd8b860, 0x7a6020, 1.2);
+    path_rounded_rect(cr, x + w * 0.78, y, w * 0.22, h, 4);
+    set_hex(cr, 0x000000, 0.15);
+    cairo_fill(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int k = 0; k < (int)(w * h / 18); k++) {
+        double sx = x + rng_real(r, 2, w - 2), sy = y + rng_real(r, 2, h - 2), a = rng_real(r, -0.5, 0.5) + (k % 4 ? 0 : 1.5);
+        cairo_move_to(cr, sx, sy);
+        cairo_line_to(cr, sx + std::cos(a) * 8, sy + std::sin(a) * 8);
+        set_hex(cr, k % 2 ? 0xf4dc90 : 0xa88a38, 0.8);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+    for (double t : {0.3, 0.7}) {
+        cairo_move_to(cr, x + w * t, y);
+        cairo_line_to(cr, x + w * t, y + h);
+        set_hex(cr, 0x3a6aa0);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+    }
 }
 
 } // namespace
@@ -1712,6 +1925,361 @@ void penguins_ice(cairo_t *cr)
         double beak[] = {x + dir * s * 0.65, y - s * 0.3, x + dir * s * 0.95, y - s * 0.2, x + dir * s * 0.62, y - s * 0.15};
         path_polygon(cr, beak, 3);
         set_hex(cr, 0x2a2a2a);
+        cairo_fill(cr);
+    }
+}
+
+void farmyard(cairo_t *cr)
+{
+    pic_rng r = rng_make(5301);
+    const double yard = 330;
+    // Sky over green hills, then the trodden yard of earth and straw.
+    shade_pixels(cr, [&](int x, int y) {
+        double hill = 110 - 40 * fractal_noise(x / 200.0, 0, 3, 5302);
+        if (y < hill)
+            return summer_sky(x, y, hill, 5303);
+        if (y < yard) {
+            // A patchwork of fields: pasture, ripe wheat and ploughland in
+            // strips that narrow into the distance, hedges between them.
+            double v = (y - hill) / (yard - hill), wob = 12 * fractal_noise(x / 70.0, y / 30.0, 2, 5304);
+            double row = std::pow(v, 0.7) * 6 + wob / 40, col = (x + wob * 3) / (90 + 120 * v) + row * 0.37;
+            double fr = row - std::floor(row), fc = col - std::floor(col);
+            if (fr < 0.08 || fc < 0.03)
+                return hsv_hex(110, 0.6, 0.22 + 0.1 * value_noise(x / 3.0, y / 3.0, 5305));
+            uint32_t h = (uint32_t)(std::floor(row) * 7 + std::floor(col) * 13 + 1000) % 5;
+            static const uint32_t crops[] = {0x6a9a3a, 0xd8b850, 0x8a6040, 0x4a8a3a, 0xb8c860};
+            double stripe = std::sin((x * (0.3 + 0.15 * h) + y * (1.2 - 0.2 * h)) / (1.2 + 2.5 * v));
+            return scale_hex(crops[h], 0.85 + 0.15 * stripe + 0.05 * value_noise(x / 5.0, y / 5.0, 5306));
+        }
+        double n = fractal_noise(x / 30.0, y / 12.0, 4, 5306), fine = value_noise(x / 4.0, y / 3.0, 5307);
+        return mix_hex(0x7a5a38, 0xb09068, 0.5 + 0.4 * n + 0.15 * fine);
+    });
+    // Fair-weather clouds heaped over the hills.
+    for (int k = 0; k < 12; k++)
+        cumulus(cr, r, k * 70 + rng_real(r, -20, 20), rng_real(r, 40, 110), rng_real(r, 90, 160));
+    // Far hedgerows and an orchard on the hill.
+    for (double x = 380; x < 830; x += rng_real(r, 45, 80))
+        leafy_tree(cr, r, x, 130 - 10 * value_noise(x / 80, 0, 5308) + rng_real(r, 0, 90), rng_real(r, 45, 80), rng_real(r, 85, 120));
+    // The barn: plank walls, a shingled roof, the loft door open on hay.
+    const double bx = 20, bw = 360, wall = 160, ground = 400;
+    for (double x = bx; x < bx + bw;) {
+        double w = rng_real(r, 12, 26);
+        w = std::fmin(w, bx + bw - x);
+        wood_board(cr, x, wall, w, ground - wall, mix_hex(0x902a20, 0xd05a38, rng_real(r, 0, 1)), r, false);
+        cairo_move_to(cr, x, wall);
+        cairo_line_to(cr, x, ground);
+        set_hex(cr, 0x3a1008);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+        x += w;
+    }
+    cairo_rectangle(cr, bx, 292, bw, 10);
+    fill_outlined(cr, 0xf4f0e4, 0x6a5a48, 1);
+    double gable[] = {bx - 20, wall, bx + bw / 2, 40, bx + bw + 20, wall};
+    path_polygon(cr, gable, 3);
+    set_hex(cr, 0x9a2a20);
+    cairo_fill(cr);
+    cairo_save(cr);
+    path_polygon(cr, gable, 3);
+    cairo_clip(cr);
+    for (double y = 40; y < wall; y += 14)
+        for (double x = bx - 20 - rng_real(r, 0, 20); x < bx + bw + 20;) {
+            double w = rng_real(r, 14, 30);
+            path_rounded_rect(cr, x, y, w - 1, 16, 3);
+            uint32_t slate = mix_hex(0x4a3e40, 0x9a7a60, rng_real(r, 0, 1));
+            if (value_noise(x / 40, y / 25, 5309) > 0.35)
+                slate = mix_hex(slate, 0x6a8a3a, 0.5); // moss
+            fill_outlined(cr, slate, 0x2a1a18, 1);
+            x += w;
+        }
+    cairo_restore(cr);
+    path_polygon(cr, gable, 3);
+    set_hex(cr, 0xf4f0e4);
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+    // The loft door with hay spilling out, the hoist beam above it.
+    path_rounded_rect(cr, bx + bw / 2 - 35, 100, 70, 60, 4);
+    fill_outlined(cr, 0x3a2a18, 0xf4f0e4, 5);
+    for (int k = 0; k < 60; k++) {
+        double hx = bx + bw / 2 + rng_real(r, -32, 32), hy = rng_real(r, 125, 160);
+        cairo_move_to(cr, hx, hy);
+        cairo_line_to(cr, hx + rng_real(r, -8, 8), hy + rng_real(r, -6, 8));
+        set_hex(cr, k % 2 ? 0xe8c870 : 0xb89840);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+    cairo_rectangle(cr, bx + bw / 2 - 4, 70, 8, 30);
+    fill_outlined(cr, 0x6a4a2a, 0x2a1a10, 1);
+    // Big doors with their white cross braces, one open into the dark.
+    for (int k = 0; k < 2; k++) {
+        double dx = bx + bw / 2 - 80 + k * 80;
+        cairo_rectangle(cr, dx, 230, 80, ground - 230);
+        if (k) {
+            // Inside in the gloom: a lantern's glow, a ladder to the loft,
+            // sacks and a heap of hay.
+            set_hex(cr, 0x2a1a10);
+            cairo_fill(cr);
+            cairo_save(cr);
+            cairo_rectangle(cr, dx, 230, 80, ground - 230);
+            cairo_clip(cr);
+            cairo_pattern_t *glow = cairo_pattern_create_radial(dx + 55, 262, 2, dx + 55, 262, 60);
+            cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.8, 0.4, 0.7);
+            cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.8, 0.4, 0);
+            cairo_set_source(cr, glow);
+            cairo_paint(cr);
+            cairo_pattern_destroy(glow);
+            path_rounded_rect(cr, dx + 50, 254, 10, 16, 2);
+            fill_outlined(cr, 0xf8d870, 0x2a1a10, 1.2);
+            for (int side = 0; side < 2; side++) {
+                cairo_move_to(cr, dx + 8 + side * 22, ground);
+                cairo_line_to(cr, dx + 18 + side * 22, 230);
+            }
+            for (double y = 240; y < ground; y += 16) {
+                double t = (ground - y) / (ground - 230);
+                cairo_move_to(cr, dx + 8 + t * 10, y);
+                cairo_line_to(cr, dx + 30 + t * 10, y);
+            }
+            set_hex(cr, 0x8a6a40);
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            for (int k2 = 0; k2 < 2; k2++) {
+                path_rounded_rect(cr, dx + 44 + k2 * 16, 330 - k2 * 6, 18, 34 + k2 * 6, 5);
+                fill_outlined(cr, k2 ? 0xc8b088 : 0xa89068, 0x3a2a18, 1);
+            }
+            for (int k2 = 0; k2 < 120; k2++) {
+                double hx = dx + rng_real(r, 0, 80), hy = ground - rng_real(r, 0, 30) * (1 - std::fabs(hx - dx - 40) / 60);
+                cairo_move_to(cr, hx, hy);
+                cairo_line_to(cr, hx + rng_real(r, -8, 8), hy + rng_real(r, -5, 5));
+                set_hex(cr, k2 % 2 ? 0xe8c870 : 0xa88a38);
+                cairo_set_line_width(cr, 1.4);
+                cairo_stroke(cr);
+            }
+            cairo_restore(cr);
+            continue;
+        }
+        cairo_stroke_preserve(cr);
+        set_hex(cr, 0xf4f0e4);
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+        cairo_move_to(cr, dx, 230);
+        cairo_line_to(cr, dx + 80, ground);
+        cairo_move_to(cr, dx + 80, 230);
+        cairo_line_to(cr, dx, ground);
+        cairo_stroke(cr);
+    }
+    for (double wx : {bx + 40, bx + bw - 90}) {
+        cairo_rectangle(cr, wx, 210, 50, 50);
+        fill_outlined(cr, 0x2a3a48, 0xf4f0e4, 5);
+        cairo_move_to(cr, wx + 25, 210);
+        cairo_line_to(cr, wx + 25, 260);
+        cairo_move_to(cr, wx, 235);
+        cairo_line_to(cr, wx + 50, 235);
+        cairo_stroke(cr);
+    }
+    // A weathervane cockerel on the ridge.
+    cairo_move_to(cr, bx + bw / 2, 40);
+    cairo_line_to(cr, bx + bw / 2, 12);
+    set_hex(cr, 0x2a2a2a);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    hen(cr, bx + bw / 2, 14, 22, true, false, true, 0x2a2a2a);
+    // Weathered boards: the red worn to grey wood in patches, nail heads,
+    // knots; tools hung by the door and roses up the corner.
+    for (int k = 0; k < 70; k++) {
+        double px = rng_real(r, bx, bx + bw), py = rng_real(r, wall + 5, ground - 10);
+        if (px > bx + bw / 2 - 85 && px < bx + bw / 2 + 85 && py > 225)
+            continue;
+        cairo_new_path(cr);
+        for (int i = 0; i < 8; i++) {
+            double a = i * M_PI / 4, rr = rng_real(r, 3, 9);
+            cairo_line_to(cr, px + std::cos(a) * rr * 0.6, py + std::sin(a) * rr * 1.5);
+        }
+        cairo_close_path(cr);
+        set_hex(cr, mix_hex(0x9a8a78, 0xc8b8a0, rng_real(r, 0, 1)), 0.85);
+        cairo_fill(cr);
+    }
+    for (double x = bx + 9; x < bx + bw; x += 18)
+        for (double y : {wall + 12, 300.0, ground - 12}) {
+            cairo_arc(cr, x - 3, y, 1.4, 0, 2 * M_PI);
+            cairo_arc(cr, x + 3, y + 1, 1.4, 0, 2 * M_PI);
+            set_hex(cr, 0x2a2a2a);
+            cairo_fill(cr);
+        }
+    {
+        double tx = bx + 20;
+        cairo_move_to(cr, tx, 280);
+        cairo_line_to(cr, tx, 395);
+        set_hex(cr, 0x8a6a40);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        for (int k = -1; k <= 1; k++) {
+            cairo_move_to(cr, tx + k * 6, 280);
+            cairo_line_to(cr, tx + k * 6, 255);
+        }
+        cairo_move_to(cr, tx - 6, 282);
+        cairo_line_to(cr, tx + 6, 282);
+        set_hex(cr, 0x6a6a70);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        path_ellipse(cr, bx + 335, 290, 14, 18);
+        set_hex(cr, 0xc8a868);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        path_ellipse(cr, bx + 335, 290, 9, 13);
+        cairo_stroke(cr);
+        cairo_arc(cr, bx + bw / 2, 212, 9, 0.3, M_PI - 0.3);
+        set_hex(cr, 0x5a5a60);
+        cairo_set_line_width(cr, 3.5);
+        cairo_stroke(cr);
+    }
+    for (int k = 0; k < 90; k++) {
+        double y = rng_real(r, 180, 400), x = bx + 4 + (400 - y) * 0.12 * rng_real(r, 0, 1);
+        if (k % 3 == 0)
+            flower(cr, x, y, rng_real(r, 4, 6.5), 5, mix_hex(0xe83a5a, 0xf8a0b8, rng_real(r, 0, 1)), 0xf8e070, rng_real(r, 0, 6));
+        else
+            leaf(cr, x, y, rng_real(r, 8, 13), rng_real(r, 0, 6.3), hsv_hex(rng_real(r, 90, 130), 0.6, rng_real(r, 0.3, 0.6)));
+    }
+    // Swallows wheeling round the barn.
+    for (int k = 0; k < 16; k++) {
+        double x = rng_real(r, 20, 780), y = rng_real(r, 10, 130), sw = rng_real(r, 8, 14), tilt = rng_real(r, -0.5, 0.5);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, tilt);
+        cairo_move_to(cr, -sw * 1.5, -sw * 0.4);
+        cairo_curve_to(cr, -sw * 0.6, -sw * 0.3, -sw * 0.3, 0, 0, 0);
+        cairo_curve_to(cr, sw * 0.3, 0, sw * 0.6, -sw * 0.3, sw * 1.5, -sw * 0.4);
+        cairo_curve_to(cr, sw * 0.6, sw * 0.1, sw * 0.2, sw * 0.2, sw * 0.15, sw * 0.3);
+        cairo_line_to(cr, sw * 0.3, sw * 0.9);
+        cairo_line_to(cr, 0, sw * 0.45);
+        cairo_line_to(cr, -sw * 0.3, sw * 0.9);
+        cairo_line_to(cr, -sw * 0.15, sw * 0.3);
+        cairo_curve_to(cr, -sw * 0.2, sw * 0.2, -sw * 0.6, sw * 0.1, -sw * 1.5, -sw * 0.4);
+        cairo_restore(cr);
+        set_hex(cr, 0x1a1e30);
+        cairo_fill(cr);
+        path_ellipse(cr, x, y + sw * 0.12, sw * 0.12, sw * 0.1);
+        set_hex(cr, 0xc04a2a);
+        cairo_fill(cr);
+    }
+    // Straw and earth underfoot: stalks, pebbles and tufts of grass.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int k = 0; k < 2600; k++) {
+        double x = rng_real(r, 0, 800), y = rng_real(r, yard, 605), a = rng_real(r, -0.6, 0.6) + (k % 3 ? 0 : 1.2);
+        double len = 7 + (y - yard) * 0.035;
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + std::cos(a) * len, y + std::sin(a) * len * 0.6);
+        set_hex(cr, k % 2 ? 0xf0d888 : 0xc0a050, 0.9);
+        cairo_set_line_width(cr, 1 + (y - yard) * 0.004);
+        cairo_stroke(cr);
+    }
+    // Puddles with the sky in them, mud, stones and clumps of trodden straw.
+    for (int k = 0; k < 9; k++) {
+        double x = rng_real(r, 0, 800), y = rng_real(r, 420, 600), w = rng_real(r, 25, 55);
+        path_ellipse(cr, x, y, w, w * 0.22);
+        fill_outlined(cr, 0x5a4028, 0x3a2818, 1);
+        path_ellipse(cr, x, y - 1, w * 0.85, w * 0.16);
+        set_hex(cr, mix_hex(0x8ab8e0, 0xe0ecf8, rng_real(r, 0, 0.6)));
+        cairo_fill(cr);
+    }
+    for (int k = 0; k < 40; k++) {
+        double x = rng_real(r, 0, 800), y = rng_real(r, yard + 20, 600), w = rng_real(r, 10, 26);
+        for (int b = 0; b < 40; b++) {
+            double a = rng_real(r, 0, 6.3), l = rng_real(r, 3, w * 0.5);
+            double sx = x + rng_real(r, -w, w) * 0.6, sy = y + rng_real(r, -w, w) * 0.25;
+            cairo_move_to(cr, sx, sy);
+            cairo_line_to(cr, sx + std::cos(a) * l, sy + std::sin(a) * l * 0.5);
+            set_hex(cr, b % 3 ? 0xf0d070 : 0x8a6a28);
+            cairo_set_line_width(cr, 1.6);
+            cairo_stroke(cr);
+        }
+    }
+    for (int k = 0; k < 380; k++) {
+        double x = rng_real(r, 0, 800), y = rng_real(r, yard, 600), s = (2 + (y - yard) * 0.02) * rng_real(r, 0.6, 1.6);
+        path_ellipse(cr, x + s * 0.3, y + s * 0.3, s, s * 0.6);
+        set_hex(cr, 0x2a1a0a, 0.4);
+        cairo_fill(cr);
+        path_ellipse(cr, x, y, s, s * 0.7);
+        fill_outlined(cr, mix_hex(0x7a746a, 0xd8d0c0, rng_real(r, 0, 1)), 0x3a3428, 0.8);
+    }
+    for (int k = 0; k < 110; k++) {
+        double x = rng_real(r, 0, 800), y = k < 50 ? rng_real(r, yard + 2, yard + 40) : rng_real(r, yard + 10, 600), s = 6 + (y - yard) * 0.05;
+        for (int b = 0; b < 7; b++) {
+            cairo_move_to(cr, x + b - 3, y);
+            cairo_line_to(cr, x + (b - 3) * 2.2, y - s * rng_real(r, 0.6, 1.2));
+        }
+        set_hex(cr, hsv_hex(rng_real(r, 80, 110), 0.6, rng_real(r, 0.35, 0.6)));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+    // Sheep grazing in the paddock beyond the fence.
+    for (int k = 0; k < 10; k++) {
+        double x = 540 + k * 28 + rng_real(r, -10, 10), y = 280 + rng_real(r, -12, 22), s = 11 + (y - 270) * 0.25;
+        for (int b = 0; b < 7; b++) {
+            path_ellipse(cr, x + rng_real(r, -0.6, 0.6) * s, y - s * 0.5 + rng_real(r, -0.3, 0.2) * s, s * 0.45, s * 0.4);
+            fill_outlined(cr, mix_hex(0xf4f0e4, 0xd8d0c0, rng_real(r, 0, 1)), 0x8a8070, 0.8);
+        }
+        double d = k % 2 ? 1 : -1;
+        path_ellipse(cr, x + d * s * 0.9, y - s * 0.45, s * 0.3, s * 0.22);
+        set_hex(cr, 0x2a2420);
+        cairo_fill(cr);
+        for (int l = -1; l <= 1; l += 2) {
+            cairo_move_to(cr, x + l * s * 0.4, y - s * 0.2);
+            cairo_line_to(cr, x + l * s * 0.4, y + s * 0.1);
+        }
+        set_hex(cr, 0x2a2420);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    // An old apple tree behind the yard, in fruit.
+    leafy_tree(cr, r, 440, 330, 290, 100);
+    for (int k = 0; k < 40; k++) {
+        double a = rng_real(r, 0, 6.3), d = std::sqrt(rng_real(r, 0, 1)) * 100;
+        path_ellipse(cr, 440 + std::cos(a) * d, 150 + std::sin(a) * d * 0.85, 6, 6);
+        fill_outlined(cr, mix_hex(0xd82a20, 0xe8c040, rng_real(r, 0, 0.4)), 0x5a1010, 1);
+    }
+    // A paddock fence on the right with the cock crowing on it.
+    rail_fence(cr, r, 420, 345, 80, 820, 330, 70, 6);
+    // Bales stacked by the barn, a water trough, and the animals.
+    straw_bale(cr, r, 300, 356, 90, 46);
+    straw_bale(cr, r, 390, 362, 90, 46);
+    straw_bale(cr, r, 340, 312, 90, 46);
+    goat(cr, r, 385, 314, 55, false, 0xf4f0e8, 0xf4f0e8, false);
+    cairo_move_to(cr, 600, 400);
+    cairo_line_to(cr, 740, 400);
+    cairo_line_to(cr, 730, 440);
+    cairo_line_to(cr, 610, 440);
+    cairo_close_path(cr);
+    fill_outlined(cr, 0x7a8088, 0x2a2e34, 1.5);
+    path_ellipse(cr, 670, 402, 68, 6);
+    set_hex(cr, 0x6aa0c8);
+    cairo_fill(cr);
+    goat(cr, r, 560, 452, 90, true, 0x8a5a30, 0x1a1410, true);
+    goat(cr, r, 720, 500, 100, false, 0xf4f0e8, 0xf4f0e8, true);
+    goat(cr, r, 470, 430, 60, true, 0x3a3030, 0xf4f0e8, false);
+    hen(cr, 520, 330, 70, false, false, true, 0xa8502a);
+    const uint32_t plumes[] = {0xa8602a, 0xf4f0e8, 0x2a2a30, 0xc8783a, 0x8a6a4a, 0xf0e0c0};
+    struct bird { double x, y, s; bool right, peck; };
+    const bird hens[] = {{90, 470, 70, true, true},   {200, 440, 60, false, false}, {300, 520, 75, true, false},
+                         {150, 560, 80, false, true}, {420, 500, 64, true, true},   {380, 590, 85, false, false},
+                         {620, 560, 72, true, true},  {260, 600, 80, true, true},   {540, 600, 78, false, false},
+                         {790, 590, 72, false, true}, {70, 420, 50, false, false}, {700, 440, 55, true, true},
+                         {330, 450, 58, false, true}, {470, 560, 66, true, false}, {30, 520, 70, true, false},
+                         {640, 475, 56, false, false}};
+    for (int k = 0; k < 16; k++)
+        hen(cr, hens[k].x, hens[k].y, hens[k].s, hens[k].right, hens[k].peck, false, plumes[k % 6]);
+    // Chicks following their mothers.
+    for (int k = 0; k < 14; k++) {
+        double x = rng_real(r, 60, 760), y = rng_real(r, 430, 590), s = 8 + (y - 400) * 0.04;
+        path_ellipse(cr, x, y - s, s, s * 0.8);
+        fill_outlined(cr, 0xf8dc50, 0x8a6a10, 1);
+        path_ellipse(cr, x + s * 0.7, y - s * 1.6, s * 0.55, s * 0.55);
+        fill_outlined(cr, 0xf8e060, 0x8a6a10, 1);
+        double beak[] = {x + s * 1.2, y - s * 1.7, x + s * 1.55, y - s * 1.55, x + s * 1.2, y - s * 1.45};
+        path_polygon(cr, beak, 3);
+        set_hex(cr, 0xe08a20);
+        cairo_fill(cr);
+        path_ellipse(cr, x + s * 0.85, y - s * 1.7, s * 0.1, s * 0.1);
+        set_hex(cr, 0x101010);
         cairo_fill(cr);
     }
 }

@@ -127,7 +127,7 @@ void draw_grafika(cairo_t *cr, int n)
         sea_chart, julia_rabbit, pattern_maze, space_aurora,
         nature_honeycomb, pattern_flow_lines, newton_quintic, land_rice_terraces,
         penguins_ice, coast_lighthouse, mandel_pearls, coral_reef,
-        pattern_marble, nature_autumn_leaves, pattern_seigaiha, pattern_op_checker,
+        farmyard, nature_autumn_leaves, pattern_seigaiha, pattern_op_checker,
     };
     if (n >= 1 && n <= pictures_per_set)
         pictures[n - 1](cr);

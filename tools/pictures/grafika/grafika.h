@@ -117,7 +117,6 @@ void pattern_spirograph(cairo_t *cr);
 void pattern_patchwork(cairo_t *cr);
 void pattern_maze(cairo_t *cr);
 void pattern_flow_lines(cairo_t *cr);
-void pattern_marble(cairo_t *cr);
 void pattern_seigaiha(cairo_t *cr);
 
 void town_harbour(cairo_t *cr);

@@ -335,21 +335,6 @@ void pattern_flow_lines(cairo_t *cr)
     }
 }
 
-void pattern_marble(cairo_t *cr)
-{
-    shade_pixels(cr, [](int x, int y) {
-        double t = fractal_noise(x / 150.0, y / 150.0, 6, 217) * 6;
-        double veins = std::sin((x * 0.8 + y * 0.6) / 24.0 + t);
-        double fine = std::sin((x * 0.3 - y * 0.9) / 9.0 + t * 2.5);
-        double cloud = fractal_noise(x / 60.0, y / 60.0, 4, 221);
-        uint32_t stone = hsv_hex(20 + x * 0.25 + 80 * fractal_noise(x / 200.0, y / 200.0, 3, 218), 0.3 + 0.3 * cloud,
-                                 0.8 + 0.2 * cloud);
-        uint32_t dark = hsv_hex(200 + y * 0.3 - x * 0.1, 0.7, 0.3);
-        double k = std::pow(1 - std::fabs(veins), 3) + 0.6 * std::pow(1 - std::fabs(fine), 4);
-        return mix_hex(stone, dark, std::fmin(1.0, k));
-    });
-}
-
 void pattern_seigaiha(cairo_t *cr)
 {
     pic_rng r = rng_make(219);
