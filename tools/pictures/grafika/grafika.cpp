@@ -115,11 +115,11 @@ void draw_grafika(cairo_t *cr, int n)
 {
     static void (*const pictures[pictures_per_set])(cairo_t *) = {
         town_harbour, roofs_from_above, nature_songbirds, pattern_islamic_eight,
-        space_nebula, nature_poppy_field, julia_galaxy, kitchen_dresser,
+        night_observatory, nature_poppy_field, julia_galaxy, kitchen_dresser,
         land_lake_reflection, cats_windowsill, space_ringed_planet, nature_sunflower,
         library_shelves, greenhouse, canal_night, pattern_kaleidoscope,
         newton_cubic, nature_butterflies, land_dunes, koi_pond,
-        clockwork, mosaic_hexagons, space_galaxy, pattern_azulejos,
+        clockwork, mosaic_hexagons, night_campsite, pattern_azulejos,
         land_autumn_forest, mandel_spiral, pattern_weave, nature_mandala_flower,
         land_great_wave, steam_viaduct, horses_meadow, hot_air_balloons,
         space_moon_earthrise, pattern_islamic_six, tulip_windmills, nature_pebbles,

@@ -92,9 +92,7 @@ void newton_quintic(cairo_t *cr);
 void mandel_pearls(cairo_t *cr);
 void tricorn_lace(cairo_t *cr);
 
-void space_nebula(cairo_t *cr);
 void space_ringed_planet(cairo_t *cr);
-void space_galaxy(cairo_t *cr);
 void space_moon_earthrise(cairo_t *cr);
 void space_aurora(cairo_t *cr);
 

@@ -1,6 +1,6 @@
-// Space: nebulae of turbulent gas, planets, a spiral galaxy, a moonscape and
-// an aurora. The gas is drawn from layered noise whose filaments vary at every
-// scale down to a few pixels, with stars on top.
+// Space: a ringed planet in turbulent gas, a moonscape and an aurora. The gas
+// is drawn from layered noise whose filaments vary at every scale down to a
+// few pixels, with stars on top.
 #include "grafika.h"
 #include <cmath>
 
@@ -42,21 +42,12 @@ void star_field(cairo_t *cr, uint32_t seed, int count)
 
 namespace {
 
-const uint32_t nebula_red[] = {0x14051f, 0x5c1a5b, 0xc2365b, 0xf2894b, 0xffe2a6, 0x3fa7c9, 0x1c2f6b};
 const uint32_t nebula_teal[] = {0x03121c, 0x0f4c5c, 0x2fa39a, 0xc8f0d8, 0xf5d06a, 0xb0466b, 0x2b1848};
-const uint32_t galaxy_pal[] = {0x0a0a24, 0x3b2a7a, 0x8f6bd8, 0xf4d8ff, 0xffd28a, 0xd46a4a, 0x2a1240};
 const uint32_t aurora_pal[] = {0x021a16, 0x0a6b4f, 0x3df2a2, 0xc6ffe8, 0x9a6bf2, 0x3a1f7a};
 
 #define PAL(a) palette{a, (int)(sizeof(a) / sizeof(a[0]))}
 
 } // namespace
-
-void space_nebula(cairo_t *cr)
-{
-    palette p = PAL(nebula_red);
-    shade_pixels(cr, [&](int x, int y) { return gas(x, y, 5, p, 170); });
-    star_field(cr, 6, 900);
-}
 
 void space_ringed_planet(cairo_t *cr)
 {
@@ -107,24 +98,6 @@ void space_ringed_planet(cairo_t *cr)
     path_ellipse(cr, 700, 460, 22, 22);
     set_hex(cr, 0xe0a878);
     cairo_fill(cr);
-}
-
-void space_galaxy(cairo_t *cr)
-{
-    palette p = PAL(galaxy_pal);
-    shade_pixels(cr, [&](int x, int y) {
-        double dx = (x - 400) / 300.0, dy = (y - 300) / 300.0;
-        double tx = dx * 0.9 + dy * 0.45, ty = (-dx * 0.45 + dy * 0.9) * 1.6;
-        double r = std::sqrt(tx * tx + ty * ty) + 1e-6, a = std::atan2(ty, tx);
-        double arm = std::cos(2 * (a - 2.6 * std::log(r)) + 1.2 * fractal_noise(tx * 5, ty * 5, 4, 41));
-        double dust = fractal_noise(x / 40.0, y / 40.0, 5, 42);
-        double core = std::exp(-r * r * 18);
-        double light = 0.2 + 0.6 * std::pow(0.5 + 0.5 * arm, 2) * std::exp(-r * 1.2) + 0.9 * core + 0.25 * dust;
-        uint32_t bg = gas(x, y, 43, p, 120);
-        uint32_t c = palette_at(p, 0.35 + 0.3 * r + 0.15 * arm + 0.1 * dust);
-        return mix_hex(bg, scale_hex(c, light * 1.4), std::fmin(0.85, std::exp(-r * 1.1) * 1.3));
-    });
-    star_field(cr, 44, 1200);
 }
 
 void space_moon_earthrise(cairo_t *cr)

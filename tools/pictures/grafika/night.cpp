@@ -1,0 +1,571 @@
+// Night skies over real places: an observatory on a heathery hill under a
+// glowing nebula, and a campsite by a lake under a spiral galaxy that the
+// water gives back. The skies are drawn from layered noise; the land in front
+// is lit only by the sky, lamps and a fire.
+#include "grafika.h"
+#include <cmath>
+#include <vector>
+
+namespace grafika {
+namespace {
+
+const uint32_t nebula_red[] = {0x14051f, 0x5c1a5b, 0xc2365b, 0xf2894b, 0xffe2a6, 0x3fa7c9, 0x1c2f6b};
+const uint32_t galaxy_pal[] = {0x0a0a24, 0x3b2a7a, 0x8f6bd8, 0xf4d8ff, 0xffd28a, 0xd46a4a, 0x2a1240};
+
+// A spiral galaxy tilted across the sky, centred on (cx, cy), `size` pixels
+// to the edge of its arms, over faint gas.
+uint32_t galaxy_sky(double x, double y, double cx, double cy, double size)
+{
+    palette p{galaxy_pal, 7};
+    double dx = (x - cx) / size, dy = (y - cy) / size;
+    double tx = dx * 0.9 + dy * 0.45, ty = (-dx * 0.45 + dy * 0.9) * 1.6;
+    double r = std::sqrt(tx * tx + ty * ty) + 1e-6, a = std::atan2(ty, tx);
+    double arm = std::cos(2 * (a - 2.6 * std::log(r)) + 1.2 * fractal_noise(tx * 5, ty * 5, 4, 41));
+    double dust = fractal_noise(x / 40.0, y / 40.0, 5, 42);
+    double core = std::exp(-r * r * 18);
+    double light = 0.2 + 0.6 * std::pow(0.5 + 0.5 * arm, 2) * std::exp(-r * 1.2) + 0.9 * core + 0.25 * dust;
+    uint32_t bg = gas(x, y, 43, p, 120);
+    uint32_t c = palette_at(p, 0.35 + 0.3 * r + 0.15 * arm + 0.1 * dust);
+    return mix_hex(bg, scale_hex(c, light * 1.4), std::fmin(0.85, std::exp(-r * 1.1) * 1.3));
+}
+
+// A dark conifer, its tiers of boughs edged by the light of the sky.
+void night_pine(cairo_t *cr, double x, double base, double h, uint32_t body, uint32_t rim)
+{
+    int tiers = 5;
+    for (int k = 0; k < tiers; k++) {
+        double top = base - h + k * h * 0.17, w = h * (0.12 + k * 0.06), bottom = top + h * 0.3;
+        double pts[] = {x, top, x + w, bottom, x + w * 0.3, bottom - h * 0.04, x - w * 0.3, bottom - h * 0.04, x - w, bottom};
+        path_polygon(cr, pts, 5);
+        set_hex(cr, body);
+        cairo_fill(cr);
+        cairo_move_to(cr, x, top);
+        cairo_line_to(cr, x - w, bottom);
+        set_hex(cr, rim, 0.7);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        // Needles drooping along the bough, the sky's light on their tips.
+        if (h > 90)
+            for (int n = 0; n < (int)(w * 0.8); n++) {
+                double t = (n + 0.5) / (w * 0.8), side = n % 2 ? 1 : -1;
+                double nx = x + side * w * t * 0.95, ny = top + (bottom - top) * t - (n % 3) * 3;
+                cairo_move_to(cr, nx, ny);
+                cairo_line_to(cr, nx + side * 4, ny + 6);
+                set_hex(cr, mix_hex(body, rim, side < 0 ? 0.7 : 0.35), 0.8);
+                cairo_set_line_width(cr, 1.2);
+                cairo_stroke(cr);
+            }
+    }
+    cairo_rectangle(cr, x - h * 0.025, base - h * 0.1, h * 0.05, h * 0.1);
+    set_hex(cr, body);
+    cairo_fill(cr);
+}
+
+// A warm lit window with its glazing bars and the glow spilling round it.
+void lit_window(cairo_t *cr, double x, double y, double w, double h)
+{
+    cairo_pattern_t *glow = cairo_pattern_create_radial(x + w / 2, y + h / 2, 1, x + w / 2, y + h / 2, w * 1.6);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.8, 0.4, 0.45);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.8, 0.4, 0);
+    cairo_set_source(cr, glow);
+    cairo_arc(cr, x + w / 2, y + h / 2, w * 1.6, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    cairo_rectangle(cr, x, y, w, h);
+    fill_outlined(cr, 0xf8c860, 0x1a1010, 1.5);
+    cairo_move_to(cr, x + w / 2, y);
+    cairo_line_to(cr, x + w / 2, y + h);
+    cairo_move_to(cr, x, y + h / 2);
+    cairo_line_to(cr, x + w, y + h / 2);
+    set_hex(cr, 0x3a2418);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+// Grass blades over ground lit from the sky: each blade catches the colour
+// of the light above it.
+void night_grass(cairo_t *cr, pic_rng &r, double y0, double y1, int count, uint32_t lit, uint32_t dark, double (*ground)(double))
+{
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int k = 0; k < count; k++) {
+        double x = rng_real(r, -10, 810), top = ground(x), y = rng_real(r, std::fmax(y0, top), y1);
+        double near = (y - y0) / (y1 - y0), len = 4 + near * 18 * rng_real(r, 0.6, 1.3), lean = rng_real(r, -0.5, 0.5);
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x, y - len * 0.5, x + lean * len * 0.5, y - len * 0.8, x + lean * len, y - len);
+        set_hex(cr, mix_hex(dark, lit, rng_real(r, 0, 1) * (1 - near * 0.4)));
+        cairo_set_line_width(cr, 0.8 + near * 1.4);
+        cairo_stroke(cr);
+    }
+}
+
+double hill_line(double x)
+{
+    // The heath rises from the left to the knoll where the observatory stands.
+    return 470 - 110 * std::exp(-std::pow((x - 560) / 230.0, 2)) + 18 * fractal_noise(x / 60.0, 0, 3, 511);
+}
+
+double shore_line(double x)
+{
+    return 470 + 14 * fractal_noise(x / 90.0, 0, 3, 2311) + 0.04 * (x - 400);
+}
+
+} // namespace
+
+void night_observatory(cairo_t *cr)
+{
+    palette p{nebula_red, 7};
+    shade_pixels(cr, [&](int x, int y) { return gas(x, y, 5, p, 170); });
+    star_field(cr, 6, 900);
+    pic_rng r = rng_make(501);
+    // A meteor streaks down the sky.
+    cairo_pattern_t *trail = cairo_pattern_create_linear(150, 60, 300, 150);
+    cairo_pattern_add_color_stop_rgba(trail, 0, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(trail, 1, 1, 1, 0.9, 0.9);
+    cairo_set_source(cr, trail);
+    cairo_move_to(cr, 150, 60);
+    cairo_line_to(cr, 300, 150);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(trail);
+    // Far hills in layers, each a little lighter with the haze of the glow.
+    for (int layer = 0; layer < 2; layer++) {
+        cairo_move_to(cr, 0, 600);
+        for (double x = 0; x <= 800; x += 4)
+            cairo_line_to(cr, x, 410 + layer * 30 - 40 * fractal_noise(x / (150.0 - layer * 50), layer, 4, 512 + layer));
+        cairo_line_to(cr, 800, 600);
+        cairo_close_path(cr);
+        set_hex(cr, layer ? 0x24142c : 0x3a2040);
+        cairo_fill(cr);
+        // Lights of a far village along the lower ridge.
+        if (layer == 1)
+            for (int k = 0; k < 26; k++) {
+                double x = rng_real(r, 0, 340), y = 450 - 40 * fractal_noise(x / 100.0, 1, 4, 513) + rng_real(r, 2, 12);
+                cairo_arc(cr, x, y, rng_real(r, 0.8, 1.8), 0, 2 * M_PI);
+                set_hex(cr, mix_hex(0xf8d070, 0xffffff, rng_real(r, 0, 0.5)));
+                cairo_fill(cr);
+            }
+    }
+    // Pines along the ridge.
+    for (double x : {40.0, 95.0, 130.0, 720.0, 770.0, 700.0})
+        night_pine(cr, x, hill_line(x) + 30, 130 + std::fmod(x, 50.0), 0x120a14, 0xc86a7a);
+    // The heath: dark ground under heather and grass, lit rose and gold.
+    cairo_move_to(cr, 0, 600);
+    for (double x = 0; x <= 800; x += 3)
+        cairo_line_to(cr, x, hill_line(x));
+    cairo_line_to(cr, 800, 600);
+    cairo_close_path(cr);
+    cairo_pattern_t *ground = cairo_pattern_create_linear(0, 360, 0, 600);
+    add_stop(ground, 0, 0x2a1a2a);
+    add_stop(ground, 1, 0x0e0a12);
+    cairo_set_source(cr, ground);
+    cairo_fill(cr);
+    cairo_pattern_destroy(ground);
+    night_grass(cr, r, 350, 610, 2600, 0xb890a0, 0x1a121a, hill_line);
+    // Clumps of heather in flower, their tops catching the glow of the sky.
+    for (int k = 0; k < 150; k++) {
+        double x = rng_real(r, -10, 810), top = hill_line(x), y = rng_real(r, top + 6, 610), s = 8 + (y - 360) * 0.1;
+        path_ellipse(cr, x, y, s * 1.3, s * 0.6);
+        set_hex(cr, 0x120a12, 0.8);
+        cairo_fill(cr);
+        uint32_t bloom = hsv_hex(rng_real(r, 290, 340), rng_real(r, 0.4, 0.7), rng_real(r, 0.5, 0.95));
+        for (int b = 0; b < 26; b++) {
+            double a = rng_real(r, M_PI, 2 * M_PI), d = std::sqrt(rng_real(r, 0, 1));
+            double bx = x + std::cos(a) * s * 1.2 * d, by = y + std::sin(a) * s * 0.9 * d;
+            cairo_arc(cr, bx, by, 0.8 + s * 0.08, 0, 2 * M_PI);
+            set_hex(cr, mix_hex(scale_hex(bloom, 0.5), bloom, (y - by) / s + 0.3));
+            cairo_fill(cr);
+        }
+    }
+    // Boulders lit from above by the sky.
+    for (int k = 0; k < 16; k++) {
+        double x = rng_real(r, 0, 800), y = rng_real(r, hill_line(x) + 25, 600), w = 10 + (y - 380) * 0.15;
+        cairo_new_path(cr);
+        for (int i = 0; i < 10; i++) {
+            double a = M_PI + i * M_PI / 9, f = rng_real(r, 0.8, 1.1);
+            cairo_line_to(cr, x + std::cos(a) * w * f, y + std::sin(a) * w * 0.7 * f);
+        }
+        cairo_close_path(cr);
+        cairo_pattern_t *stone = cairo_pattern_create_linear(x, y - w * 0.7, x, y);
+        add_stop(stone, 0, 0xb8a0b0);
+        add_stop(stone, 0.4, 0x5a4a5a);
+        add_stop(stone, 1, 0x140e16);
+        cairo_set_source(cr, stone);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(stone);
+        set_hex(cr, 0x0a060a);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        for (int c = 0; c < 3; c++) {
+            double cx = x + rng_real(r, -0.6, 0.6) * w;
+            cairo_move_to(cr, cx, y - w * 0.5);
+            cairo_line_to(cr, cx + rng_real(r, -5, 5), y - w * 0.1);
+            set_hex(cr, 0x1a121a, 0.8);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        }
+    }
+    // The observatory on its knoll: a white dome with the slit open and the
+    // telescope looking out, on a round stone drum.
+    const double ox = 560, oy = hill_line(560) + 8;
+    for (double y = oy - 110; y < oy; y += 12)
+        for (double x = ox - 70 + ((int)((y - oy) / 12) % 2) * 9; x < ox + 70; x += 18) {
+            path_rounded_rect(cr, x, y, 17, 11, 2);
+            fill_outlined(cr, mix_hex(0x5a4a5a, 0x8a7a80, rng_real(r, 0, 1)), 0x1a141a, 1);
+        }
+    cairo_rectangle(cr, ox - 72, oy - 112, 144, 112);
+    set_hex(cr, 0x1a141a);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_arc(cr, ox, oy - 112, 80, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    cairo_pattern_t *dome = cairo_pattern_create_radial(ox - 30, oy - 170, 5, ox, oy - 112, 90);
+    add_stop(dome, 0, 0xf4eef0);
+    add_stop(dome, 0.6, 0xb0a4b8);
+    add_stop(dome, 1, 0x6a5a78);
+    cairo_set_source(cr, dome);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(dome);
+    set_hex(cr, 0x1a141a);
+    cairo_stroke(cr);
+    for (int k = 1; k < 6; k++) {
+        double a = M_PI + k * M_PI / 6;
+        cairo_move_to(cr, ox, oy - 192);
+        cairo_curve_to(cr, ox + std::cos(a) * 40, oy - 190, ox + std::cos(a) * 80, oy - 150, ox + std::cos(a) * 80, oy - 112);
+    }
+    set_hex(cr, 0x5a4a68, 0.6);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    double slit[] = {ox - 12, oy - 192, ox + 12, oy - 192, ox + 20, oy - 112, ox - 4, oy - 112};
+    path_polygon(cr, slit, 4);
+    set_hex(cr, 0x0a0610);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, ox + 4, oy - 140);
+    cairo_rotate(cr, -1.1);
+    path_rounded_rect(cr, 0, -9, 90, 18, 4);
+    fill_outlined(cr, 0xd8d0e0, 0x1a141a, 1.5);
+    cairo_rectangle(cr, 84, -11, 8, 22);
+    fill_outlined(cr, 0x3a3044, 0x1a141a, 1);
+    cairo_restore(cr);
+    // A door ajar with warm light, and a keeper's cottage lower down.
+    cairo_rectangle(cr, ox - 14, oy - 50, 28, 50);
+    fill_outlined(cr, 0xf8c060, 0x1a141a, 2);
+    cairo_rectangle(cr, ox - 14, oy - 50, 10, 50);
+    set_hex(cr, 0x4a2a1a);
+    cairo_fill(cr);
+    lit_window(cr, ox - 56, oy - 80, 16, 20);
+    lit_window(cr, ox + 40, oy - 80, 16, 20);
+    const double hx = 250, hy = hill_line(250) + 30;
+    double roof[] = {hx - 75, hy - 60, hx, hy - 110, hx + 75, hy - 60};
+    cairo_rectangle(cr, hx - 60, hy - 62, 120, 62);
+    fill_outlined(cr, 0x3a2c36, 0x120c12, 1.5);
+    for (double y = hy - 58; y < hy; y += 8) {
+        cairo_move_to(cr, hx - 60, y);
+        cairo_line_to(cr, hx + 60, y);
+    }
+    set_hex(cr, 0x241a22);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    path_polygon(cr, roof, 3);
+    fill_outlined(cr, 0x2a1e2e, 0x120c12, 1.5);
+    for (int k = 0; k < 5; k++) {
+        cairo_move_to(cr, hx - 70 + k * 7, hy - 62 - k * 9);
+        cairo_line_to(cr, hx + 70 - k * 7, hy - 62 - k * 9);
+    }
+    set_hex(cr, 0x6a4a5a, 0.6);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, hx + 30, hy - 120, 14, 30);
+    fill_outlined(cr, 0x3a2c36, 0x120c12, 1.2);
+    lit_window(cr, hx - 45, hy - 45, 20, 22);
+    lit_window(cr, hx + 22, hy - 45, 20, 22);
+    // Smoke curling from the chimney across the stars.
+    for (int k = 0; k < 14; k++) {
+        path_ellipse(cr, hx + 37 + k * 7 + 6 * std::sin(k * 0.8), hy - 128 - k * 8, 6 + k * 1.2, 5 + k);
+        set_hex(cr, 0xb8a8c0, 0.18 - k * 0.01);
+        cairo_fill(cr);
+    }
+    // The path of lamps winding up from the cottage to the dome.
+    std::vector<double> path;
+    for (int k = 0; k <= 12; k++) {
+        double t = k / 12.0, x = hx + 60 + (ox - hx - 80) * t + 30 * std::sin(t * 5);
+        path.push_back(x);
+        path.push_back(hill_line(x) + 14 + 40 * (1 - t) * std::sin(t * 3.1));
+    }
+    cairo_move_to(cr, path[0], path[1]);
+    for (size_t k = 2; k < path.size(); k += 2)
+        cairo_line_to(cr, path[k], path[k + 1]);
+    set_hex(cr, 0x8a7a70);
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+    for (size_t k = 0; k < path.size(); k += 6) {
+        double x = path[k] + 10, y = path[k + 1];
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x, y - 26);
+        set_hex(cr, 0x1a141a);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        cairo_pattern_t *glow = cairo_pattern_create_radial(x, y - 28, 1, x, y - 28, 22);
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.85, 0.5, 0.7);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.85, 0.5, 0);
+        cairo_set_source(cr, glow);
+        cairo_arc(cr, x, y - 28, 22, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(glow);
+        cairo_arc(cr, x, y - 28, 3.5, 0, 2 * M_PI);
+        set_hex(cr, 0xfff0c0);
+        cairo_fill(cr);
+    }
+    // A stargazer at a telescope on its tripod.
+    const double gx = 440, gy = 575;
+    for (int leg = -1; leg <= 1; leg++) {
+        cairo_move_to(cr, gx, gy - 60);
+        cairo_line_to(cr, gx + leg * 22, gy);
+    }
+    set_hex(cr, 0x2a2230);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, gx, gy - 62);
+    cairo_rotate(cr, -0.7);
+    path_rounded_rect(cr, -20, -6, 60, 12, 3);
+    fill_outlined(cr, 0xa8a0b8, 0x120c12, 1.2);
+    cairo_restore(cr);
+    path_ellipse(cr, gx - 36, gy - 75, 11, 12);
+    fill_outlined(cr, 0x6a5a70, 0x0a060a, 1.2);
+    cairo_move_to(cr, gx - 50, gy);
+    cairo_curve_to(cr, gx - 56, gy - 40, gx - 50, gy - 62, gx - 36, gy - 64);
+    cairo_curve_to(cr, gx - 24, gy - 62, gx - 20, gy - 40, gx - 24, gy);
+    cairo_close_path(cr);
+    fill_outlined(cr, 0x8a4a5a, 0x0a060a, 1.2);
+    cairo_move_to(cr, gx - 30, gy - 55);
+    cairo_line_to(cr, gx - 12, gy - 66);
+    set_hex(cr, 0x8a4a5a);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+}
+
+void night_campsite(cairo_t *cr)
+{
+    const double horizon = 300;
+    pic_rng r = rng_make(2301);
+    // The galaxy over the lake, and its reflection broken by slow ripples.
+    shade_pixels(cr, [&](int x, int y) {
+        if (y < horizon)
+            return galaxy_sky(x, y, 430, 150, 240);
+        double depth = (y - horizon) / (600 - horizon);
+        double wobble = 6 * std::sin(y * 0.9 + 4 * fractal_noise(x / 60.0, y / 8.0, 2, 2302)) * (0.3 + depth);
+        double my = 2 * horizon - y;
+        uint32_t c = galaxy_sky(x + wobble, my, 430, 150, 240);
+        return scale_hex(mix_hex(c, 0x0a1030, 0.25 + 0.3 * depth), 0.75);
+    });
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, 800, horizon);
+    cairo_clip(cr);
+    star_field(cr, 44, 1200);
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, horizon, 800, 600 - horizon);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    cairo_translate(cr, 0, 2 * horizon);
+    cairo_scale(cr, 1, -1);
+    star_field(cr, 44, 1200);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.45);
+    cairo_restore(cr);
+    // The far shore: a forest of pines and its dark reflection.
+    pic_rng trees = rng_make(2303);
+    for (double x = -10; x < 820; x += rng_real(trees, 10, 26)) {
+        double grove = fractal_noise(x / 120.0, 0, 3, 2304);
+        if (grove < -0.25)
+            continue; // a clearing on the far shore
+        double h = rng_real(trees, 18, 40) + 40 * (0.5 + 0.5 * grove);
+        night_pine(cr, x, horizon + 2, h, mix_hex(0x0a0818, 0x1a1a3a, rng_real(trees, 0, 1)), mix_hex(0x6a5aa8, 0xc8a0e0, rng_real(trees, 0, 1)));
+        cairo_save(cr);
+        cairo_push_group(cr);
+        cairo_translate(cr, 0, 2 * horizon + 4);
+        cairo_scale(cr, 1, -1);
+        night_pine(cr, x, horizon + 2, h * 0.9, 0x0a0820, 0x3a3468);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.65);
+        cairo_restore(cr);
+    }
+    // Light ripples drawn across the still water.
+    for (int k = 0; k < 700; k++) {
+        double y = rng_real(r, horizon + 3, 560), x = rng_real(r, 0, 800), w = 5 + (y - horizon) * 0.12;
+        cairo_move_to(cr, x - w, y);
+        cairo_line_to(cr, x + w, y);
+        set_hex(cr, k % 3 ? mix_hex(0x8a7ad8, 0xe8b070, rng_real(r, 0, 0.6)) : 0x0a0820, 0.55);
+        cairo_set_line_width(cr, 1 + (y - horizon) * 0.006);
+        cairo_stroke(cr);
+    }
+    // The near shore of pebbles and grass, lit by the fire.
+    const double fx = 420, fy = 530;
+    cairo_move_to(cr, 0, 600);
+    for (double x = 0; x <= 800; x += 4)
+        cairo_line_to(cr, x, shore_line(x));
+    cairo_line_to(cr, 800, 600);
+    cairo_close_path(cr);
+    set_hex(cr, 0x1a1410);
+    cairo_fill(cr);
+    for (int k = 0; k < 900; k++) {
+        double x = rng_real(r, 0, 800), y = rng_real(r, shore_line(x), 605), s = (2 + (y - 460) * 0.05) * rng_real(r, 0.7, 1.5);
+        double lit = std::fmax(0.0, 1 - std::hypot(x - fx, (y - fy) * 1.6) / 330);
+        uint32_t stone = mix_hex(mix_hex(0x2a2838, 0x8a84a8, rng_real(r, 0, 1)), 0xe89a50, lit * 0.8);
+        path_ellipse(cr, x, y, s * 1.3, s * 0.75);
+        set_hex(cr, scale_hex(stone, 0.4));
+        cairo_fill(cr);
+        path_ellipse(cr, x - s * 0.15, y - s * 0.15, s * 1.1, s * 0.55);
+        set_hex(cr, stone);
+        cairo_fill(cr);
+    }
+    double (*shore)(double) = shore_line;
+    night_grass(cr, r, 460, 610, 1500, 0x6a7a4a, 0x101810, shore);
+    // The fire's glow over everything near it.
+    cairo_pattern_t *glow = cairo_pattern_create_radial(fx, fy - 20, 5, fx, fy - 20, 300);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.6, 0.2, 0.55);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.5, 0.2, 0);
+    cairo_set_source(cr, glow);
+    cairo_rectangle(cr, 0, 440, 800, 160);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    // Two tents glowing from a lantern inside, a canoe drawn up, a log seat.
+    struct tent { double x, base, w, h; uint32_t cloth; };
+    const tent tents[] = {{200, 520, 170, 120, 0xe8742a}, {640, 515, 150, 105, 0x3a8a5a}};
+    for (const tent &t : tents) {
+        double pts[] = {t.x - t.w / 2, t.base, t.x, t.base - t.h, t.x + t.w / 2, t.base};
+        path_polygon(cr, pts, 3);
+        cairo_pattern_t *cloth = cairo_pattern_create_radial(t.x, t.base - t.h * 0.3, 5, t.x, t.base - t.h * 0.3, t.w * 0.7);
+        add_stop(cloth, 0, mix_hex(t.cloth, 0xfff0c0, 0.6));
+        add_stop(cloth, 1, t.cloth, 0.55);
+        cairo_set_source(cr, cloth);
+        cairo_fill(cr);
+        cairo_pattern_destroy(cloth);
+        for (int k = 1; k < 5; k++) {
+            cairo_move_to(cr, t.x, t.base - t.h);
+            cairo_line_to(cr, t.x - t.w / 2 + k * t.w / 5, t.base);
+        }
+        set_hex(cr, scale_hex(t.cloth, 0.5), 0.5);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        double door[] = {t.x - t.w * 0.14, t.base, t.x, t.base - t.h * 0.6, t.x + t.w * 0.14, t.base};
+        path_polygon(cr, door, 3);
+        set_hex(cr, 0xfff0b0);
+        cairo_fill(cr);
+        double flap[] = {t.x, t.base - t.h * 0.6, t.x + t.w * 0.14, t.base, t.x + t.w * 0.24, t.base - 4};
+        path_polygon(cr, flap, 3);
+        set_hex(cr, scale_hex(t.cloth, 0.7));
+        cairo_fill(cr);
+        path_polygon(cr, pts, 3);
+        set_hex(cr, 0x1a0a08);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        cairo_move_to(cr, t.x, t.base - t.h);
+        cairo_line_to(cr, t.x - t.w * 0.75, t.base + 6);
+        cairo_move_to(cr, t.x, t.base - t.h);
+        cairo_line_to(cr, t.x + t.w * 0.75, t.base + 6);
+        set_hex(cr, 0xb8a890, 0.6);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+    }
+    // The canoe, its paddle across the thwarts.
+    cairo_move_to(cr, 470, 462);
+    cairo_curve_to(cr, 500, 494, 600, 498, 640, 468);
+    cairo_curve_to(cr, 600, 474, 510, 474, 470, 462);
+    fill_outlined(cr, 0xc85a2a, 0x2a0a04, 1.5);
+    cairo_move_to(cr, 470, 462);
+    cairo_curve_to(cr, 510, 474, 600, 474, 640, 468);
+    cairo_curve_to(cr, 600, 466, 510, 464, 470, 462);
+    fill_outlined(cr, 0x3a1a0a, 0x2a0a04, 1);
+    for (double tx : {520.0, 590.0}) {
+        cairo_move_to(cr, tx, 466);
+        cairo_line_to(cr, tx + 3, 472);
+    }
+    set_hex(cr, 0xc8a070);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 500, 480);
+    cairo_line_to(cr, 620, 458);
+    set_hex(cr, 0xd8b080);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    path_ellipse(cr, 625, 457, 10, 4);
+    set_hex(cr, 0xd8b080);
+    cairo_fill(cr);
+    path_rounded_rect(cr, 460, 565, 130, 22, 10);
+    fill_outlined(cr, 0x6a4a30, 0x1a0e08, 1.5);
+    for (int k = 0; k < 6; k++) {
+        cairo_move_to(cr, 470 + k * 18, 570);
+        cairo_line_to(cr, 485 + k * 18, 572);
+    }
+    set_hex(cr, 0x3a2818);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    path_ellipse(cr, 585, 576, 6, 10);
+    fill_outlined(cr, 0xc8a070, 0x1a0e08, 1);
+    // The campfire: a ring of stones, crossed logs, flames and sparks.
+    for (int k = 0; k < 10; k++) {
+        double a = k * 2 * M_PI / 10;
+        path_ellipse(cr, fx + std::cos(a) * 34, fy + std::sin(a) * 12, 10, 7);
+        fill_outlined(cr, mix_hex(0x6a5a58, 0xe8a060, 0.3 + 0.3 * std::sin(a)), 0x1a1010, 1);
+    }
+    for (int k = -1; k <= 1; k += 2) {
+        cairo_move_to(cr, fx - 26 * k, fy + 4);
+        cairo_line_to(cr, fx + 20 * k, fy - 12);
+        set_hex(cr, 0x4a2a18);
+        cairo_set_line_width(cr, 8);
+        cairo_stroke(cr);
+    }
+    const uint32_t flames[] = {0xd83a10, 0xf07a18, 0xf8c040, 0xfff0a0};
+    for (int layer = 0; layer < 4; layer++)
+        for (int k = 0; k < 5 - layer; k++) {
+            double w = 16 - layer * 3.5, h = 70 - layer * 14, x = fx + (k - (4 - layer) / 2.0) * (10 - layer * 2) + rng_real(r, -3, 3);
+            cairo_move_to(cr, x - w, fy - 4);
+            cairo_curve_to(cr, x - w, fy - h * 0.5, x + rng_real(r, -8, 8), fy - h * 0.7, x + rng_real(r, -4, 4), fy - h * rng_real(r, 0.8, 1.1));
+            cairo_curve_to(cr, x + w * 0.6, fy - h * 0.5, x + w, fy - h * 0.3, x + w, fy - 4);
+            cairo_close_path(cr);
+            set_hex(cr, flames[layer], 0.9);
+            cairo_fill(cr);
+        }
+    // A kettle on a hook over the fire, firewood stacked by it, and
+    // fireflies over the grass.
+    cairo_move_to(cr, fx - 40, fy + 4);
+    cairo_line_to(cr, fx - 30, fy - 90);
+    cairo_line_to(cr, fx + 10, fy - 90);
+    cairo_line_to(cr, fx + 10, fy - 70);
+    set_hex(cr, 0x3a3030);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    path_ellipse(cr, fx + 10, fy - 58, 14, 12);
+    fill_outlined(cr, 0x5a6068, 0x101010, 1.5);
+    cairo_arc(cr, fx + 10, fy - 62, 14, M_PI * 1.1, M_PI * 1.9);
+    set_hex(cr, 0xd8e0e8, 0.6);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (int k = 0; k < 7; k++) {
+        double lx = 300 + (k % 4) * 14 + (k / 4) * 7, ly = 540 - (k / 4) * 12;
+        path_ellipse(cr, lx, ly, 7, 6);
+        fill_outlined(cr, 0x7a5234, 0x1a0e08, 1.2);
+        path_ellipse(cr, lx, ly, 3.5, 3);
+        set_hex(cr, 0xd8b07a);
+        cairo_fill(cr);
+    }
+    for (int k = 0; k < 40; k++) {
+        double x = rng_real(r, 0, 800), y = rng_real(r, 440, 600);
+        cairo_pattern_t *fly = cairo_pattern_create_radial(x, y, 0, x, y, 8);
+        cairo_pattern_add_color_stop_rgba(fly, 0, 0.85, 1, 0.4, 0.8);
+        cairo_pattern_add_color_stop_rgba(fly, 1, 0.85, 1, 0.4, 0);
+        cairo_set_source(cr, fly);
+        cairo_arc(cr, x, y, 8, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(fly);
+    }
+    for (int k = 0; k < 60; k++) {
+        double x = fx + rng_real(r, -40, 40) + rng_real(r, 0, 1) * rng_real(r, -80, 80), y = fy - rng_real(r, 60, 260);
+        cairo_arc(cr, x, y, rng_real(r, 0.8, 2.2), 0, 2 * M_PI);
+        set_hex(cr, mix_hex(0xffd060, 0xff7020, rng_real(r, 0, 1)), rng_real(r, 0.5, 1));
+        cairo_fill(cr);
+    }
+}
+
+} // namespace grafika
