@@ -13,7 +13,7 @@ struct game_state {
     BITMAP *picture{};         // the round's picture as loaded; replaced by load_round_picture, rebuild_thumb_sheet
     BITMAP *buffer{};          // 800 x 600 back buffer: drawn on by nearly everything, copied to the screen
     BITMAP *board_snapshot{};  // buffer with the board as it stands between frames; shuffle_board, handle_drag
-    BITMAP *tile_buffer{};     // 180 x 180 scratch copy of one tile; shuffle and drag
+    BITMAP *tile_buffer{};     // 180 x 180 scratch: one tile in the shuffle, under the exit box
     BITMAP *cursor_image{};    // the pointer the game draws itself (grafika/kursor.png)
     BITMAP *thumb_sheet{};     // 800 x 600 sheet of solved pictures; progress and thumbnail code
     BITMAP *menu_image{};      // sprite sheet of the menu, the click prompt and the level banner
@@ -40,12 +40,16 @@ struct game_state {
     int cur_mouse_y{};  // latched y
     int cur_mouse_b{};  // latched buttons: 1 left, 2 right; run_menu sets 0 when it ends
     int hover_cell{};   // cell under the pointer, 0 when none since its last use; handle_drag sets 0
+    int key_cell{};     // cell under the keyboard's cursor, 0 while it is hidden; handle_board_keys sets,
+                        // latch_mouse hides it when the mouse moves or a button changes, setup_grid hides it
 
     // The drag of a tile (handle_drag) and the round's counters.
     int drag_from_cell{}; // cell the held tile came from
     int drop_cell{};      // cell the held tile was last dropped on
     int drag_tile{};      // tile held by the mouse, 0 when none
     int drag_blocked{};   // 1 while a press held from before the round is down; main loop sets, handle_drag clears
+    int drag_moved{};     // 1 once the held tile was carried off its cell; a release back on it is no click
+    int tap_cell{};       // cell of the tile picked up by a click or Enter, waiting for the next; 0 when none
     int move_count{};     // swaps made this round; main loop sets 0, handle_drag counts
     int placed_count{};   // tiles at home; tile_count + 1 once the completion has run.
                           // draw_status_line counts, check_picture_done adds 1, main loop sets 0

@@ -1,5 +1,6 @@
-// Input sampling: the mouse latch with the cell under the pointer, the click
-// sound guarded by its latch, and the switch between window and full screen.
+// Input sampling: the mouse latch with the cell under the pointer, key presses
+// taken one at a time, the click sound guarded by its latch, and the switch
+// between window and full screen.
 #include "app/input.h"
 
 #include "app/game_state.h"
@@ -27,7 +28,7 @@ void wait_for_ticks(int ticks)
 void wait_for_press()
 {
     for (;;) {
-        if (mouse_b != 0)
+        if (mouse_b != 0 || key[KEY_ENTER] || key[KEY_ENTER_PAD])
             return;
         if (key[KEY_ESC] || close_requested()) {
             game.exit_pending = 1;
@@ -50,10 +51,27 @@ void latch_mouse()
         game.cur_mouse_x = mouse_x;
         game.cur_mouse_y = mouse_y;
         game.cur_mouse_b = mouse_b;
+        // The mouse is back in use: the keyboard's cursor gives way to the pointer.
+        game.key_cell = 0;
     }
     int x = game.cur_mouse_x, y = game.cur_mouse_y;
     if (x >= 41 && x <= 759 && y >= 31 && y <= 569 && game.tile_size > 0)
         game.hover_cell = (y - 30) / game.tile_size * game.grid_cols + (x - 40) / game.tile_size + 1;
+}
+
+bool take_key(int k)
+{
+    if (!key[k])
+        return false;
+    key[k] = 0;
+    return true;
+}
+
+bool take_enter()
+{
+    bool main = take_key(KEY_ENTER);
+    bool pad = take_key(KEY_ENTER_PAD);
+    return main || pad;
 }
 
 void play_click_once()

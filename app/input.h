@@ -1,10 +1,15 @@
-// Mouse latch, the interface click, the window-mode switch and the game's waits.
+// Mouse latch, key presses, the interface click, the window-mode switch and the game's waits.
 #pragma once
 
 // Applies the next input (at most one press or release), then copies
-// mouse_x/mouse_y/mouse_b into cur_mouse_* when any differs; sets hover_cell to
-// the cell under the latched point when it is over the board.
+// mouse_x/mouse_y/mouse_b into cur_mouse_* when any differs, hiding the
+// keyboard's cursor then; sets hover_cell to the cell under the latched point
+// when it is over the board.
 void latch_mouse();
+// True once for each press of key k: the key is taken, so that holding it acts once.
+bool take_key(int k);
+// take_key for Enter and the keypad's Enter together.
+bool take_enter();
 // Plays snd_click unless click_latch is set, then sets it.
 void play_click_once();
 // While F11 is down: flips window_mode between the window and full screen,
@@ -15,8 +20,9 @@ void toggle_window_mode();
 void rest_until_input(int ms);
 // Shows what is drawn and sleeps until the tick has raised tick_count to `ticks`.
 void wait_for_ticks(int ticks);
-// Sleeps until a mouse button is down (input applied as it comes); Esc or the
-// window's close button set exit_pending and end the wait instead.
+// Sleeps until a mouse button or Enter is down (input applied as it comes; the
+// key is left for the next wait); Esc or the window's close button set
+// exit_pending and end the wait instead.
 void wait_for_press();
 // True once for every close request of the window.
 bool close_requested();

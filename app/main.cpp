@@ -17,7 +17,16 @@
 
 static const char usage[] =
     "Usage: zamianka [--scale N]\n"
-    "  --scale N   open the window at N times 800 x 600 (default: the largest that fits)\n";
+    "  --scale N   open the window at N times 800 x 600 (default: the largest that fits)\n"
+    "Keys:\n"
+    "  Up, Down    in the menu: move between the entries\n"
+    "  arrows      in play: move the cell cursor over the board\n"
+    "  Enter       choose in the menu; pick up the tile under the cursor, then swap it\n"
+    "              with the next one; go on where the game waits for a click\n"
+    "  Space       held: show the grid of the tiles\n"
+    "  M           switch all sound off and on\n"
+    "  F11         switch between the window and full screen\n"
+    "  Esc         leave the game\n";
 
 // The command line: --scale N, --help; anything else is refused with the usage.
 static void read_arguments(int argc, char **argv)

@@ -68,6 +68,7 @@ frame_end play_frame()
     if (game.placed_count < game.tile_count) {
         if (!quiet) {
             blit(game.board_snapshot, game.buffer, 0, 0, 0, 0, 800, 600);
+            handle_board_keys();
             handle_drag();
             draw_status_line();
             draw_preview();
@@ -99,7 +100,7 @@ frame_end play_frame()
         game.exit_pending = 1;
     if (game.exit_pending == 1 && run_exit_confirmation())
         return game_over;
-    if (game.placed_count > game.tile_count && game.cur_mouse_b == 1) {
+    if (game.placed_count > game.tile_count && (game.cur_mouse_b == 1 || take_enter())) {
         game.placed_count = 0;
         return round_over;
     }

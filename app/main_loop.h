@@ -11,9 +11,9 @@ void play_game();
 void set_up_round();
 
 // How a frame ended: the game goes on, the finished picture was left with a left
-// press (the next round starts), or the player answered TAK.
+// press or Enter (the next round starts), or the player answered TAK.
 enum frame_end { frame_goes_on, round_over, game_over };
-// One frame: the board work while the picture is unsolved, then the pointer, the
-// mouse latch, the exit confirmation, the screen copy, the completion check and
-// the window-mode switch.
+// One frame: the board work (keys, then the mouse) while the picture is
+// unsolved, then the pointer, the mouse latch, the exit confirmation, the screen
+// copy, the completion check and the window-mode switch.
 frame_end play_frame();

@@ -31,7 +31,7 @@ unsigned long long state_hash()
     }
     for (; from < to; from++)
         mix(*from);
-    for (int k : {KEY_SPACE, KEY_ESC, KEY_F11})
+    for (int k : {KEY_SPACE, KEY_ESC, KEY_F11, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_ENTER, KEY_ENTER_PAD})
         mix(key[k] ? 1 : 0);
     return h | 1; // never 0, which means "no quiet state"
 }

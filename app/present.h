@@ -5,6 +5,6 @@
 // Copies buffer, 800 x 600, to the screen.
 void show_buffer();
 // A hash of every number of the game state (board through window_mode) and of
-// the keys read straight from the keyboard (Space, Esc, F11): two passes with
-// the same hash draw the same.
+// the keys read straight from the keyboard (Space, Esc, F11, the arrows and
+// Enter): two passes with the same hash draw the same.
 unsigned long long state_hash();

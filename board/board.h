@@ -3,16 +3,27 @@
 #pragma once
 
 // From tile_size: grid_cols, grid_rows, tile_count, cell_x/cell_y and the solved
-// board (board[c] = c) for cells 1..tile_count.
+// board (board[c] = c) for cells 1..tile_count; nothing picked up by a click and
+// the keyboard's cursor hidden.
 void setup_grid();
 // tile_count random pair swaps of board and buffer, each shown on the screen with
 // a tick; then buffer is copied into board_snapshot.
 void shuffle_board();
-// Picks up the tile under a left press, draws the highlight, drops it on release
-// over the board: swaps board entries and squares, counts the move, refreshes
-// board_snapshot.
+// Picks up the tile under a left press and lets it go at the release. Released
+// over another cell (a drag), the two swap: board entries and squares, the move
+// counted, board_snapshot refreshed. Released on its own cell without having
+// left it (a click), the tile is picked up (tap_cell) until the next click: on
+// another cell the two swap, on the same tile or off the board it is put back.
+// A release off the board puts the tile back. Then draws the highlights.
 void handle_drag();
-// Outlines the cell the held tile came from while the left button is held over the board.
+// The keyboard's cursor: an arrow moves it a cell (within the board), Enter
+// clicks the cell under it. The first key only shows it, on the tile picked
+// up, else under the pointer, else at the top-left. Keys pressed while a mouse
+// button is held are taken and do nothing.
+void handle_board_keys();
+// Outlines the cell the held tile came from while the left button is held over
+// the board, the tile picked up by a click (with a ring inside), and the
+// keyboard's cursor.
 void draw_pick_highlight();
 // Counts placed_count; draws the tiles still to go, the "Ruch:" label and the
 // congratulation when every tile is home.

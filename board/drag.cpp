@@ -1,7 +1,9 @@
-// Picking up, highlighting and dropping tiles.
+// Picking up, highlighting and dropping tiles: by dragging, by a click on one
+// tile and then on another, and by the keyboard's cursor with Enter.
 #include "board/board.h"
 
 #include "app/game_state.h"
+#include "app/input.h"
 
 // The bounds of the cell formula: the board's first pixel column and row are outside.
 static bool pointer_over_board()
@@ -9,60 +11,152 @@ static bool pointer_over_board()
     return game.cur_mouse_x > 40 && game.cur_mouse_x <= 759 && game.cur_mouse_y > 30 && game.cur_mouse_y <= 569;
 }
 
+static void play_tile_sound()
+{
+    play_sample(game.snd_tile, 255, 127, 1000, 0);
+}
+
+// A press on `cell`: its tile is held. A tile already at home says so.
+static void pick_up(int cell)
+{
+    game.drag_from_cell = cell;
+    game.drag_tile = game.board[cell];
+    game.drag_moved = 0;
+    if (game.drag_tile == cell)
+        play_tile_sound();
+}
+
+// The tile of `from` goes to `to` and the one there to `from`, on the board and
+// in the picture; one move.
+static void swap_cells(int from, int to)
+{
+    int s = game.tile_size;
+    int carried = game.board[from];
+    game.board[from] = game.board[to];
+    game.board[to] = carried;
+    // The snapshot still shows both squares as they were.
+    blit(game.board_snapshot, game.buffer, game.cell_x[to], game.cell_y[to], game.cell_x[from], game.cell_y[from], s, s);
+    blit(game.board_snapshot, game.buffer, game.cell_x[from], game.cell_y[from], game.cell_x[to], game.cell_y[to], s, s);
+    // Only the carried tile is listened for.
+    if (game.board[to] == to)
+        play_tile_sound();
+    game.move_count++;
+    textprintf_centre_ex(game.buffer, game.font_small, 745, 6, makecol(180, 180, 60), 812, " %d ", game.move_count);
+    // The swapped board and the move number carry over into every later frame.
+    blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, 800, 600);
+}
+
+// The release of the held tile over cell `to`. On another cell it is a drag,
+// which swaps the two; on the cell it was pressed on, without having left it, a
+// click: the first picks the tile up, the next swaps it with the tile clicked
+// then, or puts it back when that is the same tile. A drag puts back a tile
+// picked up by a click.
+static void release_on(int to)
+{
+    int from = game.drag_from_cell;
+    game.drop_cell = to;
+    game.drag_tile = 0;
+    int picked = game.tap_cell;
+    game.tap_cell = 0;
+    if (to != from)
+        swap_cells(from, to);
+    else if (game.drag_moved == 0 && picked == 0)
+        game.tap_cell = to;
+    else if (game.drag_moved == 0 && picked != to)
+        swap_cells(picked, to);
+}
+
+// The pick-up frame round a cell, also the keyboard's cursor.
+static void draw_pick_frame(int cell)
+{
+    int x0 = game.cell_x[cell], y0 = game.cell_y[cell], s = game.tile_size;
+    rect(game.buffer, x0, y0, x0 + s - 1, y0 + s - 1, makecol(0, 255, 0));
+    rect(game.buffer, x0 - 1, y0 - 1, x0 + s, y0 + s, makecol(0, 180, 0));
+    rect(game.buffer, x0 - 2, y0 - 2, x0 + s + 1, y0 + s + 1, makecol(0, 100, 0));
+}
+
+// A tile picked up by a click or Enter keeps the frame and gets a yellow ring
+// inside it, which tells it from the cursor.
+static void draw_held_ring(int cell)
+{
+    int x0 = game.cell_x[cell], y0 = game.cell_y[cell], s = game.tile_size;
+    rect(game.buffer, x0 + 1, y0 + 1, x0 + s - 2, y0 + s - 2, makecol(255, 230, 0));
+    rect(game.buffer, x0 + 2, y0 + 2, x0 + s - 3, y0 + s - 3, makecol(120, 90, 0));
+}
+
+static void follow_mouse()
+{
+    bool over = pointer_over_board();
+    if (game.hover_cell > 0 && game.cur_mouse_b == 1 && game.drag_tile == 0 && over) {
+        pick_up(game.hover_cell);
+        game.hover_cell = 0;
+    }
+    bool off_its_cell = !over || (game.hover_cell > 0 && game.hover_cell != game.drag_from_cell);
+    if (game.drag_tile > 0 && game.cur_mouse_b != 0 && off_its_cell)
+        game.drag_moved = 1;
+
+    // A click outside the board puts back a tile picked up by a click.
+    if (game.cur_mouse_b == 1 && !over)
+        game.tap_cell = 0;
+    // A release outside the board puts the tile back: a swap happens only at a
+    // release over a cell, never later when the pointer comes back with no button held.
+    if (game.cur_mouse_b == 0 && game.drag_tile > 0 && !over) {
+        game.drag_tile = 0;
+        game.tap_cell = 0;
+    }
+    if (game.hover_cell > 0 && game.cur_mouse_b == 0 && game.drag_tile > 0 && over)
+        release_on(game.hover_cell);
+}
+
 void handle_drag()
 {
     // A press held over from before the round picks nothing up until it is let go.
     if (game.cur_mouse_b == 0)
         game.drag_blocked = 0;
-    if (game.drag_blocked == 1)
-        return;
-
-    int s = game.tile_size;
-    if (game.hover_cell > 0 && game.cur_mouse_b == 1 && game.drag_tile == 0 && pointer_over_board()) {
-        game.drag_from_cell = game.hover_cell;
-        game.drag_tile = game.board[game.drag_from_cell];
-        game.hover_cell = 0;
-        if (game.drag_tile == game.drag_from_cell)
-            play_sample(game.snd_tile, 255, 127, 1000, 0);
-        // buffer holds nothing but the restored snapshot yet, so the square is clean.
-        blit(game.buffer, game.tile_buffer, game.cell_x[game.drag_from_cell], game.cell_y[game.drag_from_cell],
-             0, 0, s, s);
-    }
-
+    if (game.drag_blocked == 0)
+        follow_mouse();
+    // Drawn last: the swaps above take their squares from a clean buffer.
     draw_pick_highlight();
+}
 
-    // A release outside the board puts the tile back: a swap happens only at a
-    // release over a cell, never later when the pointer comes back with no button held.
-    if (game.cur_mouse_b == 0 && game.drag_tile > 0 && !pointer_over_board())
-        game.drag_tile = 0;
-
-    if (game.hover_cell > 0 && game.cur_mouse_b == 0 && game.drag_tile > 0 && pointer_over_board()) {
-        int from = game.drag_from_cell;
-        int to = game.drop_cell = game.hover_cell;
-        game.board[from] = game.board[to];
-        game.board[to] = game.drag_tile;
-        blit(game.buffer, game.buffer, game.cell_x[to], game.cell_y[to], game.cell_x[from], game.cell_y[from], s, s);
-        blit(game.tile_buffer, game.buffer, 0, 0, game.cell_x[to], game.cell_y[to], s, s);
-        // Only the held tile is listened for; a drop back on its own cell is silent.
-        if (to != from && game.board[to] == to)
-            play_sample(game.snd_tile, 255, 127, 1000, 0);
-        game.drag_tile = 0;
-        if (to != from) {
-            game.move_count++;
-            textprintf_centre_ex(game.buffer, game.font_small, 745, 6, makecol(180, 180, 60), 812, " %d ",
-                                 game.move_count);
-        }
-        // The swapped board and the move number carry over into every later frame.
-        blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, 800, 600);
+void handle_board_keys()
+{
+    // Every press is taken, also those that act on nothing, so none acts later.
+    int dx = int(take_key(KEY_RIGHT)) - int(take_key(KEY_LEFT));
+    int dy = int(take_key(KEY_DOWN)) - int(take_key(KEY_UP));
+    bool enter = take_enter();
+    if ((dx == 0 && dy == 0 && !enter) || game.cur_mouse_b != 0 || game.drag_tile != 0)
+        return;
+    // The first key shows the cursor where play is: on the tile picked up, under
+    // the pointer, or at the top-left.
+    if (game.key_cell == 0) {
+        if (game.tap_cell > 0)
+            game.key_cell = game.tap_cell;
+        else if (pointer_over_board() && game.hover_cell > 0)
+            game.key_cell = game.hover_cell;
+        else
+            game.key_cell = 1;
+        return;
+    }
+    int col = (game.key_cell - 1) % game.grid_cols + dx, row = (game.key_cell - 1) / game.grid_cols + dy;
+    col = col < 0 ? 0 : col >= game.grid_cols ? game.grid_cols - 1 : col;
+    row = row < 0 ? 0 : row >= game.grid_rows ? game.grid_rows - 1 : row;
+    game.key_cell = row * game.grid_cols + col + 1;
+    // Enter is a click on the cell under the cursor.
+    if (enter) {
+        pick_up(game.key_cell);
+        release_on(game.key_cell);
     }
 }
 
 void draw_pick_highlight()
 {
-    if (game.cur_mouse_b != 1 || !pointer_over_board())
-        return;
-    int x0 = game.cell_x[game.drag_from_cell], y0 = game.cell_y[game.drag_from_cell], s = game.tile_size;
-    rect(game.buffer, x0, y0, x0 + s - 1, y0 + s - 1, makecol(0, 255, 0));
-    rect(game.buffer, x0 - 1, y0 - 1, x0 + s, y0 + s, makecol(0, 180, 0));
-    rect(game.buffer, x0 - 2, y0 - 2, x0 + s + 1, y0 + s + 1, makecol(0, 100, 0));
+    if (game.tap_cell > 0) {
+        draw_pick_frame(game.tap_cell);
+        draw_held_ring(game.tap_cell);
+    }
+    if (game.drag_tile > 0 && game.cur_mouse_b == 1 && pointer_over_board())
+        draw_pick_frame(game.drag_from_cell);
+    if (game.key_cell > 0)
+        draw_pick_frame(game.key_cell);
 }

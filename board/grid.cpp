@@ -26,4 +26,6 @@ void setup_grid()
             game.board[c] = c;
         }
     }
+    game.tap_cell = 0;
+    game.key_cell = 0;
 }

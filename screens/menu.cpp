@@ -1,5 +1,6 @@
-// The difficulty menu: entries light up under the pointer, a click anywhere
-// confirms the lit one (or the default), the exit entry and Esc leave.
+// The difficulty menu: entries light up under the pointer or in turn with Up
+// and Down, a click anywhere or Enter confirms the lit one (or the default), the
+// exit entry and Esc leave.
 #include "screens/screens.h"
 
 #include "app/game_state.h"
@@ -15,6 +16,9 @@ struct menu_entry {
     int tile_size;
     int sheet_x, sheet_y, w, h, at_x, at_y;
 };
+
+// What the menu chooses until an entry is lit: level 3.
+enum { default_tile_size = 60 };
 
 static const menu_entry menu_entries[] = {
     {291, 497, 229, 245, 90, 94, 272, 214, 22, 284, 226},
@@ -38,44 +42,95 @@ static bool pointer_on(const menu_entry &e)
            game.cur_mouse_y <= e.y1;
 }
 
+// Makes `e` the entry a click chooses and draws it lit.
+static void light_entry(const menu_entry &e)
+{
+    // A level entry reached straight from the exit one (no dark gap lies
+    // between them) clears its request.
+    game.exit_pending = e.tile_size == 0;
+    if (e.tile_size != 0)
+        game.tile_size = e.tile_size;
+    draw_menu_background();
+    blit(game.menu_image, game.buffer, e.sheet_x, e.sheet_y, e.at_x, e.at_y, e.w, e.h);
+}
+
+// The entry next to `from` on the screen, below it (step 1) or above it (step
+// -1); `from` itself at either end.
+static const menu_entry *entry_beside(const menu_entry *from, int step)
+{
+    const menu_entry *next = from;
+    for (const menu_entry &e : menu_entries) {
+        int gap = (e.y0 - from->y0) * step;
+        if (gap > 0 && (next == from || gap < (next->y0 - from->y0) * step))
+            next = &e;
+    }
+    return next;
+}
+
+static const menu_entry *default_entry()
+{
+    for (const menu_entry &e : menu_entries)
+        if (e.tile_size == default_tile_size)
+            return &e;
+    return &menu_entries[0];
+}
+
 void run_menu()
 {
-    game.tile_size = 60;
+    game.tile_size = default_tile_size;
     draw_menu_background();
     // A pass starting in the state in which the reset and the hover last changed
     // nothing would only draw the same again, so it skips them; the buffer goes
     // to the screen only when something was drawn into it.
     unsigned long long settled = 0;
     bool drawn = true;
+    // The lit entry, none while the menu shows its default.
+    const menu_entry *lit = nullptr;
+    // Once Up or Down has lit an entry, the pointer takes over again only when it moves.
+    bool keys_lead = false;
+    int keys_x = 0, keys_y = 0;
     for (;;) {
         latch_mouse();
         if (drawn) {
             show_buffer();
             drawn = false;
         }
+        if (keys_lead && (game.cur_mouse_x != keys_x || game.cur_mouse_y != keys_y))
+            keys_lead = false;
         unsigned long long before = state_hash();
         if (before != settled) {
             // The dark surroundings (and anywhere off the buffer, where getpixel
             // gives -1) take the menu back to its default.
-            if (getpixel(game.buffer, game.cur_mouse_x, game.cur_mouse_y) < 10) {
+            if (!keys_lead && getpixel(game.buffer, game.cur_mouse_x, game.cur_mouse_y) < 10) {
                 draw_menu_background();
                 drawn = true;
+                lit = nullptr;
                 game.click_latch = 0;
                 game.exit_pending = 0;
-                game.tile_size = 60;
+                game.tile_size = default_tile_size;
             }
             for (const menu_entry &e : menu_entries) {
-                if (!pointer_on(e))
+                if (keys_lead || !pointer_on(e))
                     continue;
-                // The lit entry is what a click chooses: a level entry reached
-                // straight from the exit one (no dark gap lies between them) clears its request.
-                game.exit_pending = e.tile_size == 0;
-                if (e.tile_size != 0)
-                    game.tile_size = e.tile_size;
-                draw_menu_background();
-                blit(game.menu_image, game.buffer, e.sheet_x, e.sheet_y, e.at_x, e.at_y, e.w, e.h);
+                // The lit entry is what a click chooses.
+                light_entry(e);
+                lit = &e;
                 drawn = true;
                 play_click_once();
+            }
+            // The first key lights the default entry, the next ones move the light.
+            int step = int(take_key(KEY_DOWN)) - int(take_key(KEY_UP));
+            if (step != 0) {
+                const menu_entry *next = lit ? entry_beside(lit, step) : default_entry();
+                if (next != lit) {
+                    light_entry(*next);
+                    lit = next;
+                    drawn = true;
+                    play_sample(game.snd_click, 255, 127, 1000, 0);
+                }
+                keys_lead = true;
+                keys_x = game.cur_mouse_x;
+                keys_y = game.cur_mouse_y;
             }
             settled = state_hash() == before ? before : 0;
         }
@@ -87,7 +142,8 @@ void run_menu()
         // A pass that skipped everything sleeps until input comes.
         if (before == settled)
             rest_until_input(-1);
-        if (game.cur_mouse_b != 0) {
+        // Enter chooses as a click does.
+        if (game.cur_mouse_b != 0 || take_enter()) {
             if (game.exit_pending == 0)
                 play_sample(game.snd_tile, 255, 127, 1000, 0);
             break;

@@ -6,15 +6,16 @@
 void reveal_from_centre_x();
 // Brings buffer onto the screen in a band growing up and down from y 300.
 void reveal_from_centre_y();
-// Holds the screen with a blinking prompt until a mouse button is down; Esc sets
-// exit_pending and ends the wait.
+// Holds the screen with a blinking prompt until a mouse button is down or Enter
+// is pressed (and taken); Esc sets exit_pending and ends the wait.
 void wait_for_click();
 // Rolls the new board in from top and bottom, shows the picture number or the
 // last-picture notice, fades and stops the music, then waits for a click.
 void play_round_intro();
 // Clears buffer to colour 0 and draws the menu panel and the plain level-1 button.
 void draw_menu_background();
-// The difficulty menu: sets tile_size and level, or exit_pending; cur_mouse_b 0 on return.
+// The difficulty menu: sets tile_size and level, or exit_pending; cur_mouse_b 0
+// on return. Up and Down light the entries in turn, Enter chooses as a click does.
 void run_menu();
 // Draws the INFO and WYJSCIE buttons into buffer.
 void draw_bottom_bar();

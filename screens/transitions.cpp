@@ -38,7 +38,8 @@ void wait_for_click()
     // What the screen holds, so that a pass draws only what is not there yet.
     enum { screen_unknown, screen_plain, screen_prompt } shown = screen_unknown;
     for (;;) {
-        if (mouse_b != 0)
+        // Enter goes on as a click does; it is taken, so that it does nothing more.
+        if (mouse_b != 0 || take_enter())
             break;
         int ticks = game.tick_count.load();
         if (ticks > 30) {
@@ -54,7 +55,7 @@ void wait_for_click()
             masked_blit(game.menu_image, screen, 180, 397, 300, 280, 200, 25);
             shown = screen_prompt;
         }
-        // Only a button, Esc or the blink's next change can change the screen:
+        // Only a button, a key or the blink's next change can change the screen:
         // the pass sleeps until input comes or the change is due.
         int phases_left = ((prompt ? 21 : 11) - phase + 31) % 31;
         int ticks_left = phases_left * 31 - game.tick_count.load() % 31;

@@ -239,21 +239,88 @@ TEST_F(shell, sliding_onto_tak_with_the_button_held_ends_the_game)
     slide.join();
 }
 
-TEST_F(shell, only_the_left_button_alone_leaves_a_finished_picture)
+TEST_F(shell, only_the_left_button_alone_or_enter_leaves_a_finished_picture)
 {
     struct case_ {
         int buttons;
         frame_end end;
         int placed_after;
-    } cases[] = {{0, frame_goes_on, 13}, {2, frame_goes_on, 13}, {3, frame_goes_on, 13}, {1, round_over, 0}};
+        int enter; // an Enter key down, 0 for none
+    } cases[] = {{0, frame_goes_on, 13, 0}, {2, frame_goes_on, 13, 0}, {3, frame_goes_on, 13, 0},
+                 {1, round_over, 0, 0},      {0, round_over, 0, KEY_ENTER}, {0, round_over, 0, KEY_ENTER_PAD}};
     for (const case_ &c : cases) {
-        SCOPED_TRACE(::testing::Message() << "buttons " << c.buttons);
+        SCOPED_TRACE(::testing::Message() << "buttons " << c.buttons << ", key " << c.enter);
         set_up_round_in_play();
         game.placed_count = game.tile_count + 1;
         move_and_press(300, 300, c.buttons);
+        if (c.enter)
+            key[c.enter] = 1;
         EXPECT_EQ(play_frame(), c.end);
         EXPECT_EQ(game.placed_count, c.placed_after);
+        if (c.enter) {
+            EXPECT_EQ(key[c.enter], 0) << "taken, so that the next round does not see it";
+        }
     }
+}
+
+TEST_F(shell, the_press_wait_ends_on_a_button_or_enter_and_leaves_enter_to_the_click_wait)
+{
+    struct case_ {
+        const char *name;
+        int buttons, enter, esc;
+        int exit_pending_after;
+    } cases[] = {
+        {"left button", 1, 0, 0, 0},
+        {"Enter", 0, KEY_ENTER, 0, 0},
+        {"keypad Enter", 0, KEY_ENTER_PAD, 0, 0},
+        {"Esc", 0, 0, 1, 1},
+    };
+    for (const case_ &c : cases) {
+        SCOPED_TRACE(c.name);
+        game.exit_pending = 0;
+        mouse_b = c.buttons;
+        key[KEY_ESC] = c.esc;
+        if (c.enter)
+            key[c.enter] = 1;
+        wait_for_press();
+        EXPECT_EQ(game.exit_pending, c.exit_pending_after);
+        if (c.enter) {
+            EXPECT_EQ(key[c.enter], 1) << "left for the click wait";
+        }
+        mouse_b = 0;
+        key[KEY_ESC] = 0;
+        if (c.enter)
+            key[c.enter] = 0;
+    }
+    // Nothing down yet: a later Enter ends it.
+    game.exit_pending = 0;
+    press_key_later(KEY_ENTER, 30);
+    wait_for_press();
+    EXPECT_EQ(game.exit_pending, 0);
+    key[KEY_ENTER] = 0;
+}
+
+// Keys arrive while the frames are idle: each is acted on once, in the next frames.
+TEST_F(shell, keys_pressed_in_a_still_round_move_the_cursor_and_swap)
+{
+    set_up_round_in_play();
+    game.drag_blocked = 0;
+    for (int i = 0; i < 3; i++)
+        play_frame();
+    ASSERT_NE(game.quiet_hash, 0u) << "the round is idle";
+    // Shown at the top-left, cell 1 picked up, down to cell 5, swapped with it.
+    int presses[] = {KEY_RIGHT, KEY_ENTER, KEY_DOWN, KEY_ENTER};
+    for (int k : presses) {
+        key[k] = 1;
+        play_frame();
+        play_frame();
+        EXPECT_EQ(key[k], 0) << "key " << k << " taken";
+    }
+    EXPECT_EQ(game.key_cell, 5);
+    EXPECT_EQ(game.move_count, 1);
+    EXPECT_EQ(game.board[1], 5);
+    EXPECT_EQ(game.board[5], 2);
+    EXPECT_EQ(getpixel(screen, game.cell_x[5], game.cell_y[5] + 50), makecol(0, 255, 0)) << "the cursor shows";
 }
 
 TEST_F(shell, a_finished_picture_shows_the_pending_exit_box_and_gets_its_pixels_back_on_nie)

@@ -351,6 +351,8 @@ TEST(drag, drop_swaps_counts_and_sounds)
         frame(centre_x(k.from), centre_y(k.from), 1);
         EXPECT_EQ(game.drag_tile, game.board[k.from]);
         EXPECT_EQ(tile_sounds(), k.pick_sounds) << "at the pick-up";
+        // Carried over another cell on the way: a drop back on its own cell is a drag, not a click.
+        frame(centre_x(6), centre_y(6), 1);
         frame(centre_x(k.to), centre_y(k.to), 1);
         BITMAP *before = create_bitmap(800, 600);
         blit(game.board_snapshot, before, 0, 0, 0, 0, 800, 600);
@@ -492,6 +494,181 @@ TEST(drag, highlight_marks_the_origin_while_left_is_held_over_the_board)
             EXPECT_TRUE(board_untouched(game.buffer)) << f.name;
         }
     }
+}
+
+// ---- clicks and keys ----------------------------------------------------------
+
+// A point off the board, right of it.
+enum { off_board = 0 };
+static void frame_at(int cell, int buttons)
+{
+    if (cell == off_board)
+        frame(790, 300, buttons);
+    else
+        frame(centre_x(cell), centre_y(cell), buttons);
+}
+
+// The pick-up frame round cell c, and whether the ring inside it marks a picked-up tile.
+static bool pick_frame_at(BITMAP *b, int c)
+{
+    int x0 = game.cell_x[c], y0 = game.cell_y[c], s = game.tile_size;
+    return outline_is(b, x0, y0, x0 + s - 1, y0 + s - 1, makecol(0, 255, 0)) &&
+           outline_is(b, x0 - 1, y0 - 1, x0 + s, y0 + s, makecol(0, 180, 0)) &&
+           outline_is(b, x0 - 2, y0 - 2, x0 + s + 1, y0 + s + 1, makecol(0, 100, 0));
+}
+static bool held_ring_at(BITMAP *b, int c)
+{
+    int x0 = game.cell_x[c], y0 = game.cell_y[c], s = game.tile_size;
+    return outline_is(b, x0 + 1, y0 + 1, x0 + s - 2, y0 + s - 2, makecol(255, 230, 0));
+}
+
+TEST(tap, clicks_pick_up_swap_and_put_back)
+{
+    board_tests_scope scope;
+    struct tap_case {
+        const char *name;
+        std::vector<std::pair<int, int>> swaps; // arrangement before
+        std::vector<std::pair<int, int>> steps; // frames: cell (or off_board), buttons
+        std::vector<std::pair<int, int>> swapped; // what the steps swap, in order
+        int held, sounds;
+    };
+    const tap_case cases[] = {
+        {"tap, tap: the carried tile lands home", {{1, 2}}, {{1, 1}, {1, 0}, {2, 1}, {2, 0}}, {{1, 2}}, 0, 1},
+        {"tap, tap: neither lands home", {{1, 2}, {3, 4}}, {{1, 1}, {1, 0}, {3, 1}, {3, 0}}, {{1, 3}}, 0, 0},
+        {"a tap picks up; a home tile ticks", {}, {{5, 1}, {5, 0}}, {}, 5, 1},
+        {"tap, the same tile: put back", {{1, 2}}, {{1, 1}, {1, 0}, {1, 1}, {1, 0}}, {}, 0, 0},
+        {"tap, off the board: put back, the next tap picks up",
+         {{1, 2}}, {{1, 1}, {1, 0}, {off_board, 1}, {off_board, 0}, {2, 1}, {2, 0}}, {}, 2, 0},
+        {"tap, tap, tap: the third picks up again",
+         {{1, 2}}, {{1, 1}, {1, 0}, {2, 1}, {2, 0}, {7, 1}, {7, 0}}, {{1, 2}}, 7, 2},
+        {"tap, right button: still held", {{1, 2}}, {{1, 1}, {1, 0}, {2, 2}, {2, 0}}, {}, 1, 0},
+        {"a drag still swaps", {{1, 2}}, {{1, 1}, {2, 1}, {2, 0}}, {{1, 2}}, 0, 1},
+        {"a drag off its cell and back is no click", {{1, 2}}, {{1, 1}, {2, 1}, {1, 1}, {1, 0}}, {}, 0, 0},
+        {"tap, then a drag of two others: they swap, the first is put back",
+         {{1, 2}, {3, 4}}, {{1, 1}, {1, 0}, {3, 1}, {4, 1}, {4, 0}}, {{3, 4}}, 0, 1},
+        {"tap, then the same tile dragged away", {{1, 2}}, {{1, 1}, {1, 0}, {1, 1}, {2, 1}, {2, 0}}, {{1, 2}}, 0, 1},
+        {"tap, then a drag let go off the board: both put back",
+         {{1, 2}}, {{1, 1}, {1, 0}, {3, 1}, {off_board, 1}, {off_board, 0}, {3, 0}}, {}, 0, 1},
+    };
+    for (const tap_case &k : cases) {
+        SCOPED_TRACE(k.name);
+        start_round(180);
+        arrange(k.swaps);
+        std::vector<int> expected(game.board, game.board + 13);
+        for (auto [a, b] : k.swapped)
+            std::swap(expected[a], expected[b]);
+        frame_at(off_board, 0);
+        played_samples().clear();
+        for (auto [cell, buttons] : k.steps)
+            frame_at(cell, buttons);
+
+        EXPECT_EQ(std::vector<int>(game.board, game.board + 13), expected);
+        EXPECT_EQ(game.move_count, int(k.swapped.size()));
+        EXPECT_EQ(game.tap_cell, k.held);
+        EXPECT_EQ(tile_sounds(), k.sounds);
+        EXPECT_EQ(first_wrong_cell(game.board_snapshot), 0);
+        if (k.held) {
+            EXPECT_TRUE(pick_frame_at(game.buffer, k.held));
+            EXPECT_TRUE(held_ring_at(game.buffer, k.held));
+            int s = game.tile_size, x0 = game.cell_x[k.held], y0 = game.cell_y[k.held];
+            EXPECT_TRUE(same_square(game.buffer, x0 + 3, y0 + 3, game.board_snapshot, x0 + 3, y0 + 3, s - 6, s - 6));
+        } else {
+            EXPECT_TRUE(board_untouched(game.buffer)) << "no highlight left";
+        }
+    }
+}
+
+// One frame on a key press, the pointer where it was: the key is taken.
+static void key_frame(int k)
+{
+    key[k] = 1;
+    latch_mouse();
+    blit(game.board_snapshot, game.buffer, 0, 0, 0, 0, 800, 600);
+    handle_board_keys();
+    handle_drag();
+    draw_status_line();
+    EXPECT_EQ(key[k], 0) << "key " << k << " taken";
+}
+
+TEST(keys, cursor_stays_on_the_board_and_enter_clicks)
+{
+    board_tests_scope scope;
+    start_round(90); // 8 x 6
+    arrange({{10, 11}});
+    frame_at(off_board, 0);
+    EXPECT_TRUE(board_untouched(game.buffer)) << "no cursor before a key";
+
+    struct step { const char *name; int key, cursor, held, moves; };
+    const step steps[] = {
+        {"the first key shows the cursor at the top-left", KEY_RIGHT, 1, 0, 0},
+        {"left edge", KEY_LEFT, 1, 0, 0},
+        {"top edge", KEY_UP, 1, 0, 0},
+        {"right", KEY_RIGHT, 2, 0, 0},
+        {"down", KEY_DOWN, 10, 0, 0},
+        {"Enter picks up", KEY_ENTER, 10, 10, 0},
+        {"the picked tile stays while the cursor moves", KEY_RIGHT, 11, 10, 0},
+        {"keypad Enter swaps", KEY_ENTER_PAD, 11, 0, 1},
+        {"down", KEY_DOWN, 19, 0, 1}, {"down", KEY_DOWN, 27, 0, 1}, {"down", KEY_DOWN, 35, 0, 1},
+        {"down", KEY_DOWN, 43, 0, 1},
+        {"bottom edge", KEY_DOWN, 43, 0, 1},
+        {"Enter picks up", KEY_ENTER, 43, 43, 1},
+        {"Enter on the same tile puts it back", KEY_ENTER, 43, 0, 1},
+    };
+    for (const step &s : steps) {
+        key_frame(s.key);
+        EXPECT_EQ(game.key_cell, s.cursor) << s.name;
+        EXPECT_EQ(game.tap_cell, s.held) << s.name;
+        EXPECT_EQ(game.move_count, s.moves) << s.name;
+        EXPECT_TRUE(pick_frame_at(game.buffer, s.cursor)) << s.name << ": the cursor is the pick-up frame";
+        EXPECT_EQ(held_ring_at(game.buffer, s.cursor), s.held == s.cursor) << s.name;
+    }
+    EXPECT_EQ(game.board[10], 10);
+    EXPECT_EQ(game.board[11], 11);
+    for (int n = 0; n < 8; n++)
+        key_frame(KEY_RIGHT);
+    EXPECT_EQ(game.key_cell, 48) << "right edge";
+}
+
+TEST(keys, where_the_cursor_shows_and_when_it_hides)
+{
+    board_tests_scope scope;
+    start_round(180);
+    // Under the pointer when it rests on the board.
+    frame_at(6, 0);
+    key_frame(KEY_DOWN);
+    EXPECT_EQ(game.key_cell, 6);
+    // The mouse moving hides it; nothing of it is drawn then.
+    frame(centre_x(6) + 5, centre_y(6), 0);
+    EXPECT_EQ(game.key_cell, 0);
+    EXPECT_TRUE(board_untouched(game.buffer));
+    // On the tile picked up by a click, wherever the pointer is.
+    frame_at(3, 1);
+    frame_at(3, 0);
+    frame_at(off_board, 0);
+    key_frame(KEY_LEFT);
+    EXPECT_EQ(game.key_cell, 3);
+    EXPECT_EQ(game.tap_cell, 3);
+    // A button pressed hides it as well; keys pressed while it is held are taken and do nothing.
+    mouse_b = 2;
+    key_frame(KEY_RIGHT);
+    key_frame(KEY_ENTER);
+    EXPECT_EQ(game.key_cell, 0);
+    EXPECT_EQ(game.tap_cell, 3);
+    mouse_b = 0;
+    // Enter alone first shows the cursor; the next one clicks.
+    key_frame(KEY_ENTER);
+    EXPECT_EQ(game.key_cell, 3);
+    key_frame(KEY_RIGHT);
+    key_frame(KEY_ENTER);
+    EXPECT_EQ(game.move_count, 1);
+    EXPECT_EQ(game.board[4], 3);
+    EXPECT_EQ(game.board[3], 4);
+    // A new round starts with no cursor and nothing picked up.
+    key_frame(KEY_ENTER);
+    EXPECT_EQ(game.tap_cell, 4);
+    setup_grid();
+    EXPECT_EQ(game.key_cell, 0);
+    EXPECT_EQ(game.tap_cell, 0);
 }
 
 // ---- status line and overlays -------------------------------------------------

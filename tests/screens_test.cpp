@@ -231,12 +231,16 @@ TEST_F(screens, click_wait_ends_on_a_held_button_or_esc)
         int buttons, esc, window_mode;
         int exit_pending;  // expected on return
         bool draws;        // the pass that ends the wait copied the buffer
+        int enter = 0;     // an Enter key down, 0 for none
     } cases[] = {
         {"left held, windowed", 1, 0, 0, 0, false},
         {"right held, full screen", 2, 0, 1, 0, false},
         {"button and Esc: the button is tested first", 1, 1, 0, 0, false},
         {"Esc alone", 0, 1, 0, 1, true},
         {"Esc alone, full screen", 0, 1, 1, 1, true},
+        {"Enter", 0, 0, 0, 0, false, KEY_ENTER},
+        {"keypad Enter, full screen", 0, 0, 1, 0, false, KEY_ENTER_PAD},
+        {"Enter and Esc: Enter is tested first", 0, 1, 0, 0, false, KEY_ENTER},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,7 +251,12 @@ TEST_F(screens, click_wait_ends_on_a_held_button_or_esc)
         game.cur_mouse_b = 0;
         mouse_b = c.buttons;
         key[KEY_ESC] = c.esc;
+        if (c.enter)
+            key[c.enter] = 1;
         wait_for_click();
+        if (c.enter) {
+            EXPECT_EQ(key[c.enter], 0) << "the key is taken, so that it goes on once";
+        }
         EXPECT_EQ(game.exit_pending, c.exit_pending);
         EXPECT_EQ(game.cur_mouse_b, 0);
         if (c.draws)
@@ -449,12 +458,12 @@ TEST_F(screens, intro_rolls_in_with_number_box_or_last_picture_notice_and_fades_
 
 namespace {
 
-// One position of the mouse (and Esc) held for a while.
-struct menu_input { int x, y, buttons, esc; };
+// One position of the mouse (and Esc) held for a while, and a key pressed then.
+struct menu_input { int x, y, buttons, esc, key = 0; };
 
 // Sheet regions of the lit entries and where they go, as the artwork lays them out.
 struct lit_region { int sheet_x, sheet_y, w, h, x, y; };
-const lit_region lit_level2{94, 272, 214, 22, 284, 226}, lit_level4{94, 322, 214, 22, 284, 276},
+const lit_region lit_level2{94, 272, 214, 22, 284, 226}, lit_level3{94, 297, 214, 22, 284, 251}, lit_level4{94, 322, 214, 22, 284, 276},
     lit_level5{94, 347, 214, 22, 284, 301}, lit_exit{94, 372, 214, 22, 284, 326},
     lit_level1{318, 352, 302, 33, 240, 418}, unlit{0, 0, 0, 0, 0, 0};
 
@@ -477,14 +486,19 @@ void apply(const menu_input &in)
     mouse_y = in.y;
     key[KEY_ESC] = in.esc;
     mouse_b = in.buttons;
+    if (in.key) {
+        key[in.key] = 1;
+        wake_game();
+    }
 }
 
-// Whether the menu has latched `in` (read while the menu runs, as the
-// library's input service would see it).
+// Whether the menu has latched `in` and taken its key (read while the menu
+// runs, as the library's input service would see it).
 bool latched(const menu_input &in)
 {
     const volatile int *x = &game.cur_mouse_x, *y = &game.cur_mouse_y, *b = &game.cur_mouse_b;
-    return *x == in.x && *y == in.y && *b == in.buttons;
+    const volatile char *k = &key[in.key];
+    return *x == in.x && *y == in.y && *b == in.buttons && (in.key == 0 || *k == 0);
 }
 
 // The first input is there when the menu starts; each next one follows once
@@ -574,6 +588,36 @@ TEST_F(screens, menu_outcomes)
          {{entry_x, on_level2_y, 0, 0}, {entry_x, on_level3_y, 0, 0}, {entry_x, on_level4_y, 0, 0},
           {dark_x, dark_y, 0, 0}, {entry_x, on_level4_y, 0, 0}, {entry_x, on_level4_y, 1, 0}},
          45, 4, 0, 1, 2, lit_level4},
+        // The keys, the pointer resting on the dark surroundings unless said otherwise.
+        {"Enter alone chooses the default", {{dark_x, dark_y, 0, 0, KEY_ENTER}}, 60, 3, 0, 1, 0, unlit},
+        {"Down lights the default first, keypad Enter chooses",
+         {{dark_x, dark_y, 0, 0, KEY_DOWN}, {dark_x, dark_y, 0, 0, KEY_ENTER_PAD}}, 60, 3, 0, 1, 1, lit_level3},
+        {"Down twice",
+         {{dark_x, dark_y, 0, 0, KEY_DOWN}, {dark_x, dark_y, 0, 0, KEY_DOWN}, {dark_x, dark_y, 0, 0, KEY_ENTER}},
+         45, 4, 0, 1, 2, lit_level4},
+        {"Up stops at the top entry",
+         {{dark_x, dark_y, 0, 0, KEY_UP}, {dark_x, dark_y, 0, 0, KEY_UP}, {dark_x, dark_y, 0, 0, KEY_UP},
+          {dark_x, dark_y, 0, 0, KEY_ENTER}},
+         90, 2, 0, 1, 2, lit_level2},
+        {"Down to the exit entry, Enter leaves",
+         {{dark_x, dark_y, 0, 0, KEY_DOWN}, {dark_x, dark_y, 0, 0, KEY_DOWN}, {dark_x, dark_y, 0, 0, KEY_DOWN},
+          {dark_x, dark_y, 0, 0, KEY_DOWN}, {dark_x, dark_y, 0, 0, KEY_ENTER}},
+         36, 5, 1, 0, 4, lit_exit},
+        {"Down past the exit entry to the level-1 button, the last one",
+         {{dark_x, dark_y, 0, 0, KEY_DOWN}, {dark_x, dark_y, 0, 0, KEY_DOWN}, {dark_x, dark_y, 0, 0, KEY_DOWN},
+          {dark_x, dark_y, 0, 0, KEY_DOWN}, {dark_x, dark_y, 0, 0, KEY_DOWN}, {dark_x, dark_y, 0, 0, KEY_DOWN},
+          {dark_x, dark_y, 0, 0, KEY_ENTER}},
+         180, 1, 0, 1, 5, lit_level1},
+        {"Down from the entry under the pointer, which keeps still",
+         {{entry_x, on_level4_y, 0, 0}, {entry_x, on_level4_y, 0, 0, KEY_DOWN}, {entry_x, on_level4_y, 0, 0, KEY_ENTER}},
+         36, 5, 0, 1, 2, lit_level5},
+        {"the pointer moving takes over from the keys",
+         {{dark_x, dark_y, 0, 0, KEY_UP}, {dark_x, dark_y, 0, 0, KEY_UP}, {entry_x + 1, dark_y, 0, 0},
+          {entry_x + 1, dark_y, 0, 0, KEY_ENTER}},
+         60, 3, 0, 1, 2, unlit},
+        {"a click chooses what the keys lit",
+         {{panel_x, on_level4_y, 0, 0, KEY_DOWN}, {panel_x, on_level4_y, 0, 0, KEY_UP}, {panel_x, on_level4_y, 1, 0}},
+         90, 2, 0, 1, 2, lit_level2},
     };
     BITMAP *expected = create_bitmap(800, 600);
     for (const auto &c : cases) {
