@@ -20,46 +20,6 @@ void sky(cairo_t *cr, std::initializer_list<uint32_t> stops, double bottom = pic
     cairo_pattern_destroy(p);
 }
 
-void disc(cairo_t *cr, double x, double y, double r, uint32_t inner, uint32_t outer)
-{
-    cairo_pattern_t *p = cairo_pattern_create_radial(x, y, r * 0.2, x, y, r);
-    double a[3], b[3];
-    split_hex(inner, a);
-    split_hex(outer, b);
-    cairo_pattern_add_color_stop_rgba(p, 0, a[0] / 255, a[1] / 255, a[2] / 255, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0.5, a[0] / 255, a[1] / 255, a[2] / 255, 1);
-    cairo_pattern_add_color_stop_rgba(p, 1, b[0] / 255, b[1] / 255, b[2] / 255, 0);
-    cairo_set_source(cr, p);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-}
-
-void dunes_base(cairo_t *cr)
-{
-    sky(cr, {0x5fa8d3, 0xa7d3e8, 0xf7e2b5}, 260);
-    disc(cr, 180, 110, 60, 0xffffff, 0xfff1c1);
-    for (int i = 0; i < 7; i++) {
-        double y = 230 + i * 55;
-        cairo_new_path(cr);
-        cairo_move_to(cr, 0, picture_height);
-        for (int x = 0; x <= picture_width; x += 4)
-            cairo_line_to(cr, x, y - 40 * std::sin(x / (90.0 + i * 17) + i * 1.7) - 20 * value_noise(x / 70.0, i, 9));
-        cairo_line_to(cr, picture_width, picture_height);
-        cairo_close_path(cr);
-        cairo_pattern_t *p = cairo_pattern_create_linear(0, y - 60, 0, y + 80);
-        uint32_t lit = hsv_hex(30 - i * 3, 0.55 + i * 0.04, 0.98 - i * 0.06), shade = scale_hex(lit, 0.55);
-        double a[3], b[3];
-        split_hex(lit, a);
-        split_hex(shade, b);
-        cairo_pattern_add_color_stop_rgb(p, 0, a[0] / 255, a[1] / 255, a[2] / 255);
-        cairo_pattern_add_color_stop_rgb(p, 1, b[0] / 255, b[1] / 255, b[2] / 255);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
-    }
-}
-
 void forest_base(cairo_t *cr)
 {
     sky(cr, {0x8ec5e8, 0xd9ecf2, 0xf2e6c9}, 300);
@@ -117,7 +77,6 @@ void rose_base(cairo_t *cr)
         how;                                                                                             \
     }
 
-SCENE(land_dunes, dunes_base, render_dabs(cr, base, 12, 104, 0.32, 0.6))
 SCENE(land_autumn_forest, forest_base, render_tesserae(cr, base, 12, 105, 0.32, 0x2c241c))
 SCENE(land_rice_terraces, terraces_base, render_dabs(cr, base, 12, 109, 0.32, 0.8))
 SCENE(mosaic_hexagons, rose_base, render_hexagons(cr, base, 11, 114, 0.3, 0x141414))

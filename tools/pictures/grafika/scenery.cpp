@@ -456,16 +456,19 @@ void land_lake_reflection(cairo_t *cr)
 
 namespace {
 
-// Thin bars of cloud across the glow low in the sky, between rows `y0` and
-// `y1`: dark against the light, with bright rims on their undersides.
-void cloud_bars(cairo_t *cr, double y0, double y1, uint32_t dark, uint32_t rim, uint32_t seed)
+// Bars of cloud about `length` pixels long and `thickness` high across the sky
+// between rows `y0` and `y1`: dark against the light, with bright rims on
+// their undersides.
+void cloud_bars(cairo_t *cr, double y0, double y1, double length, double thickness, uint32_t dark, uint32_t rim,
+                uint32_t seed)
 {
     int stride;
     uint32_t *rows = pixels_begin(cr, &stride);
-    for (int y = (int)y0; y < (int)y1; y++) {
+    for (int y = std::max(0, (int)y0); y < (int)y1; y++) {
         double fade = clamp01((y - y0) / 30.0) * clamp01((y1 - y) / 6.0);
         for (int x = 0; x < picture_width; x++) {
-            double n = fractal_noise(x / 170.0, y / 6.0, 4, seed), below = fractal_noise(x / 170.0, (y - 2) / 6.0, 4, seed);
+            double n = fractal_noise(x / length, y / thickness, 4, seed);
+            double below = fractal_noise(x / length, (y - 2) / thickness, 4, seed);
             double bar = clamp01((n + 0.08) * 4) * fade;
             uint32_t c = rows[y * stride + x] & 0xffffff;
             c = mix_hex(c, dark, bar * 0.8);
@@ -792,7 +795,7 @@ void coast_lighthouse(cairo_t *cr)
     pic_rng r = rng_make(5001);
     const double horizon = 300, sun_x = 170;
     sky_with_clouds(cr, horizon, 0x2e4e90, 0xf8c890, 0xffd0a8, 0x7a5a88, 5002, 0.6);
-    cloud_bars(cr, 150, horizon - 2, 0x6a4a6a, 0xffe0a0, 5009);
+    cloud_bars(cr, 150, horizon - 2, 170, 6, 0x6a4a6a, 0xffe0a0, 5009);
     cairo_arc(cr, sun_x, 262, 22, 0, 2 * M_PI);
     set_hex(cr, 0xfff4d8);
     cairo_fill(cr);
@@ -1364,6 +1367,488 @@ void land_great_wave(cairo_t *cr)
     fishing_skiff(cr, 640, 520, 170, -0.5, 7, r);
     fishing_skiff(cr, 130, 575, 190, 0.2, 7, r);
     small_breaker(cr, 430, 610, 220, 90, r);
+}
+
+namespace {
+
+// A row of dunes across the picture: bumps with a long windward rise on the
+// left and a steep slip face on the right, sand filled down to the bottom,
+// the windward slopes combed into ripples that follow the ridge, the slip
+// faces in shadow.
+struct dune_bump {
+    double crest, height, rise, fall;
+};
+
+double dune_ridge(const std::vector<dune_bump> &bumps, double base, double x)
+{
+    double lift = 0;
+    for (const dune_bump &b : bumps) {
+        double f;
+        if (x <= b.crest) {
+            double t = clamp01((x - (b.crest - b.rise)) / b.rise);
+            f = t * t * (3 - 2 * t);
+            f = std::pow(f, 1.4);
+        } else {
+            double t = clamp01((x - b.crest) / b.fall);
+            f = 1 - std::sqrt(t) * (0.6 + 0.4 * t);
+        }
+        lift = std::max(lift, b.height * f);
+    }
+    return base - lift;
+}
+
+void dune_row(cairo_t *cr, const std::vector<dune_bump> &bumps, double base, double ripple_gap, uint32_t lit,
+              uint32_t shadow, pic_rng &r)
+{
+    auto ridge = [&](double x) { return dune_ridge(bumps, base, x); };
+    cairo_new_path(cr);
+    cairo_move_to(cr, -5, picture_height + 5);
+    for (double x = -5; x <= picture_width + 5; x += 2)
+        cairo_line_to(cr, x, ridge(x));
+    cairo_line_to(cr, picture_width + 5, picture_height + 5);
+    cairo_close_path(cr);
+    cairo_pattern_t *p = cairo_pattern_create_linear(0, base - 80, 0, base + 120);
+    add_stop(p, 0, mix_hex(lit, 0xfff0d0, 0.2));
+    add_stop(p, 1, lit, 0.85);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (double d = ripple_gap * 0.7; d < 220; d += ripple_gap * rng_real(r, 0.9, 1.3)) {
+        double phase = rng_real(r, 0, 6);
+        for (int pass = 0; pass < 2; pass++) {
+            cairo_new_path(cr);
+            bool drawing = false;
+            for (double x = -5; x <= picture_width + 5; x += 3) {
+                // Ripples break off and start again along the slope.
+                bool on = value_noise(x / 60.0, d / ripple_gap + phase, 1903) > -0.45;
+                double y = ridge(x) + d * (1 + 0.35 * std::sin(x / 140.0 + phase)) +
+                           ripple_gap * 0.3 * std::sin(x / (14.0 + 2 * ripple_gap) + d * 0.3) - pass * std::max(1.0, ripple_gap * 0.3);
+                if (on && drawing)
+                    cairo_line_to(cr, x, y);
+                else if (on)
+                    cairo_move_to(cr, x, y);
+                drawing = on;
+            }
+            set_hex(cr, pass ? mix_hex(lit, 0xfff4e0, 0.6) : mix_hex(lit, shadow, 0.9), pass ? 0.75 : 0.9);
+            cairo_set_line_width(cr, std::max(1.1, ripple_gap * (pass ? 0.2 : 0.32)));
+            cairo_stroke(cr);
+        }
+    }
+    // Each windward slope brightens towards its crest; the slip face beyond
+    // the crest is in shadow down to the hollow.
+    for (const dune_bump &b : bumps) {
+        double top = ridge(b.crest);
+        if (base - top < b.height * 0.6)
+            continue;
+        cairo_new_path(cr);
+        for (double x = b.crest - b.rise; x <= b.crest; x += 3)
+            cairo_line_to(cr, x, ridge(x));
+        for (double x = b.crest; x >= b.crest - b.rise; x -= 3)
+            cairo_line_to(cr, x, ridge(x) + b.height * 0.8);
+        cairo_close_path(cr);
+        cairo_pattern_t *glow = cairo_pattern_create_linear(b.crest - b.rise, 0, b.crest, 0);
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.95, 0.8, 0);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.95, 0.8, 0.6);
+        cairo_set_source(cr, glow);
+        cairo_fill(cr);
+        cairo_pattern_destroy(glow);
+        cairo_new_path(cr);
+        cairo_move_to(cr, b.crest, top);
+        for (double x = b.crest; x <= b.crest + b.fall; x += 2)
+            cairo_line_to(cr, x, ridge(x));
+        double end = ridge(b.crest + b.fall);
+        cairo_curve_to(cr, b.crest + b.fall * 0.5, end + b.height * 0.3, b.crest + b.fall * 0.05, top + b.height * 0.9,
+                       b.crest, top);
+        cairo_close_path(cr);
+        cairo_pattern_t *s = cairo_pattern_create_linear(b.crest, top, b.crest + b.fall, base);
+        add_stop(s, 0, shadow, 0.8);
+        add_stop(s, 1, mix_hex(shadow, lit, 0.3));
+        cairo_set_source(cr, s);
+        cairo_fill(cr);
+        cairo_pattern_destroy(s);
+        cairo_new_path(cr);
+        for (double x = b.crest - b.rise * 0.3; x <= b.crest + 1; x += 2)
+            cairo_line_to(cr, x, ridge(x));
+        set_hex(cr, mix_hex(lit, 0xffffff, 0.5));
+        cairo_set_line_width(cr, 1.2 + b.height / 80);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+// A camel walking left, `s` its height at the hump, with a robed rider and
+// bundles; its long shadow falls to the right.
+void camel(cairo_t *cr, double x, double base, double s, uint32_t hide, uint32_t robe, double stride, pic_rng &r)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, base);
+    cairo_scale(cr, s / 100, s / 100);
+    // Shadow on the sand.
+    cairo_save(cr);
+    cairo_scale(cr, 1, 0.18);
+    path_ellipse(cr, 70, 0, 90, 22);
+    set_hex(cr, 0x5a2a20, 0.35);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // Legs, two pairs, each pair apart by the stride.
+    double legs[4][2] = {{-28 + stride, -28}, {-18 - stride, -18}, {22 + stride, 22}, {32 - stride, 32}};
+    for (int k = 0; k < 4; k++) {
+        cairo_move_to(cr, legs[k][1], -55);
+        cairo_line_to(cr, (legs[k][0] + legs[k][1]) / 2, -28);
+        cairo_line_to(cr, legs[k][0], 0);
+        set_hex(cr, k % 2 ? scale_hex(hide, 0.7) : hide);
+        cairo_set_line_width(cr, 7);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    }
+    // Body and hump, neck and head.
+    cairo_move_to(cr, -40, -52);
+    cairo_curve_to(cr, -40, -75, -20, -100, 5, -100);
+    cairo_curve_to(cr, 28, -100, 42, -80, 45, -60);
+    cairo_curve_to(cr, 46, -48, 30, -42, 0, -42);
+    cairo_curve_to(cr, -25, -42, -40, -45, -40, -52);
+    cairo_close_path(cr);
+    cairo_move_to(cr, -36, -62);
+    cairo_curve_to(cr, -55, -60, -62, -80, -68, -95);
+    cairo_line_to(cr, -80, -96);
+    cairo_curve_to(cr, -88, -96, -90, -88, -84, -86);
+    cairo_line_to(cr, -74, -84);
+    cairo_curve_to(cr, -66, -62, -56, -48, -36, -46);
+    cairo_close_path(cr);
+    cairo_pattern_t *p = cairo_pattern_create_linear(0, -100, 0, -40);
+    add_stop(p, 0, mix_hex(hide, 0xfff0d0, 0.3));
+    add_stop(p, 1, hide, 0.75);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    set_hex(cr, scale_hex(hide, 0.45));
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    cairo_arc(cr, -78, -92, 1.6, 0, 2 * M_PI);
+    set_hex(cr, 0x201010);
+    cairo_fill(cr);
+    // Saddle blanket, bundles and the rider.
+    cairo_move_to(cr, -18, -96);
+    cairo_line_to(cr, 26, -96);
+    cairo_line_to(cr, 30, -70);
+    cairo_line_to(cr, -22, -70);
+    cairo_close_path(cr);
+    uint32_t blanket = hsv_hex(rng_real(r, -20, 30), 0.75, 0.7);
+    fill_outlined(cr, blanket, scale_hex(blanket, 0.4), 1.2);
+    for (int k = 0; k < 3; k++) {
+        cairo_move_to(cr, -20, -90 + k * 7);
+        cairo_line_to(cr, 28, -90 + k * 7);
+    }
+    set_hex(cr, 0xf0d080);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    path_ellipse(cr, 34, -80, 10, 13);
+    fill_outlined(cr, 0xb89a6a, 0x4a3a20, 1.2);
+    cairo_move_to(cr, -8, -98);
+    cairo_curve_to(cr, -12, -120, -6, -140, 2, -142);
+    cairo_curve_to(cr, 10, -140, 14, -120, 12, -98);
+    cairo_close_path(cr);
+    fill_outlined(cr, robe, scale_hex(robe, 0.45), 1.2);
+    cairo_arc(cr, 1, -150, 8, 0, 2 * M_PI);
+    fill_outlined(cr, 0x8a5a3a, 0x3a2010, 1);
+    cairo_move_to(cr, -8, -150);
+    cairo_curve_to(cr, -8, -164, 10, -164, 10, -150);
+    cairo_line_to(cr, 14, -138);
+    cairo_line_to(cr, 6, -146);
+    cairo_close_path(cr);
+    fill_outlined(cr, mix_hex(robe, 0xffffff, 0.6), scale_hex(robe, 0.4), 1);
+    cairo_restore(cr);
+}
+
+// A date palm: a ringed, leaning trunk under a crown of arching fronds.
+void palm(cairo_t *cr, double x, double base, double h, double lean, pic_rng &r)
+{
+    double tx = x + lean * h, ty = base - h;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int k = 0; k < 14; k++) {
+        double t0 = k / 14.0, t1 = (k + 1) / 14.0;
+        auto at = [&](double t, double *px, double *py) {
+            *px = x + lean * h * (t + 0.4 * t * (1 - t) * 1.5);
+            *py = base - h * t;
+        };
+        double ax, ay, bx, by;
+        at(t0, &ax, &ay);
+        at(t1, &bx, &by);
+        cairo_move_to(cr, ax, ay);
+        cairo_line_to(cr, bx, by);
+        set_hex(cr, k % 2 ? 0x7a5a3a : 0x5a4028);
+        cairo_set_line_width(cr, h * (0.075 - 0.025 * t0));
+        cairo_stroke(cr);
+    }
+    for (int k = 0; k < 11; k++) {
+        double a = -M_PI / 2 + (k - 5) * 0.3 + rng_real(r, -0.1, 0.1), len = h * rng_real(r, 0.4, 0.55);
+        double ex = tx + std::cos(a) * len, ey = ty + std::sin(a) * len * 0.6 + len * 0.45 * std::fabs(std::cos(a));
+        double mx = tx + std::cos(a) * len * 0.5, my = ty + std::sin(a) * len * 0.5 - len * 0.1;
+        uint32_t green = hsv_hex(rng_real(r, 85, 120), 0.6, rng_real(r, 0.35, 0.6));
+        // Leaflets along the frond's rib.
+        for (int j = 1; j < 12; j++) {
+            double t = j / 12.0;
+            double fx = (1 - t) * (1 - t) * tx + 2 * (1 - t) * t * mx + t * t * ex;
+            double fy = (1 - t) * (1 - t) * ty + 2 * (1 - t) * t * my + t * t * ey;
+            double ll = len * 0.16 * (1 - t * 0.6);
+            for (int side = -1; side <= 1; side += 2) {
+                cairo_move_to(cr, fx, fy);
+                cairo_line_to(cr, fx + side * ll * 0.5 * std::sin(a) + ll * 0.3 * std::cos(a),
+                              fy + ll * (0.8 + 0.2 * side * std::cos(a)));
+            }
+        }
+        set_hex(cr, green);
+        cairo_set_line_width(cr, std::max(1.0, h * 0.012));
+        cairo_stroke(cr);
+        cairo_move_to(cr, tx, ty);
+        cairo_curve_to(cr, mx, my, mx, my, ex, ey);
+        set_hex(cr, scale_hex(green, 0.7));
+        cairo_set_line_width(cr, std::max(1.0, h * 0.015));
+        cairo_stroke(cr);
+    }
+    for (int k = 0; k < 6; k++) {
+        cairo_arc(cr, tx + rng_real(r, -6, 6) * h / 100, ty + rng_real(r, 2, 8) * h / 100, h * 0.025, 0, 2 * M_PI);
+        set_hex(cr, 0xb8601a);
+        cairo_fill(cr);
+    }
+}
+
+} // namespace
+
+void land_dunes(cairo_t *cr)
+{
+    pic_rng r = rng_make(1901);
+    const double horizon = 190;
+    // Evening over the desert: the sky runs from deep blue to gold, with
+    // mares' tails of high cloud lit pink.
+    int stride;
+    uint32_t *rows = pixels_begin(cr, &stride);
+    for (int y = 0; y < horizon + 10; y++)
+        for (int x = 0; x < picture_width; x++) {
+            double t = y / horizon, sun = std::exp(-std::hypot(x - 170, (y - 150) * 1.4) / 120.0);
+            rows[y * stride + x] = 0xff000000u | mix_hex(mix_hex(0x2a4a8a, 0xf4c080, t * t), 0xfff0c0, sun);
+        }
+    pixels_end(cr);
+    cloud_bars(cr, -30, horizon - 10, 50, 9, 0x744a6e, 0xfff0d8, 1906);
+    cairo_arc(cr, 170, 150, 26, 0, 2 * M_PI);
+    set_hex(cr, 0xfff4d8);
+    cairo_fill(cr);
+    // Far mesas in the haze on the horizon.
+    cairo_move_to(cr, 0, horizon + 5);
+    static const double mesa[] = {0,   178, 60,  176, 80,  160, 150, 158, 170, 176, 330, 182, 350, 168, 390, 166, 410, 180,
+                                  480, 182, 500, 150, 515, 118, 560, 112, 590, 120, 600, 150, 620, 182, 700, 184, 720, 170,
+                                  760, 168, 780, 178, 800, 180};
+    for (int k = 0; k < 21; k++)
+        cairo_line_to(cr, mesa[2 * k], mesa[2 * k + 1]);
+    cairo_line_to(cr, 800, horizon + 5);
+    cairo_close_path(cr);
+    set_hex(cr, 0xb07a78);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_move_to(cr, 0, horizon + 5);
+    for (int k = 0; k < 21; k++)
+        cairo_line_to(cr, mesa[2 * k], mesa[2 * k + 1]);
+    cairo_line_to(cr, 800, horizon + 5);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 560, 100, 80, 90);
+    set_hex(cr, 0x8a5a68, 0.6);
+    cairo_fill(cr);
+    for (int k = 0; k < 220; k++) {
+        double mx = rng_real(r, 0, 800), my = rng_real(r, k < 80 ? 110 : 158, horizon);
+        cairo_move_to(cr, mx, my);
+        cairo_rel_line_to(cr, rng_real(r, 10, 40), 0);
+        set_hex(cr, rng_int(r, 0, 1) ? 0x7a4a58 : 0xe0a890, 0.85);
+        cairo_set_line_width(cr, rng_real(r, 1.2, 2.5));
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    cairo_rectangle(cr, 0, horizon, picture_width, picture_height - horizon);
+    set_hex(cr, 0xd8a070);
+    cairo_fill(cr);
+    // The full moon rising in the east as the sun sets, and birds flying to
+    // the water.
+    cairo_arc(cr, 650, 120, 16, 0, 2 * M_PI);
+    set_hex(cr, 0xfff2e0);
+    cairo_fill(cr);
+    static const double maria[][3] = {{645, 114, 5}, {656, 118, 4}, {649, 127, 3.5}, {642, 124, 2.5}};
+    for (const auto &m : maria) {
+        cairo_arc(cr, m[0], m[1], m[2], 0, 2 * M_PI);
+        set_hex(cr, 0xe8dcd4);
+        cairo_fill(cr);
+    }
+    for (int k = 0; k < 22; k++)
+        soaring_bird(cr, 180 + k * 28 + rng_real(r, -20, 20), 40 + rng_real(r, 0, 110), rng_real(r, 4, 9), 0x2a1a24);
+    // Rows of dunes from the far ones to the near ones, their lit faces
+    // warmer and their shadows deeper as they come closer.
+    static const double bases[] = {204, 236, 290, 360, 460, 620};
+    for (int row = 0; row < 6; row++) {
+        double base = bases[row], hgt = row == 0 ? 14 : 28 + (row - 1) * 22;
+        uint32_t lit = mix_hex(0xf0b888, 0xf4a850, row / 5.0), shadow = mix_hex(0x6a4060, 0x6a2a2a, row / 5.0);
+        std::vector<dune_bump> bumps;
+        for (double x = -rng_real(r, 0, 200); x < 1000; x += hgt * rng_real(r, 1.8, 3.2)) {
+            double k = row == 5 && x < 520 ? 0.3 : 1;
+            bumps.push_back({x, hgt * k * rng_real(r, 0.6, 1.3), hgt * rng_real(r, 2.0, 3.5), hgt * k * rng_real(r, 1.4, 2.4)});
+        }
+        dune_row(cr, bumps, base, 3.8 + row * 1.6, lit, shadow, r);
+        if (row == 1) {
+            // Another caravan far off, small against the dunes.
+            for (int k = 0; k < 5; k++) {
+                double cx = 690 + k * 22;
+                camel(cr, cx, dune_ridge(bumps, base, cx) + 6, 13, 0x6a4a3a, k % 2 ? 0x2a3a6a : 0xd8d0c0, (k % 3 - 1) * 6, r);
+            }
+        }
+        if (row == 2) {
+            // The caravan walks along the slope of the middle dunes.
+            for (int k = 0; k < 6; k++) {
+                double cx = 250 + k * 60;
+                camel(cr, cx, dune_ridge(bumps, base, cx) + 14, 34 - k * 0.6, mix_hex(0xb88a58, 0x9a6a40, (k % 3) / 2.0),
+                      k % 2 ? 0x2a4a8a : 0xe8e0d0, (k % 3 - 1) * 6, r);
+            }
+        }
+        if (row == 4) {
+            // The oasis in the hollow: a pool, palms and green scrub.
+            double oy = base + 70;
+            path_ellipse(cr, 190, oy, 150, 26);
+            set_hex(cr, 0x6a8a48);
+            cairo_fill(cr);
+            path_ellipse(cr, 195, oy + 2, 118, 17);
+            cairo_pattern_t *pool = cairo_pattern_create_linear(0, oy - 14, 0, oy + 18);
+            add_stop(pool, 0, 0x4a7ab0);
+            add_stop(pool, 1, 0x8ab8d8);
+            cairo_set_source(cr, pool);
+            cairo_fill(cr);
+            for (int k = 0; k < 14; k++) {
+                cairo_move_to(cr, rng_real(r, 100, 270), oy + rng_real(r, -10, 14));
+                cairo_rel_line_to(cr, rng_real(r, 8, 24), 0);
+                set_hex(cr, 0xe8f4f8, 0.7);
+                cairo_set_line_width(cr, 1.2);
+                cairo_stroke(cr);
+            }
+            for (int k = 0; k < 30; k++) {
+                double bx = 40 + rng_real(r, 0, 300), by = oy + (k % 2 ? 1 : -1) * rng_real(r, 18, 30);
+                path_ellipse(cr, bx, by, rng_real(r, 6, 14), rng_real(r, 4, 8));
+                set_hex(cr, hsv_hex(rng_real(r, 75, 120), 0.6, rng_real(r, 0.3, 0.55)));
+                cairo_fill(cr);
+            }
+            static const double palms[][3] = {{70, 60, -0.15}, {110, 90, -0.08}, {150, 70, 0.05}, {250, 100, 0.12},
+                                              {300, 75, 0.2},  {330, 55, -0.1}, {200, 50, -0.2}};
+            for (const auto &p : palms)
+                palm(cr, p[0], oy + (p[0] < 200 ? -10 : 12), p[1] * 1.55, p[2], r);
+        }
+    }
+    // The low sun warms the sand on its side; away from it the dunes go pink.
+    cairo_pattern_t *light = cairo_pattern_create_linear(0, 0, picture_width, 0);
+    cairo_pattern_add_color_stop_rgba(light, 0, 1.0, 0.85, 0.3, 0.3);
+    cairo_pattern_add_color_stop_rgba(light, 0.45, 1.0, 0.6, 0.45, 0.12);
+    cairo_pattern_add_color_stop_rgba(light, 1, 0.55, 0.3, 0.55, 0.32);
+    cairo_rectangle(cr, 0, horizon, picture_width, picture_height - horizon);
+    cairo_set_source(cr, light);
+    cairo_fill(cr);
+    cairo_pattern_destroy(light);
+    // A camp of striped tents on the flat by the oasis, with goats and a fire.
+    static const double tents[][3] = {{560, 500, 90}, {680, 520, 110}, {460, 530, 70}};
+    for (const auto &t : tents) {
+        double tx = t[0], ty = t[1], tw = t[2], th = tw * 0.35;
+        cairo_move_to(cr, tx - tw / 2, ty);
+        cairo_line_to(cr, tx - tw * 0.4, ty - th * 0.8);
+        cairo_curve_to(cr, tx - tw * 0.2, ty - th, tx + tw * 0.2, ty - th, tx + tw * 0.4, ty - th * 0.8);
+        cairo_line_to(cr, tx + tw / 2, ty);
+        cairo_close_path(cr);
+        set_hex(cr, 0x3a2a24);
+        cairo_fill_preserve(cr);
+        cairo_save(cr);
+        cairo_clip(cr);
+        for (double sy = ty - th; sy < ty; sy += th / 7) {
+            cairo_rectangle(cr, tx - tw / 2, sy, tw, th / 14);
+            set_hex(cr, (int)((sy - ty) / (th / 7)) % 2 ? 0xc8a070 : 0xa03a2a);
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+        cairo_rectangle(cr, tx - tw * 0.1, ty - th * 0.6, tw * 0.2, th * 0.6);
+        set_hex(cr, 0x1a1010);
+        cairo_fill(cr);
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_move_to(cr, tx + side * tw * 0.4, ty - th * 0.8);
+            cairo_line_to(cr, tx + side * tw * 0.62, ty + 2);
+        }
+        set_hex(cr, 0x4a3a2a);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    for (int k = 0; k < 12; k++) {
+        double smoke_y = 470 - k * 9, smoke_x = 620 + k * 4 + 4 * std::sin(k);
+        cairo_arc(cr, smoke_x, smoke_y, 3 + k * 0.8, 0, 2 * M_PI);
+        set_hex(cr, 0xe8e0e0, 0.5 - k * 0.035);
+        cairo_fill(cr);
+    }
+    path_ellipse(cr, 620, 540, 9, 4);
+    set_hex(cr, 0x3a2a20);
+    cairo_fill(cr);
+    for (int k = 0; k < 5; k++) {
+        cairo_move_to(cr, 614 + k * 3, 540);
+        cairo_line_to(cr, 616 + k * 3, 528 - (k % 2) * 5);
+        cairo_line_to(cr, 619 + k * 3, 540);
+    }
+    set_hex(cr, 0xf0a020);
+    cairo_fill(cr);
+    for (int k = 0; k < 7; k++) {
+        // Goats: a body, four legs, a head with horns.
+        double gx = 420 + k * 45 + rng_real(r, -10, 10), gy = 570 + rng_real(r, -12, 12);
+        uint32_t coat = k % 3 == 0 ? 0xf0ece0 : k % 3 == 1 ? 0x3a2a24 : 0x8a5a3a;
+        for (int l = 0; l < 4; l++) {
+            cairo_move_to(cr, gx - 7 + l * 4.5, gy);
+            cairo_line_to(cr, gx - 7 + l * 4.5, gy + 9);
+        }
+        set_hex(cr, scale_hex(coat, 0.7));
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+        path_ellipse(cr, gx, gy - 2, 10, 5);
+        fill_outlined(cr, coat, 0x201810, 0.8);
+        path_ellipse(cr, gx + (k % 2 ? 11 : -11), gy - 7, 3.5, 3);
+        fill_outlined(cr, coat, 0x201810, 0.8);
+    }
+    // Flat-topped thorn trees dotted about the sand.
+    static const double acacias[][3] = {{420, 420, 30}, {770, 460, 38}, {175, 350, 26}, {720, 300, 18}, {20, 345, 24}, {142, 262, 16}, {55, 300, 14}, {140, 320, 12}};
+    for (const auto &a : acacias) {
+        cairo_move_to(cr, a[0], a[1]);
+        cairo_curve_to(cr, a[0] + 2, a[1] - a[2] * 0.5, a[0] - a[2] * 0.3, a[1] - a[2] * 0.8, a[0] - a[2] * 0.5, a[1] - a[2]);
+        cairo_move_to(cr, a[0] + 1, a[1] - a[2] * 0.4);
+        cairo_curve_to(cr, a[0] + a[2] * 0.2, a[1] - a[2] * 0.7, a[0] + a[2] * 0.4, a[1] - a[2] * 0.9, a[0] + a[2] * 0.6, a[1] - a[2]);
+        set_hex(cr, 0x4a3020);
+        cairo_set_line_width(cr, a[2] * 0.08);
+        cairo_stroke(cr);
+        for (int k = 0; k < 9; k++) {
+            path_ellipse(cr, a[0] + rng_real(r, -a[2] * 0.8, a[2] * 0.8), a[1] - a[2] * rng_real(r, 1.0, 1.15), a[2] * 0.25,
+                         a[2] * 0.09);
+            set_hex(cr, hsv_hex(rng_real(r, 70, 100), 0.55, rng_real(r, 0.35, 0.5)));
+            cairo_fill(cr);
+        }
+    }
+    // Dry tufts and stones in the near sand, and camel tracks winding off.
+    for (int k = 0; k < 50; k++) {
+        path_ellipse(cr, rng_real(r, 0, 420), rng_real(r, 545, 600), rng_real(r, 3, 8), rng_real(r, 2, 4));
+        fill_outlined(cr, mix_hex(0x9a7a6a, 0x5a4a48, rng_real(r, 0, 1)), 0x3a2a20, 0.8);
+    }
+    for (int k = 0; k < 80; k++) {
+        double tx = rng_real(r, 0, 800), ty = rng_real(r, 480, 600);
+        for (int b = 0; b < 7; b++) {
+            double a = -M_PI / 2 + rng_real(r, -1.2, 1.2);
+            cairo_move_to(cr, tx, ty);
+            cairo_line_to(cr, tx + std::cos(a) * rng_real(r, 6, 16), ty + std::sin(a) * rng_real(r, 6, 16));
+        }
+        set_hex(cr, mix_hex(0x8a7a3a, 0x5a4a2a, rng_real(r, 0, 1)));
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+    for (int k = 0; k < 30; k++) {
+        double t = k / 30.0, fx = 560 + 200 * t + 12 * std::sin(t * 9), fy = 600 - 150 * t;
+        path_ellipse(cr, fx + (k % 2) * 6, fy, 4 - t * 2, 2 - t);
+        set_hex(cr, 0x7a3a28, 0.5);
+        cairo_fill(cr);
+    }
 }
 
 } // namespace grafika
