@@ -1478,6 +1478,292 @@ void straw_bale(cairo_t *cr, pic_rng &r, double x, double y, double w, double h)
     }
 }
 
+// A macaw perched side on, its feet at (x, y), s from crown to tail tip:
+// scalloped body feathers, a wing of coverts over long flight feathers, the
+// hooked beak and the bare face of its kind.
+struct macaw_colours {
+    uint32_t body, breast, coverts, flight, tail, face, crown;
+};
+void macaw(cairo_t *cr, double x, double y, double s, bool right, const macaw_colours &c)
+{
+    double d = right ? 1 : -1;
+    auto X = [&](double u) { return x + d * u * s; };
+    auto Y = [&](double v) { return y + v * s; };
+    // The long tail hangs behind the branch.
+    for (int k = 0; k < 5; k++) {
+        double spread = (k - 2) * 0.025;
+        cairo_move_to(cr, X(-0.06 + spread), Y(-0.05));
+        cairo_line_to(cr, X(-0.14 + spread * 2), Y(0.6));
+        cairo_line_to(cr, X(-0.1 + spread * 2), Y(0.62));
+        cairo_line_to(cr, X(-0.02 + spread), Y(-0.05));
+        cairo_close_path(cr);
+        cairo_pattern_t *p = cairo_pattern_create_linear(0, Y(0), 0, Y(0.62));
+        add_stop(p, 0, c.tail);
+        add_stop(p, 1, c.flight);
+        cairo_set_source(cr, p);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(p);
+        set_hex(cr, 0x101018, 0.8);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+    }
+    // Body leaning forward a little, breast to the front.
+    cairo_save(cr);
+    cairo_translate(cr, X(0), Y(-0.2));
+    cairo_rotate(cr, d * 0.25);
+    path_ellipse(cr, 0, 0, s * 0.13, s * 0.22);
+    cairo_restore(cr);
+    cairo_pattern_t *p = cairo_pattern_create_linear(X(-0.13), 0, X(0.13), 0);
+    add_stop(p, 0, c.body, 0.8);
+    add_stop(p, 1, c.breast, 1.05);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    for (double v = -0.38; v < 0.0; v += 0.035)
+        for (double u = -0.12; u < 0.14; u += 0.04) {
+            cairo_new_path(cr);
+            cairo_arc(cr, X(u + (int)(v * 100) % 2 * 0.02), Y(v), s * 0.02, 0.3, M_PI - 0.3);
+            set_hex(cr, 0x000000, 0.25);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        }
+    cairo_restore(cr);
+    set_hex(cr, scale_hex(c.body, 0.4));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    // The wing: rows of coverts, then the flight feathers to its tip.
+    for (int k = 0; k < 6; k++) {
+        cairo_move_to(cr, X(-0.02 - k * 0.012), Y(-0.3 + k * 0.04));
+        cairo_curve_to(cr, X(-0.1), Y(-0.15 + k * 0.03), X(-0.12), Y(0.0 + k * 0.02), X(-0.1 - k * 0.008), Y(0.12 + k * 0.015));
+        set_hex(cr, k % 2 ? c.flight : scale_hex(c.flight, 0.75));
+        cairo_set_line_width(cr, s * 0.035);
+        cairo_stroke(cr);
+    }
+    cairo_move_to(cr, X(0.06), Y(-0.36));
+    cairo_curve_to(cr, X(-0.06), Y(-0.36), X(-0.12), Y(-0.2), X(-0.08), Y(-0.06));
+    cairo_curve_to(cr, X(0.0), Y(-0.1), X(0.07), Y(-0.22), X(0.06), Y(-0.36));
+    cairo_close_path(cr);
+    set_hex(cr, c.coverts);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    for (double v = -0.36; v < -0.05; v += 0.03)
+        for (double u = -0.12; u < 0.08; u += 0.03) {
+            cairo_new_path(cr);
+            cairo_arc(cr, X(u), Y(v), s * 0.017, 0.2, M_PI - 0.2);
+            set_hex(cr, scale_hex(c.coverts, 0.55), 0.8);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        }
+    cairo_restore(cr);
+    set_hex(cr, scale_hex(c.coverts, 0.4));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    // Head, bare face with its lines, the eye, and the great hooked beak.
+    double hx = X(0.06), hy = Y(-0.44), hr = s * 0.085;
+    path_ellipse(cr, hx, hy, hr, hr * 0.95);
+    fill_outlined(cr, c.crown, scale_hex(c.crown, 0.4), 1.2);
+    path_ellipse(cr, hx + d * hr * 0.35, hy + hr * 0.15, hr * 0.5, hr * 0.45);
+    set_hex(cr, c.face);
+    cairo_fill(cr);
+    for (int k = 0; k < 3; k++) {
+        cairo_move_to(cr, hx + d * hr * 0.1, hy + hr * (0.05 + k * 0.15));
+        cairo_line_to(cr, hx + d * hr * 0.5, hy + hr * (0.1 + k * 0.15));
+    }
+    set_hex(cr, scale_hex(c.body, 0.5), 0.7);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    path_ellipse(cr, hx + d * hr * 0.3, hy - hr * 0.1, hr * 0.16, hr * 0.16);
+    fill_outlined(cr, 0xf8f0a0, 0x101010, 1);
+    path_ellipse(cr, hx + d * hr * 0.3, hy - hr * 0.1, hr * 0.07, hr * 0.07);
+    set_hex(cr, 0x101010);
+    cairo_fill(cr);
+    cairo_move_to(cr, hx + d * hr * 0.75, hy - hr * 0.35);
+    cairo_curve_to(cr, hx + d * hr * 1.6, hy - hr * 0.4, hx + d * hr * 1.7, hy + hr * 0.5, hx + d * hr * 1.2, hy + hr * 0.9);
+    cairo_curve_to(cr, hx + d * hr * 1.25, hy + hr * 0.4, hx + d * hr * 1.0, hy + hr * 0.2, hx + d * hr * 0.75, hy + hr * 0.3);
+    cairo_close_path(cr);
+    fill_outlined(cr, c.face == 0xf4f0e8 && c.crown == c.body ? 0xe8e0d0 : 0x2a2a2a, 0x101010, 1);
+    path_ellipse(cr, hx + d * hr * 0.85, hy + hr * 0.5, hr * 0.3, hr * 0.22);
+    fill_outlined(cr, 0x2a2a2a, 0x101010, 0.8);
+    // Grey toes round the branch.
+    for (int k = -1; k <= 1; k += 2) {
+        path_ellipse(cr, X(0.02 * k), Y(0.0), s * 0.025, s * 0.018);
+        fill_outlined(cr, 0x6a6a70, 0x202024, 0.8);
+    }
+}
+
+// A toucan perched side on, feet at (x, y), s from crown to tail: black with
+// a white bib, blue eye skin, and the great orange bill with its black tip.
+void toucan(cairo_t *cr, double x, double y, double s, bool right)
+{
+    double d = right ? 1 : -1;
+    auto X = [&](double u) { return x + d * u * s; };
+    auto Y = [&](double v) { return y + v * s; };
+    cairo_move_to(cr, X(-0.08), Y(-0.1));
+    cairo_line_to(cr, X(-0.14), Y(0.3));
+    cairo_line_to(cr, X(-0.04), Y(0.3));
+    cairo_line_to(cr, X(0.0), Y(-0.1));
+    fill_outlined(cr, 0x141418, 0x000000, 1);
+    cairo_save(cr);
+    cairo_translate(cr, X(0), Y(-0.22));
+    cairo_rotate(cr, d * 0.2);
+    path_ellipse(cr, 0, 0, s * 0.13, s * 0.22);
+    cairo_restore(cr);
+    cairo_pattern_t *p = cairo_pattern_create_linear(X(-0.13), 0, X(0.13), 0);
+    add_stop(p, 0, 0x0a0a0e);
+    add_stop(p, 1, 0x3a3a48);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    path_ellipse(cr, X(0.08), Y(-0.34), s * 0.07, s * 0.1);
+    set_hex(cr, 0xf8f0d8);
+    cairo_fill(cr);
+    path_ellipse(cr, X(0.07), Y(-0.24), s * 0.07, s * 0.02);
+    set_hex(cr, 0xd82a20);
+    cairo_fill(cr);
+    cairo_move_to(cr, X(-0.06), Y(-0.34));
+    cairo_curve_to(cr, X(-0.12), Y(-0.2), X(-0.1), Y(-0.05), X(-0.06), Y(0.02));
+    set_hex(cr, 0x24242c);
+    cairo_set_line_width(cr, s * 0.05);
+    cairo_stroke(cr);
+    double hx = X(0.05), hy = Y(-0.44), hr = s * 0.08;
+    path_ellipse(cr, hx, hy, hr, hr);
+    fill_outlined(cr, 0x0e0e12, 0x000000, 1);
+    path_ellipse(cr, hx + d * hr * 0.35, hy - hr * 0.05, hr * 0.35, hr * 0.32);
+    set_hex(cr, 0x6ad0e0);
+    cairo_fill(cr);
+    path_ellipse(cr, hx + d * hr * 0.35, hy - hr * 0.05, hr * 0.14, hr * 0.14);
+    set_hex(cr, 0x101010);
+    cairo_fill(cr);
+    // The bill, nearly as long as the bird.
+    cairo_move_to(cr, hx + d * hr * 0.7, hy - hr * 0.6);
+    cairo_curve_to(cr, hx + d * hr * 2.5, hy - hr * 1.0, hx + d * hr * 4.5, hy - hr * 0.2, hx + d * hr * 5.0, hy + hr * 0.7);
+    cairo_curve_to(cr, hx + d * hr * 3.8, hy + hr * 0.6, hx + d * hr * 2.0, hy + hr * 0.8, hx + d * hr * 0.7, hy + hr * 0.6);
+    cairo_close_path(cr);
+    p = cairo_pattern_create_linear(hx, hy - hr, hx, hy + hr);
+    add_stop(p, 0, 0xf8c030);
+    add_stop(p, 0.5, 0xf08020);
+    add_stop(p, 1, 0xd83a18);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    set_hex(cr, 0x3a1a08);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_move_to(cr, hx + d * hr * 4.3, hy - hr * 0.15);
+    cairo_curve_to(cr, hx + d * hr * 4.7, hy + hr * 0.1, hx + d * hr * 4.9, hy + hr * 0.4, hx + d * hr * 5.0, hy + hr * 0.7);
+    cairo_line_to(cr, hx + d * hr * 4.2, hy + hr * 0.65);
+    cairo_close_path(cr);
+    set_hex(cr, 0x141414);
+    cairo_fill(cr);
+    cairo_move_to(cr, hx + d * hr * 0.8, hy + hr * 0.1);
+    cairo_curve_to(cr, hx + d * hr * 2.5, hy + hr * 0.1, hx + d * hr * 3.8, hy + hr * 0.4, hx + d * hr * 4.8, hy + hr * 0.65);
+    set_hex(cr, 0x7a2a10, 0.8);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+// A big tropical leaf from its stalk at (x, y), `len` long, pointing at
+// `angle`: split like a monstera's or ribbed and torn like a banana's.
+void jungle_leaf(cairo_t *cr, pic_rng &r, double x, double y, double len, double angle, uint32_t green, bool split)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    double w = split ? len * 0.42 : len * 0.2;
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, len * 0.2, -w, len * 0.8, -w, len, 0);
+    cairo_curve_to(cr, len * 0.8, w, len * 0.2, w, 0, 0);
+    cairo_close_path(cr);
+    cairo_pattern_t *p = cairo_pattern_create_linear(0, -w, 0, w);
+    add_stop(p, 0, green, 1.25);
+    add_stop(p, 0.5, green, 1.0);
+    add_stop(p, 1, green, 0.65);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    set_hex(cr, scale_hex(green, 0.4));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    // The midrib and the side veins; the monstera's slits and holes, the
+    // banana leaf's tears.
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, len * 0.97, 0);
+    set_hex(cr, mix_hex(green, 0xf0f0a0, 0.4));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    int veins = split ? 7 : 14;
+    for (int k = 1; k < veins; k++) {
+        double t = (double)k / veins;
+        for (int side = -1; side <= 1; side += 2) {
+            double ew = w * std::sin(M_PI * std::fmin(1.0, t + 0.1)) * 0.95;
+            cairo_move_to(cr, len * t, 0);
+            cairo_curve_to(cr, len * (t + 0.03), side * ew * 0.5, len * (t + 0.08), side * ew * 0.8, len * (t + 0.1), side * ew);
+            if (split && k % 2 == 0) {
+                set_hex(cr, 0x0a1a0c);
+                cairo_set_line_width(cr, len * 0.025);
+            } else {
+                set_hex(cr, scale_hex(green, 0.7), 0.8);
+                cairo_set_line_width(cr, 1);
+            }
+            cairo_stroke(cr);
+            if (split && k % 3 == 1) {
+                path_ellipse(cr, len * (t + 0.04), side * ew * 0.45, len * 0.025, len * 0.04);
+                set_hex(cr, 0x0a1a0c);
+                cairo_fill(cr);
+            }
+        }
+    }
+    if (!split)
+        for (int k = 0; k < 4; k++) {
+            double t = rng_real(r, 0.2, 0.9), side = rng_int(r, 0, 1) ? 1 : -1;
+            cairo_move_to(cr, len * t, side * w * 0.2);
+            cairo_line_to(cr, len * (t + 0.06), side * w);
+            set_hex(cr, 0x0a1a0c);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+    cairo_restore(cr);
+}
+
+// A heliconia: zigzag red bracts tipped with yellow down a hanging stem.
+void heliconia(cairo_t *cr, pic_rng &r, double x, double y, double s)
+{
+    for (int side = -1; side <= 1; side += 2)
+        jungle_leaf(cr, r, x, y - s * 0.1, s * 1.3, -M_PI / 2 + side * 0.5, 0x3a8a3a, false);
+    cairo_move_to(cr, x, y - s * 0.2);
+    for (int k = 0; k < 7; k++)
+        cairo_line_to(cr, x + (k % 2 ? s * 0.12 : -s * 0.12), y + k * s * 0.2);
+    set_hex(cr, 0x5a7a2a);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    for (int k = 0; k < 7; k++) {
+        double bx = x + (k % 2 ? s * 0.12 : -s * 0.12), by = y + k * s * 0.2, side = k % 2 ? 1 : -1;
+        double grow = rng_real(r, 0.7, 1.25) * (1 - k * 0.06);
+        cairo_save(cr);
+        cairo_translate(cr, bx, by);
+        cairo_scale(cr, grow, grow);
+        cairo_translate(cr, -bx, -by);
+        cairo_move_to(cr, bx, by - s * 0.06);
+        cairo_curve_to(cr, bx + side * s * 0.2, by - s * 0.06, bx + side * s * 0.4, by - s * 0.04, bx + side * s * 0.5, by - s * 0.02);
+        cairo_curve_to(cr, bx + side * s * 0.35, by + s * 0.1, bx + side * s * 0.15, by + s * 0.16, bx, by + s * 0.14);
+        cairo_close_path(cr);
+        cairo_restore(cr);
+        cairo_pattern_t *p = cairo_pattern_create_linear(bx, 0, bx + side * s * 0.5, 0);
+        add_stop(p, 0, 0xc81a28);
+        add_stop(p, 0.75, 0xf03a30);
+        add_stop(p, 1, 0xf8d030);
+        cairo_set_source(cr, p);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(p);
+        set_hex(cr, 0x5a0a10);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+}
+
 } // namespace
 
 void cats_windowsill(cairo_t *cr)
@@ -2282,6 +2568,88 @@ void farmyard(cairo_t *cr)
         set_hex(cr, 0x101010);
         cairo_fill(cr);
     }
+}
+
+void rainforest_parrots(cairo_t *cr)
+{
+    pic_rng r = rng_make(4301);
+    // Misty depths of the forest, shafts of sun falling through them.
+    shade_pixels(cr, [](int x, int y) {
+        double depth = fractal_noise(x / 70.0, y / 90.0, 4, 4302);
+        double shaft = std::pow(std::fmax(0.0, std::sin((x + y * 0.35) / 55.0)), 12) * (1 - y / 700.0);
+        uint32_t c = mix_hex(0x1a3a2a, 0x7aa88a, 0.45 + 0.45 * depth);
+        return mix_hex(c, 0xd8f0c0, shaft * 0.5);
+    });
+    // Far trunks and lianas in the haze.
+    for (int k = 0; k < 9; k++) {
+        double x = rng_real(r, 0, 800), w = rng_real(r, 14, 40);
+        cairo_rectangle(cr, x, 0, w, 600);
+        set_hex(cr, mix_hex(0x2a3a2a, 0x5a6a50, rng_real(r, 0, 1)), 0.7);
+        cairo_fill(cr);
+        for (int b = 0; b < 12; b++) {
+            double by = rng_real(r, 0, 600);
+            path_ellipse(cr, x + w / 2, by, w * 0.45, 3);
+            set_hex(cr, 0x1a2a1a, 0.5);
+            cairo_fill(cr);
+        }
+    }
+    for (int k = 0; k < 14; k++) {
+        double x = rng_real(r, 0, 800), sag = rng_real(r, 40, 160);
+        cairo_move_to(cr, x, -10);
+        cairo_curve_to(cr, x + sag * 0.3, 200, x - sag * 0.4, 400, x + sag * 0.2, 620);
+        set_hex(cr, 0x3a4a2a);
+        cairo_set_line_width(cr, rng_real(r, 2, 5));
+        cairo_stroke(cr);
+    }
+    // Layers of great leaves, back to front.
+    for (int k = 0; k < 110; k++) {
+        double x = rng_real(r, -60, 860), y = rng_real(r, -40, 640), len = rng_real(r, 90, 190);
+        uint32_t green = hsv_hex(rng_real(r, 75, 150), rng_real(r, 0.45, 0.85), rng_real(r, 0.3, 0.8));
+        jungle_leaf(cr, r, x, y, len, rng_real(r, 0, 6.3), green, k % 3 == 0);
+    }
+    // Ferns and small leaves filling every gap.
+    for (int k = 0; k < 560; k++)
+        leaf(cr, rng_real(r, -10, 810), rng_real(r, -10, 610), rng_real(r, 16, 30), rng_real(r, 0, 6.3),
+             hsv_hex(rng_real(r, 80, 140), 0.6, rng_real(r, 0.3, 0.8)));
+    // Branches for the birds, mossy and hung with orchids.
+    struct bough { double x0, y0, x1, y1; };
+    const bough boughs[] = {{-20, 250, 470, 215}, {330, 470, 820, 430}, {-20, 520, 300, 545}, {560, 150, 820, 170}};
+    for (const bough &b : boughs) {
+        cairo_move_to(cr, b.x0, b.y0);
+        cairo_curve_to(cr, (b.x0 * 2 + b.x1) / 3, b.y0 + 15, (b.x0 + b.x1 * 2) / 3, b.y1 - 15, b.x1, b.y1);
+        set_hex(cr, 0x4a3424);
+        cairo_set_line_width(cr, 18);
+        cairo_stroke_preserve(cr);
+        set_hex(cr, 0x7a5a3a, 0.6);
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+        for (int k = 0; k < 30; k++) {
+            double t = rng_real(r, 0, 1), mx = b.x0 + (b.x1 - b.x0) * t, my = b.y0 + (b.y1 - b.y0) * t - 8;
+            path_ellipse(cr, mx, my, rng_real(r, 3, 7), rng_real(r, 2, 4));
+            set_hex(cr, hsv_hex(rng_real(r, 70, 110), 0.6, rng_real(r, 0.4, 0.7)));
+            cairo_fill(cr);
+        }
+        for (int k = 0; k < 3; k++) {
+            double t = rng_real(r, 0.1, 0.9), mx = b.x0 + (b.x1 - b.x0) * t, my = b.y0 + (b.y1 - b.y0) * t + 8;
+            flower(cr, mx, my + 6, 9, 5, 0xe070c0, 0xf8e060, rng_real(r, 0, 6));
+            flower(cr, mx + 14, my + 14, 7, 5, 0xf0a0e0, 0xf8e060, rng_real(r, 0, 6));
+        }
+    }
+    const double stems[][3] = {{250, 300, 110}, {560, 60, 100}, {590, 300, 90}, {60, 380, 100}, {760, 230, 95}, {380, 520, 80}};
+    for (const auto &h : stems)
+        heliconia(cr, r, h[0], h[1], h[2]);
+    // The birds.
+    const macaw_colours scarlet{0xd8281c, 0xe83a28, 0xf0c020, 0x2a5ad8, 0xc8281c, 0xf4f0e8, 0xe03020};
+    const macaw_colours blue_gold{0x2a7ad8, 0xf4b820, 0x2a6ac8, 0x1a4aa8, 0x2a6ac8, 0xf4f0e8, 0x3aa84a};
+    const macaw_colours hyacinth{0x2a3aa8, 0x3a4ab8, 0x3040b0, 0x1a2a88, 0x2a3aa8, 0xf8d820, 0x2a3aa8};
+    const macaw_colours military{0x4a9a3a, 0x5aaa48, 0x4a9a3a, 0x2a6ac8, 0xc84a2a, 0xf4e0d8, 0xd83a2a};
+    macaw(cr, 120, 242, 190, true, scarlet);
+    macaw(cr, 330, 225, 170, false, blue_gold);
+    macaw(cr, 470, 458, 180, true, hyacinth);
+    macaw(cr, 690, 440, 190, false, scarlet);
+    macaw(cr, 160, 530, 150, true, military);
+    toucan(cr, 640, 165, 150, false);
+    toucan(cr, 250, 530, 120, true);
 }
 
 } // namespace grafika

@@ -113,7 +113,6 @@ void pattern_azulejos(cairo_t *cr);
 void pattern_weave(cairo_t *cr);
 void pattern_spirograph(cairo_t *cr);
 void pattern_patchwork(cairo_t *cr);
-void pattern_maze(cairo_t *cr);
 void pattern_flow_lines(cairo_t *cr);
 void pattern_seigaiha(cairo_t *cr);
 

@@ -1,7 +1,7 @@
-// Patterns: star and lattice ornaments, Truchet tilings, a kaleidoscope,
-// op-art, painted tiles, weaving, circles, spirographs, a quilt, a maze, flow
-// lines, marble and waves. Repeating motifs take each its own colour from a
-// field that drifts across the picture, so no two places look the same.
+// Patterns: star and lattice ornaments, a kaleidoscope, op-art, painted
+// tiles, weaving, spirographs, a quilt, flow lines and waves. Repeating motifs
+// take each its own colour from a field that drifts across the picture, so no
+// two places look the same.
 #include "grafika.h"
 #include <cmath>
 #include <vector>
@@ -272,45 +272,6 @@ void pattern_patchwork(cairo_t *cr)
             cairo_stroke(cr);
             cairo_set_dash(cr, nullptr, 0, 0);
         }
-}
-
-void pattern_maze(cairo_t *cr)
-{
-    // A maze carved by a depth-first walk; the corridors are coloured by their
-    // distance along the walk, so the colour flows through the whole maze.
-    const int s = 20, cols = picture_width / s, rows = picture_height / s;
-    std::vector<int> dist(cols * rows, -1), open_e(cols * rows, 0), open_s(cols * rows, 0);
-    pic_rng r = rng_make(214);
-    std::vector<int> stack{0};
-    dist[0] = 0;
-    while (!stack.empty()) {
-        int c = stack.back(), x = c % cols, y = c / cols, options[4], n = 0;
-        const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
-        for (int k = 0; k < 4; k++) {
-            int nx = x + dx[k], ny = y + dy[k];
-            if (nx >= 0 && ny >= 0 && nx < cols && ny < rows && dist[ny * cols + nx] < 0)
-                options[n++] = k;
-        }
-        if (!n) {
-            stack.pop_back();
-            continue;
-        }
-        int k = options[rng_int(r, 0, n - 1)], nc = (y + dy[k]) * cols + x + dx[k];
-        dist[nc] = dist[c] + 1;
-        if (k == 0) open_e[c] = 1;
-        if (k == 1) open_e[nc] = 1;
-        if (k == 2) open_s[c] = 1;
-        if (k == 3) open_s[nc] = 1;
-        stack.push_back(nc);
-    }
-    background(cr, 0x141414);
-    for (int c = 0; c < cols * rows; c++) {
-        double x = (c % cols) * s, y = (c / cols) * s;
-        set_hex(cr, hsv_hex(dist[c] * 2.3 + y * 0.2, 0.55 + 0.4 * std::sin(dist[c] * 0.21), 0.95 - 0.35 * (0.5 + 0.5 * std::sin(dist[c] * 0.13))));
-        cairo_rectangle(cr, x + 3, y + 3, s - 6 + open_e[c] * 6, s - 6);
-        cairo_rectangle(cr, x + 3, y + 3, s - 6, s - 6 + open_s[c] * 6);
-        cairo_fill(cr);
-    }
 }
 
 void pattern_flow_lines(cairo_t *cr)
