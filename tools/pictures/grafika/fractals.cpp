@@ -173,14 +173,6 @@ uint32_t shade_newton(int px, int py, const newton_view &f)
 }
 } // namespace
 
-void newton_cubic(cairo_t *cr)
-{
-    newton_view f{3, 0.0, 0.0, 2.6, 0.2, 0.7, PAL(rainbow), 0.03};
-    cairo_t *canvas = scratch_canvas();
-    shade_pixels(canvas, [&](int x, int y) { return shade_newton(x, y, f); });
-    render_glass(cr, take_canvas(canvas), 20, 16, 0.4, 0x101010, 2.0);
-}
-
 void newton_quintic(cairo_t *cr)
 {
     newton_view f{5, 0.3, 0.25, 1.6, -0.4, 0.6, PAL(ocean), 0.03};

@@ -66,6 +66,11 @@ void render_dabs(cairo_t *cr, const base_picture &base, double size, uint32_t se
 // A wooden board with its grain running along it (across: left to right,
 // otherwise top to bottom).
 void wood_board(cairo_t *cr, double x, double y, double w, double h, uint32_t colour, pic_rng &r, bool across);
+// A warm lamp at (x, y) over the whole picture: light of `warmth` (a tint
+// multiplied in) with `strength` near the lamp, clear at `fade` of the way to
+// `reach`, and shade of `dusk` beyond.
+void lamplight(cairo_t *cr, double x, double y, double reach, double fade, uint32_t warmth, double strength,
+               double dusk);
 
 // Glowing gas for skies in space: a palette run by noise, laced with filaments
 // about `scale` pixels across.
@@ -87,7 +92,6 @@ void mandel_spiral(cairo_t *cr);
 void mandel_minibrot(cairo_t *cr);
 void julia_galaxy(cairo_t *cr);
 void julia_rabbit(cairo_t *cr);
-void newton_cubic(cairo_t *cr);
 void newton_quintic(cairo_t *cr);
 void mandel_pearls(cairo_t *cr);
 void tricorn_lace(cairo_t *cr);
@@ -102,7 +106,6 @@ void land_autumn_forest(cairo_t *cr);
 void land_great_wave(cairo_t *cr);
 void land_rice_terraces(cairo_t *cr);
 
-void mosaic_hexagons(cairo_t *cr);
 void coast_lighthouse(cairo_t *cr);
 
 void pattern_islamic_eight(cairo_t *cr);
@@ -129,6 +132,9 @@ void roofs_from_above(cairo_t *cr);
 void hot_air_balloons(cairo_t *cr);
 void steam_viaduct(cairo_t *cr);
 void tulip_windmills(cairo_t *cr);
+
+void tea_table(cairo_t *cr);
+void music_still_life(cairo_t *cr);
 
 void nature_honeycomb(cairo_t *cr);
 void nature_poppy_field(cairo_t *cr);

@@ -30,6 +30,20 @@ void wood_board(cairo_t *cr, double x, double y, double w, double h, uint32_t co
     }
 }
 
+void lamplight(cairo_t *cr, double x, double y, double reach, double fade, uint32_t warmth, double strength,
+               double dusk)
+{
+    double w[3];
+    split_hex(mix_hex(warmth, 0xffffff, 0.5), w);
+    cairo_pattern_t *glow = cairo_pattern_create_radial(x, y, 20, x + 50, y + 60, reach);
+    cairo_pattern_add_color_stop_rgba(glow, 0, w[0] / 255, w[1] / 255, w[2] / 255, strength);
+    cairo_pattern_add_color_stop_rgba(glow, fade, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 0.05, 0.02, 0, dusk);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
+}
+
 namespace {
 
 const uint32_t bindings[] = {0x9a2a22, 0x2a6a3e, 0x2a4a8a, 0x8a5a2a, 0xd8b050, 0x5a2a5a, 0xd84a32, 0x3a9a9a,
@@ -161,23 +175,6 @@ void shelf_ornament(cairo_t *cr, double x, double base, int kind, pic_rng &r)
         break;
     }
     }
-}
-
-// A warm lamp at (x, y) over the whole picture: light of `warmth` (a tint
-// multiplied in) with `strength` near the lamp, clear at `fade` of the way to
-// `reach`, and shade of `dusk` beyond.
-void lamplight(cairo_t *cr, double x, double y, double reach, double fade, uint32_t warmth, double strength,
-               double dusk)
-{
-    double w[3];
-    split_hex(mix_hex(warmth, 0xffffff, 0.5), w);
-    cairo_pattern_t *glow = cairo_pattern_create_radial(x, y, 20, x + 50, y + 60, reach);
-    cairo_pattern_add_color_stop_rgba(glow, 0, w[0] / 255, w[1] / 255, w[2] / 255, strength);
-    cairo_pattern_add_color_stop_rgba(glow, fade, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 0.05, 0.02, 0, dusk);
-    cairo_set_source(cr, glow);
-    cairo_paint(cr);
-    cairo_pattern_destroy(glow);
 }
 
 // A metal fill lit from the upper left: light at one side, dark at the other.

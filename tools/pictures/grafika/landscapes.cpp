@@ -54,18 +54,6 @@ void terraces_base(cairo_t *cr)
 }
 
 
-void rose_base(cairo_t *cr)
-{
-    shade_pixels(cr, [](int x, int y) {
-        double dx = x - 400, dy = y - 300, a = std::atan2(dy, dx), d = std::hypot(dx, dy);
-        double spiral = std::sin(a * 3 + d / 18);
-        if (d < 240)
-            return hsv_hex(345 + d * 0.05 + 12 * spiral, 0.85, 0.35 + 0.55 * (0.5 + 0.5 * spiral) * (1 - d / 400));
-        double leaf = std::sin(x / 40.0 + 2 * fractal_noise(x / 100.0, y / 100.0, 3, 403)) * std::sin(y / 36.0);
-        return hsv_hex(110 + 30 * leaf + x * 0.02, 0.65, 0.3 + 0.35 * (0.5 + 0.5 * leaf));
-    });
-}
-
 } // namespace
 
 #define SCENE(name, base_fn, how)                                                                        \
@@ -79,6 +67,5 @@ void rose_base(cairo_t *cr)
 
 SCENE(land_autumn_forest, forest_base, render_tesserae(cr, base, 12, 105, 0.32, 0x2c241c))
 SCENE(land_rice_terraces, terraces_base, render_dabs(cr, base, 12, 109, 0.32, 0.8))
-SCENE(mosaic_hexagons, rose_base, render_hexagons(cr, base, 11, 114, 0.3, 0x141414))
 
 } // namespace grafika
