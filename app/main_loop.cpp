@@ -100,7 +100,10 @@ frame_end play_frame()
         game.exit_pending = 1;
     if (game.exit_pending == 1 && run_exit_confirmation())
         return game_over;
-    if (game.placed_count > game.tile_count && (game.cur_mouse_b == 1 || take_enter())) {
+    // Enter goes on from a finished picture as a left press does; under the exit
+    // confirmation it does nothing, as a press off its buttons.
+    bool enter = take_enter() && game.exit_pending == 0;
+    if (game.placed_count > game.tile_count && (game.cur_mouse_b == 1 || enter)) {
         game.placed_count = 0;
         return round_over;
     }

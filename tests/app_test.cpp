@@ -245,13 +245,18 @@ TEST_F(shell, only_the_left_button_alone_or_enter_leaves_a_finished_picture)
         int buttons;
         frame_end end;
         int placed_after;
-        int enter; // an Enter key down, 0 for none
-    } cases[] = {{0, frame_goes_on, 13, 0}, {2, frame_goes_on, 13, 0}, {3, frame_goes_on, 13, 0},
-                 {1, round_over, 0, 0},      {0, round_over, 0, KEY_ENTER}, {0, round_over, 0, KEY_ENTER_PAD}};
+        int enter;            // an Enter key down, 0 for none
+        int exit_pending = 0; // the exit confirmation is up
+    } cases[] = {{0, frame_goes_on, 13, 0},         {2, frame_goes_on, 13, 0},
+                 {3, frame_goes_on, 13, 0},         {1, round_over, 0, 0},
+                 {0, round_over, 0, KEY_ENTER},     {0, round_over, 0, KEY_ENTER_PAD},
+                 {0, frame_goes_on, 13, KEY_ENTER, 1}};
     for (const case_ &c : cases) {
-        SCOPED_TRACE(::testing::Message() << "buttons " << c.buttons << ", key " << c.enter);
+        SCOPED_TRACE(::testing::Message() << "buttons " << c.buttons << ", key " << c.enter << ", exit pending "
+                                          << c.exit_pending);
         set_up_round_in_play();
         game.placed_count = game.tile_count + 1;
+        game.exit_pending = c.exit_pending;
         move_and_press(300, 300, c.buttons);
         if (c.enter)
             key[c.enter] = 1;
@@ -260,6 +265,7 @@ TEST_F(shell, only_the_left_button_alone_or_enter_leaves_a_finished_picture)
         if (c.enter) {
             EXPECT_EQ(key[c.enter], 0) << "taken, so that the next round does not see it";
         }
+        EXPECT_EQ(game.exit_pending, c.exit_pending);
     }
 }
 
