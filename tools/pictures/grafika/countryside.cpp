@@ -7,6 +7,31 @@
 #include <vector>
 
 namespace grafika {
+
+void spoked_wheel(cairo_t *cr, double x, double y, double s, uint32_t colour, int spokes, double turn)
+{
+    cairo_arc(cr, x, y, s, 0, 2 * M_PI);
+    set_hex(cr, 0x1a1a1a);
+    cairo_fill(cr);
+    cairo_arc(cr, x, y, s * 0.86, 0, 2 * M_PI);
+    set_hex(cr, scale_hex(colour, 0.55));
+    cairo_fill(cr);
+    for (int k = 0; k < spokes; k++) {
+        double a = turn + 2 * M_PI * k / spokes;
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + s * 0.86 * std::cos(a), y + s * 0.86 * std::sin(a));
+    }
+    set_hex(cr, colour);
+    cairo_set_line_width(cr, std::fmax(1.0, s * 0.12));
+    cairo_stroke(cr);
+    cairo_arc(cr, x, y, s * 0.86, 0, 2 * M_PI);
+    cairo_set_line_width(cr, std::fmax(1.0, s * 0.1));
+    cairo_stroke(cr);
+    cairo_arc(cr, x, y, s * 0.2, 0, 2 * M_PI);
+    set_hex(cr, 0xd8c070);
+    cairo_fill(cr);
+}
+
 namespace {
 
 void vertical_gradient(cairo_t *cr, double y0, double y1, std::initializer_list<uint32_t> stops)
@@ -315,31 +340,6 @@ void stone_courses(cairo_t *cr, double x0, double y0, double x1, double y1, doub
             x += w;
         }
     }
-}
-
-// A spoked wheel of radius s with its hub and rim.
-void spoked_wheel(cairo_t *cr, double x, double y, double s, uint32_t colour, int spokes, double turn)
-{
-    cairo_arc(cr, x, y, s, 0, 2 * M_PI);
-    set_hex(cr, 0x1a1a1a);
-    cairo_fill(cr);
-    cairo_arc(cr, x, y, s * 0.86, 0, 2 * M_PI);
-    set_hex(cr, scale_hex(colour, 0.55));
-    cairo_fill(cr);
-    for (int k = 0; k < spokes; k++) {
-        double a = turn + 2 * M_PI * k / spokes;
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + s * 0.86 * std::cos(a), y + s * 0.86 * std::sin(a));
-    }
-    set_hex(cr, colour);
-    cairo_set_line_width(cr, std::fmax(1.0, s * 0.12));
-    cairo_stroke(cr);
-    cairo_arc(cr, x, y, s * 0.86, 0, 2 * M_PI);
-    cairo_set_line_width(cr, std::fmax(1.0, s * 0.1));
-    cairo_stroke(cr);
-    cairo_arc(cr, x, y, s * 0.2, 0, 2 * M_PI);
-    set_hex(cr, 0xd8c070);
-    cairo_fill(cr);
 }
 
 // A steam locomotive facing left with its tender, standing on rail level

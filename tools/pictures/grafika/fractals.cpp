@@ -1,9 +1,10 @@
-// Fractals: Mandelbrot and Julia zooms, the burning ship and Newton basins,
-// coloured with smooth escape counts, field-line cells and orbit traps so that
-// even the calm areas far from the boundary carry structure.
+// Fractals: Mandelbrot and Julia zooms and Newton basins, coloured with smooth
+// escape counts, field-line cells and orbit traps so that even the calm areas
+// far from the boundary carry structure.
 #include "grafika.h"
 #include <cmath>
 #include <complex>
+#include <vector>
 
 namespace grafika {
 namespace {
@@ -87,14 +88,10 @@ void draw_fractal(cairo_t *cr, const fractal &f)
 
 const uint32_t ocean[] = {0x021024, 0x0a4d68, 0x05bfdb, 0xd8f6ff, 0x088395, 0xe8a33d, 0x3b1f2b};
 const uint32_t rainbow[] = {0x2b0f54, 0xab1f65, 0xff4f3b, 0xffd23f, 0x4ece83, 0x1e90c8, 0x5d3ea8};
-const uint32_t gold[] = {0x0b0b0b, 0x3d2b1f, 0xa5672b, 0xf5c04b, 0xfff5d6, 0x7a8b99, 0x24344d};
 const uint32_t violet[] = {0x0a0220, 0x3c1361, 0x9b3fb5, 0xf08fc0, 0xfde6f0, 0x4fb0c6, 0x12355b};
-const uint32_t ice[] = {0x030a1a, 0x1c3f7a, 0x4aa3df, 0xdff6ff, 0x9ad0c2, 0x6a4c93, 0x1b1035};
 const uint32_t ember[] = {0x050505, 0x2d0c04, 0x8a2c0a, 0xe86a17, 0xffc857, 0xf4f1de, 0x5c6f7e, 0x1d2b3a};
-const uint32_t pearl[] = {0x16141f, 0x44415a, 0x9d8cb5, 0xf0e6f5, 0xf2c4ce, 0x7ab8b1, 0x2d5f6b};
 const uint32_t dark_blue[] = {0x000814, 0x001d3d, 0x003566, 0x0a5c8a};
 const uint32_t dark_green[] = {0x001a0e, 0x0b3d22, 0x1e6b3c, 0x052412};
-const uint32_t wine[] = {0x5a1030, 0xb03858, 0x7a2048, 0xd06a7a};
 const uint32_t dark_gold[] = {0x1a1000, 0x4d3300, 0x8a6200, 0x2a1b00};
 
 #define PAL(a) palette{a, (int)(sizeof(a) / sizeof(a[0]))}
@@ -107,17 +104,6 @@ void mandel_spiral(cairo_t *cr)
                       PAL(dark_green), 3});
 }
 
-void mandel_minibrot(cairo_t *cr)
-{
-    draw_fractal(cr, {mandelbrot, -0.7435669, 0.1314023, 0.0022, 0.5, 0, 0, 1000, PAL(gold), 2.2, 0.0, 2,
-                      PAL(dark_blue), 4});
-}
-
-void mandel_pearls(cairo_t *cr)
-{
-    draw_fractal(cr, {mandelbrot, -0.1011, 0.9563, 0.02, 1.2, 0, 0, 900, PAL(pearl), 2.0, 0.2, 2, PAL(dark_gold), 0});
-}
-
 void julia_galaxy(cairo_t *cr)
 {
     draw_fractal(cr, {julia, 0, 0, 3.2, 0.4, -0.8, 0.156, 600, PAL(violet), 1.7, 0.0, 2, PAL(dark_blue), 1});
@@ -128,9 +114,132 @@ void julia_rabbit(cairo_t *cr)
     draw_fractal(cr, {julia, 0, 0, 2.6, -0.3, -0.835, -0.2321, 600, PAL(ember), 1.8, 0.4, 2, PAL(dark_gold), 4});
 }
 
-void tricorn_lace(cairo_t *cr)
+namespace {
+
+// Drawn with the fractal's own detail and nothing laid over it: the smooth
+// escape count runs the palette along the bands, the field lines cut the
+// bands into cells that shrink towards the set, and the distance to the set
+// outlines every filament.
+struct detailed_fractal {
+    fractal_kind kind;
+    double cx, cy, width, turn; // view centre, width of the picture in the plane, rotation
+    double jr, ji;              // Julia constant
+    int max_iter;
+    palette pal;
+    double density, offset; // palette cycles per unit of log escape count, and start
+    int field_lines;        // field lines a turn round the set, and the
+    double cell_depth;      // contrast of the cells they cut with the bands
+                            // (the other fields as in `fractal` above)
+    palette inside;         // colours inside the set, by the closest approach to a circle
+};
+
+const double bailout = 1e3; // large, so that the field lines run smoothly
+
+// Colours one point of the plane; the kind is fixed at compile time, which
+// keeps the inner loop tight.
+template <fractal_kind kind> uint32_t shade_point(double re, double im, double pixel, const detailed_fractal &f)
 {
-    draw_fractal(cr, {julia, 0, 0, 3.0, 0, -0.4, 0.6, 600, PAL(rainbow), 1.5, 0.4, 3, PAL(dark_blue), 1});
+    double zr = re, zi = im, cr = re, ci = im, dr = 1, di = 0;
+    if (kind == julia) {
+        cr = f.jr;
+        ci = f.ji;
+    } else {
+        zr = zi = dr = 0;
+    }
+    double trap = 1e9, r2 = 0, saved_r = 0, saved_i = 0;
+    int n = 0;
+    for (; n < f.max_iter; n++) {
+        // The derivative, for the distance estimate.
+        double ndr = 2 * (zr * dr - zi * di), ndi = 2 * (zr * di + zi * dr);
+        dr = ndr + (kind == julia ? 0 : 1);
+        di = ndi;
+        double sq_r = zr * zr - zi * zi, sq_i = 2 * zr * zi;
+        zr = sq_r + cr;
+        zi = sq_i + ci;
+        r2 = zr * zr + zi * zi;
+        trap = std::fmin(trap, std::fabs(r2 - 0.25));
+        if (r2 > bailout * bailout)
+            break;
+        if (std::fabs(zr - saved_r) + std::fabs(zi - saved_i) < 1e-9 * f.width) {
+            n = f.max_iter; // the orbit has closed on itself: inside
+            break;
+        }
+        if ((n & (n - 1)) == 0) {
+            saved_r = zr;
+            saved_i = zi;
+        }
+    }
+    if (n == f.max_iter)
+        return palette_at(f.inside, std::sqrt(std::sqrt(trap)) * 3.0);
+    double r = std::sqrt(r2);
+    double frac = 1 + std::log2(std::log(bailout) / std::log(r)); // 0..1 through the last step
+    double mu = n + frac;
+    double dist = r * std::log(r) / std::fmax(1e-300, std::hypot(dr, di)) / pixel;
+    double edge = std::tanh(std::sqrt(dist) * 0.9);
+    // The field lines (the angle of z as it escapes) and the bands of the
+    // escape count cut the outside into cells that shrink towards the set.
+    double angle = std::atan2(zi, zr) / (2 * M_PI);
+    double cell = std::tanh(3 * std::sin(M_PI * mu * 2) * std::sin(2 * M_PI * angle * f.field_lines));
+    uint32_t c = palette_at(f.pal, f.offset + f.density * std::log(1 + mu));
+    double k = 1 - f.cell_depth + f.cell_depth * cell;
+    return scale_hex(c, (0.3 + 0.7 * edge) * k);
+}
+
+// Draws the view with one sample a pixel, then two more wherever a pixel
+// stands out from its neighbours, so that the thinnest filaments stay whole
+// lines rather than broken dots.
+void draw_detailed(cairo_t *cr, const detailed_fractal &f)
+{
+    double cs = std::cos(f.turn), sn = std::sin(f.turn), pixel = f.width / picture_width;
+    auto at = [&](double x, double y) {
+        double u = (x - picture_width / 2.0) * pixel, v = (y - picture_height / 2.0) * pixel;
+        double re = f.cx + u * cs - v * sn, im = f.cy + u * sn + v * cs;
+        return f.kind == julia ? shade_point<julia>(re, im, pixel, f) : shade_point<mandelbrot>(re, im, pixel, f);
+    };
+    std::vector<uint32_t> first((size_t)picture_width * picture_height);
+    for (int y = 0; y < picture_height; y++)
+        for (int x = 0; x < picture_width; x++)
+            first[(size_t)y * picture_width + x] = at(x, y);
+    auto diff = [](uint32_t a, uint32_t b) {
+        double p[3], q[3];
+        split_hex(a, p);
+        split_hex(b, q);
+        return std::fabs(p[0] - q[0]) + std::fabs(p[1] - q[1]) + std::fabs(p[2] - q[2]);
+    };
+    shade_pixels(cr, [&](int x, int y) {
+        uint32_t c = first[(size_t)y * picture_width + x];
+        double most = 0;
+        if (x > 0)
+            most = std::fmax(most, diff(c, first[(size_t)y * picture_width + x - 1]));
+        if (x + 1 < picture_width)
+            most = std::fmax(most, diff(c, first[(size_t)y * picture_width + x + 1]));
+        if (y > 0)
+            most = std::fmax(most, diff(c, first[(size_t)(y - 1) * picture_width + x]));
+        if (y + 1 < picture_height)
+            most = std::fmax(most, diff(c, first[(size_t)(y + 1) * picture_width + x]));
+        if (most < 150)
+            return c;
+        double sum[3] = {0, 0, 0}, rgb[3];
+        static const double offsets[2][2] = {{-0.3, -0.2}, {0.3, 0.2}};
+        for (auto &o : offsets) {
+            split_hex(at(x + o[0], y + o[1]), rgb);
+            for (int i = 0; i < 3; i++)
+                sum[i] += rgb[i];
+        }
+        split_hex(c, rgb);
+        return join_hex((sum[0] + rgb[0]) / 3, (sum[1] + rgb[1]) / 3, (sum[2] + rgb[2]) / 3);
+    });
+}
+
+const uint32_t jewel[] = {0x101a4a, 0x2a8ad0, 0x9af0e0, 0xf8f0a0, 0xf08a3a, 0xc02a5a, 0x5a1a7a};
+
+} // namespace
+
+// A filament of the Mandelbrot set high on the main cardioid, budding.
+void mandel_filament(cairo_t *cr)
+{
+    draw_detailed(cr, {mandelbrot, 0.001643721971153, 0.822467633298876, 0.01, 0, 0, 0, 400, PAL(jewel), 4, 0.6, 2, 0.3,
+                       PAL(dark_blue)});
 }
 
 // Newton's method on z^k - 1, relaxed so that the basins fill with rings of

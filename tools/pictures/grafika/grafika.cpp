@@ -123,10 +123,10 @@ void draw_grafika(cairo_t *cr, int n)
         land_autumn_forest, mandel_spiral, pattern_weave, nature_mandala_flower,
         land_great_wave, steam_viaduct, horses_meadow, hot_air_balloons,
         space_moon_earthrise, pattern_islamic_six, tulip_windmills, nature_pebbles,
-        fruit_market, pattern_spirograph, mandel_minibrot, pattern_patchwork,
+        fruit_market, pattern_spirograph, mandel_filament, pattern_patchwork,
         sea_chart, julia_rabbit, rainforest_parrots, space_aurora,
         nature_honeycomb, pattern_flow_lines, newton_quintic, land_rice_terraces,
-        penguins_ice, coast_lighthouse, mandel_pearls, coral_reef,
+        penguins_ice, coast_lighthouse, cafe_bicycles, coral_reef,
         farmyard, nature_autumn_leaves, pattern_seigaiha, pattern_op_checker,
     };
     if (n >= 1 && n <= pictures_per_set)

@@ -66,6 +66,9 @@ void render_dabs(cairo_t *cr, const base_picture &base, double size, uint32_t se
 // A wooden board with its grain running along it (across: left to right,
 // otherwise top to bottom).
 void wood_board(cairo_t *cr, double x, double y, double w, double h, uint32_t colour, pic_rng &r, bool across);
+// A spoked wheel of radius s round (x, y): tyre, rim and spokes in `colour`,
+// the first spoke at angle `turn`.
+void spoked_wheel(cairo_t *cr, double x, double y, double s, uint32_t colour, int spokes, double turn);
 // A warm lamp at (x, y) over the whole picture: light of `warmth` (a tint
 // multiplied in) with `strength` near the lamp, clear at `fade` of the way to
 // `reach`, and shade of `dusk` beyond.
@@ -89,12 +92,10 @@ void potted_plant(cairo_t *cr, int kind, double x, double base, double s, pic_rn
 
 // Picture drawers, by family.
 void mandel_spiral(cairo_t *cr);
-void mandel_minibrot(cairo_t *cr);
+void mandel_filament(cairo_t *cr);
 void julia_galaxy(cairo_t *cr);
 void julia_rabbit(cairo_t *cr);
 void newton_quintic(cairo_t *cr);
-void mandel_pearls(cairo_t *cr);
-void tricorn_lace(cairo_t *cr);
 
 void space_ringed_planet(cairo_t *cr);
 void space_moon_earthrise(cairo_t *cr);
@@ -135,6 +136,7 @@ void tulip_windmills(cairo_t *cr);
 
 void tea_table(cairo_t *cr);
 void music_still_life(cairo_t *cr);
+void cafe_bicycles(cairo_t *cr);
 
 void nature_honeycomb(cairo_t *cr);
 void nature_poppy_field(cairo_t *cr);
