@@ -20,23 +20,6 @@ void sky(cairo_t *cr, std::initializer_list<uint32_t> stops, double bottom = pic
     cairo_pattern_destroy(p);
 }
 
-void forest_base(cairo_t *cr)
-{
-    sky(cr, {0x8ec5e8, 0xd9ecf2, 0xf2e6c9}, 300);
-    pic_rng r = rng_make(35);
-    for (int i = 0; i < 420; i++) {
-        double y = 120 + i * 480.0 / 420 + rng_real(r, -20, 20), x = rng_real(r, -20, picture_width + 20);
-        double s = 14 + y / 18;
-        set_hex(cr, 0x4a3222);
-        cairo_rectangle(cr, x - s * 0.08, y, s * 0.16, s * 1.2);
-        cairo_fill(cr);
-        uint32_t leaf = hsv_hex(rng_real(r, 5, 55), rng_real(r, 0.6, 0.95), rng_real(r, 0.55, 0.95));
-        path_ellipse(cr, x, y, s * rng_real(r, 0.6, 0.9), s * rng_real(r, 0.7, 1.0));
-        set_hex(cr, leaf);
-        cairo_fill(cr);
-    }
-}
-
 void terraces_base(cairo_t *cr)
 {
     sky(cr, {0xb9dcee, 0xe6f2e0}, 160);
@@ -65,7 +48,6 @@ void terraces_base(cairo_t *cr)
         how;                                                                                             \
     }
 
-SCENE(land_autumn_forest, forest_base, render_tesserae(cr, base, 12, 105, 0.32, 0x2c241c))
 SCENE(land_rice_terraces, terraces_base, render_dabs(cr, base, 12, 109, 0.32, 0.8))
 
 } // namespace grafika

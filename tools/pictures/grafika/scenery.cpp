@@ -1851,4 +1851,397 @@ void land_dunes(cairo_t *cr)
     }
 }
 
+namespace {
+
+// A small leaf lying on the ground or falling: a plain almond of colour with a
+// darker half, too small for veins.
+void fallen_leaf(cairo_t *cr, double x, double y, double len, double angle, uint32_t colour)
+{
+    double c = std::cos(angle), s = std::sin(angle);
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + c * len * 0.3 - s * len * 0.3, y + s * len * 0.3 + c * len * 0.3, x + c * len * 0.8 - s * len * 0.2,
+                   y + s * len * 0.8 + c * len * 0.2, x + c * len, y + s * len);
+    cairo_curve_to(cr, x + c * len * 0.8 + s * len * 0.2, y + s * len * 0.8 - c * len * 0.2, x + c * len * 0.3 + s * len * 0.3,
+                   y + s * len * 0.3 - c * len * 0.3, x, y);
+    set_hex(cr, colour);
+    cairo_fill(cr);
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + c * len * 0.3 - s * len * 0.3, y + s * len * 0.3 + c * len * 0.3, x + c * len * 0.8 - s * len * 0.2,
+                   y + s * len * 0.8 + c * len * 0.2, x + c * len, y + s * len);
+    cairo_close_path(cr);
+    set_hex(cr, scale_hex(colour, 0.7));
+    cairo_fill(cr);
+}
+
+uint32_t autumn_colour(pic_rng &r)
+{
+    static const uint32_t colours[] = {0xd8401a, 0xe8781a, 0xf0b020, 0xc02a1a, 0x9a5a1a, 0xe8c848, 0x7a8a2a, 0xb8601a};
+    return mix_hex(colours[rng_int(r, 0, 7)], 0x3a2010, rng_real(r, 0, 0.25));
+}
+
+// A tree trunk from the ground at `base` up out of the picture, `w` wide,
+// its bark in furrows, lit on the left, with moss at the foot and roots.
+void trunk(cairo_t *cr, double x, double base, double w, uint32_t bark, double haze, uint32_t mist, pic_rng &r)
+{
+    uint32_t b = mix_hex(bark, mist, haze);
+    cairo_move_to(cr, x - w / 2, -5);
+    cairo_line_to(cr, x - w / 2 - w * 0.05, base - w * 0.6);
+    cairo_curve_to(cr, x - w * 0.6, base - w * 0.2, x - w * 0.9, base, x - w * 1.1, base + 2);
+    cairo_line_to(cr, x + w * 1.1, base + 2);
+    cairo_curve_to(cr, x + w * 0.9, base, x + w * 0.6, base - w * 0.2, x + w / 2 + w * 0.05, base - w * 0.6);
+    cairo_line_to(cr, x + w / 2, -5);
+    cairo_close_path(cr);
+    cairo_pattern_t *p = cairo_pattern_create_linear(x - w / 2, 0, x + w / 2, 0);
+    add_stop(p, 0, mix_hex(b, 0xffe0a0, 0.25 * (1 - haze)));
+    add_stop(p, 0.4, b);
+    add_stop(p, 1, b, 0.55);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    if (w < 6)
+        return;
+    // Furrows: long wavy dark lines with pale ridges beside them.
+    int furrows = (int)(w / 5);
+    for (int k = 0; k < furrows; k++) {
+        double fx = x - w / 2 + (k + 0.5) * w / furrows, phase = rng_real(r, 0, 6);
+        for (int pass = 0; pass < 2; pass++) {
+            cairo_new_path(cr);
+            for (double y = -5; y < base - w * 0.3; y += 6)
+                cairo_line_to(cr, fx + pass * 1.5 + w * 0.05 * std::sin(y / (20 + w * 0.3) + phase), y);
+            set_hex(cr, pass ? mix_hex(b, 0xffffff, 0.25) : scale_hex(b, 0.5), pass ? 0.5 : 0.8);
+            cairo_set_line_width(cr, pass ? 0.8 : 1 + w * 0.02);
+            cairo_stroke(cr);
+        }
+    }
+    // Moss on the foot of the trunk and a knot or two.
+    for (int k = 0; k < (int)(w / 3); k++) {
+        path_ellipse(cr, x + rng_real(r, -w * 0.8, w * 0.6), base - rng_real(r, 0, w * 0.7), rng_real(r, 2, 5), rng_real(r, 1.5, 3));
+        set_hex(cr, mix_hex(0x6a8a2a, mist, haze), 0.8);
+        cairo_fill(cr);
+    }
+    for (int k = 0; k < 2 + (int)(w / 12); k++) {
+        double ky = rng_real(r, 20, base - w);
+        path_ellipse(cr, x + rng_real(r, -w * 0.2, w * 0.2), ky, w * 0.1, w * 0.14);
+        set_hex(cr, scale_hex(b, 0.4));
+        cairo_fill(cr);
+        // Lichen in pale crusts.
+        path_ellipse(cr, x + rng_real(r, -w * 0.4, w * 0.3), rng_real(r, 10, base - w), w * rng_real(r, 0.04, 0.08),
+                     w * rng_real(r, 0.05, 0.1));
+        set_hex(cr, mix_hex(0xa8b890, mist, haze), 0.6);
+        cairo_fill(cr);
+    }
+    if (w > 30) {
+        // Nearer the canopy the bark catches more light; lower down it is
+        // in the shade of the undergrowth.
+        cairo_rectangle(cr, x - w * 0.6, 0, w * 1.2, base);
+        cairo_pattern_t *fall = cairo_pattern_create_linear(0, 0, 0, base);
+        cairo_pattern_add_color_stop_rgba(fall, 0, 1, 0.9, 0.7, 0.3);
+        cairo_pattern_add_color_stop_rgba(fall, 0.5, 1, 0.9, 0.7, 0.0);
+        cairo_pattern_add_color_stop_rgba(fall, 1, 0.1, 0.05, 0, 0.35);
+        cairo_set_source(cr, fall);
+        cairo_fill(cr);
+        cairo_pattern_destroy(fall);
+        // Weathered patches: greyer where rain runs down, darker where the
+        // bark is wet, in long strips.
+        for (int k = 0; k < (int)(base / 40); k++) {
+            path_ellipse(cr, x + rng_real(r, -w * 0.3, w * 0.3), rng_real(r, 0, base), w * rng_real(r, 0.06, 0.15),
+                         rng_real(r, 30, 60));
+            set_hex(cr, k % 2 ? 0xc8c0b0 : 0x1a1008, rng_real(r, 0.2, 0.35));
+            cairo_fill(cr);
+        }
+        // A hollow, and shelves of bracket fungus.
+        double hy = rng_real(r, base * 0.3, base * 0.6);
+        path_ellipse(cr, x + w * 0.1, hy, w * 0.12, w * 0.2);
+        fill_outlined(cr, 0x1a1008, 0x8a6a4a, 2);
+        for (int k = 0; k < 3; k++) {
+            double fy = rng_real(r, base * 0.2, base * 0.9), fx = x + (k % 2 ? w * 0.45 : -w * 0.45);
+            path_ellipse(cr, fx, fy, w * 0.16, w * 0.06);
+            fill_outlined(cr, mix_hex(0xe8c890, 0xa87040, rng_real(r, 0, 1)), 0x4a3020, 1);
+        }
+        // Creeper climbing the trunk, its leaves turned red.
+        double vx = x - w * 0.3, phase = rng_real(r, 0, 6);
+        cairo_new_path(cr);
+        for (double y = base; y > 0; y -= 8)
+            cairo_line_to(cr, vx + w * 0.45 * std::sin(y / 45 + phase), y);
+        set_hex(cr, 0x3a2a1a);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        for (double y = base - 10; y > 0; y -= rng_real(r, 6, 13)) {
+            double lx = vx + w * 0.45 * std::sin(y / 45 + phase) + rng_real(r, -4, 4);
+            uint32_t c = mix_hex(0xc82a1a, 0x7a8a2a, clamp01(y / base - 0.3 + rng_real(r, -0.2, 0.2)));
+            leaf(cr, lx, y, rng_real(r, 8, 14), rng_real(r, 0, 2 * M_PI), c);
+        }
+    }
+}
+
+// A cluster of autumn leaves: many leaves round a middle, the colours of one
+// tree with a few odd ones.
+void leaf_cluster(cairo_t *cr, double x, double y, double size, uint32_t tree, int count, double haze, uint32_t mist,
+                  pic_rng &r)
+{
+    for (int k = 0; k < count; k++) {
+        double a = rng_real(r, 0, 2 * M_PI), d = size * std::sqrt(rng_real(r, 0, 1));
+        uint32_t c = rng_int(r, 0, 5) ? mix_hex(tree, autumn_colour(r), rng_real(r, 0, 0.35)) : autumn_colour(r);
+        c = mix_hex(c, mist, haze);
+        double len = size * rng_real(r, 0.18, 0.3);
+        if (len > 9 && haze < 0.3)
+            leaf(cr, x + std::cos(a) * d, y + std::sin(a) * d * 0.7, len, rng_real(r, 0, 2 * M_PI), c);
+        else
+            fallen_leaf(cr, x + std::cos(a) * d, y + std::sin(a) * d * 0.7, len, rng_real(r, 0, 2 * M_PI), c);
+    }
+}
+
+// A mushroom: a stalk under a cap, red with white flecks or plain brown.
+void mushroom(cairo_t *cr, double x, double base, double s, bool spotted)
+{
+    cairo_rectangle(cr, x - s * 0.14, base - s * 0.7, s * 0.28, s * 0.7);
+    fill_outlined(cr, 0xf0e8d8, 0x6a5a48, 1);
+    cairo_move_to(cr, x - s * 0.55, base - s * 0.62);
+    cairo_curve_to(cr, x - s * 0.5, base - s * 1.15, x + s * 0.5, base - s * 1.15, x + s * 0.55, base - s * 0.62);
+    cairo_close_path(cr);
+    fill_outlined(cr, spotted ? 0xd82a1a : 0x8a5a2a, spotted ? 0x5a1008 : 0x3a2010, 1.2);
+    if (spotted)
+        for (int k = 0; k < 5; k++) {
+            cairo_arc(cr, x + (k - 2) * s * 0.18, base - s * (0.8 + 0.12 * (k % 2)), s * 0.05, 0, 2 * M_PI);
+            set_hex(cr, 0xffffff);
+            cairo_fill(cr);
+        }
+}
+
+// A roe deer standing side on, facing left, `s` tall at the shoulder.
+void deer(cairo_t *cr, double x, double base, double s)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, base);
+    cairo_scale(cr, s / 100, s / 100);
+    for (int k = 0; k < 4; k++) {
+        double lx = k < 2 ? -38 + k * 10 : 30 + (k - 2) * 10;
+        cairo_move_to(cr, lx, -70);
+        cairo_line_to(cr, lx + (k % 2 ? 2 : -2), -30);
+        cairo_line_to(cr, lx, 0);
+        set_hex(cr, k % 2 ? 0x6a3a1a : 0x8a4a22);
+        cairo_set_line_width(cr, 6);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    }
+    path_ellipse(cr, 0, -85, 50, 22);
+    fill_outlined(cr, 0xa0562a, 0x3a1a0a, 1.5);
+    path_ellipse(cr, 44, -88, 8, 10);
+    set_hex(cr, 0xf0e8d8);
+    cairo_fill(cr);
+    cairo_move_to(cr, -38, -95);
+    cairo_curve_to(cr, -50, -120, -55, -140, -58, -150);
+    cairo_line_to(cr, -44, -152);
+    cairo_curve_to(cr, -40, -130, -28, -110, -22, -100);
+    cairo_close_path(cr);
+    fill_outlined(cr, 0xa0562a, 0x3a1a0a, 1.5);
+    path_ellipse(cr, -58, -156, 16, 9);
+    fill_outlined(cr, 0xa0562a, 0x3a1a0a, 1.5);
+    cairo_arc(cr, -72, -158, 3, 0, 2 * M_PI);
+    set_hex(cr, 0x1a1010);
+    cairo_fill(cr);
+    cairo_arc(cr, -56, -159, 2.4, 0, 2 * M_PI);
+    cairo_fill(cr);
+    for (int side = 0; side < 2; side++) {
+        path_ellipse(cr, -46 + side * 8, -170, 5, 10);
+        fill_outlined(cr, 0x8a4a22, 0x3a1a0a, 1.2);
+    }
+    // Short antlers.
+    cairo_move_to(cr, -52, -168);
+    cairo_line_to(cr, -54, -192);
+    cairo_move_to(cr, -54, -182);
+    cairo_line_to(cr, -62, -188);
+    cairo_move_to(cr, -46, -168);
+    cairo_line_to(cr, -42, -190);
+    cairo_move_to(cr, -43, -180);
+    cairo_line_to(cr, -36, -186);
+    set_hex(cr, 0x4a3a2a);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+} // namespace
+
+void land_autumn_forest(cairo_t *cr)
+{
+    pic_rng r = rng_make(2501);
+    const uint32_t mist = 0xe8c890;
+    const double ground = 330;
+    // Warm haze, brightest high on the left where the sun comes through.
+    int stride;
+    uint32_t *rows = pixels_begin(cr, &stride);
+    for (int y = 0; y < picture_height; y++)
+        for (int x = 0; x < picture_width; x++) {
+            double glow = std::exp(-std::hypot(x - 180, y - 60) / 260.0);
+            rows[y * stride + x] = 0xff000000u | mix_hex(mix_hex(0xb89a78, mist, 0.6), 0xfff4d0, glow);
+        }
+    pixels_end(cr);
+    // Far trees in the haze, then nearer ones, each with its crown.
+    for (int layer = 0; layer < 3; layer++) {
+        double haze = 0.75 - layer * 0.25;
+        int count = 22 - layer * 6;
+        for (int k = 0; k < count; k++) {
+            double x = rng_real(r, -20, 820), w = 4 + layer * 7 + rng_real(r, 0, 4 + layer * 3);
+            double base = ground + layer * 12 + rng_real(r, -4, 6);
+            uint32_t tree = autumn_colour(r);
+            for (int c = 0; c < 4 + layer; c++)
+                leaf_cluster(cr, x + rng_real(r, -60, 60), rng_real(r, 20, 260), 34 + layer * 12, tree, 30 + layer * 10,
+                             haze, mist, r);
+            trunk(cr, x, base, w, rng_int(r, 0, 4) ? 0x4a3a30 : 0xd8d4c8, haze, mist, r);
+        }
+    }
+    // The forest floor, a path winding away through it, leaves everywhere.
+    cairo_rectangle(cr, 0, ground, picture_width, picture_height - ground);
+    cairo_pattern_t *soil = cairo_pattern_create_linear(0, ground, 0, picture_height);
+    add_stop(soil, 0, mix_hex(0x8a5a30, mist, 0.5));
+    add_stop(soil, 1, 0x5a3418);
+    cairo_set_source(cr, soil);
+    cairo_fill(cr);
+    cairo_move_to(cr, 250, 600);
+    cairo_curve_to(cr, 330, 480, 520, 430, 430, 380);
+    cairo_curve_to(cr, 380, 350, 400, 340, 420, 332);
+    cairo_line_to(cr, 436, 332);
+    cairo_curve_to(cr, 430, 345, 460, 365, 500, 385);
+    cairo_curve_to(cr, 620, 440, 520, 520, 560, 600);
+    cairo_close_path(cr);
+    set_hex(cr, 0xc8a070);
+    cairo_fill(cr);
+    for (int k = 0; k < 2800; k++) {
+        double y = ground + std::pow(rng_real(r, 0, 1), 0.8) * (picture_height - ground + 10);
+        double d = (y - ground) / (picture_height - ground), x = rng_real(r, -10, 810);
+        // Leaves lie in drifts of the colour of the tree they fell from.
+        static const uint32_t drifts[] = {0xe8b020, 0xc83a1a, 0x8a4a1a, 0xe87a1a, 0x9a9a3a};
+        double n = 0.5 + 0.5 * fractal_noise(x / 90.0, y / 45.0, 2, 2502);
+        uint32_t drift = drifts[std::min(4, (int)(n * 5))];
+        fallen_leaf(cr, x, y, 6 + 12 * d * rng_real(r, 0.6, 1.2), rng_real(r, 0, 2 * M_PI),
+                    mix_hex(mix_hex(autumn_colour(r), drift, 0.55), mist, 0.2 * (1 - d)));
+    }
+    // A fallen log with its bracket fungi, and stones in the litter.
+    cairo_save(cr);
+    cairo_translate(cr, 120, 420);
+    cairo_rotate(cr, -0.12);
+    path_rounded_rect(cr, -110, -14, 220, 28, 14);
+    fill_outlined(cr, 0x5a4030, 0x2a1a10, 1.5);
+    for (int k = 0; k < 8; k++) {
+        cairo_move_to(cr, -100 + k * 26, -10);
+        cairo_curve_to(cr, -90 + k * 26, -2, -100 + k * 26, 4, -88 + k * 26, 10);
+        set_hex(cr, 0x3a2a1a);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+    path_ellipse(cr, 110, 0, 9, 14);
+    fill_outlined(cr, 0xc8a878, 0x4a3020, 1.2);
+    for (int k = 0; k < 4; k++) {
+        path_ellipse(cr, -60 + k * 35, -14, 9, 4);
+        fill_outlined(cr, mix_hex(0xe8b060, 0xa86a2a, k / 3.0), 0x4a2a10, 1);
+    }
+    for (int k = 0; k < 10; k++) {
+        path_ellipse(cr, rng_real(r, -100, 100), rng_real(r, -14, -6), rng_real(r, 4, 10), 3);
+        set_hex(cr, 0x6a8a2a, 0.8);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    // A cut stump with its rings, toadstools round it.
+    cairo_rectangle(cr, 262, 352, 40, 26);
+    fill_outlined(cr, 0x6a4a30, 0x2a1a10, 1.4);
+    path_ellipse(cr, 282, 352, 20, 7);
+    fill_outlined(cr, 0xd8b080, 0x5a3a20, 1.4);
+    for (int k = 1; k < 4; k++) {
+        path_ellipse(cr, 282, 352, 20 - k * 5, 7 - k * 1.7);
+        set_hex(cr, 0x9a7048);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+    }
+    for (int k = 0; k < 5; k++)
+        mushroom(cr, 250 + k * 14 + (k % 2) * 40, 380 + (k % 3) * 4, 8 + (k % 3) * 3, k % 2 == 0);
+    for (int k = 0; k < 14; k++)
+        boulder(cr, rng_real(r, 0, 800), rng_real(r, 360, 600), rng_real(r, 10, 30), rng_real(r, 6, 14),
+                mix_hex(0x8a8478, 0x5a5850, rng_real(r, 0, 1)), r);
+    // Undergrowth where the floor meets the haze: bushes of turning leaves.
+    for (int k = 0; k < 26; k++) {
+        double bx = rng_real(r, -20, 820);
+        if (bx > 360 && bx < 470)
+            continue;
+        leaf_cluster(cr, bx, ground + rng_real(r, -6, 14), rng_real(r, 26, 44), autumn_colour(r), 50, 0.2, mist, r);
+    }
+    // Ferns turned rust along the edges.
+    for (int k = 0; k < 44; k++) {
+        double fx = k % 2 ? rng_real(r, 0, 330) : rng_real(r, 530, 800), fy = rng_real(r, 345, 600), s = 16 + (fy - 345) * 0.2;
+        for (int f = 0; f < 5; f++) {
+            double a = -M_PI / 2 + (f - 2) * 0.45;
+            double ex = fx + std::cos(a) * s, ey = fy + std::sin(a) * s;
+            cairo_move_to(cr, fx, fy);
+            cairo_line_to(cr, ex, ey);
+            for (int j = 1; j < 7; j++) {
+                double t = j / 7.0, px = fx + (ex - fx) * t, py = fy + (ey - fy) * t;
+                cairo_move_to(cr, px, py);
+                cairo_rel_line_to(cr, -std::sin(a) * s * 0.22 * (1 - t), std::cos(a) * s * 0.1);
+                cairo_move_to(cr, px, py);
+                cairo_rel_line_to(cr, std::sin(a) * s * 0.22 * (1 - t), -std::cos(a) * s * 0.1 + s * 0.05);
+            }
+            set_hex(cr, mix_hex(0xb8601a, 0x7a6a1a, (k % 3) / 2.0));
+            cairo_set_line_width(cr, 1.4);
+            cairo_stroke(cr);
+        }
+    }
+    static const double near[][3] = {{36, 560, 52}, {170, 470, 44}, {660, 480, 46}, {775, 590, 56}, {560, 420, 24}};
+    // Sunlight dapples the floor; each near trunk casts a long shadow.
+    for (int k = 0; k < 5; k++) {
+        double bx = near[k][0], by = near[k][1], w = near[k][2];
+        double pts[] = {bx - w * 0.6, by, bx + w * 0.6, by, bx + w * 0.6 + 400, by + 220, bx - w * 0.2 + 400, by + 240};
+        path_polygon(cr, pts, 4);
+        set_hex(cr, 0x2a1408, 0.25);
+        cairo_fill(cr);
+    }
+    for (int k = 0; k < 70; k++) {
+        double dx = rng_real(r, 0, 800), dy = rng_real(r, 340, 600), s = 6 + (dy - 340) * 0.12;
+        double rx = s * rng_real(r, 1, 2.5), ry = s * rng_real(r, 0.3, 0.6);
+        cairo_save(cr);
+        cairo_translate(cr, dx, dy);
+        cairo_scale(cr, rx, ry);
+        cairo_pattern_t *spot = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(spot, 0, 1, 0.95, 0.7, 0.5);
+        cairo_pattern_add_color_stop_rgba(spot, 1, 1, 0.95, 0.7, 0);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_set_source(cr, spot);
+        cairo_fill(cr);
+        cairo_pattern_destroy(spot);
+        cairo_restore(cr);
+    }
+    deer(cr, 450, 392, 44);
+    // The near trees, big enough to show their bark.
+    for (int k = 0; k < 5; k++) {
+        trunk(cr, near[k][0], near[k][1], near[k][2], k == 4 ? 0xe0dcd0 : 0x4a3a2e, 0, mist, r);
+        if (k == 4)
+            for (int m = 0; m < 8; m++) {
+                cairo_rectangle(cr, near[k][0] - 12, rng_real(r, 20, 400), rng_real(r, 8, 24), 3);
+                set_hex(cr, 0x2a2420);
+                cairo_fill(cr);
+            }
+    }
+    static const double shrooms[][3] = {{80, 575, 22}, {105, 585, 16}, {205, 478, 12}, {620, 488, 14}, {700, 492, 10},
+                                        {730, 598, 24}, {310, 560, 9}};
+    for (int k = 0; k < 7; k++)
+        mushroom(cr, shrooms[k][0], shrooms[k][1], shrooms[k][2], k % 3 != 1);
+    // The canopy over the path, and leaves drifting down through the light.
+    for (int k = 0; k < 16; k++)
+        leaf_cluster(cr, rng_real(r, -40, 840), rng_real(r, -20, 90), 70, autumn_colour(r), 60, 0, mist, r);
+    for (int k = 0; k < 60; k++)
+        fallen_leaf(cr, rng_real(r, 0, 800), rng_real(r, 100, 420), rng_real(r, 6, 11), rng_real(r, 0, 2 * M_PI),
+                    autumn_colour(r));
+    // Shafts of sunlight slanting down from the upper left.
+    for (int k = 0; k < 6; k++) {
+        double x0 = 60 + k * 80 + rng_real(r, -20, 20), w = rng_real(r, 20, 50);
+        double pts[] = {x0, 0, x0 + w, 0, x0 + w + 420, 600, x0 + 420 - w * 0.5, 600};
+        path_polygon(cr, pts, 4);
+        cairo_pattern_t *beam = cairo_pattern_create_linear(0, 0, 0, 600);
+        cairo_pattern_add_color_stop_rgba(beam, 0, 1, 0.96, 0.8, 0.28);
+        cairo_pattern_add_color_stop_rgba(beam, 1, 1, 0.96, 0.8, 0.02);
+        cairo_set_source(cr, beam);
+        cairo_fill(cr);
+        cairo_pattern_destroy(beam);
+    }
+}
+
 } // namespace grafika
