@@ -98,12 +98,6 @@ const uint32_t dark_gold[] = {0x1a1000, 0x4d3300, 0x8a6200, 0x2a1b00};
 
 } // namespace
 
-void mandel_spiral(cairo_t *cr)
-{
-    draw_fractal(cr, {mandelbrot, -0.761574, -0.0847596, 0.0028, 0.9, 0, 0, 1400, PAL(rainbow), 2.4, 0.6, 2,
-                      PAL(dark_green), 3});
-}
-
 void julia_galaxy(cairo_t *cr)
 {
     draw_fractal(cr, {julia, 0, 0, 3.2, 0.4, -0.8, 0.156, 600, PAL(violet), 1.7, 0.0, 2, PAL(dark_blue), 1});
@@ -234,6 +228,13 @@ void draw_detailed(cairo_t *cr, const detailed_fractal &f)
 const uint32_t jewel[] = {0x101a4a, 0x2a8ad0, 0x9af0e0, 0xf8f0a0, 0xf08a3a, 0xc02a5a, 0x5a1a7a};
 
 } // namespace
+
+// A Misiurewicz spiral of the Mandelbrot set, arms within arms.
+void mandel_spiral(cairo_t *cr)
+{
+    draw_detailed(cr, {mandelbrot, -0.77600, 0.13640, 0.0026, 0.3, 0, 0, 300, PAL(rainbow), 3.5, 0.6, 2, 0.3,
+                       PAL(dark_green)});
+}
 
 // A filament of the Mandelbrot set high on the main cardioid, budding.
 void mandel_filament(cairo_t *cr)
