@@ -1,8 +1,12 @@
-// Reading a data file whole into memory.
+// Reading data files whole into memory, and the safe replacement of the player's files.
 #include "app/files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 bool read_whole_file(const std::string &path, std::vector<unsigned char> &data)
 {
@@ -19,6 +23,102 @@ bool read_whole_file(const std::string &path, std::vector<unsigned char> &data)
     if (!whole)
         data.clear();
     return whole;
+}
+
+bool read_small_file(const char *path, size_t limit, std::string &text)
+{
+    text.clear();
+    // Not blocking on the opening: a pipe in its place must not hold the game up.
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool plain = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 && size_t(st.st_size) <= limit;
+    // Reads one byte past the limit, in case the file grew since fstat.
+    std::string got(plain ? limit + 1 : 0, '\0');
+    size_t have = 0;
+    while (plain && have < got.size()) {
+        ssize_t n = read(fd, &got[have], got.size() - have);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            plain = false;
+        if (n <= 0)
+            break;
+        have += size_t(n);
+    }
+    close(fd);
+    if (!plain || have > limit)
+        return false;
+    got.resize(have);
+    text = std::move(got);
+    return true;
+}
+
+// Makes a rename in the working folder survive a power cut.
+static void sync_directory()
+{
+    int dir = open(".", O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+}
+
+// Numbers the temporary files this process makes, so that each name is new.
+static unsigned temp_serial;
+
+// Creates a temporary file of its own beside `path`: never one that exists
+// already, so that two games in one folder never write or rename each other's.
+// Fills `name`; -1 when none can be made.
+static int create_temp_file(const char *path, std::string &name)
+{
+    for (int attempt = 0; attempt < 100; attempt++) {
+        name = std::string(path) + "." + std::to_string(long(getpid())) + "." + std::to_string(temp_serial++) + ".tmp";
+        int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+static bool write_all(int fd, const char *text, size_t length)
+{
+    while (length > 0) {
+        ssize_t n = write(fd, text, length);
+        if (n < 0 && errno != EINTR)
+            return false;
+        if (n > 0) {
+            text += n;
+            length -= size_t(n);
+        }
+    }
+    return true;
+}
+
+bool replace_file(const char *path, const char *text, size_t length)
+{
+    std::string temp;
+    int fd = create_temp_file(path, temp);
+    if (fd < 0)
+        return false;
+    bool saved = write_all(fd, text, length) && fsync(fd) == 0;
+    int why = errno;
+    if (close(fd) != 0 && saved) {
+        saved = false;
+        why = errno;
+    }
+    if (saved && std::rename(temp.c_str(), path) != 0) {
+        saved = false;
+        why = errno;
+    }
+    if (!saved) {
+        unlink(temp.c_str());
+        errno = why;
+        return false;
+    }
+    sync_directory();
+    return true;
 }
 
 bool png_header_size(const std::vector<unsigned char> &data, unsigned &width, unsigned &height)

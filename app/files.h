@@ -1,10 +1,22 @@
-// Reading the game's data files whole, for the loaders that check them first.
+// Reading the game's data files whole, and replacing the player's own files safely.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
 // Fills data with the whole file; false (data empty) when it cannot be opened or read.
 bool read_whole_file(const std::string &path, std::vector<unsigned char> &data);
+// Fills text with a small file of the player's: false (text empty) when it is
+// missing, not a plain file (a folder, a pipe, a device), longer than `limit`
+// bytes or unreadable.
+bool read_small_file(const char *path, size_t limit, std::string &text);
+// Replaces the file at `path`, in the working folder, with `length` bytes of
+// `text`: they go to a temporary file of its own beside it (never one that
+// exists already, so a leftover, another game's or a planted link is neither
+// followed nor overwritten), flushed to the disk and renamed over the file, so
+// that the file on disk is always either the old one or the new one. False,
+// with errno telling why, when it fails.
+bool replace_file(const char *path, const char *text, size_t length);
 // The width and height that a PNG's header chunk states, read from the bytes
 // alone; false when the data does not begin with a PNG signature and header chunk.
 bool png_header_size(const std::vector<unsigned char> &data, unsigned &width, unsigned &height);

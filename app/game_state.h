@@ -53,6 +53,8 @@ struct game_state {
     int move_count{};     // swaps made this round; main loop sets 0, handle_drag counts
     int placed_count{};   // tiles at home; tile_count + 1 once the completion has run.
                           // draw_status_line counts, check_picture_done adds 1, main loop sets 0
+    int round_in_play{};  // 1 from the end of a round's setup until its picture is solved, while
+                          // leaving keeps the board; set_up_round sets, check_picture_done clears
 
     // Pictures and progress.
     int picture_no{};                // current picture 1..56; load_progress, load_round_picture, completion
@@ -69,6 +71,7 @@ struct game_state {
     int intro_seen{};    // 1 once the first round intro has run; play_round_intro
     int window_mode{};   // 0 windowed, 1 full screen; toggle_window_mode
     int window_scale{};  // window size in whole factors of 800 x 600, 0 for the largest that fits; main
+    int muted{};         // 1 while all sound is off; set_sound_muted
 
     std::atomic<int> tick_count{0}; // raised 330 times a second by on_timer_tick; pacers set it to 0
 

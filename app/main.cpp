@@ -7,6 +7,7 @@
 
 #include "app/game_state.h"
 #include "app/main_loop.h"
+#include "app/settings.h"
 #include "app/startup.h"
 #include "platform/platform.h"
 
@@ -16,25 +17,33 @@
 [[maybe_unused]] static const bool audio_loaded = (block_exit_signals(), load_audio(), true);
 
 static const char usage[] =
-    "Usage: zamianka [--scale N]\n"
+    "Usage: zamianka [--scale N] [--mute]\n"
     "  --scale N   open the window at N times 800 x 600 (default: the largest that fits)\n"
+    "  --mute      start with all sound off, whatever was chosen last time\n"
     "Keys:\n"
     "  Up, Down    in the menu: move between the entries\n"
     "  arrows      in play: move the cell cursor over the board\n"
     "  Enter       choose in the menu; pick up the tile under the cursor, then swap it\n"
     "              with the next one; go on where the game waits for a click\n"
     "  Space       held: show the grid of the tiles\n"
-    "  M           switch all sound off and on\n"
+    "  M           switch all sound off and on (kept for the next time)\n"
     "  F11         switch between the window and full screen\n"
     "  Esc         leave the game\n";
 
-// The command line: --scale N, --help; anything else is refused with the usage.
+// Whether --mute was given.
+static bool start_muted;
+
+// The command line: --scale N, --mute, --help; anything else is refused with the usage.
 static void read_arguments(int argc, char **argv)
 {
     for (int i = 1; i < argc; i++) {
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
             std::fputs(usage, stdout);
             std::exit(0);
+        }
+        if (!std::strcmp(argv[i], "--mute")) {
+            start_muted = true;
+            continue;
         }
         char *end = nullptr;
         long n = i + 1 < argc ? std::strtol(argv[i + 1], &end, 10) : 0;
@@ -52,6 +61,9 @@ int main(int argc, char **argv)
 {
     read_arguments(argc, argv);
     init_graphics();
+    // For this run only: settings.txt keeps what the player chose with M.
+    if (start_muted)
+        set_sound_muted(1);
     play_game();
     release_resources();
     return 0;

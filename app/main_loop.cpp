@@ -121,26 +121,26 @@ frame_end play_frame()
 
 void set_up_round()
 {
+    game.round_in_play = 0;
     setup_grid();
     load_round_picture();
     add_thumbnail();
     play_round_intro();
     draw_bottom_bar();
-    shuffle_board();
-    game.move_count = 0;
+    // A board left unfinished at this level and picture comes back instead of a shuffle.
+    if (!restore_board()) {
+        shuffle_board();
+        game.move_count = 0;
+    }
+    game.round_in_play = 1;
     game.quiet_hash = 0;
     // Whatever button started this round must be let go before a tile can be picked up.
     game.drag_blocked = 1;
 }
 
-void play_game()
+// Rounds after rounds until Esc, the exit entry of the menu or TAK.
+static void play_rounds()
 {
-    show_window_pointer(1);
-    run_menu();
-    show_window_pointer(0);
-    rebuild_thumb_sheet();
-    load_progress();
-
     while (!key[KEY_ESC]) {
         if (game.exit_pending == 1)
             return;
@@ -151,4 +151,16 @@ void play_game()
         if (end == game_over)
             return;
     }
+}
+
+void play_game()
+{
+    show_window_pointer(1);
+    run_menu();
+    show_window_pointer(0);
+    rebuild_thumb_sheet();
+    load_progress();
+    play_rounds();
+    // Whichever way the player left, a board in the middle of its round is kept.
+    save_board();
 }

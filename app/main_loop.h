@@ -2,12 +2,14 @@
 #pragma once
 
 // Runs the menu, prepares the thumbnail sheet and the progress, then plays
-// rounds and frames until Esc, the exit entry of the menu or TAK; returns then.
+// rounds and frames until Esc, the exit entry of the menu or TAK; returns then,
+// after keeping the board of a round left unfinished in board.txt.
 void play_game();
 
 // A round's setup: the grid, the picture and its thumbnail, the intro with its
-// click wait, the bottom bar and the shuffle; the round then starts with no
-// move, nothing drawn yet and the press held from before blocked.
+// click wait, the bottom bar and the shuffle, or the board kept from an earlier
+// run with its moves; the round is then in play, with nothing drawn yet and the
+// press held from before blocked.
 void set_up_round();
 
 // How a frame ended: the game goes on, the finished picture was left with a left

@@ -14,7 +14,9 @@
 #include <jpgalleg.h>
 #include <loadpng.h>
 #include "app/input.h"
+#include "app/settings.h"
 #include "platform/platform.h"
+#include "progress/progress.h"
 
 static const char click_path[] = "muz/take.wav";
 static const char tile_path[] = "muz/snd1.wav";
@@ -137,9 +139,11 @@ void fail_and_exit(const char *message)
     std::exit(1);
 }
 
-// An exit signal ends the game at once, cleanly; progress is saved after every picture.
-static void leave_on_signal()
+// Progress is saved after every picture; the board in the middle of its round is
+// kept as by any way out.
+void leave_on_signal()
 {
+    save_board();
     close_everything();
     std::exit(0);
 }
@@ -263,6 +267,9 @@ void init_graphics()
     set_volume(255, 255);
     std::srand(std::time(nullptr));
     create_game_resources();
+    // The sound as the player left it; M switches it at any moment.
+    load_settings();
+    set_key_handler(KEY_M, toggle_sound);
 }
 
 void release_resources()

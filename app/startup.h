@@ -5,7 +5,7 @@
 // runs at process start, before main. Music stays empty when there is no sound.
 void load_audio();
 // Starts Allegro, the window, input, sound and the 330 Hz timer, then
-// create_game_resources. Exits with status 1 and a line on stderr when the
+// create_game_resources, and applies the settings kept from the last run. Exits with status 1 and a line on stderr when the
 // window or a data file cannot be had.
 void init_graphics();
 // Creates the bitmaps and loads the fonts and images of the game state from the
@@ -13,6 +13,9 @@ void init_graphics();
 void create_game_resources();
 // Timer handler: raises tick_count.
 void on_timer_tick();
+// What an exit signal does: keeps a board in play (save_board), releases
+// everything and ends the process at once with status 0.
+[[noreturn]] void leave_on_signal();
 // Plays the click once more, destroys every bitmap, font and sample, closes Allegro.
 void release_resources();
 // Destroys every bitmap, font and sample that exists and clears their handles.

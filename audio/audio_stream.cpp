@@ -19,9 +19,16 @@ struct mixer_state {
     int rate = 0, channels = 0;
     Uint16 format = 0;
     int music_volume = MIX_MAX_VOLUME; // opening the mixer sets its own
+    bool music_muted = false;
     Mix_Chunk *channel_chunk[sound_channels] = {}; // what each channel plays or last played
 };
 static mixer_state mixer;
+
+// What the music sounds at: its volume, or nothing while muted.
+static void apply_music_volume()
+{
+    Mix_VolumeMusic(mixer.music_muted ? 0 : mixer.music_volume);
+}
 
 static bool open_mixer()
 {
@@ -30,7 +37,7 @@ static bool open_mixer()
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
         return false;
     Mix_AllocateChannels(sound_channels);
-    Mix_VolumeMusic(mixer.music_volume);
+    apply_music_volume();
     Mix_QuerySpec(&mixer.rate, &mixer.format, &mixer.channels);
     mixer.open = true;
     return true;
@@ -207,7 +214,16 @@ void output_stream_ref::set_volume(float volume)
     volume = std::clamp(volume, 0.f, 1.f);
     mixer_hold hold;
     mixer.music_volume = int(volume * MIX_MAX_VOLUME + 0.5f);
-    Mix_VolumeMusic(mixer.music_volume);
+    apply_music_volume();
+}
+
+void output_stream_ref::set_muted(bool muted)
+{
+    if (!impl_)
+        return;
+    mixer_hold hold;
+    mixer.music_muted = muted;
+    apply_music_volume();
 }
 
 bool output_stream_ref::is_playing() const

@@ -39,6 +39,7 @@ public:
     void stop();                   // halts, keeping the position
     void reset();                  // back to the beginning
     void set_volume(float volume); // 0 silent .. 1 full, clamped
+    void set_muted(bool muted);    // silent while muted, playing on; the volume set meanwhile sounds after
     bool is_playing() const;
 
 private:

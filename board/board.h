@@ -25,6 +25,8 @@ void handle_board_keys();
 // the board, the tile picked up by a click (with a ring inside), and the
 // keyboard's cursor.
 void draw_pick_highlight();
+// The move count at the right end of the top line, over its caption background.
+void draw_move_count();
 // Counts placed_count; draws the tiles still to go, the "Ruch:" label and the
 // congratulation when every tile is home.
 void draw_status_line();

@@ -41,7 +41,7 @@ static void swap_cells(int from, int to)
     if (game.board[to] == to)
         play_tile_sound();
     game.move_count++;
-    textprintf_centre_ex(game.buffer, game.font_small, 745, 6, makecol(180, 180, 60), 812, " %d ", game.move_count);
+    draw_move_count();
     // The swapped board and the move number carry over into every later frame.
     blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, 800, 600);
 }

@@ -1,10 +1,16 @@
-// The status line, the picture preview and the grid overlay.
+// The status line with the move count, the picture preview and the grid overlay.
 #include "board/board.h"
 
 #include "app/game_state.h"
 
 // RGB 5-6-5 pixel (0, 25, 12): the dark green behind the top-line captions.
 static const int caption_background = 812;
+
+void draw_move_count()
+{
+    textprintf_centre_ex(game.buffer, game.font_small, 745, 6, makecol(180, 180, 60), caption_background, " %d ",
+                         game.move_count);
+}
 
 void draw_status_line()
 {

@@ -6,6 +6,8 @@
 
 #include "audio/audio_stream.h"
 
+struct BITMAP;
+
 // Starts Allegro without a system driver for drawing only, in 16-bit RGB 5-6-5,
 // with `screen` an 800 x 600 memory bitmap. Harmless when called again.
 void start_drawing();
@@ -19,6 +21,14 @@ void close_window();
 
 // Shows `screen` in the window when it differs from what is shown.
 void present_screen();
+// Lays a copy of `image` (16-bit, as `screen`) over the picture the window
+// shows, at (x, y), for `ms` milliseconds; `screen` itself is left as it is, so
+// what lies under the image is shown again when it goes. The waits wake when it
+// is due to go. A later call replaces it; a null image takes it away.
+void show_overlay(BITMAP *image, int x, int y, int ms);
+// The colour (5-6-5) that the window last showed at (x, y) of its 800 x 600
+// picture: `screen` with the overlay on it; -1 outside the picture.
+int shown_pixel(int x, int y);
 // 1: full screen at the desktop's own resolution, the picture at the largest
 // whole factor (smoothly scaled down where even 1x does not fit); 0: a window.
 // 0 on success.
@@ -41,6 +51,11 @@ void rest_ms(int ms);
 void install_tick(void (*handler)(), int hz);
 // Runs the ticks that are due; milliseconds until the next one (-1 without a tick).
 int run_due_ticks();
+
+// Runs `handler` each time the key (an Allegro KEY_ code) goes down, as soon as
+// the display's events are read, whatever the game is doing; the key still
+// reaches key[] as every other.
+void set_key_handler(int allegro_key, void (*handler)());
 
 // 1 once for every close request of the window (its close button, the window manager).
 int take_close_request();

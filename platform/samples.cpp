@@ -27,7 +27,8 @@ static void mixer_start_voice(int v)
     const SAMPLE *s = setting.sample;
     int rate = 0, mix_channels = 0;
     Uint16 format = 0;
-    if (!s || !s->data || s->len == 0 || setting.frequency <= 0 ||
+    // A silent voice (the sound switched off) plays nothing and leaves the device closed.
+    if (!s || !s->data || s->len == 0 || setting.frequency <= 0 || setting.volume <= 0 ||
         !device_format(device, rate, format, mix_channels))
         return;
     int sample_channels = s->stereo ? 2 : 1;

@@ -35,6 +35,22 @@ static void (*exit_handler)();
 static sigset_t exit_signals;
 static bool exit_signals_blocked;
 
+// The key that acts the moment it goes down, and what it does.
+static int instant_key = -1;
+static void (*instant_handler)();
+
+// A picture laid over what the window shows until `until` (SDL ticks).
+struct overlay_state {
+    bool on = false;
+    bool changed = false; // put on or replaced, not yet presented
+    int x = 0, y = 0, w = 0, h = 0;
+    Uint64 until = 0;
+    std::vector<unsigned short> pixels;
+};
+static overlay_state overlay;
+
+static int SDLCALL watch_instant_key(void *, SDL_Event *e);
+
 static void (*tick_handler)();
 static Uint64 tick_period; // in performance-counter units
 static Uint64 next_tick;
@@ -194,6 +210,7 @@ bool open_window(int scale, const char *icon_path, std::string &reason)
     }
     const char *driver = SDL_GetCurrentVideoDriver();
     input_from_window = driver && SDL_strcmp(driver, "dummy") != 0 && SDL_strcmp(driver, "offscreen") != 0;
+    SDL_AddEventWatch(watch_instant_key, nullptr);
     SDL_StopTextInput();
     SDL_SetWindowMinimumSize(window, logical_w / 4, logical_h / 4);
     SDL_RenderSetLogicalSize(renderer, logical_w, logical_h);
@@ -219,8 +236,10 @@ void close_window()
     texture = nullptr;
     renderer = nullptr;
     window = nullptr;
-    if (SDL_WasInit(SDL_INIT_VIDEO))
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_DelEventWatch(watch_instant_key, nullptr);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
 }
 
 static void show_texture()
@@ -231,18 +250,73 @@ static void show_texture()
     SDL_RenderPresent(renderer);
 }
 
+// Milliseconds until the overlay goes, -1 without one.
+static int overlay_ms_left()
+{
+    if (!overlay.on)
+        return -1;
+    Uint64 now = SDL_GetTicks64();
+    return now >= overlay.until ? 0 : int(overlay.until - now);
+}
+
+void show_overlay(BITMAP *image, int x, int y, int ms)
+{
+    overlay = overlay_state{};
+    if (!image || bitmap_color_depth(image) != 16)
+        return;
+    // Kept within the picture.
+    int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    int x1 = std::min(x + image->w, int(logical_w)), y1 = std::min(y + image->h, int(logical_h));
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    overlay.x = x0;
+    overlay.y = y0;
+    overlay.w = x1 - x0;
+    overlay.h = y1 - y0;
+    for (int row = y0; row < y1; row++) {
+        const unsigned short *from = reinterpret_cast<const unsigned short *>(image->line[row - y]) + (x0 - x);
+        overlay.pixels.insert(overlay.pixels.end(), from, from + overlay.w);
+    }
+    overlay.until = SDL_GetTicks64() + Uint64(std::max(ms, 0));
+    overlay.on = overlay.changed = true;
+}
+
+int shown_pixel(int x, int y)
+{
+    if (x < 0 || y < 0 || x >= logical_w || y >= logical_h || shown.empty())
+        return -1;
+    return shown[size_t(y) * logical_w + size_t(x)];
+}
+
+// Whether the next present has something new to show: an overlay put on, or one due to go.
+static bool overlay_to_present()
+{
+    return overlay.changed || overlay_ms_left() == 0;
+}
+
 void present_screen()
 {
     if (!texture || !screen)
         return;
+    if (overlay_ms_left() == 0)
+        overlay = overlay_state{};
+    overlay.changed = false;
     // Only the rows that changed go up to the texture.
     int first = -1, last = -1;
     size_t row_bytes = size_t(logical_w) * 2;
+    std::vector<unsigned short> composed;
     for (int y = 0; y < logical_h; y++) {
         unsigned short *kept = &shown[size_t(y) * logical_w];
-        if (shown_valid && std::memcmp(kept, screen->line[y], row_bytes) == 0)
+        const void *row = screen->line[y];
+        if (overlay.on && y >= overlay.y && y < overlay.y + overlay.h) {
+            const unsigned short *from = static_cast<const unsigned short *>(row);
+            composed.assign(from, from + logical_w);
+            std::copy_n(&overlay.pixels[size_t(y - overlay.y) * overlay.w], overlay.w, &composed[overlay.x]);
+            row = composed.data();
+        }
+        if (shown_valid && std::memcmp(kept, row, row_bytes) == 0)
             continue;
-        std::memcpy(kept, screen->line[y], row_bytes);
+        std::memcpy(kept, row, row_bytes);
         if (first < 0)
             first = y;
         last = y;
@@ -307,6 +381,22 @@ static int button_bit(Uint8 button)
     return 0;
 }
 
+void set_key_handler(int key_code, void (*handler)())
+{
+    instant_key = key_code;
+    instant_handler = handler;
+}
+
+// SDL calls it for every event as it is queued: the instant key acts at once,
+// even while the game is busy and applies no input (shuffling, rolling a screen in).
+static int SDLCALL watch_instant_key(void *, SDL_Event *e)
+{
+    if (e->type == SDL_KEYDOWN && !e->key.repeat && instant_handler &&
+        allegro_key(e->key.keysym.scancode) == instant_key)
+        instant_handler();
+    return 1;
+}
+
 // Applies one event; true when it pressed or released a button or a key.
 static bool apply_event(const SDL_Event &e)
 {
@@ -362,7 +452,7 @@ void pump_input()
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
         if (apply_event(e))
             break;
-    if (!shown_valid)
+    if (!shown_valid || overlay_to_present())
         present_screen();
 }
 
@@ -387,6 +477,10 @@ void wait_for_input(int ms)
     keep_window_alive();
     if (!input_from_window && (ms < 0 || ms > 1))
         ms = 1;
+    // Awake when the overlay is due to go, to show what lies under it.
+    int left = overlay_ms_left();
+    if (left >= 0 && (ms < 0 || ms > left))
+        ms = left + 1;
     if (SDL_WasInit(SDL_INIT_EVENTS))
         SDL_WaitEventTimeout(nullptr, ms);
     else if (ms > 0)

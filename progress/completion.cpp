@@ -11,6 +11,9 @@ void check_picture_done()
 {
     if (game.placed_count != game.tile_count)
         return;
+    // Solved: a board kept from an earlier run is of no use any more.
+    game.round_in_play = 0;
+    forget_board();
 
     game.music.set_volume(0.5f);
     game.music.play();

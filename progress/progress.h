@@ -1,5 +1,6 @@
-// Pictures and progress: data.txt, the round's picture, the thumbnail sheet and
-// what happens when a picture or a level is solved.
+// Pictures and progress: data.txt, the board of a round left unfinished
+// (board.txt), the round's picture, the thumbnail sheet and what happens when a
+// picture or a level is solved.
 #pragma once
 #include <string>
 
@@ -9,6 +10,20 @@ void load_progress();
 // Stores value into progress[level] and writes all five entries to data.txt;
 // when that fails, says why on stderr and sets save_failed.
 void save_progress(int value);
+// Writes the board of the round in play (round_in_play), its move count, level
+// and picture to board.txt, safely as data.txt; does nothing between rounds.
+// When that fails, says why on stderr.
+void save_board();
+// Called in a round's setup after its intro. When board.txt holds a board of
+// this level and picture, puts it back: the tiles into board and buffer (from
+// the solved picture that buffer holds), move_count and its number, then
+// board_snapshot and the screen; true then. A board of this level that no longer
+// matches (another picture) is removed; a board of another level waits for it;
+// a missing, damaged or foreign file is left alone. False, nothing changed, in
+// all those cases.
+bool restore_board();
+// Removes board.txt when it holds a board of this level: its picture is solved.
+void forget_board();
 // The notice of a failed save: one line, in the band from notice_top to the
 // bottom of the screen.
 inline constexpr const char *save_notice = "Nie udało się zapisać postępów gry. Po jej zamknięciu przepadną.";

@@ -4,9 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
+#include "app/files.h"
 #include "app/game_state.h"
 
 static const char progress_path[] = "data.txt";
@@ -77,75 +76,14 @@ void load_progress()
     }
 }
 
-// Makes the rename itself survive a power cut.
-static void sync_directory()
-{
-    int dir = open(".", O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
-}
-
-// Creates a temporary file of its own beside data.txt: never one that exists
-// already (a leftover, another game's, or a planted link), so that two games in
-// one folder never write or rename each other's. Fills `name`; -1 when none can be made.
-static int create_temp_file(char (&name)[64])
-{
-    static unsigned serial = 0;
-    for (int attempt = 0; attempt < 100; attempt++) {
-        std::snprintf(name, sizeof name, "%s.%ld.%u.tmp", progress_path, long(getpid()), serial++);
-        int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
-static bool write_all(int fd, const char *text, size_t length)
-{
-    while (length > 0) {
-        ssize_t n = write(fd, text, length);
-        if (n < 0 && errno != EINTR)
-            return false;
-        if (n > 0) {
-            text += n;
-            length -= size_t(n);
-        }
-    }
-    return true;
-}
-
-// Writes the five entries to a temporary file, flushed to the disk, and renames
-// it over data.txt, so that the file on disk is always either the old one or the
-// new one; errno tells why when it fails.
+// The five entries, one a line, replace data.txt as a whole.
 static bool write_progress_file()
 {
     char text[64];
     int length = 0;
     for (int k = 1; k <= 5; k++)
         length += std::snprintf(text + length, sizeof text - size_t(length), "%d\n", game.progress[k]);
-    char temp[64];
-    int fd = create_temp_file(temp);
-    if (fd < 0)
-        return false;
-    bool saved = write_all(fd, text, size_t(length)) && fsync(fd) == 0;
-    int why = errno;
-    if (close(fd) != 0 && saved) {
-        saved = false;
-        why = errno;
-    }
-    if (saved && std::rename(temp, progress_path) != 0) {
-        saved = false;
-        why = errno;
-    }
-    if (!saved) {
-        unlink(temp);
-        errno = why;
-        return false;
-    }
-    sync_directory();
-    return true;
+    return replace_file(progress_path, text, size_t(length));
 }
 
 void save_progress(int value)

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/settings.h"
 #include "harness.h"
 #include "progress/progress.h"
 #include <loadpng.h>
@@ -70,6 +71,8 @@ const char *const game_texts[] = {
     "Kolejny klik to gra od początku",
     "i wyższy poziom",
     save_notice,
+    "Dźwięk wyłączony",
+    "Dźwięk włączony",
     "ĄĆĘŁŃÓŚŹŻąćęłńóśźż",
 };
 
@@ -214,6 +217,9 @@ TEST_F(data_files, texts_fit_the_places_they_are_drawn)
         {false, "WYJSCIE", none, 715, 671, 759},
         {false, " DLA NAJMŁODSZYCH ", none, 400, 95, 669},
         {false, " Podgląd obrazka ", none, 400, 300, 500},
+        // The sound switch's note, with its frame, between "Jeszcze 300" and the picture counter.
+        {false, "Dźwięk wyłączony", none, sound_note_centre_x, 201 + 7, 359 - 7},
+        {false, "Dźwięk włączony", none, sound_note_centre_x, 201 + 7, 359 - 7},
         // The notice of a failed save, one line across the screen.
         {false, save_notice, none, 400, 0, 799},
     };

@@ -45,6 +45,16 @@ TEST(audio_stream, plays_stops_rewinds_and_sets_the_volume)
         EXPECT_EQ(Mix_VolumeMusic(-1), v.got) << "volume " << v.asked;
     }
 
+    // Muted, the music plays on silently; the volume set meanwhile comes back with the sound.
+    music.set_volume(0.5f);
+    music.set_muted(true);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    music.set_volume(1.f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0) << "a volume set while muted stays silent";
+    EXPECT_TRUE(music.is_playing());
+    music.set_muted(false);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+
     // The stream keeps the device open while it lives.
     device.clear();
     EXPECT_TRUE(music.is_playing());
@@ -156,6 +166,15 @@ TEST(audio_stream, samples_play_on_the_device_at_their_speed_volume_and_pan)
         EXPECT_NEAR(seconds, 1000.0 / c.speed, 0.01) << "speed " << c.speed;
         EXPECT_EQ(Mix_Volume(playing, -1), (c.volume * MIX_MAX_VOLUME + 127) / 255) << "volume " << c.volume;
     }
+
+    // With the samples' volume at nothing (the sound switched off) no sample reaches the device.
+    Mix_HaltChannel(-1);
+    set_volume(0, -1);
+    play_sample(second, 255, 127, 1000, 0);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    set_volume(255, -1);
+    ASSERT_GE(play_sample(second, 255, 127, 1000, 0), 0);
+    EXPECT_EQ(Mix_Playing(-1), 1);
     remove_mixer_sound();
     destroy_sample(second);
 }

@@ -28,6 +28,7 @@ void output_stream_ref::play() { if (impl_) calls.push_back({"play", 0}); }
 void output_stream_ref::stop() { if (impl_) calls.push_back({"stop", 0}); }
 void output_stream_ref::reset() { if (impl_) calls.push_back({"reset", 0}); }
 void output_stream_ref::set_volume(float v) { if (impl_) calls.push_back({"volume", v}); }
+void output_stream_ref::set_muted(bool m) { if (impl_) calls.push_back({"mute", m ? 1.f : 0.f}); }
 bool output_stream_ref::is_playing() const { return false; }
 bool device_format(const audio_device_ref &device, int &rate, unsigned short &format, int &channels)
 {

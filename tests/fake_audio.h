@@ -4,8 +4,8 @@
 #include <vector>
 
 struct stream_call {
-    std::string op; // "play", "stop", "reset" or "volume"
-    float volume;   // for "volume"
+    std::string op; // "play", "stop", "reset", "volume" or "mute"
+    float volume;   // for "volume"; 1 or 0 for "mute"
 };
 
 // Every call made on a stream since the last clear.

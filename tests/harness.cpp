@@ -180,3 +180,14 @@ void harness_leave_temp_dir()
     fs::remove_all(temp_dir);
     temp_dir.clear();
 }
+
+testing::AssertionResult same_pixels(BITMAP *a, int ax, int ay, BITMAP *b, int bx, int by, int w, int h)
+{
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+            if (getpixel(a, ax + x, ay + y) != getpixel(b, bx + x, by + y))
+                return testing::AssertionFailure() << "differs at (" << ax + x << ", " << ay + y << "): "
+                                                   << getpixel(a, ax + x, ay + y) << " against "
+                                                   << getpixel(b, bx + x, by + y);
+    return testing::AssertionSuccess();
+}

@@ -3,6 +3,7 @@
 // recording sound driver.
 #pragma once
 #include <allegro.h>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -38,3 +39,6 @@ void press_key_later(int scancode, int delay_ms);
 // its path. harness_leave_temp_dir goes back and removes it.
 std::string harness_enter_temp_dir();
 void harness_leave_temp_dir();
+
+// Success when two w x h regions hold the same pixels; else the first pixel where they differ.
+testing::AssertionResult same_pixels(BITMAP *a, int ax, int ay, BITMAP *b, int bx, int by, int w, int h);

@@ -50,18 +50,6 @@ static void make_picture(const std::string &path, int set, int n)
     destroy_bitmap(b);
 }
 
-// The first pixel where two w x h regions differ, if any.
-static testing::AssertionResult same_pixels(BITMAP *a, int ax, int ay, BITMAP *b, int bx, int by, int w, int h)
-{
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++)
-            if (getpixel(a, ax + x, ay + y) != getpixel(b, bx + x, by + y))
-                return testing::AssertionFailure() << "differs at (" << ax + x << ", " << ay + y << "): "
-                                                   << getpixel(a, ax + x, ay + y) << " against "
-                                                   << getpixel(b, bx + x, by + y);
-    return testing::AssertionSuccess();
-}
-
 static BITMAP *copy_of(BITMAP *b)
 {
     BITMAP *c = create_bitmap(b->w, b->h);

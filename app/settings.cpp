@@ -1,0 +1,75 @@
+// settings.txt and the sound switch: the choice outlives the run, and the note
+// that tells it lies over the screen without touching what the game has drawn.
+#include "app/settings.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include "app/files.h"
+#include "app/game_state.h"
+#include "platform/platform.h"
+
+static const char settings_path[] = "settings.txt";
+
+// A few short lines are all the game writes.
+enum { longest_file = 4096 };
+
+// Lines of "name value"; a line the game does not know, or with a value out of
+// range, is passed over, so that a file from a later version still reads.
+void load_settings()
+{
+    int muted = 0;
+    std::string text;
+    if (read_small_file(settings_path, longest_file, text)) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string name, value, rest;
+            if (words >> name >> value && !(words >> rest) && name == "mute" && (value == "0" || value == "1"))
+                muted = value == "1";
+        }
+    }
+    set_sound_muted(muted);
+}
+
+void set_sound_muted(int muted)
+{
+    game.muted = muted ? 1 : 0;
+    // Allegro scales every sample's volume by its own; the music has a switch of its own.
+    set_volume(game.muted ? 0 : 255, -1);
+    game.music.set_muted(game.muted == 1);
+}
+
+static void save_settings()
+{
+    char text[32];
+    int length = std::snprintf(text, sizeof text, "mute %d\n", game.muted);
+    if (!replace_file(settings_path, text, size_t(length)))
+        std::fprintf(stderr, "zamianka: cannot save the settings in %s: %s\n", settings_path, std::strerror(errno));
+}
+
+// The note, drawn in the game's font on the top line's caption colours, handed
+// to the window to lay over whatever it shows.
+static void show_sound_note()
+{
+    const char *text = game.muted ? "Dźwięk wyłączony" : "Dźwięk włączony";
+    int w = text_length(game.font_small, text) + 14, h = 20;
+    BITMAP *note = create_bitmap(w, h);
+    if (!note)
+        return;
+    clear_to_color(note, makecol(0, 25, 12));
+    rect(note, 0, 0, w - 1, h - 1, makecol(160, 160, 60));
+    textprintf_centre_ex(note, game.font_small, w / 2, 3, makecol(222, 222, 200), -1, "%s", text);
+    show_overlay(note, sound_note_centre_x - w / 2, sound_note_top, sound_note_ms);
+    destroy_bitmap(note);
+}
+
+void toggle_sound()
+{
+    set_sound_muted(!game.muted);
+    save_settings();
+    show_sound_note();
+}
