@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# The board outlives the game: three swaps at level 1, Esc, and the next run of
+# level 1 shows the same board and move count after the intro. On the way, M
+# puts the sound switch's note over the top line, which goes by itself, and
+# --mute starts the game silent.
+source "$(dirname "$0")/common.sh" "$@"
+
+here=$(cd "$(dirname "$0")" && pwd)
+look() {
+  /usr/bin/python3 "$here/robot.py" "$@" --fail-shot "$artifacts/$test_name-$1-failure.png" ||
+    e2e_fail "the robot did not see what it expected ($1)"
+}
+
+click_at() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.08
+  xdotool mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+  sleep 0.08
+}
+drag() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.08
+  xdotool mousedown 1
+  sleep 0.12
+  for step in 1 2 3; do
+    xdotool mousemove $(($1 + ($3 - $1) * step / 3)) $(($2 + ($4 - $2) * step / 3))
+    sleep 0.06
+  done
+  sleep 0.06
+  xdotool mouseup 1
+  sleep 0.1
+}
+park_mouse() { xdotool mousemove 795 595; }
+centre_x() { echo $((40 + ($1 - 1) % 4 * 180 + 90)); }
+centre_y() { echo $((30 + ($1 - 1) / 4 * 180 + 90)); }
+
+# From the menu to the board of picture 1 at level 1 in play.
+start_level_1() {
+  e2e_start_game "$@"
+  e2e_wait_window
+  e2e_wait_menu
+  xdotool mousemove 390 433
+  sleep 0.3
+  click_at 390 433
+  look board "$workdir/bajki/b1.jpg" --timeout 30
+  click_at 790 12
+  park_mouse
+}
+
+# Sets `board` to the tile the window shows in each cell, once play has begun.
+board=
+read_board() {
+  /usr/bin/python3 "$here/robot.py" plan "$workdir/bajki/b1.jpg" --timeout 20 >"$workdir/plan" ||
+    e2e_fail "the robot could not read the board"
+  board=$(sed -n 's/^board //p' "$workdir/plan")
+}
+
+# The move number at the right end of the top line, as pixels.
+top_right() { import -display "$DISPLAY" -window root -crop 60x20+715+4 +repage "$1"; }
+
+solved="1 2 3 4 5 6 7 8 9 10 11 12"
+swap() { awk -v a="$2" -v b="$3" '{ t = $a; $a = $b; $b = t; print }' <<<"$1"; }
+
+e2e_start_x
+e2e_prepare_data
+
+# 1. Three swaps that leave the picture unsolved, then Esc.
+start_level_1
+read_board
+expected=$board
+swaps=()
+for pair in "1 2" "3 4" "5 6" "7 8" "9 10" "11 12" "1 5" "2 6" "3 7" "4 8"; do
+  [ ${#swaps[@]} = 3 ] && break
+  next=$(swap "$expected" $pair)
+  [ "$next" = "$solved" ] && continue
+  expected=$next
+  swaps+=("$pair")
+done
+for pair in "${swaps[@]}"; do
+  read -r a b <<<"$pair"
+  drag "$(centre_x "$a")" "$(centre_y "$a")" "$(centre_x "$b")" "$(centre_y "$b")"
+done
+park_mouse
+read_board
+[ "$board" = "$expected" ] || e2e_fail "three swaps left the board $board, not $expected"
+sleep 0.3
+top_right "$workdir/moves-before.png"
+
+# M: the note lies over the top line between the count and the picture counter,
+# the choice is kept, and the note goes by itself while the game idles.
+teal=0,99,99
+look colour 280,4,$teal --timeout 5
+e2e_key m
+# The note lasts two seconds, less than the robot's eyes may take to start on a
+# busy machine: the shell looks at the one pixel itself (the note's face, 5-6-5
+# (0, 25, 12) as the X server shows it).
+seen=
+for _ in $(seq 40); do
+  [ "$(e2e_pixel 280 4)" = 001808 ] && seen=yes && break
+  sleep 0.05
+done
+[ -n "$seen" ] || e2e_fail "no note over the top line after M"
+for _ in $(seq 30); do
+  [ -f "$workdir/settings.txt" ] && break
+  sleep 0.1
+done
+[ "$(cat "$workdir/settings.txt" 2>/dev/null)" = "mute 1" ] || e2e_fail "settings.txt does not hold mute 1 after M"
+look colour 280,4,$teal --timeout 6
+
+e2e_key Escape
+e2e_wait_exit 5
+[ "$game_status" = 0 ] || e2e_fail "Esc in play ended the game with status $game_status"
+[ -f "$workdir/board.txt" ] || e2e_fail "Esc in play kept no board.txt"
+[ ! -e "$workdir/data.txt" ] || e2e_fail "leaving an unsolved picture wrote data.txt"
+
+# 2. The next run, silent by --mute: level 1 comes back as it was left.
+rm -f "$workdir/settings.txt"
+start_level_1 --mute
+read_board
+[ "$board" = "$expected" ] || e2e_fail "the board came back as $board, not $expected"
+sleep 0.3
+top_right "$workdir/moves-after.png"
+differ=$(compare -metric AE "$workdir/moves-before.png" "$workdir/moves-after.png" null: 2>&1 || true)
+[ "$differ" = 0 ] || e2e_fail "the move count is not shown as before Esc ($differ pixels differ)"
+
+# Started muted, M turns the sound on.
+e2e_key m
+for _ in $(seq 30); do
+  [ -f "$workdir/settings.txt" ] && break
+  sleep 0.1
+done
+[ "$(cat "$workdir/settings.txt" 2>/dev/null)" = "mute 0" ] ||
+  e2e_fail "M after --mute did not turn the sound on: settings.txt holds $(cat "$workdir/settings.txt" 2>&1)"
+e2e_key Escape
+e2e_wait_exit 5
+[ "$game_status" = 0 ] || e2e_fail "Esc in play ended the game with status $game_status"
+echo "PASS"
