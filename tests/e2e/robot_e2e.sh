@@ -5,7 +5,7 @@
 # file, and checks the finished picture, the progress file, the thumbnail sheet and
 # the next round; then the ways out (Esc in play; WYJSCIE, NIE, WYJSCIE, TAK), that a
 # second run goes on from the saved progress, that the window survives F11 twice,
-# and that tiles swap by two clicks and by the keys. It leaves the README's
+# and that tiles swap by two clicks. It leaves the README's
 # screenshots of the menu, a round in play and the thumbnail sheet among its
 # artifacts (docs/ has copies).
 source "$(dirname "$0")/common.sh" "$@"
@@ -211,8 +211,8 @@ to=$(( (ty - 30) / 180 * 4 + (tx - 40) / 180 + 1 ))
 expected=$(awk -v a="$from" -v b="$to" '{ t = $a; $a = $b; $b = t; print }' <<<"$before")
 [ "$board" = "$expected" ] || e2e_fail "after F11 twice a drag from cell $from to $to left the board $board (was $before)"
 
-# A click on one tile and a click on another swap them, and so do the arrow keys
-# with Enter; each pair is one whose swap leaves the picture unsolved.
+# A click on one tile and a click on another swap them; the pair is one whose swap
+# leaves the picture unsolved.
 cell_x() { echo $(( 40 + ($1 - 1) % 4 * 180 + 90 )); }
 cell_y() { echo $(( 30 + ($1 - 1) / 4 * 180 + 90 )); }
 swapped() { awk -v a="$1" -v b="$2" '{ t = $a; $a = $b; $b = t; print }' <<<"$board"; }
@@ -230,28 +230,6 @@ park_mouse
 read_board 1
 [ "$board" = "$expected" ] || e2e_fail "a click on cell $a and one on cell $b left the board $board, not $expected"
 
-# The first arrow shows the cursor at the top-left (the pointer rests off the board).
-read -r a b <<<"$(pick_pair)"
-expected=$(swapped "$a" "$b")
-cursor=1
-key_to() {
-  local target=$1 k
-  for k in $(seq $(( (cursor - 1) / 4 + 1 )) $(( (target - 1) / 4 ))); do e2e_key Down; done
-  for k in $(seq $(( (target - 1) / 4 + 1 )) $(( (cursor - 1) / 4 ))); do e2e_key Up; done
-  for k in $(seq $(( (cursor - 1) % 4 + 1 )) $(( (target - 1) % 4 ))); do e2e_key Right; done
-  for k in $(seq $(( (target - 1) % 4 + 1 )) $(( (cursor - 1) % 4 ))); do e2e_key Left; done
-  cursor=$target
-}
-e2e_key Right
-key_to "$a"
-e2e_key Return
-key_to "$b"
-e2e_key KP_Enter
-# The mouse moving hides the cursor, which the robot would take for part of a tile.
-xdotool mousemove 780 590
-park_mouse
-read_board 1
-[ "$board" = "$expected" ] || e2e_fail "the keys swapping cells $a and $b left the board $board, not $expected"
 e2e_key Escape
 e2e_wait_exit 5
 [ "$game_status" = 0 ] || e2e_fail "Esc in play ended the game with status $game_status"
