@@ -5,7 +5,9 @@
 # file, and checks the finished picture, the progress file, the thumbnail sheet and
 # the next round; then the ways out (Esc in play; WYJSCIE, NIE, WYJSCIE, TAK), that a
 # second run goes on from the saved progress, that the window survives F11 twice,
-# and that tiles swap by two clicks. It leaves the README's
+# that tiles swap by two clicks, and two slips of a new player: a tile let go off
+# the board swaps nothing when the pointer comes back, and a level chosen after
+# the pointer touched WYJSCIE starts. It leaves the README's
 # screenshots of the menu, a round in play and the thumbnail sheet among its
 # artifacts (docs/ has copies).
 source "$(dirname "$0")/common.sh" "$@"
@@ -230,9 +232,54 @@ park_mouse
 read_board 1
 [ "$board" = "$expected" ] || e2e_fail "a click on cell $a and one on cell $b left the board $board, not $expected"
 
+# A tile picked up and let go to the right of the board goes back: the pointer
+# coming back over another cell with no button held swaps nothing, and the move
+# count ("Ruch:", top right) stays as it was.
+moves_shot() { import -display "$DISPLAY" -window root -crop 120x26+680+2 -depth 8 "rgb:$1"; }
+before=$board
+moves_shot "$workdir/moves-before.rgb"
+xdotool mousemove 130 120
+sleep 0.08
+xdotool mousedown 1
+sleep 0.12
+for x in 300 500 700 780; do
+  xdotool mousemove "$x" 300
+  sleep 0.06
+done
+xdotool mouseup 1
+sleep 0.15
+for x in 700 490; do
+  xdotool mousemove "$x" 120
+  sleep 0.1
+done
+sleep 0.3
+park_mouse
+read_board 1
+[ "$board" = "$before" ] || e2e_fail "a tile let go off the board swapped when the pointer came back: board $board (was $before)"
+moves_shot "$workdir/moves-after.rgb"
+cmp -s "$workdir/moves-before.rgb" "$workdir/moves-after.rgb" || e2e_fail "the move count changed with no drop on the board"
 e2e_key Escape
 e2e_wait_exit 5
 [ "$game_status" = 0 ] || e2e_fail "Esc in play ended the game with status $game_status"
+
+# 4. The pointer touches WYJSCIE (its star lights), goes up to BARDZO TRUDNY, the
+# entry right above it, and clicks there: that level starts, the game goes on.
+e2e_start_game
+e2e_wait_window
+xdotool mousemove 390 337
+look colour 300,337,255,250,148 --timeout 10
+for y in 330 324 318 312; do
+  xdotool mousemove 390 "$y"
+  sleep 0.06
+done
+look colour 300,337,255,250,148 --not --timeout 5
+click_at 390 312
+sleep 1
+kill -0 "$game_pid" 2>/dev/null || e2e_fail "a click on BARDZO TRUDNY after the pointer touched WYJSCIE ended the game"
+look board "$workdir/grafika/g1.jpg" --timeout 30
+kill -TERM "$game_pid"
+e2e_wait_exit 5
+[ "$game_status" = 0 ] || e2e_fail "SIGTERM in the last level's intro ended the game with status $game_status"
 
 # Pictures of the game for the README, the window alone.
 for name in menu play sheet; do
