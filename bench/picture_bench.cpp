@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <ctime>
 #include <vector>
 
 #include "app/game_state.h"
@@ -43,16 +44,27 @@ int main(int argc, char **argv)
     add("1600 x 1200 JPEG", "medium.jpg", encode_jpeg(sample_photo(1600, 1200), camera));
     add("600 x 800 JPEG (grows)", "small.jpg", encode_jpeg(sample_photo(600, 800), camera));
 
-    std::printf("%-36s %8s %8s %8s  (ms per load, %d loads)\n", "file", "median", "min", "max", loads);
+    // The CPU time of the loading thread as well: on a busy machine it stays
+    // steady while the time on the clock follows the load.
+    auto cpu_ms = [] {
+        timespec t;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    };
+    std::printf("%-36s %8s %8s %8s %8s  (ms per load, %d loads)\n", "file", "median", "min", "max", "cpu", loads);
     for (const bench_case &c : cases) {
-        std::vector<double> ms;
+        std::vector<double> ms, cpu;
         for (int i = 0; i < loads; i++) {
             auto start = std::chrono::steady_clock::now();
+            double cpu_start = cpu_ms();
             load_picture(c.file);
+            cpu.push_back(cpu_ms() - cpu_start);
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         std::sort(ms.begin(), ms.end());
-        std::printf("%-36s %8.1f %8.1f %8.1f\n", c.name, ms[ms.size() / 2], ms.front(), ms.back());
+        std::sort(cpu.begin(), cpu.end());
+        std::printf("%-36s %8.1f %8.1f %8.1f %8.1f\n", c.name, ms[ms.size() / 2], ms.front(), ms.back(),
+                    cpu[cpu.size() / 2]);
     }
     destroy_bitmap(game.picture);
     game.picture = nullptr;

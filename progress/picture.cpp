@@ -129,10 +129,142 @@ static int exif_orientation(const unsigned char *d, size_t n)
     return 1;
 }
 
+// For each of `n` output pixels along one axis, the first source pixel it draws
+// on and `taps` weights from there: when shrinking (`step`, source pixels per
+// output pixel, above 1) each source pixel counts by the share of it that the
+// output pixel covers; when growing, the two nearest are blended. `start` is
+// where output pixel 0 begins in the source.
+struct axis_weights {
+    int taps = 2;
+    std::vector<int> first;
+    std::vector<float> weight;
+};
+
+static axis_weights weigh_axis(int n, double step, double start)
+{
+    axis_weights a;
+    a.taps = step > 1 ? int(std::ceil(step)) + 1 : 2;
+    a.first.resize(n);
+    a.weight.assign(size_t(n) * a.taps, 0.f);
+    for (int i = 0; i < n; i++) {
+        float *w = &a.weight[size_t(i) * a.taps];
+        if (step > 1) {
+            double from = start + i * step, to = from + step;
+            a.first[i] = int(std::floor(from));
+            for (int t = 0; t < a.taps; t++) {
+                double covered = std::min(to, double(a.first[i] + t + 1)) - std::max(from, double(a.first[i] + t));
+                if (covered > 0)
+                    w[t] = float(covered / step);
+            }
+        } else {
+            double centre = start + (i + 0.5) * step - 0.5;
+            a.first[i] = int(std::floor(centre));
+            w[1] = float(centre - a.first[i]);
+            w[0] = 1 - w[1];
+        }
+    }
+    return a;
+}
+
+// A picture scaled to cover the picture bitmap while its rows come in, from the
+// top: each source row is scaled across as it arrives and added into the output
+// rows it covers, so a large picture is never held whole. One of exactly the
+// bitmap's size goes in pixel for pixel.
+struct covering {
+    int w = 0, h = 0; // the source picture
+    BITMAP *b = nullptr;
+    axis_weights across;
+    // What each source row adds to, in the order the rows come: output row `to`, by `weight`.
+    struct share {
+        int from, to;
+        float weight;
+    };
+    std::vector<share> shares;
+    size_t next_share = 0;
+    std::vector<float> row;  // one source row scaled across, 800 x 3
+    std::vector<float> sums; // the output, 800 x 600 x 3
+};
+
+static void start_covering(covering &c, int w, int h, BITMAP *b)
+{
+    c.w = w;
+    c.h = h;
+    c.b = b;
+    c.next_share = 0;
+    c.shares.clear();
+    if (w == picture_w && h == picture_h)
+        return;
+    double step = std::min(double(w) / picture_w, double(h) / picture_h);
+    c.across = weigh_axis(picture_w, step, (w - picture_w * step) / 2);
+    axis_weights down = weigh_axis(picture_h, step, (h - picture_h * step) / 2);
+    // Rows beyond the picture's edges stand for its first and last.
+    for (int y = 0; y < picture_h; y++)
+        for (int t = 0; t < down.taps; t++) {
+            float weight = down.weight[size_t(y) * down.taps + t];
+            if (weight != 0)
+                c.shares.push_back({std::clamp(down.first[y] + t, 0, h - 1), y, weight});
+        }
+    // Stable: each output row keeps adding its source rows from the top.
+    std::stable_sort(c.shares.begin(), c.shares.end(),
+                     [](const covering::share &a, const covering::share &b) { return a.from < b.from; });
+    c.row.assign(size_t(picture_w) * 3, 0.f);
+    c.sums.assign(size_t(picture_w) * picture_h * 3, 0.f);
+}
+
+static void put_rgb(BITMAP *b, int x, int y, const unsigned char *c)
+{
+    putpixel(b, x, y, makecol(c[0], c[1], c[2]));
+}
+
+static void cover_row(covering &c, int y, const unsigned char *rgb)
+{
+    if (c.w == picture_w && c.h == picture_h) {
+        for (int x = 0; x < picture_w; x++)
+            put_rgb(c.b, x, y, rgb + x * 3);
+        return;
+    }
+    if (c.next_share >= c.shares.size() || c.shares[c.next_share].from != y)
+        return; // a row that no output pixel draws on
+    const axis_weights &a = c.across;
+    for (int x = 0; x < picture_w; x++) {
+        float sum[3] = {0, 0, 0};
+        const float *weight = &a.weight[size_t(x) * a.taps];
+        for (int t = 0; t < a.taps; t++) {
+            const unsigned char *p = rgb + std::clamp(a.first[x] + t, 0, c.w - 1) * 3;
+            for (int k = 0; k < 3; k++)
+                sum[k] += weight[t] * p[k];
+        }
+        std::copy(sum, sum + 3, &c.row[size_t(x) * 3]);
+    }
+    for (; c.next_share < c.shares.size() && c.shares[c.next_share].from == y; c.next_share++) {
+        const covering::share &s = c.shares[c.next_share];
+        float *to = &c.sums[size_t(s.to) * picture_w * 3];
+        for (int i = 0; i < picture_w * 3; i++)
+            to[i] += s.weight * c.row[i];
+    }
+}
+
+// Puts the scaled picture into the bitmap once every row has come.
+static void finish_covering(covering &c)
+{
+    if (c.w == picture_w && c.h == picture_h)
+        return;
+    for (int y = 0; y < picture_h; y++)
+        for (int x = 0; x < picture_w; x++) {
+            const float *sum = &c.sums[(size_t(y) * picture_w + x) * 3];
+            unsigned char rgb[3];
+            for (int k = 0; k < 3; k++)
+                rgb[k] = (unsigned char)std::clamp(int(sum[k] + 0.5f), 0, 255);
+            put_rgb(c.b, x, y, rgb);
+        }
+}
+
 // Decodes a JPEG in any of its colour spaces to RGB. Large pictures are decoded
 // at a fraction of their size (libjpeg scales by n/8 while decoding), the
-// smallest that still covers the game's picture once turned upright.
-static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, int &orientation)
+// smallest that still covers the game's picture once turned upright. An upright
+// picture goes to the scaler row by row; one to be turned is kept whole in `out`.
+static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, int &orientation, covering &scaler,
+                      BITMAP *b)
 {
     jpeg_decompress_struct cinfo;
     jpeg_trap trap;
@@ -180,27 +312,105 @@ static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, 
     jpeg_start_decompress(&cinfo);
 
     int w = int(cinfo.output_width), h = int(cinfo.output_height), k = cinfo.output_components;
+    bool whole = orientation != 1;
     JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, w * k, 1);
-    out.rgb.resize(size_t(w) * h * 3);
+    JSAMPARRAY rgb_row = ink ? (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, w * 3, 1)
+                             : row;
+    if (whole)
+        out.rgb.resize(size_t(w) * h * 3);
+    else
+        start_covering(scaler, w, h, b);
     while (cinfo.output_scanline < cinfo.output_height) {
-        unsigned char *to = &out.rgb[size_t(cinfo.output_scanline) * w * 3];
+        int y = int(cinfo.output_scanline);
         jpeg_read_scanlines(&cinfo, row, 1);
-        const unsigned char *from = row[0];
-        if (!ink) {
-            std::memcpy(to, from, size_t(w) * 3);
-            continue;
+        if (ink) {
+            const unsigned char *from = row[0];
+            unsigned char *to = rgb_row[0];
+            for (int x = 0; x < w; x++, from += 4, to += 3) {
+                int black = inverted ? from[3] : 255 - from[3];
+                for (int c = 0; c < 3; c++)
+                    to[c] = (unsigned char)(((inverted ? from[c] : 255 - from[c]) * black + 127) / 255);
+            }
         }
-        for (int x = 0; x < w; x++, from += 4, to += 3) {
-            int black = inverted ? from[3] : 255 - from[3];
-            for (int c = 0; c < 3; c++)
-                to[c] = (unsigned char)(((inverted ? from[c] : 255 - from[c]) * black + 127) / 255);
-        }
+        if (whole)
+            std::memcpy(&out.rgb[size_t(y) * w * 3], rgb_row[0], size_t(w) * 3);
+        else
+            cover_row(scaler, y, rgb_row[0]);
     }
     // Whatever follows the image data is of no interest.
     jpeg_destroy_decompress(&cinfo);
     out.w = w;
     out.h = h;
     return !trap.damaged;
+}
+
+// libpng's errors jump back to the reading procedure; its warnings say nothing.
+static void png_escape(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+static void png_quiet(png_structp, png_const_charp) {}
+
+struct png_source {
+    const std::vector<unsigned char> *data;
+    size_t at;
+};
+
+static void png_read_memory(png_structp png, png_bytep to, png_size_t n)
+{
+    png_source *src = static_cast<png_source *>(png_get_io_ptr(png));
+    if (n > src->data->size() - src->at)
+        png_error(png, "cut off");
+    std::memcpy(to, src->data->data() + src->at, n);
+    src->at += n;
+}
+
+// Reads a plain PNG (8-bit RGB or grey, not interlaced, with nothing
+// transparent and the usual gamma: what photos are saved as) row by row into the
+// scaler. `plain` tells whether it was one; when it was not, nothing was read.
+static bool read_plain_png(const std::vector<unsigned char> &data, covering &scaler, BITMAP *b,
+                           std::vector<unsigned char> &row, bool &plain)
+{
+    plain = false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, png_escape, png_quiet);
+    if (!png)
+        return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_source src = {&data, 0};
+    png_set_read_fn(png, &src, png_read_memory);
+    png_set_user_limits(png, max_side, max_side);
+    png_read_info(png, info);
+    png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    int depth = png_get_bit_depth(png, info), type = png_get_color_type(png, info);
+    // A gamma other than the screen's is changed by the general reader; so is
+    // any gamma within 5 % of it left as it is (as libpng judges it).
+    png_fixed_point gamma = 0;
+    png_get_gAMA_fixed(png, info, &gamma);
+    long as_screen = (long(gamma) * 11 + 2) / 5;
+    plain = depth == 8 && (type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_GRAY) &&
+            png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && !png_get_valid(png, info, PNG_INFO_tRNS) &&
+            (gamma == 0 || (as_screen >= 95000 && as_screen <= 105000));
+    if (!plain) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    if (type == PNG_COLOR_TYPE_GRAY)
+        png_set_gray_to_rgb(png);
+    png_read_update_info(png, info);
+    row.resize(size_t(w) * 3);
+    start_covering(scaler, int(w), int(h), b);
+    for (png_uint_32 y = 0; y < h; y++) {
+        png_read_row(png, row.data(), nullptr);
+        cover_row(scaler, int(y), row.data());
+    }
+    // The image data is read whole; what follows it is of no interest.
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
 }
 
 // Decodes a PNG of any kind to RGB; transparent parts show white.
@@ -257,102 +467,50 @@ static void turn_upright(rgb_picture &p, int orientation)
     p = std::move(q);
 }
 
-// For each of `n` output pixels along one axis, the first source pixel it draws
-// on and `taps` weights from there: when shrinking (`step`, source pixels per
-// output pixel, above 1) each source pixel counts by the share of it that the
-// output pixel covers; when growing, the two nearest are blended. `start` is
-// where output pixel 0 begins in the source.
-struct axis_weights {
-    int taps = 2;
-    std::vector<int> first;
-    std::vector<float> weight;
-};
-
-static axis_weights weigh_axis(int n, double step, double start)
-{
-    axis_weights a;
-    a.taps = step > 1 ? int(std::ceil(step)) + 1 : 2;
-    a.first.resize(n);
-    a.weight.assign(size_t(n) * a.taps, 0.f);
-    for (int i = 0; i < n; i++) {
-        float *w = &a.weight[size_t(i) * a.taps];
-        if (step > 1) {
-            double from = start + i * step, to = from + step;
-            a.first[i] = int(std::floor(from));
-            for (int t = 0; t < a.taps; t++) {
-                double covered = std::min(to, double(a.first[i] + t + 1)) - std::max(from, double(a.first[i] + t));
-                if (covered > 0)
-                    w[t] = float(covered / step);
-            }
-        } else {
-            double centre = start + (i + 0.5) * step - 0.5;
-            a.first[i] = int(std::floor(centre));
-            w[1] = float(centre - a.first[i]);
-            w[0] = 1 - w[1];
-        }
-    }
-    return a;
-}
-
-// Draws the picture scaled to cover the whole bitmap, keeping its proportions,
-// and cut to its centre; one of exactly the bitmap's size goes in pixel for pixel.
+// Draws a whole picture scaled to cover the bitmap.
 static void draw_covering(const rgb_picture &p, BITMAP *b)
 {
-    auto put = [&](int x, int y, const unsigned char *c) { putpixel(b, x, y, makecol(c[0], c[1], c[2])); };
-    if (p.w == picture_w && p.h == picture_h) {
-        for (int y = 0; y < picture_h; y++)
-            for (int x = 0; x < picture_w; x++)
-                put(x, y, &p.rgb[(size_t(y) * p.w + x) * 3]);
-        return;
-    }
-    double step = std::min(double(p.w) / picture_w, double(p.h) / picture_h);
-    axis_weights across = weigh_axis(picture_w, step, (p.w - picture_w * step) / 2);
-    axis_weights down = weigh_axis(picture_h, step, (p.h - picture_h * step) / 2);
-    auto source = [](int i, int n) { return std::clamp(i, 0, n - 1); };
-
-    // Across first, on the source rows that the output draws on only.
-    int top = source(down.first[0], p.h), bottom = source(down.first[picture_h - 1] + down.taps - 1, p.h);
-    std::vector<float> rows(size_t(bottom - top + 1) * picture_w * 3);
-    for (int y = top; y <= bottom; y++)
-        for (int x = 0; x < picture_w; x++) {
-            float sum[3] = {0, 0, 0};
-            for (int t = 0; t < across.taps; t++) {
-                float w = across.weight[size_t(x) * across.taps + t];
-                const unsigned char *c = &p.rgb[(size_t(y) * p.w + source(across.first[x] + t, p.w)) * 3];
-                for (int k = 0; k < 3; k++)
-                    sum[k] += w * c[k];
-            }
-            std::copy(sum, sum + 3, &rows[(size_t(y - top) * picture_w + x) * 3]);
-        }
-    for (int y = 0; y < picture_h; y++)
-        for (int x = 0; x < picture_w; x++) {
-            float sum[3] = {0, 0, 0};
-            for (int t = 0; t < down.taps; t++) {
-                float w = down.weight[size_t(y) * down.taps + t];
-                const float *c = &rows[(size_t(source(down.first[y] + t, p.h) - top) * picture_w + x) * 3];
-                for (int k = 0; k < 3; k++)
-                    sum[k] += w * c[k];
-            }
-            unsigned char c[3];
-            for (int k = 0; k < 3; k++)
-                c[k] = (unsigned char)std::clamp(int(sum[k] + 0.5f), 0, 255);
-            put(x, y, c);
-        }
+    covering c;
+    start_covering(c, p.w, p.h, b);
+    for (int y = 0; y < p.h; y++)
+        cover_row(c, y, &p.rgb[size_t(y) * p.w * 3]);
+    finish_covering(c);
 }
 
-// Reads a JPEG or PNG file, whatever its name, and turns it upright.
-static bool read_picture(const std::string &path, rgb_picture &out)
+// Reads a JPEG or PNG file, whatever its name, turns it upright and draws it
+// scaled to cover the bitmap.
+static bool draw_picture_file(const std::string &path, BITMAP *b)
 {
     std::vector<unsigned char> data;
     if (!read_whole_file(path, data))
         return false;
+    // Whatever the readers fill lives here, outside their error jumps.
+    rgb_picture whole;
+    covering scaler;
+    std::vector<unsigned char> row;
     unsigned w, h;
-    if (png_header_size(data, w, h))
-        return read_png(data, out);
+    if (png_header_size(data, w, h)) {
+        if (too_large(w, h)) // before libpng reads a byte
+            return false;
+        bool plain;
+        if (read_plain_png(data, scaler, b, row, plain)) {
+            finish_covering(scaler);
+            return true;
+        }
+        if (plain || !read_png(data, whole))
+            return false;
+        draw_covering(whole, b);
+        return true;
+    }
     int orientation = 1;
-    if (data.size() < 2 || data[0] != 0xFF || data[1] != 0xD8 || !read_jpeg(data, out, orientation))
+    if (data.size() < 2 || data[0] != 0xFF || data[1] != 0xD8 || !read_jpeg(data, whole, orientation, scaler, b))
         return false;
-    turn_upright(out, orientation);
+    if (orientation == 1) {
+        finish_covering(scaler);
+    } else {
+        turn_upright(whole, orientation);
+        draw_covering(whole, b);
+    }
     return true;
 }
 
@@ -364,10 +522,7 @@ void load_picture(const std::string &path)
     game.picture = create_bitmap(picture_w, picture_h);
     if (!game.picture)
         fail_and_exit("out of memory for the picture");
-    rgb_picture decoded;
-    if (read_picture(path, decoded)) {
-        draw_covering(decoded, game.picture);
-    } else {
+    if (!draw_picture_file(path, game.picture)) {
         std::fprintf(stderr, "zamianka: cannot read the picture %s; drawing a stand-in in its place\n", path.c_str());
         draw_stand_in(game.picture, path);
     }
