@@ -168,8 +168,9 @@ static axis_weights weigh_axis(int n, double step, double start)
 
 // A picture scaled to cover the picture bitmap while its rows come in, from the
 // top: each source row is scaled across as it arrives and added into the output
-// rows it covers, so a large picture is never held whole. One of exactly the
-// bitmap's size goes in pixel for pixel.
+// rows it covers, and an output row goes into the bitmap as soon as its last
+// source row has come, so neither a large picture nor the whole output is ever
+// held. One of exactly the bitmap's size goes in pixel for pixel.
 struct covering {
     int w = 0, h = 0; // the source picture
     BITMAP *b = nullptr;
@@ -181,8 +182,11 @@ struct covering {
     };
     std::vector<share> shares;
     size_t next_share = 0;
-    std::vector<float> row;  // one source row scaled across, 800 x 3
-    std::vector<float> sums; // the output, 800 x 600 x 3
+    std::vector<int> last_from; // for each output row, the last source row it draws on
+    int next_out = 0;           // the first output row not yet in the bitmap
+    int open = 1;               // the most output rows under way at once
+    std::vector<float> row;     // one source row scaled across, 800 x 3
+    std::vector<float> sums;    // output row y in slot y % open, 800 x 3 each
 };
 
 static void start_covering(covering &c, int w, int h, BITMAP *b)
@@ -191,6 +195,7 @@ static void start_covering(covering &c, int w, int h, BITMAP *b)
     c.h = h;
     c.b = b;
     c.next_share = 0;
+    c.next_out = 0;
     c.shares.clear();
     if (w == picture_w && h == picture_h)
         return;
@@ -198,22 +203,52 @@ static void start_covering(covering &c, int w, int h, BITMAP *b)
     c.across = weigh_axis(picture_w, step, (w - picture_w * step) / 2);
     axis_weights down = weigh_axis(picture_h, step, (h - picture_h * step) / 2);
     // Rows beyond the picture's edges stand for its first and last.
+    std::vector<int> first_from(picture_h, h);
+    c.last_from.assign(picture_h, -1);
     for (int y = 0; y < picture_h; y++)
         for (int t = 0; t < down.taps; t++) {
             float weight = down.weight[size_t(y) * down.taps + t];
-            if (weight != 0)
-                c.shares.push_back({std::clamp(down.first[y] + t, 0, h - 1), y, weight});
+            int from = std::clamp(down.first[y] + t, 0, h - 1);
+            if (weight == 0)
+                continue;
+            c.shares.push_back({from, y, weight});
+            first_from[y] = std::min(first_from[y], from);
+            c.last_from[y] = std::max(c.last_from[y], from);
         }
     // Stable: each output row keeps adding its source rows from the top.
     std::stable_sort(c.shares.begin(), c.shares.end(),
                      [](const covering::share &a, const covering::share &b) { return a.from < b.from; });
+    // Output rows start and end in order, so those under way at once are
+    // neighbours: row y shares its time with the rows that start before it ends.
+    c.open = 1;
+    for (int y = 0, later = 0; y < picture_h; y++) {
+        later = std::max(later, y);
+        while (later + 1 < picture_h && first_from[later + 1] <= c.last_from[y])
+            later++;
+        c.open = std::max(c.open, later - y + 1);
+    }
     c.row.assign(size_t(picture_w) * 3, 0.f);
-    c.sums.assign(size_t(picture_w) * picture_h * 3, 0.f);
+    c.sums.assign(size_t(picture_w) * 3 * c.open, 0.f);
 }
 
 static void put_rgb(BITMAP *b, int x, int y, const unsigned char *c)
 {
     putpixel(b, x, y, makecol(c[0], c[1], c[2]));
+}
+
+// Puts the output rows whose every source row has come (up to `y`) into the bitmap.
+static void put_finished_rows(covering &c, int y)
+{
+    for (; c.next_out < picture_h && c.last_from[c.next_out] <= y; c.next_out++) {
+        float *sum = &c.sums[size_t(c.next_out % c.open) * picture_w * 3];
+        for (int x = 0; x < picture_w; x++) {
+            unsigned char rgb[3];
+            for (int k = 0; k < 3; k++)
+                rgb[k] = (unsigned char)std::clamp(int(sum[x * 3 + k] + 0.5f), 0, 255);
+            put_rgb(c.b, x, c.next_out, rgb);
+        }
+        std::fill(sum, sum + picture_w * 3, 0.f);
+    }
 }
 
 static void cover_row(covering &c, int y, const unsigned char *rgb)
@@ -238,25 +273,18 @@ static void cover_row(covering &c, int y, const unsigned char *rgb)
     }
     for (; c.next_share < c.shares.size() && c.shares[c.next_share].from == y; c.next_share++) {
         const covering::share &s = c.shares[c.next_share];
-        float *to = &c.sums[size_t(s.to) * picture_w * 3];
+        float *to = &c.sums[size_t(s.to % c.open) * picture_w * 3];
         for (int i = 0; i < picture_w * 3; i++)
             to[i] += s.weight * c.row[i];
     }
+    put_finished_rows(c, y);
 }
 
-// Puts the scaled picture into the bitmap once every row has come.
+// Puts whatever output rows are still under way into the bitmap once every row has come.
 static void finish_covering(covering &c)
 {
-    if (c.w == picture_w && c.h == picture_h)
-        return;
-    for (int y = 0; y < picture_h; y++)
-        for (int x = 0; x < picture_w; x++) {
-            const float *sum = &c.sums[(size_t(y) * picture_w + x) * 3];
-            unsigned char rgb[3];
-            for (int k = 0; k < 3; k++)
-                rgb[k] = (unsigned char)std::clamp(int(sum[k] + 0.5f), 0, 255);
-            put_rgb(c.b, x, y, rgb);
-        }
+    if (c.w != picture_w || c.h != picture_h)
+        put_finished_rows(c, c.h - 1);
 }
 
 // Decodes a JPEG in any of its colour spaces to RGB. Large pictures are decoded
