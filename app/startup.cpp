@@ -11,7 +11,6 @@
 
 #include "app/files.h"
 #include "app/game_state.h"
-#include <jpgalleg.h>
 #include <loadpng.h>
 #include "app/input.h"
 #include "app/settings.h"
@@ -255,7 +254,6 @@ void init_graphics()
 
     // Allegro draws into memory; the window, input, tick and sound are SDL's.
     start_drawing();
-    jpgalleg_init();
     std::string reason;
     if (!open_window(game.window_scale, "grafika/ikona.png", reason))
         fail_and_exit(reason.c_str());

@@ -16,7 +16,7 @@ esac
 # links, and what the data generators draw, render and encode with.
 play_packages=(
   cmake make g++ pkg-config
-  liballegro4-dev libloadpng4-dev libjpgalleg4-dev libsdl2-dev libsdl2-mixer-dev
+  liballegro4-dev libloadpng4-dev libsdl2-dev libsdl2-mixer-dev
   libjpeg62-turbo-dev libpng-dev
   libcairo2-dev libfreetype-dev libvorbis-dev
   fontconfig fonts-liberation fonts-dejavu-core
@@ -25,10 +25,11 @@ play_packages=(
 # server, a window manager for the full-screen test, the tools that drive and watch it, the install checks, the robot
 # player's eyes, clang for the fuzz target (its runtime follows below), Xlib for
 # the start-up benchmark and the send_close test tool, XTest for the input
-# latency benchmark, the JPEG tools that make the hostile pictures, and
-# strace for the launcher benchmark's count of processes.
+# latency benchmark, the JPEG tools that make the hostile pictures, jpgalleg
+# with which the tests save some of their fixture pictures, and strace for the
+# launcher benchmark's count of processes.
 test_packages=(
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libjpgalleg4-dev
   xvfb xdotool x11-apps x11-utils imagemagick openbox
   desktop-file-utils appstream
   python3-pil python3-numpy
