@@ -88,19 +88,30 @@ byte_string encode_jpeg(const rgb_pixels &p, const jpeg_layout &layout)
     return data;
 }
 
-byte_string encode_png(const rgb_pixels &p)
+byte_string encode_png(const rgb_pixels &p, png_kind kind)
 {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     image.width = p.w;
     image.height = p.h;
-    image.format = PNG_FORMAT_RGB;
+    image.format = kind == png_kind::grey ? PNG_FORMAT_GRAY : kind == png_kind::opaque_alpha ? PNG_FORMAT_RGBA
+                                                                                             : PNG_FORMAT_RGB;
+    byte_string pixels;
+    size_t n = size_t(p.w) * p.h;
+    if (kind == png_kind::rgb) {
+        pixels = p.rgb;
+    } else {
+        size_t per = kind == png_kind::grey ? 1 : 4;
+        pixels.assign(n * per, 255);
+        for (size_t i = 0; i < n; i++)
+            std::memcpy(&pixels[i * per], &p.rgb[i * 3], kind == png_kind::grey ? 1 : 3);
+    }
     png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(image, size, 0, p.rgb.data(), 0, nullptr))
+    if (!png_image_write_get_memory_size(image, size, 0, pixels.data(), 0, nullptr))
         throw std::runtime_error("cannot size the PNG");
     byte_string data(size);
-    if (!png_image_write_to_memory(&image, data.data(), &size, 0, p.rgb.data(), 0, nullptr))
+    if (!png_image_write_to_memory(&image, data.data(), &size, 0, pixels.data(), 0, nullptr))
         throw std::runtime_error("cannot write the PNG");
     data.resize(size);
     return data;

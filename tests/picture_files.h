@@ -26,8 +26,11 @@ struct jpeg_layout {
 
 // Encodes the pixels as a JPEG of the given layout.
 byte_string encode_jpeg(const rgb_pixels &p, const jpeg_layout &layout);
-// Encodes the pixels as an 8-bit RGB PNG.
-byte_string encode_png(const rgb_pixels &p);
+// How a PNG stores its pixels: 8-bit RGB; 8-bit grey (the first channel of
+// each pixel); or 8-bit RGB with an alpha channel, every pixel opaque.
+enum class png_kind { rgb, grey, opaque_alpha };
+// Encodes the pixels as a PNG of the given kind.
+byte_string encode_png(const rgb_pixels &p, png_kind kind = png_kind::rgb);
 
 // The photo as a phone (4:2:0, EXIF orientation 6), a progressive encoder, a
 // printer (Adobe's inverted CMYK), a greyscale progressive encoder and a PNG

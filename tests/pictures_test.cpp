@@ -245,6 +245,7 @@ struct own_picture_case {
     jpeg_layout layout; // how it is stored
     bool png = false;
     double limit = 1.5; // largest mean error against the reference
+    png_kind png_as = png_kind::rgb;
 };
 
 } // namespace
@@ -280,6 +281,8 @@ TEST(own_pictures, any_size_and_kind_is_scaled_to_cover_and_cut_to_the_centre)
         {"CMYK inverted under Adobe's marker", 1000, 750, adobe},
         {"PNG", 1000, 750, plain, true},
         {"PNG, 800 x 600", 800, 600, plain, true},
+        {"PNG, greyscale", 1000, 750, grey, true, 1.5, png_kind::grey},
+        {"PNG with an alpha channel, opaque", 1000, 750, plain, true, 1.5, png_kind::opaque_alpha},
     };
     for (int o = 2; o <= 8; o++) {
         jpeg_layout turned;
@@ -297,7 +300,8 @@ TEST(own_pictures, any_size_and_kind_is_scaled_to_cover_and_cut_to_the_centre)
         SCOPED_TRACE(c.name);
         rgb_pixels upright = sample_photo(c.w, c.h);
         rgb_pixels stored = stored_for_orientation(upright, c.layout.orientation ? c.layout.orientation : 1);
-        write_bytes("own.jpg", c.png ? encode_png(stored) : encode_jpeg(stored, c.layout));
+        write_bytes("own.jpg", c.png ? encode_png(c.layout.grey ? greyed(stored) : stored, c.png_as)
+                                     : encode_jpeg(stored, c.layout));
         testing::internal::CaptureStderr();
         load_picture("own.jpg");
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
