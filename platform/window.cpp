@@ -27,6 +27,11 @@ static bool shown_valid;
 // False on SDL's dummy and offscreen drivers, where no input ever comes from
 // the window: what changes, changes behind the game's back (in the tests).
 static bool input_from_window;
+// When the window was last shown; a window nobody can see is shown ten times a
+// second at most, as showing it in every wait would take most of the tests' time.
+static Uint32 last_shown_ms;
+static bool showing_due; // a change held back by that
+static void show_rows();
 static int windowed_w, windowed_h; // the window's size before full screen
 
 static int close_requests;
@@ -285,6 +290,9 @@ int shown_pixel(int x, int y)
 {
     if (x < 0 || y < 0 || x >= logical_w || y >= logical_h || shown.empty())
         return -1;
+    // Where nobody can see the window, it is brought up to date when looked at.
+    if (showing_due && texture && screen)
+        show_rows();
     return shown[size_t(y) * logical_w + size_t(x)];
 }
 
@@ -298,6 +306,17 @@ void present_screen()
 {
     if (!texture || !screen)
         return;
+    if (!input_from_window && shown_valid && !overlay_to_present() && SDL_GetTicks() - last_shown_ms < 100) {
+        showing_due = true;
+        return;
+    }
+    show_rows();
+}
+
+static void show_rows()
+{
+    last_shown_ms = SDL_GetTicks();
+    showing_due = false;
     if (overlay_ms_left() == 0)
         overlay = overlay_state{};
     overlay.changed = false;

@@ -2,6 +2,7 @@
 // a ticking thread and delayed input for releasing blocking procedures.
 #include "harness.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cerrno>
@@ -116,10 +117,17 @@ void harness_start_ticks(int period_us)
 {
     harness_stop_ticks();
     ticking = true;
+    // The ticks come in batches, as many as the time since the start calls for:
+    // a thread woken every few microseconds would take the game's own core.
     ticker = std::thread([period_us] {
+        auto start = std::chrono::steady_clock::now();
+        long long given = 0;
         while (ticking) {
-            std::this_thread::sleep_for(std::chrono::microseconds(period_us));
-            game.tick_count.fetch_add(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(std::max(period_us, 250)));
+            long long due = std::chrono::duration_cast<std::chrono::microseconds>(
+                                std::chrono::steady_clock::now() - start).count() / period_us;
+            game.tick_count.fetch_add(int(due - given));
+            given = due;
         }
     });
 }

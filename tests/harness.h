@@ -18,7 +18,7 @@ void harness_load_game();
 // Destroys what harness_load_game made and zeroes the game state.
 void harness_unload_game();
 
-// Raises game.tick_count every `period_us` microseconds on a thread until stopped.
+// Raises game.tick_count by one for every `period_us` microseconds, on a thread, until stopped.
 void harness_start_ticks(int period_us);
 void harness_stop_ticks();
 
