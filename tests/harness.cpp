@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <new>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 #include <unistd.h>
 
@@ -198,4 +200,14 @@ testing::AssertionResult same_pixels(BITMAP *a, int ax, int ay, BITMAP *b, int b
                                                    << getpixel(a, ax + x, ay + y) << " against "
                                                    << getpixel(b, bx + x, by + y);
     return testing::AssertionSuccess();
+}
+
+std::optional<std::string> read_text_file(const char *name)
+{
+    std::ifstream in(name, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
 }

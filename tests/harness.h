@@ -4,6 +4,7 @@
 #pragma once
 #include <allegro.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,3 +43,6 @@ void harness_leave_temp_dir();
 
 // Success when two w x h regions hold the same pixels; else the first pixel where they differ.
 testing::AssertionResult same_pixels(BITMAP *a, int ax, int ay, BITMAP *b, int bx, int by, int w, int h);
+
+// The whole of a file, none if it cannot be opened.
+std::optional<std::string> read_text_file(const char *name);

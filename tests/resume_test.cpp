@@ -35,16 +35,6 @@ void write_file(const char *name, const std::string &content)
     std::ofstream(name, std::ios::binary) << content;
 }
 
-std::optional<std::string> read_file(const char *name)
-{
-    std::ifstream in(name, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 void write_board_file(const std::string &text) { write_file("board.txt", text); }
 
 std::string replaced(std::string text, const std::string &from, const std::string &to)
@@ -193,10 +183,10 @@ TEST_F(resume, a_board_in_play_is_kept_at_every_way_out)
                 },
                 ::testing::ExitedWithCode(0), "");
         }
-        std::optional<std::string> expected = read_file("expected.txt");
+        std::optional<std::string> expected = read_text_file("expected.txt");
         ASSERT_TRUE(expected);
         EXPECT_NE(expected->find("\nmoves 2\n"), std::string::npos) << *expected;
-        EXPECT_EQ(read_file("board.txt"), expected);
+        EXPECT_EQ(read_text_file("board.txt"), expected);
         harness_stop_ticks();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
@@ -274,7 +264,7 @@ TEST_F(resume, the_kept_board_comes_back_after_the_intro_with_its_moves)
     }
     EXPECT_EQ(game.move_count, 18);
     save_board();
-    EXPECT_EQ(read_file("board.txt"), board_file_of_game());
+    EXPECT_EQ(read_text_file("board.txt"), board_file_of_game());
 }
 
 TEST_F(resume, a_board_that_does_not_match_or_cannot_be_read_is_not_put_back)
@@ -320,7 +310,7 @@ TEST_F(resume, a_board_that_does_not_match_or_cannot_be_read_is_not_put_back)
         bool there = fs::exists(fs::symlink_status("board.txt"));
         EXPECT_EQ(there, r.stays);
         if (there && fs::is_regular_file("board.txt")) {
-            EXPECT_EQ(read_file("board.txt"), r.text) << "left as it was";
+            EXPECT_EQ(read_text_file("board.txt"), r.text) << "left as it was";
         }
         harness_stop_ticks();
     }

@@ -22,15 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<std::string> read_file(const char *name)
-{
-    std::ifstream in(name, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // A key event as the display sends it; the game itself applies no input here.
 void send_key(SDL_Scancode code, Uint32 type, Uint8 repeat = 0)
@@ -102,7 +93,7 @@ TEST_F(sound_switch, m_turns_all_sound_off_and_on_at_once_and_keeps_the_choice)
         EXPECT_EQ(game.muted, s.muted);
         EXPECT_EQ(sample_volume(), s.muted ? 0 : 255);
         if (s.file) {
-            EXPECT_EQ(read_file("settings.txt"), std::string(s.file));
+            EXPECT_EQ(read_text_file("settings.txt"), std::string(s.file));
         } else {
             EXPECT_FALSE(fs::exists("settings.txt"));
         }

@@ -126,6 +126,17 @@ e2e_key() {
   xdotool keyup "$1"
 }
 
+# A left click at (x, y) of the screen, with pauses that let the game's frames
+# latch every state of the button.
+click_at() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.08
+  xdotool mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+  sleep 0.08
+}
+
 # Prints the colour of one pixel of the screen as rrggbb.
 e2e_pixel() {
   import -display "$DISPLAY" -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |

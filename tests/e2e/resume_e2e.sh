@@ -11,14 +11,6 @@ look() {
     e2e_fail "the robot did not see what it expected ($1)"
 }
 
-click_at() {
-  xdotool mousemove "$1" "$2"
-  sleep 0.08
-  xdotool mousedown 1
-  sleep 0.15
-  xdotool mouseup 1
-  sleep 0.08
-}
 drag() {
   xdotool mousemove "$1" "$2"
   sleep 0.08

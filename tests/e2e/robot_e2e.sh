@@ -29,15 +29,7 @@ look() { robot "$@" || e2e_fail "the robot did not see what it expected ($1)"; }
 peek() { /usr/bin/python3 "$here/robot.py" "$@"; }
 
 # Input only through the X server, with pauses that let the game's frames latch
-# every state of the button.
-click_at() {
-  xdotool mousemove "$1" "$2"
-  sleep 0.08
-  xdotool mousedown 1
-  sleep 0.15
-  xdotool mouseup 1
-  sleep 0.08
-}
+# every state of the button (click_at is in common.sh).
 drag() {
   local fx=$1 fy=$2 tx=$3 ty=$4 shot=${5:-}
   xdotool mousemove "$fx" "$fy"
