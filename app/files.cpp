@@ -3,7 +3,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,13 +74,20 @@ static void sync_directory()
 // Numbers the temporary files this process makes, so that each name is new.
 static unsigned temp_serial;
 
+// The name of a temporary file of `path`: <path>.<process id>.<serial>.tmp.
+// The writer and the clean-up at start-up both form it here.
+static std::string temp_name(const char *path, long pid, unsigned serial)
+{
+    return std::string(path) + "." + std::to_string(pid) + "." + std::to_string(serial) + ".tmp";
+}
+
 // Creates a temporary file of its own beside `path`: never one that exists
 // already, so that two games in one folder never write or rename each other's.
 // Fills `name`; -1 when none can be made.
 static int create_temp_file(const char *path, std::string &name)
 {
     for (int attempt = 0; attempt < 100; attempt++) {
-        name = std::string(path) + "." + std::to_string(long(getpid())) + "." + std::to_string(temp_serial++) + ".tmp";
+        name = temp_name(path, long(getpid()), temp_serial++);
         int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -119,6 +132,54 @@ bool replace_file(const char *path, const char *text, size_t length)
     }
     sync_directory();
     return true;
+}
+
+// The process id in `name` when it is a temporary file of `path` exactly as
+// temp_name forms it; 0 for any other name.
+static long temp_file_owner(const char *name, const char *path)
+{
+    size_t n = std::strlen(path);
+    if (std::strncmp(name, path, n) != 0 || name[n] != '.')
+        return 0;
+    char *end;
+    errno = 0;
+    long pid = std::strtol(name + n + 1, &end, 10);
+    if (*end != '.' || errno != 0 || pid <= 0 || pid > INT_MAX)
+        return 0;
+    unsigned long serial = std::strtoul(end + 1, &end, 10);
+    if (errno != 0 || serial > UINT_MAX)
+        return 0;
+    return temp_name(path, pid, unsigned(serial)) == name ? pid : 0;
+}
+
+// A save renames its temporary file within moments: one older than this whose
+// game is gone was left by a save that was killed.
+enum { stale_after_seconds = 60 };
+
+// Every file that replace_file writes.
+static const char *const saved_files[] = {progress_path, board_path, settings_path};
+
+void remove_stale_temp_files()
+{
+    DIR *dir = opendir(".");
+    if (!dir)
+        return;
+    time_t now = std::time(nullptr);
+    while (const dirent *entry = readdir(dir)) {
+        long pid = 0;
+        for (const char *path : saved_files)
+            if (!pid)
+                pid = temp_file_owner(entry->d_name, path);
+        struct stat st;
+        // Only our own regular files: never a link, a folder or another user's file.
+        if (pid == 0 || lstat(entry->d_name, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid())
+            continue;
+        // A game still running (ours or another user's) may be about to rename it.
+        if (now - st.st_mtime < stale_after_seconds || kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        unlink(entry->d_name);
+    }
+    closedir(dir);
 }
 
 bool png_header_size(const std::vector<unsigned char> &data, unsigned &width, unsigned &height)

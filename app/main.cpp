@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/files.h"
 #include "app/game_state.h"
 #include "app/main_loop.h"
 #include "app/settings.h"
@@ -60,6 +61,7 @@ static void read_arguments(int argc, char **argv)
 int main(int argc, char **argv)
 {
     read_arguments(argc, argv);
+    remove_stale_temp_files();
     init_graphics();
     // For this run only: settings.txt keeps what the player chose with M.
     if (start_muted)

@@ -12,8 +12,6 @@
 #include "app/game_state.h"
 #include "platform/platform.h"
 
-static const char settings_path[] = "settings.txt";
-
 // A few short lines are all the game writes.
 enum { longest_file = 4096 };
 

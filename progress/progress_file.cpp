@@ -8,8 +8,6 @@
 #include "app/files.h"
 #include "app/game_state.h"
 
-static const char progress_path[] = "data.txt";
-
 enum { last_picture = 56 };
 
 static bool is_blank(int c)

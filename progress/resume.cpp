@@ -13,7 +13,6 @@
 #include "app/present.h"
 #include "board/board.h"
 
-static const char board_path[] = "board.txt";
 static const char first_line[] = "zamianka board 1";
 
 // A level-5 board written by the game is about 1.3 kB: anything much longer is not ours.

@@ -11,11 +11,15 @@
 #include <sstream>
 #include <string>
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "app/files.h"
 #include "app/game_state.h"
 #include "fake_audio.h"
 #include "harness.h"
@@ -371,6 +375,65 @@ TEST_F(progress, two_games_in_one_folder_never_lose_each_others_saves)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other game lost a save";
     EXPECT_EQ(game.save_failed, 0);
     EXPECT_TRUE(temporary_files().empty());
+}
+
+// A save killed half-way leaves its temporary file; the next start removes it,
+// and only such files: our own regular files, named as a save of one of the
+// player's files names them, of a game that is gone, untouched for a minute.
+TEST_F(progress, start_removes_what_killed_saves_left_and_nothing_else)
+{
+    pid_t gone = fork();
+    if (gone == 0)
+        std::_Exit(0);
+    waitpid(gone, nullptr, 0);
+    auto temp = [](const char *file, long pid, const char *tail) { return file + ("." + std::to_string(pid)) + tail; };
+    auto age = [](const std::string &file) {
+        timespec times[2] = {{std::time(nullptr) - 120, 0}, {std::time(nullptr) - 120, 0}};
+        utimensat(AT_FDCWD, file.c_str(), times, AT_SYMLINK_NOFOLLOW);
+    };
+    enum kind { plain, folder, link, foreign_owner };
+    struct row { std::string file; kind is; bool old, removed; };
+    const std::vector<row> rows = {
+        {temp(progress_path, gone, ".0.tmp"), plain, true, true},
+        {temp(board_path, gone, ".7.tmp"), plain, true, true},
+        {temp(settings_path, gone, ".4294967295.tmp"), plain, true, true},
+        {temp(progress_path, gone, ".3.tmp"), plain, false, false},     // a moment ago: a game on another machine may own it
+        {temp(progress_path, getppid(), ".0.tmp"), plain, true, false}, // a game still running
+        {temp(progress_path, gone, ".1.tmp"), folder, true, false},
+        {temp(board_path, gone, ".2.tmp"), link, true, false},
+        {temp(progress_path, gone, ".5.tmp"), foreign_owner, true, false},
+        // Near misses and names that are not ours.
+        {temp(progress_path, gone, ".0.tmp~"), plain, true, false},
+        {temp(progress_path, gone, ".tmp"), plain, true, false},
+        {temp(progress_path, gone, ".4294967296.tmp"), plain, true, false},
+        {temp(progress_path, gone, ".01.tmp"), plain, true, false},
+        {"data.txt.0" + std::to_string(gone) + ".1.tmp", plain, true, false},
+        {"data.txt.+" + std::to_string(gone) + ".1.tmp", plain, true, false},
+        {"data.txt.tmp", plain, true, false},
+        {temp("other.txt", gone, ".0.tmp"), plain, true, false},
+    };
+    bool can_chown = geteuid() == 0;
+    for (const row &r : rows) {
+        if (r.is == folder)
+            fs::create_directory(r.file);
+        else if (r.is == link)
+            fs::create_symlink(progress_path, r.file);
+        else
+            write_file(r.file.c_str(), "1\n");
+        if (r.is == foreign_owner)
+            can_chown = can_chown && chown(r.file.c_str(), 65534, 65534) == 0;
+        if (r.old)
+            age(r.file);
+    }
+    write_file(progress_path, "7\n0\n0\n0\n0\n");
+
+    remove_stale_temp_files();
+    for (const row &r : rows) {
+        if (r.is == foreign_owner && !can_chown)
+            continue; // only root can give a file away
+        EXPECT_EQ(fs::exists(fs::symlink_status(r.file)), !r.removed) << r.file;
+    }
+    EXPECT_EQ(read_file(progress_path), std::string("7\n0\n0\n0\n0\n"));
 }
 
 // A failed save is told on the screen at the next click wait, in one line at
