@@ -45,6 +45,9 @@ void pump_input();
 void wait_for_input(int ms);
 // Presents, then sleeps `ms` milliseconds; input stays queued for later passes.
 void rest_ms(int ms);
+// Rests only pace what a player watches: a long headless run (SDL's dummy or
+// offscreen driver) may leave them out. With a real display they always rest.
+void skip_rests(bool skip);
 
 // Calls `handler` once for every 1/hz s that passes, whenever the game waits or
 // pumps; nothing runs while the game sleeps on input.

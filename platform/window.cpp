@@ -27,6 +27,8 @@ static bool shown_valid;
 // False on SDL's dummy and offscreen drivers, where no input ever comes from
 // the window: what changes, changes behind the game's back (in the tests).
 static bool input_from_window;
+// Whether rest_ms leaves its sleep out (headless only).
+static bool rests_skipped;
 // When the window was last shown; a window nobody can see is shown ten times a
 // second at most, as showing it in every wait would take most of the tests' time.
 static Uint32 last_shown_ms;
@@ -511,9 +513,16 @@ void wait_for_input(int ms)
 void rest_ms(int ms)
 {
     keep_window_alive();
+    if (rests_skipped && !input_from_window)
+        ms = 0;
     SDL_Delay(Uint32(ms > 0 ? ms : 0));
     keep_window_alive();
     run_due_ticks();
+}
+
+void skip_rests(bool skip)
+{
+    rests_skipped = skip;
 }
 
 void install_tick(void (*handler)(), int hz)

@@ -11,6 +11,7 @@
 #include "autoplay.h"
 #include "fake_audio.h"
 #include "harness.h"
+#include "platform/platform.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The leak checker, run on demand (its header is not installed with every compiler).
@@ -20,6 +21,9 @@ extern "C" int __lsan_do_recoverable_leak_check();
 TEST(soak, two_hundred_rounds_keep_the_heap_flat_and_leak_nothing)
 {
     harness_enter_temp_dir();
+    // The shuffle's pauses between swaps are for watching: here they would take
+    // most of the run and test nothing.
+    skip_rests(true);
     // Level 1 from its first picture: 56 rounds of 12 tiles, then a level
     // advance after every 56 rounds, into 48, 120 and 240 tiles.
     autoplay_start(1);
@@ -56,6 +60,7 @@ TEST(soak, two_hundred_rounds_keep_the_heap_flat_and_leak_nothing)
     EXPECT_LT(heap.back(), heap[4] + 64 * 1024) << "the heap grows over the session";
 
     autoplay_stop();
+    skip_rests(false);
     harness_leave_temp_dir();
 #if defined(__SANITIZE_ADDRESS__)
     // Whatever the session made and the unload did not free is a leak now.
