@@ -1,5 +1,6 @@
 // The pointer image and the menu sprite sheet, drawn with Cairo and written as PNG.
 #include "assets.h"
+#include "cairo_kit.h"
 
 #include <cairo-ft.h>
 #include <cairo.h>
@@ -11,39 +12,16 @@
 
 namespace {
 
-struct rgb {
-    double r, g, b;
-};
-
-rgb c8(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }
-
 const rgb mask_colour = c8(255, 0, 255);
 // Near black, but 10 or above as a 16-bit pixel: the menu reads pixels below 10 as
 // "outside every entry", so the corners around rounded shapes use this instead.
 const rgb floor_colour = c8(8, 4, 16);
 
-void set(cairo_t *cr, rgb c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
-
-rgb mix(rgb a, rgb b, double t)
-{
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
 void fill_rect(cairo_t *cr, double x, double y, double w, double h, rgb c)
 {
-    set(cr, c);
+    set_rgb(cr, c);
     cairo_rectangle(cr, x, y, w, h);
     cairo_fill(cr);
-}
-
-void rounded_rect(cairo_t *cr, double x, double y, double w, double h, double r)
-{
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
 }
 
 void star_path(cairo_t *cr, double cx, double cy, double r, double turn)
@@ -61,9 +39,9 @@ void star_path(cairo_t *cr, double cx, double cy, double r, double turn)
 void star(cairo_t *cr, double cx, double cy, double r, double turn, rgb fill, rgb edge)
 {
     star_path(cr, cx, cy, r, turn);
-    set(cr, fill);
+    set_rgb(cr, fill);
     cairo_fill_preserve(cr);
-    set(cr, edge);
+    set_rgb(cr, edge);
     cairo_set_line_width(cr, 1.2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
@@ -85,12 +63,12 @@ void outlined_text(cairo_t *cr, const char *text, double cx, double y, double si
     cairo_move_to(cr, cx - text_width(cr, text, size) / 2, y);
     cairo_text_path(cr, text);
     if (edge_width > 0) {
-        set(cr, edge);
+        set_rgb(cr, edge);
         cairo_set_line_width(cr, edge_width);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(cr);
     }
-    set(cr, fill);
+    set_rgb(cr, fill);
     cairo_fill(cr);
 }
 
@@ -155,12 +133,12 @@ void draw_entry(cairo_t *cr, const entry &e, int y, bool lit)
     const double x = strip_x, w = strip_w;
     if (lit) {
         // A white halo round a brighter pill, with sparkles at both ends.
-        rounded_rect(cr, x, y, w, strip_h, strip_h / 2.0);
-        set(cr, c8(255, 255, 255));
+        path_rounded_rect(cr, x, y, w, strip_h, strip_h / 2.0);
+        set_rgb(cr, c8(255, 255, 255));
         cairo_fill(cr);
-        rounded_rect(cr, x + 2, y + 2, w - 4, strip_h - 4, (strip_h - 4) / 2.0);
+        path_rounded_rect(cr, x + 2, y + 2, w - 4, strip_h - 4, (strip_h - 4) / 2.0);
         cairo_pattern_t *p = cairo_pattern_create_linear(0, y, 0, y + strip_h);
-        const rgb top = mix(e.lit, c8(255, 255, 255), 0.35);
+        const rgb top = mix_rgb(e.lit, c8(255, 255, 255), 0.35);
         cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
         cairo_pattern_add_color_stop_rgb(p, 1, e.lit.r, e.lit.g, e.lit.b);
         cairo_set_source(cr, p);
@@ -168,21 +146,21 @@ void draw_entry(cairo_t *cr, const entry &e, int y, bool lit)
         cairo_pattern_destroy(p);
         star(cr, x + 16, y + 11, 6.5, 0, c8(255, 250, 150), c8(200, 140, 20));
         star(cr, x + w - 16, y + 11, 6.5, 0.3, c8(255, 250, 150), c8(200, 140, 20));
-        outlined_text(cr, e.label, x + w / 2, y + 16.5, 15, c8(255, 255, 255), mix(e.lit, c8(0, 0, 40), 0.55),
+        outlined_text(cr, e.label, x + w / 2, y + 16.5, 15, c8(255, 255, 255), mix_rgb(e.lit, c8(0, 0, 40), 0.55),
                       3);
     } else {
-        rounded_rect(cr, x + 2, y + 1, w - 4, strip_h - 2, (strip_h - 2) / 2.0);
+        path_rounded_rect(cr, x + 2, y + 1, w - 4, strip_h - 2, (strip_h - 2) / 2.0);
         cairo_pattern_t *p = cairo_pattern_create_linear(0, y, 0, y + strip_h);
-        const rgb top = mix(e.plain, c8(255, 255, 255), 0.25), bottom = mix(e.plain, c8(0, 0, 0), 0.1);
+        const rgb top = mix_rgb(e.plain, c8(255, 255, 255), 0.25), bottom = mix_rgb(e.plain, c8(0, 0, 0), 0.1);
         cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
         cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
         cairo_set_source(cr, p);
         cairo_fill_preserve(cr);
         cairo_pattern_destroy(p);
-        set(cr, mix(e.plain, c8(0, 0, 40), 0.35));
+        set_rgb(cr, mix_rgb(e.plain, c8(0, 0, 40), 0.35));
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
-        outlined_text(cr, e.label, x + w / 2, y + 16, 14, c8(255, 255, 255), mix(e.plain, c8(0, 0, 40), 0.5),
+        outlined_text(cr, e.label, x + w / 2, y + 16, 14, c8(255, 255, 255), mix_rgb(e.plain, c8(0, 0, 40), 0.5),
                       2.5);
     }
 }
@@ -194,10 +172,10 @@ void draw_puzzle_icon(cairo_t *cr, double x0, double y0, double tile)
         cairo_save(cr);
         cairo_translate(cr, ox, oy);
         fill_rect(cr, 0, 0, 3 * tile, 3 * tile, c8(150, 215, 255));
-        set(cr, c8(255, 210, 40));
+        set_rgb(cr, c8(255, 210, 40));
         cairo_arc(cr, 2.3 * tile, 0.75 * tile, 0.45 * tile, 0, 2 * M_PI);
         cairo_fill(cr);
-        set(cr, c8(90, 190, 70));
+        set_rgb(cr, c8(90, 190, 70));
         cairo_move_to(cr, 0, 2.2 * tile);
         cairo_curve_to(cr, tile, 1.4 * tile, 2 * tile, 1.6 * tile, 3 * tile, 2.1 * tile);
         cairo_line_to(cr, 3 * tile, 3 * tile);
@@ -205,7 +183,7 @@ void draw_puzzle_icon(cairo_t *cr, double x0, double y0, double tile)
         cairo_close_path(cr);
         cairo_fill(cr);
         fill_rect(cr, 0.55 * tile, 1.45 * tile, 0.8 * tile, 0.75 * tile, c8(240, 90, 80));
-        set(cr, c8(170, 60, 50));
+        set_rgb(cr, c8(170, 60, 50));
         cairo_move_to(cr, 0.45 * tile, 1.5 * tile);
         cairo_line_to(cr, 0.95 * tile, 1.0 * tile);
         cairo_line_to(cr, 1.45 * tile, 1.5 * tile);
@@ -215,7 +193,7 @@ void draw_puzzle_icon(cairo_t *cr, double x0, double y0, double tile)
         cairo_restore(cr);
     };
     scene(x0, y0);
-    set(cr, c8(255, 255, 255));
+    set_rgb(cr, c8(255, 255, 255));
     cairo_set_line_width(cr, 1);
     for (int i = 1; i < 3; i++) {
         cairo_move_to(cr, x0 + i * tile, y0);
@@ -225,7 +203,7 @@ void draw_puzzle_icon(cairo_t *cr, double x0, double y0, double tile)
     }
     cairo_stroke(cr);
     cairo_rectangle(cr, x0, y0, 3 * tile, 3 * tile);
-    set(cr, c8(60, 50, 130));
+    set_rgb(cr, c8(60, 50, 130));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     // The lifted tile (the sun's corner) leaves a hole and floats up and to the right.
@@ -238,23 +216,23 @@ void draw_puzzle_icon(cairo_t *cr, double x0, double y0, double tile)
     scene(lx - 2 * tile, ly);
     cairo_restore(cr);
     cairo_rectangle(cr, lx + 0.5, ly + 0.5, tile - 1, tile - 1);
-    set(cr, c8(255, 255, 255));
+    set_rgb(cr, c8(255, 255, 255));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
 }
 
 void draw_door(cairo_t *cr, double x, double y)
 {
-    rounded_rect(cr, x, y, 16, 19, 3);
-    set(cr, c8(160, 95, 50));
+    path_rounded_rect(cr, x, y, 16, 19, 3);
+    set_rgb(cr, c8(160, 95, 50));
     cairo_fill_preserve(cr);
-    set(cr, c8(90, 50, 30));
+    set_rgb(cr, c8(90, 50, 30));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    set(cr, c8(255, 220, 80));
+    set_rgb(cr, c8(255, 220, 80));
     cairo_arc(cr, x + 12, y + 10, 1.8, 0, 2 * M_PI);
     cairo_fill(cr);
-    set(cr, c8(110, 95, 190));
+    set_rgb(cr, c8(110, 95, 190));
     cairo_set_line_width(cr, 2.5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, x + 22, y + 9.5);
@@ -287,14 +265,14 @@ void draw_title(cairo_t *cr)
         cairo_rotate(cr, (i % 2) ? 0.07 : -0.06);
         cairo_move_to(cr, -w / 2, 0);
         cairo_text_path(cr, s);
-        set(cr, c8(255, 255, 255));
+        set_rgb(cr, c8(255, 255, 255));
         cairo_set_line_width(cr, 9);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(cr);
-        set(cr, c8(60, 40, 120));
+        set_rgb(cr, c8(60, 40, 120));
         cairo_set_line_width(cr, 4);
         cairo_stroke_preserve(cr);
-        set(cr, letter_colours[i % 8]);
+        set_rgb(cr, letter_colours[i % 8]);
         cairo_fill(cr);
         cairo_restore(cr);
         x += w + 2;
@@ -315,13 +293,13 @@ void draw_title(cairo_t *cr)
 void draw_panel(cairo_t *cr, bool lit)
 {
     fill_rect(cr, 0, 0, 400, 270, floor_colour);
-    rounded_rect(cr, 0, 0, 400, 270, 24);
-    set(cr, c8(80, 55, 160));
+    path_rounded_rect(cr, 0, 0, 400, 270, 24);
+    set_rgb(cr, c8(80, 55, 160));
     cairo_fill(cr);
-    rounded_rect(cr, 1.5, 1.5, 397, 267, 22.5);
-    set(cr, c8(255, 255, 255));
+    path_rounded_rect(cr, 1.5, 1.5, 397, 267, 22.5);
+    set_rgb(cr, c8(255, 255, 255));
     cairo_fill(cr);
-    rounded_rect(cr, 4, 4, 392, 262, 20);
+    path_rounded_rect(cr, 4, 4, 392, 262, 20);
     cairo_pattern_t *sky = cairo_pattern_create_linear(0, 0, 0, 270);
     cairo_pattern_add_color_stop_rgb(sky, 0, 110 / 255.0, 200 / 255.0, 255 / 255.0);
     cairo_pattern_add_color_stop_rgb(sky, 0.55, 160 / 255.0, 210 / 255.0, 255 / 255.0);
@@ -332,7 +310,7 @@ void draw_panel(cairo_t *cr, bool lit)
     // Soft clouds behind the title.
     static const double clouds[][3] = {{70, 84, 16},  {92, 78, 20},  {114, 86, 14},
                                        {288, 82, 15}, {308, 76, 19}, {328, 84, 13}};
-    set(cr, c8(235, 246, 255));
+    set_rgb(cr, c8(235, 246, 255));
     for (const auto &c : clouds) {
         cairo_arc(cr, c[0], c[1], c[2], 0, 2 * M_PI);
         cairo_fill(cr);
@@ -354,12 +332,12 @@ void draw_button(cairo_t *cr, double y, bool lit)
     const double x = button_x, w = button_w, h = button_h;
     fill_rect(cr, x, y, w, h, floor_colour);
     const rgb base = lit ? c8(255, 150, 210) : c8(235, 105, 175);
-    rounded_rect(cr, x, y, w, h, h / 2);
-    set(cr, lit ? c8(255, 255, 255) : c8(120, 40, 110));
+    path_rounded_rect(cr, x, y, w, h, h / 2);
+    set_rgb(cr, lit ? c8(255, 255, 255) : c8(120, 40, 110));
     cairo_fill(cr);
-    rounded_rect(cr, x + 2.5, y + 2.5, w - 5, h - 5, (h - 5) / 2);
+    path_rounded_rect(cr, x + 2.5, y + 2.5, w - 5, h - 5, (h - 5) / 2);
     cairo_pattern_t *p = cairo_pattern_create_linear(0, y, 0, y + h);
-    const rgb top = mix(base, c8(255, 255, 255), lit ? 0.45 : 0.3);
+    const rgb top = mix_rgb(base, c8(255, 255, 255), lit ? 0.45 : 0.3);
     cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(p, 1, base.r, base.g, base.b);
     cairo_set_source(cr, p);
@@ -378,11 +356,11 @@ void draw_prompt(cairo_t *cr)
 {
     fill_rect(cr, prompt_x, prompt_y, prompt_w, prompt_h, mask_colour);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    rounded_rect(cr, prompt_x + 10, prompt_y + 1, prompt_w - 20, prompt_h - 2, 11);
-    set(cr, c8(60, 40, 130));
+    path_rounded_rect(cr, prompt_x + 10, prompt_y + 1, prompt_w - 20, prompt_h - 2, 11);
+    set_rgb(cr, c8(60, 40, 130));
     cairo_fill(cr);
-    rounded_rect(cr, prompt_x + 12, prompt_y + 3, prompt_w - 24, prompt_h - 6, 9);
-    set(cr, c8(255, 225, 70));
+    path_rounded_rect(cr, prompt_x + 12, prompt_y + 3, prompt_w - 24, prompt_h - 6, 9);
+    set_rgb(cr, c8(255, 225, 70));
     cairo_fill(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
     outlined_text(cr, "Kliknij myszką", prompt_x + prompt_w / 2, prompt_y + 17.5, 15, c8(60, 40, 130),
@@ -403,23 +381,23 @@ void draw_banner(cairo_t *cr)
         cairo_line_to(cr, sx, y + 54);
         cairo_line_to(cr, sx + dir * 14, y + 37);
         cairo_close_path(cr);
-        set(cr, dark);
+        set_rgb(cr, dark);
         cairo_fill(cr);
         cairo_move_to(cr, sx + dir * 44, y + 46);
         cairo_line_to(cr, sx + dir * 60, y + 54);
         cairo_line_to(cr, sx + dir * 60, y + 46);
         cairo_close_path(cr);
-        set(cr, fold);
+        set_rgb(cr, fold);
         cairo_fill(cr);
     }
-    rounded_rect(cr, x + 48, y + 6, w - 96, 40, 6);
+    path_rounded_rect(cr, x + 48, y + 6, w - 96, 40, 6);
     cairo_pattern_t *p = cairo_pattern_create_linear(0, y + 6, 0, y + 46);
     cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.93, 0.55);
     cairo_pattern_add_color_stop_rgb(p, 1, gold.r, gold.g, gold.b);
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    set(cr, fold);
+    set_rgb(cr, fold);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     outlined_text(cr, "POZIOM UKOŃCZONY", x + w / 2, y + 34, 22, c8(200, 40, 60), c8(255, 255, 255), 4);

@@ -1,5 +1,6 @@
 // The game's desktop icon: a small picture cut into four tiles, one of them
 // lifted off the board as if the player were dragging it onto another.
+#include "cairo_kit.h"
 #include <cairo.h>
 
 #include <cmath>
@@ -7,24 +8,6 @@
 #include <string>
 
 namespace {
-
-struct rgb {
-    double r, g, b;
-};
-
-rgb c8(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }
-
-void set(cairo_t *cr, rgb c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
-
-void rounded_rect(cairo_t *cr, double x, double y, double w, double h, double r)
-{
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
 
 // The whole picture on a unit square: sun, cloud, a tree on a hill and a house,
 // one motif per quarter so that every tile is easy to tell apart.
@@ -38,7 +21,7 @@ void draw_scene(cairo_t *cr)
     cairo_pattern_destroy(sky);
 
     // Sun with rays.
-    set(cr, c8(255, 200, 40));
+    set_rgb(cr, c8(255, 200, 40));
     cairo_set_line_width(cr, 0.035);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 8; i++) {
@@ -47,55 +30,55 @@ void draw_scene(cairo_t *cr)
         cairo_line_to(cr, 0.24 + 0.19 * cos(a), 0.24 + 0.19 * sin(a));
     }
     cairo_stroke(cr);
-    set(cr, c8(255, 222, 60));
+    set_rgb(cr, c8(255, 222, 60));
     cairo_arc(cr, 0.24, 0.24, 0.10, 0, 2 * M_PI);
     cairo_fill(cr);
 
     // Cloud.
-    set(cr, c8(255, 255, 255));
+    set_rgb(cr, c8(255, 255, 255));
     cairo_arc(cr, 0.66, 0.27, 0.075, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_arc(cr, 0.76, 0.22, 0.095, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_arc(cr, 0.86, 0.28, 0.07, 0, 2 * M_PI);
     cairo_fill(cr);
-    rounded_rect(cr, 0.62, 0.26, 0.30, 0.09, 0.045);
+    path_rounded_rect(cr, 0.62, 0.26, 0.30, 0.09, 0.045);
     cairo_fill(cr);
 
     // Two hills.
-    set(cr, c8(70, 170, 60));
+    set_rgb(cr, c8(70, 170, 60));
     cairo_arc(cr, 0.18, 1.05, 0.55, 0, 2 * M_PI);
     cairo_fill(cr);
-    set(cr, c8(110, 200, 70));
+    set_rgb(cr, c8(110, 200, 70));
     cairo_arc(cr, 0.85, 1.10, 0.55, 0, 2 * M_PI);
     cairo_fill(cr);
 
     // Tree on the left hill.
-    set(cr, c8(120, 72, 30));
+    set_rgb(cr, c8(120, 72, 30));
     cairo_rectangle(cr, 0.215, 0.60, 0.05, 0.16);
     cairo_fill(cr);
-    set(cr, c8(34, 120, 40));
+    set_rgb(cr, c8(34, 120, 40));
     cairo_arc(cr, 0.24, 0.57, 0.11, 0, 2 * M_PI);
     cairo_fill(cr);
-    set(cr, c8(230, 40, 60));
+    set_rgb(cr, c8(230, 40, 60));
     cairo_arc(cr, 0.20, 0.54, 0.022, 0, 2 * M_PI);
     cairo_arc(cr, 0.28, 0.60, 0.022, 0, 2 * M_PI);
     cairo_fill(cr);
 
     // House on the right hill.
-    set(cr, c8(250, 236, 200));
+    set_rgb(cr, c8(250, 236, 200));
     cairo_rectangle(cr, 0.62, 0.64, 0.22, 0.17);
     cairo_fill(cr);
-    set(cr, c8(220, 60, 50));
+    set_rgb(cr, c8(220, 60, 50));
     cairo_move_to(cr, 0.59, 0.65);
     cairo_line_to(cr, 0.73, 0.53);
     cairo_line_to(cr, 0.87, 0.65);
     cairo_close_path(cr);
     cairo_fill(cr);
-    set(cr, c8(60, 120, 200));
+    set_rgb(cr, c8(60, 120, 200));
     cairo_rectangle(cr, 0.66, 0.68, 0.06, 0.05);
     cairo_fill(cr);
-    set(cr, c8(150, 90, 40));
+    set_rgb(cr, c8(150, 90, 40));
     cairo_rectangle(cr, 0.76, 0.70, 0.05, 0.11);
     cairo_fill(cr);
 }
@@ -104,14 +87,14 @@ void draw_scene(cairo_t *cr)
 void draw_tile(cairo_t *cr, int col, int row, double tile, double radius)
 {
     cairo_save(cr);
-    rounded_rect(cr, 0, 0, tile, tile, radius);
+    path_rounded_rect(cr, 0, 0, tile, tile, radius);
     cairo_clip(cr);
     cairo_scale(cr, 2 * tile, 2 * tile);
     cairo_translate(cr, -0.5 * col, -0.5 * row);
     draw_scene(cr);
     cairo_restore(cr);
-    rounded_rect(cr, 0, 0, tile, tile, radius);
-    set(cr, c8(255, 255, 255), 0.9);
+    path_rounded_rect(cr, 0, 0, tile, tile, radius);
+    set_rgb(cr, c8(255, 255, 255), 0.9);
     cairo_set_line_width(cr, tile * 0.04);
     cairo_stroke(cr);
 }
@@ -123,7 +106,7 @@ bool write_icon(const std::string &path, int size)
     cairo_scale(cr, size, size);
 
     // The board: a warm rounded frame with a darker well for the tiles.
-    rounded_rect(cr, 0.03, 0.05, 0.94, 0.92, 0.14);
+    path_rounded_rect(cr, 0.03, 0.05, 0.94, 0.92, 0.14);
     cairo_pattern_t *frame = cairo_pattern_create_linear(0, 0, 0, 1);
     cairo_pattern_add_color_stop_rgb(frame, 0, 1.0, 0.62, 0.20);
     cairo_pattern_add_color_stop_rgb(frame, 1, 0.93, 0.38, 0.16);
@@ -134,8 +117,8 @@ bool write_icon(const std::string &path, int size)
     const double margin = 0.11, gap = 0.035;
     const double tile = (1.0 - 2 * margin - gap) / 2, radius = tile * 0.12;
     const double top = margin + 0.02;
-    rounded_rect(cr, margin - 0.025, top - 0.025, 2 * tile + gap + 0.05, 2 * tile + gap + 0.05, radius * 1.6);
-    set(cr, c8(120, 50, 20), 0.55);
+    path_rounded_rect(cr, margin - 0.025, top - 0.025, 2 * tile + gap + 0.05, 2 * tile + gap + 0.05, radius * 1.6);
+    set_rgb(cr, c8(120, 50, 20), 0.55);
     cairo_fill(cr);
 
     for (int row = 0; row < 2; row++)
@@ -145,8 +128,8 @@ bool write_icon(const std::string &path, int size)
             cairo_translate(cr, x, y);
             if (col == 1 && row == 0) {
                 // The empty cell left behind by the lifted tile.
-                rounded_rect(cr, 0, 0, tile, tile, radius);
-                set(cr, c8(80, 30, 10), 0.6);
+                path_rounded_rect(cr, 0, 0, tile, tile, radius);
+                set_rgb(cr, c8(80, 30, 10), 0.6);
                 cairo_fill(cr);
             } else {
                 draw_tile(cr, col, row, tile, radius);
@@ -161,8 +144,8 @@ bool write_icon(const std::string &path, int size)
     cairo_rotate(cr, 0.16);
     cairo_translate(cr, -tile / 2, -tile / 2);
     for (int i = 3; i >= 1; i--) {
-        rounded_rect(cr, 0.02 - 0.006 * i, 0.045 - 0.006 * i, tile + 0.012 * i, tile + 0.012 * i, radius + 0.006 * i);
-        set(cr, c8(40, 10, 0), 0.12);
+        path_rounded_rect(cr, 0.02 - 0.006 * i, 0.045 - 0.006 * i, tile + 0.012 * i, tile + 0.012 * i, radius + 0.006 * i);
+        set_rgb(cr, c8(40, 10, 0), 0.12);
         cairo_fill(cr);
     }
     draw_tile(cr, 1, 0, tile, radius);

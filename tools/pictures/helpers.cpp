@@ -97,6 +97,19 @@ void set_hex(cairo_t *cr, uint32_t rgb, double alpha)
                           (rgb & 255) / 255.0, alpha);
 }
 
+void fill_hex(cairo_t *cr, uint32_t rgb, double alpha)
+{
+    set_hex(cr, rgb, alpha);
+    cairo_fill(cr);
+}
+
+void stroke_hex(cairo_t *cr, uint32_t rgb, double width, double alpha)
+{
+    set_hex(cr, rgb, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 void fill_outlined(cairo_t *cr, uint32_t fill, uint32_t outline, double width)
 {
     set_hex(cr, fill);
@@ -117,16 +130,6 @@ void path_ellipse(cairo_t *cr, double cx, double cy, double rx, double ry)
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_close_path(cr);
     cairo_restore(cr);
-}
-
-void path_rounded_rect(cairo_t *cr, double x, double y, double w, double h, double r)
-{
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
 }
 
 void path_star(cairo_t *cr, double cx, double cy, double r_out, double r_in, int points, double turn)

@@ -2,6 +2,7 @@
 // picture sets share. Every picture is drawn on an 800 x 600 Cairo image surface
 // that starts white; the result must be the same bytes on every run.
 #pragma once
+#include "cairo_kit.h"
 #include <cairo.h>
 #include <cstdint>
 
@@ -32,15 +33,18 @@ double fractal_noise(double x, double y, int octaves, uint32_t seed);
 uint32_t hsv_hex(double h, double s, double v);
 uint32_t mix_hex(uint32_t a, uint32_t b, double t); // t = 0 gives a, t = 1 gives b
 void set_hex(cairo_t *cr, uint32_t rgb, double alpha = 1.0);
+// Fills the current path in a colour, or strokes it `width` pixels wide with
+// the line's cap and join as they are; either consumes the path.
+void fill_hex(cairo_t *cr, uint32_t rgb, double alpha = 1.0);
+void stroke_hex(cairo_t *cr, uint32_t rgb, double width, double alpha = 1.0);
 
 // Fills the current path with `fill`, then strokes it with `outline`, round
 // joins, `width` pixels wide; the path is consumed. The cartoon look.
 void fill_outlined(cairo_t *cr, uint32_t fill, uint32_t outline = 0x222222, double width = 3.0);
 
 // Paths (added to the current path, nothing drawn): combine with fill_outlined
-// or cairo_fill.
+// or cairo_fill. The rounded rectangle, path_rounded_rect, is the Cairo kit's.
 void path_ellipse(cairo_t *cr, double cx, double cy, double rx, double ry);
-void path_rounded_rect(cairo_t *cr, double x, double y, double w, double h, double r);
 // A star of `points` tips at radius r_out and notches at r_in, first tip at
 // angle `turn` radians (0 points right, pi/2 down).
 void path_star(cairo_t *cr, double cx, double cy, double r_out, double r_in, int points, double turn);

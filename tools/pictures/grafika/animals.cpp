@@ -24,12 +24,8 @@ void hair_strokes(cairo_t *cr, pic_rng &r, double x0, double y0, double x1, doub
         double sheen = value_noise(x / 14, y / 14, seed);
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x + std::cos(a) * l, y + std::sin(a) * l);
-        if (k % 2)
-            set_hex(cr, scale_hex(coat, 0.55 + 0.3 * sheen), 0.8);
-        else
-            set_hex(cr, mix_hex(coat, 0xf0f4ff, 0.3 + 0.3 * sheen), 0.8);
-        cairo_set_line_width(cr, rng_real(r, 1.2, 2.4));
-        cairo_stroke(cr);
+        stroke_hex(cr, k % 2 ? scale_hex(coat, 0.55 + 0.3 * sheen) : mix_hex(coat, 0xf0f4ff, 0.3 + 0.3 * sheen),
+                   rng_real(r, 1.2, 2.4), 0.8);
     }
 }
 
@@ -39,13 +35,9 @@ void furry_fill(cairo_t *cr, pic_rng &r, uint32_t coat, double len, double angle
 {
     double x0, y0, x1, y1;
     cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
-    cairo_pattern_t *p = cairo_pattern_create_linear(x0, y0, x1 * 0.3 + x0 * 0.7, y1);
-    add_stop(p, 0, coat, 1.15);
-    add_stop(p, 1, coat, 0.75);
-    cairo_set_source(cr, p);
+    set_linear(cr, x0, y0, x1 * 0.3 + x0 * 0.7, y1, {{0, coat, 1.15}, {1, coat, 0.75}});
     cairo_save(cr);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     cairo_clip(cr);
     int count = (int)((x1 - x0) * (y1 - y0) * density / (len * len));
     hair_strokes(cr, r, x0, y0, x1, y1, count, len, angle, coat);
@@ -67,9 +59,7 @@ void coat_marks(cairo_t *cr, pic_rng &r, const coat &c, double x, double y, doub
             double sx = x + t * s, w = s * rng_real(r, 0.03, 0.055);
             cairo_move_to(cr, sx - s * 0.3 * lean, y - s);
             cairo_curve_to(cr, sx + s * 0.08, y - s * 0.5, sx - s * 0.08, y - s * 0.2, sx + s * 0.3 * lean, y + s * 0.1);
-            set_hex(cr, c.marks, 0.75);
-            cairo_set_line_width(cr, w);
-            cairo_stroke(cr);
+            stroke_hex(cr, c.marks, w, 0.75);
         }
     } else if (c.pattern == 2) {
         for (int k = 0; k < 7; k++) {
@@ -80,8 +70,7 @@ void coat_marks(cairo_t *cr, pic_rng &r, const coat &c, double x, double y, doub
                 cairo_line_to(cr, px + std::cos(a) * rad, py + std::sin(a) * rad * 0.8);
             }
             cairo_close_path(cr);
-            set_hex(cr, k % 2 ? c.marks : 0x2a201a, 0.9);
-            cairo_fill(cr);
+            fill_hex(cr, k % 2 ? c.marks : 0x2a201a, 0.9);
         }
     }
 }
@@ -96,8 +85,7 @@ void cat_head(cairo_t *cr, pic_rng &r, const coat &c, double x, double y, double
         fill_outlined(cr, c.pattern == 3 ? c.fur : c.fur, scale_hex(c.fur, 0.45), 1.2);
         double inner[] = {x + side * s * 0.78, y - s * 0.45, x + side * s * 0.74, y - s * 0.95, x + side * s * 0.38, y - s * 0.7};
         path_polygon(cr, inner, 3);
-        set_hex(cr, face ? 0xe8a0a0 : scale_hex(c.fur, 0.8));
-        cairo_fill(cr);
+        fill_hex(cr, face ? 0xe8a0a0 : scale_hex(c.fur, 0.8));
     }
     cairo_save(cr);
     path_ellipse(cr, x, y, s, s * 0.82);
@@ -107,48 +95,37 @@ void cat_head(cairo_t *cr, pic_rng &r, const coat &c, double x, double y, double
             cairo_move_to(cr, x + k * s * 0.18, y - s * 0.82);
             cairo_line_to(cr, x + k * s * 0.12, y - s * 0.42);
         }
-        set_hex(cr, c.marks, 0.8);
-        cairo_set_line_width(cr, s * 0.07);
-        cairo_stroke(cr);
+        stroke_hex(cr, c.marks, s * 0.07, 0.8);
     } else if (c.pattern == 2) {
         path_ellipse(cr, x - s * 0.5, y - s * 0.5, s * 0.6, s * 0.5);
-        set_hex(cr, c.marks, 0.9);
-        cairo_fill(cr);
+        fill_hex(cr, c.marks, 0.9);
     } else if (c.pattern == 3 && face) {
         // The white blaze down the nose and round the muzzle.
         cairo_move_to(cr, x - s * 0.08, y - s * 0.5);
         cairo_curve_to(cr, x - s * 0.2, y, x - s * 0.7, y + s * 0.3, x, y + s * 0.82);
         cairo_curve_to(cr, x + s * 0.7, y + s * 0.3, x + s * 0.2, y, x + s * 0.08, y - s * 0.5);
-        set_hex(cr, c.belly);
-        cairo_fill(cr);
+        fill_hex(cr, c.belly);
     }
     cairo_restore(cr);
     path_ellipse(cr, x, y, s, s * 0.82);
-    set_hex(cr, scale_hex(c.fur, 0.4));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(c.fur, 0.4), 1.2);
     if (!face)
         return;
     // Muzzle, eyes, nose and whiskers.
     for (int side = -1; side <= 1; side += 2) {
         path_ellipse(cr, x + side * s * 0.17, y + s * 0.3, s * 0.2, s * 0.16);
-        set_hex(cr, mix_hex(c.pattern == 3 ? c.belly : c.fur, 0xffffff, 0.35));
-        cairo_fill(cr);
+        fill_hex(cr, mix_hex(c.pattern == 3 ? c.belly : c.fur, 0xffffff, 0.35));
         double ex = x + side * s * 0.4, ey = y - s * 0.1;
         if (asleep) {
             cairo_arc(cr, ex, ey - s * 0.05, s * 0.16, M_PI * 0.2, M_PI * 0.8);
-            set_hex(cr, 0x1a1410);
-            cairo_set_line_width(cr, s * 0.04);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0x1a1410, s * 0.04);
         } else {
             path_ellipse(cr, ex, ey, s * 0.19, s * 0.14);
             fill_outlined(cr, c.eyes, 0x1a1410, 1.2);
             path_ellipse(cr, ex, ey, s * 0.045, s * 0.12);
-            set_hex(cr, 0x0a0a0a);
-            cairo_fill(cr);
+            fill_hex(cr, 0x0a0a0a);
             cairo_arc(cr, ex - s * 0.05, ey - s * 0.05, s * 0.035, 0, 2 * M_PI);
-            set_hex(cr, 0xffffff);
-            cairo_fill(cr);
+            fill_hex(cr, 0xffffff);
         }
         cairo_set_line_width(cr, 0.9);
         for (int k = 0; k < 3; k++) {
@@ -167,9 +144,7 @@ void cat_head(cairo_t *cr, pic_rng &r, const coat &c, double x, double y, double
     cairo_move_to(cr, x - s * 0.14, y + s * 0.42);
     cairo_curve_to(cr, x - s * 0.05, y + s * 0.45, x, y + s * 0.4, x, y + s * 0.36);
     cairo_curve_to(cr, x, y + s * 0.4, x + s * 0.05, y + s * 0.45, x + s * 0.14, y + s * 0.42);
-    set_hex(cr, 0x3a2020);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x3a2020, 1);
 }
 
 // A tail, a thick furry curve through four points.
@@ -190,9 +165,7 @@ void cat_tail(cairo_t *cr, pic_rng &r, const coat &c, const double *pts, double 
         len += std::hypot(pts[2 * k + 2] - pts[2 * k], pts[2 * k + 3] - pts[2 * k + 1]);
     double dashes[] = {width * 0.5, width * 0.7};
     cairo_set_dash(cr, dashes, 2, rng_real(r, 0, width));
-    set_hex(cr, c.pattern == 1 ? c.marks : mix_hex(c.fur, 0xffffff, 0.15), 0.6);
-    cairo_set_line_width(cr, width * 0.8);
-    cairo_stroke(cr);
+    stroke_hex(cr, c.pattern == 1 ? c.marks : mix_hex(c.fur, 0xffffff, 0.15), width * 0.8, 0.6);
     cairo_set_dash(cr, nullptr, 0, 0);
     (void)len;
 }
@@ -220,8 +193,7 @@ void sitting_cat(cairo_t *cr, pic_rng &r, const coat &c, double x, double base, 
     coat_marks(cr, r, c, x, base, s * 0.5, facing ? 1 : -1);
     if (facing && c.pattern != 2) {
         path_ellipse(cr, x, base - s * 0.45, s * 0.13, s * 0.22);
-        set_hex(cr, c.belly, 0.95);
-        cairo_fill(cr);
+        fill_hex(cr, c.belly, 0.95);
         hair_strokes(cr, r, x - s * 0.13, base - s * 0.65, x + s * 0.13, base - s * 0.25, 60, s * 0.03, M_PI / 2, c.belly);
     }
     cairo_restore(cr);
@@ -229,9 +201,7 @@ void sitting_cat(cairo_t *cr, pic_rng &r, const coat &c, double x, double base, 
     cairo_curve_to(cr, x - s * 0.34, base - s * 0.58, x - s * 0.46, base - s * 0.18, x - s * 0.36, base - s * 0.01);
     cairo_curve_to(cr, x - s * 0.2, base + s * 0.02, x + s * 0.2, base + s * 0.02, x + s * 0.36, base - s * 0.01);
     cairo_curve_to(cr, x + s * 0.46, base - s * 0.18, x + s * 0.34, base - s * 0.58, x + s * 0.15, base - s * 0.7);
-    set_hex(cr, scale_hex(c.fur, 0.4));
-    cairo_set_line_width(cr, 1.3);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(c.fur, 0.4), 1.3);
     if (facing) {
         // Front legs and white or coloured paws.
         for (int side = -1; side <= 1; side += 2) {
@@ -241,9 +211,7 @@ void sitting_cat(cairo_t *cr, pic_rng &r, const coat &c, double x, double base, 
             coat_marks(cr, r, c, x, base, s * 0.3, 0);
             cairo_restore(cr);
             path_rounded_rect(cr, x + side * s * 0.1 - s * 0.055, base - s * 0.42, s * 0.11, s * 0.42, s * 0.05);
-            set_hex(cr, scale_hex(c.fur, 0.45));
-            cairo_set_line_width(cr, 1.1);
-            cairo_stroke(cr);
+            stroke_hex(cr, scale_hex(c.fur, 0.45), 1.1);
             path_ellipse(cr, x + side * s * 0.11, base - s * 0.02, s * 0.075, s * 0.04);
             fill_outlined(cr, c.pattern == 3 ? c.belly : mix_hex(c.fur, 0xffffff, 0.2), scale_hex(c.fur, 0.45), 1.1);
         }
@@ -266,9 +234,7 @@ void lying_cat(cairo_t *cr, pic_rng &r, const coat &c, double x, double base, do
     cairo_restore(cr);
     cairo_move_to(cr, x - s * 0.45, base);
     cairo_curve_to(cr, x - s * 0.5, base - s * 0.45, x + s * 0.45, base - s * 0.5, x + s * 0.45, base);
-    set_hex(cr, scale_hex(c.fur, 0.4));
-    cairo_set_line_width(cr, 1.3);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(c.fur, 0.4), 1.3);
     cat_tail(cr, r, c, tail, s * 0.06);
     for (int k = 0; k < 2; k++) {
         path_ellipse(cr, x + dir * s * (0.3 + k * 0.06), base - s * 0.02, s * 0.07, s * 0.03);
@@ -292,16 +258,12 @@ void ball_of_wool(cairo_t *cr, pic_rng &r, double x, double y, double rad, uint3
         cairo_rotate(cr, a);
         path_ellipse(cr, 0, 0, rad * rng_real(r, 0.5, 1.0), rad);
         cairo_restore(cr);
-        set_hex(cr, k % 2 ? scale_hex(colour, 0.7) : mix_hex(colour, 0xffffff, 0.35), 0.8);
-        cairo_set_line_width(cr, 1.3);
-        cairo_stroke(cr);
+        stroke_hex(cr, k % 2 ? scale_hex(colour, 0.7) : mix_hex(colour, 0xffffff, 0.35), 1.3, 0.8);
     }
     cairo_restore(cr);
     cairo_move_to(cr, x + rad * 0.7, y + rad * 0.6);
     cairo_curve_to(cr, x + rad * 2, y + rad * 1.6, x + rad * 3, y + rad * 0.2, x + rad * 4.5, y + rad * 1.2);
-    set_hex(cr, colour);
-    cairo_set_line_width(cr, 1.8);
-    cairo_stroke(cr);
+    stroke_hex(cr, colour, 1.8);
 }
 
 // A curtain hanging in folds from x0 to x1, its print of small flowers.
@@ -310,13 +272,8 @@ void curtain(cairo_t *cr, pic_rng &r, double x0, double x1, double bottom, uint3
     for (double a = x0; a < x1;) {
         double b = std::fmin(x1, a + rng_real(r, 14, 34));
         cairo_rectangle(cr, a, 0, b - a + 0.5, bottom);
-        cairo_pattern_t *p = cairo_pattern_create_linear(a, 0, b, 0);
-        add_stop(p, 0, cloth, 0.65);
-        add_stop(p, 0.45, cloth, 1.12);
-        add_stop(p, 1, cloth, 0.75);
-        cairo_set_source(cr, p);
+        set_linear(cr, a, 0, b, 0, {{0, cloth, 0.65}, {0.45, cloth, 1.12}, {1, cloth, 0.75}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
         a = b;
     }
     int count = (int)((x1 - x0) * bottom / 330);
@@ -381,21 +338,15 @@ void quilt_patch(cairo_t *cr, pic_rng &r, const double *q)
             cairo_move_to(cr, x0 + t + h, y0);
             cairo_line_to(cr, x0 + t, y1);
         }
-        set_hex(cr, scale_hex(cloth, 0.7));
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        stroke_hex(cr, scale_hex(cloth, 0.7), 1.2);
     }
     cairo_restore(cr);
     double dashes[] = {3, 2};
     cairo_set_dash(cr, dashes, 2, 0);
-    set_hex(cr, 0xf8f4e8, 0.9);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xf8f4e8, 1, 0.9);
     cairo_set_dash(cr, nullptr, 0, 0);
     path_polygon(cr, q, 4);
-    set_hex(cr, 0x3a2a20, 0.5);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x3a2a20, 0.8, 0.5);
 }
 
 // A koi's colours: its ground, the patches laid over it and its black.
@@ -448,14 +399,11 @@ void koi(cairo_t *cr, pic_rng &r, double x, double y, double heading, double ben
         cairo_restore(cr);
         set_hex(cr, mix_hex(c.ground, 0xffffff, 0.4), 0.55);
         cairo_fill_preserve(cr);
-        set_hex(cr, scale_hex(c.ground, 0.6), 0.6);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
+        stroke_hex(cr, scale_hex(c.ground, 0.6), 0.8, 0.6);
     };
     // The shadow on the bottom, then fins, then the body.
     body(len * 0.06, len * 0.09);
-    set_hex(cr, 0x001010, 0.3);
-    cairo_fill(cr);
+    fill_hex(cr, 0x001010, 0.3);
     for (int side = -1; side <= 1; side += 2) {
         fin(5, side, len * 0.24, 1.25);
         fin(13, side, len * 0.1, 0.8);
@@ -470,15 +418,12 @@ void koi(cairo_t *cr, pic_rng &r, double x, double y, double heading, double ben
         cairo_curve_to(cr, len * 0.1, side * len * 0.02, len * 0.22, side * len * 0.14, len * 0.32, side * len * 0.17);
         cairo_curve_to(cr, len * 0.2, side * len * 0.05, len * 0.18, 0, len * 0.2, 0);
         cairo_close_path(cr);
-        set_hex(cr, mix_hex(c.ground, 0xffffff, 0.35), 0.6);
-        cairo_fill(cr);
+        fill_hex(cr, mix_hex(c.ground, 0xffffff, 0.35), 0.6);
         for (int k = 1; k < 5; k++) {
             cairo_move_to(cr, 0, 0);
             cairo_line_to(cr, len * (0.2 + k * 0.012), side * len * 0.035 * k);
         }
-        set_hex(cr, scale_hex(c.ground, 0.7), 0.5);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
+        stroke_hex(cr, scale_hex(c.ground, 0.7), 0.8, 0.5);
         cairo_restore(cr);
     }
     body(0, 0);
@@ -497,15 +442,13 @@ void koi(cairo_t *cr, pic_rng &r, double x, double y, double heading, double ben
             cairo_line_to(cr, px[i] + ox * std::sin(ang[i]) + std::cos(a) * rr * 1.4, py[i] + std::sin(a) * rr);
         }
         cairo_close_path(cr);
-        set_hex(cr, c.patch);
-        cairo_fill(cr);
+        fill_hex(cr, c.patch);
     }
     for (int k = 0; k < c.spots; k++) {
         int i = rng_int(r, 4, n - 4);
         double rad = len * rng_real(r, 0.015, 0.05), ox = rng_real(r, -0.9, 0.9) * w[i];
         path_ellipse(cr, px[i] - std::sin(ang[i]) * ox, py[i] + std::cos(ang[i]) * ox, rad, rad * 0.7);
-        set_hex(cr, 0x141414);
-        cairo_fill(cr);
+        fill_hex(cr, 0x141414);
     }
     // Scales in rows down the back, and the light along the spine.
     for (int i = 5; i < n - 2; i++)
@@ -514,26 +457,19 @@ void koi(cairo_t *cr, pic_rng &r, double x, double y, double heading, double ben
             double sr = len * 0.022;
             cairo_new_path(cr);
             cairo_arc(cr, sx, sy, sr, ang[i] + M_PI * 0.5 + (i % 2) * 0.2, ang[i] + M_PI * 1.5);
-            set_hex(cr, 0x000000, 0.18);
-            cairo_set_line_width(cr, 0.9);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0x000000, 0.9, 0.18);
         }
     cairo_new_path(cr);
     for (int i = 2; i < n - 3; i++)
         cairo_line_to(cr, px[i], py[i]);
-    set_hex(cr, 0xffffff, 0.3);
-    cairo_set_line_width(cr, len * 0.03);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xffffff, len * 0.03, 0.3);
     cairo_restore(cr);
     body(0, 0);
-    set_hex(cr, scale_hex(c.ground, 0.5), 0.8);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(c.ground, 0.5), 1, 0.8);
     for (int side = -1; side <= 1; side += 2) {
         double ex = px[2] - side * std::sin(ang[2]) * w[2] * 0.7, ey = py[2] + side * std::cos(ang[2]) * w[2] * 0.7;
         path_ellipse(cr, ex, ey, len * 0.014, len * 0.014);
-        set_hex(cr, 0x101010);
-        cairo_fill(cr);
+        fill_hex(cr, 0x101010);
     }
 }
 
@@ -554,24 +490,15 @@ void lily_pad(cairo_t *cr, pic_rng &r, double x, double y, double rad, double tu
     cairo_move_to(cr, x, y);
     cairo_arc(cr, x, y, rad, turn + 0.18, turn + 2 * M_PI - 0.18);
     cairo_close_path(cr);
-    cairo_pattern_t *p = cairo_pattern_create_radial(x - rad * 0.3, y - rad * 0.3, rad * 0.1, x, y, rad);
-    add_stop(p, 0, green, 1.25);
-    add_stop(p, 0.85, green, 0.95);
-    add_stop(p, 1, mix_hex(green, 0xc86040, 0.4), 1.1);
-    cairo_set_source(cr, p);
+    set_radial(cr, x - rad * 0.3, y - rad * 0.3, rad * 0.1, x, y, rad, {{0, green, 1.25}, {0.85, green, 0.95}, {1, mix_hex(green, 0xc86040, 0.4), 1.1}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    set_hex(cr, scale_hex(green, 0.45));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(green, 0.45), 1.2);
     for (int k = 0; k < 14; k++) {
         double a = turn + 0.3 + k * (2 * M_PI - 0.6) / 13;
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x + std::cos(a) * rad * 0.92, y + std::sin(a) * rad * 0.92);
     }
-    set_hex(cr, mix_hex(green, 0xffffc0, 0.35), 0.7);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_hex(cr, mix_hex(green, 0xffffc0, 0.35), 1, 0.7);
     // A drop of water shining on some pads.
     if (rng_int(r, 0, 2) == 0) {
         double a = rng_real(r, 0, 6.3), d = rng_real(r, 0.3, 0.7) * rad;
@@ -595,26 +522,18 @@ void water_lily(cairo_t *cr, pic_rng &r, double x, double y, double rad, uint32_
             cairo_curve_to(cr, len * 0.3, -len * 0.3, len * 0.8, -len * 0.2, len, 0);
             cairo_curve_to(cr, len * 0.8, len * 0.2, len * 0.3, len * 0.3, 0, 0);
             cairo_restore(cr);
-            cairo_pattern_t *p = cairo_pattern_create_radial(x, y, 0, x, y, len);
-            add_stop(p, 0, 0xfffaf0);
-            add_stop(p, 1, mix_hex(0xfff4f0, tip, 0.3 + ring * 0.2));
-            cairo_set_source(cr, p);
+            set_radial(cr, x, y, 0, x, y, len, {{0, 0xfffaf0}, {1, mix_hex(0xfff4f0, tip, 0.3 + ring * 0.2)}});
             cairo_fill_preserve(cr);
-            cairo_pattern_destroy(p);
-            set_hex(cr, scale_hex(tip, 0.7), 0.8);
-            cairo_set_line_width(cr, 0.8);
-            cairo_stroke(cr);
+            stroke_hex(cr, scale_hex(tip, 0.7), 0.8, 0.8);
         }
     }
     for (int k = 0; k < 16; k++) {
         double a = k * 2 * M_PI / 16;
         cairo_arc(cr, x + std::cos(a) * rad * 0.14, y + std::sin(a) * rad * 0.14, rad * 0.05, 0, 2 * M_PI);
-        set_hex(cr, 0xf0b020);
-        cairo_fill(cr);
+        fill_hex(cr, 0xf0b020);
     }
     path_ellipse(cr, x, y, rad * 0.1, rad * 0.1);
-    set_hex(cr, 0xd08010);
-    cairo_fill(cr);
+    fill_hex(cr, 0xd08010);
 }
 
 // A rounded stone, lit from the upper left, with moss on its top.
@@ -626,20 +545,13 @@ void stone(cairo_t *cr, pic_rng &r, double x, double y, double rx, double ry, ui
         cairo_line_to(cr, x + std::cos(a) * rx * f, y + std::sin(a) * ry * f);
     }
     cairo_close_path(cr);
-    cairo_pattern_t *p = cairo_pattern_create_radial(x - rx * 0.35, y - ry * 0.4, 1, x, y, std::fmax(rx, ry) * 1.1);
-    add_stop(p, 0, colour, 1.35);
-    add_stop(p, 1, colour, 0.5);
-    cairo_set_source(cr, p);
+    set_radial(cr, x - rx * 0.35, y - ry * 0.4, 1, x, y, std::fmax(rx, ry) * 1.1, {{0, colour, 1.35}, {1, colour, 0.5}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    set_hex(cr, scale_hex(colour, 0.35));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(colour, 0.35), 1.2);
     for (int k = 0; k < (int)(rx * 0.8); k++) {
         double a = rng_real(r, -2.8, -0.4), d = rng_real(r, 0.3, 0.95);
         path_ellipse(cr, x + std::cos(a) * rx * d, y + std::sin(a) * ry * d, rng_real(r, 2, 5), rng_real(r, 1.5, 3.5));
-        set_hex(cr, hsv_hex(rng_real(r, 75, 110), 0.6, rng_real(r, 0.35, 0.65)), 0.85);
-        cairo_fill(cr);
+        fill_hex(cr, hsv_hex(rng_real(r, 75, 110), 0.6, rng_real(r, 0.35, 0.65)), 0.85);
     }
 }
 
@@ -715,17 +627,13 @@ void horse(cairo_t *cr, pic_rng &r, double x, double base, double h, bool right,
         double ox, oy;
         at(u0, -0.2, ox, oy);
         cairo_rectangle(cr, ox - h * 0.2, oy, h * 0.4, h * 0.25);
-        set_hex(cr, near ? c.stockings : scale_hex(c.stockings, 0.8));
-        cairo_fill(cr);
+        fill_hex(cr, near ? c.stockings : scale_hex(c.stockings, 0.8));
         at(u0, -0.035, ox, oy);
         cairo_rectangle(cr, ox - h * 0.2, oy, h * 0.4, h * 0.1);
-        set_hex(cr, 0x3a3028);
-        cairo_fill(cr);
+        fill_hex(cr, 0x3a3028);
         cairo_restore(cr);
         shape(pts, n, false);
-        set_hex(cr, outline);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        stroke_hex(cr, outline, 1.2);
     };
     // Far legs, tail, body, near legs, neck and head, mane.
     leg(0.3, false, false, 0.02);
@@ -741,9 +649,7 @@ void horse(cairo_t *cr, pic_rng &r, double x, double base, double h, bool right,
         at(tail_u - 0.12 + rng_real(r, -0.04, 0.04), -0.7, mx, my);
         cairo_move_to(cr, ox, oy);
         cairo_curve_to(cr, mx, my, mx, my + h * 0.1, ex, ey);
-        set_hex(cr, k % 3 ? c.mane : mix_hex(c.mane, 0xffffff, 0.3));
-        cairo_set_line_width(cr, h * rng_real(r, 0.012, 0.025));
-        cairo_stroke(cr);
+        stroke_hex(cr, k % 3 ? c.mane : mix_hex(c.mane, 0xffffff, 0.3), h * rng_real(r, 0.012, 0.025));
     }
     const double body[] = {0.3, -1.0, 0.05, -0.95, -0.25, -0.97, -0.5, -1.0, -0.65, -0.88, -0.6, -0.64,
                            -0.5, -0.52, -0.2, -0.5, 0.12, -0.5, 0.3, -0.56, 0.46, -0.7, 0.44, -0.9};
@@ -766,9 +672,7 @@ void horse(cairo_t *cr, pic_rng &r, double x, double base, double h, bool right,
             double ox, oy;
             at(rng_real(r, -0.65, 0.45), rng_real(r, -1.0, -0.5), ox, oy);
             path_ellipse(cr, ox, oy, h * 0.035, h * 0.03);
-            set_hex(cr, mix_hex(c.body, 0xffffff, 0.55), 0.7);
-            cairo_set_line_width(cr, h * 0.01);
-            cairo_stroke(cr);
+            stroke_hex(cr, mix_hex(c.body, 0xffffff, 0.55), h * 0.01, 0.7);
         }
     if (c.marks == 2)
         for (int k = 0; k < 4; k++) {
@@ -781,20 +685,17 @@ void horse(cairo_t *cr, pic_rng &r, double x, double base, double h, bool right,
                 cairo_line_to(cr, ox + std::cos(a) * rr, oy + std::sin(a) * rr * 1.2);
             }
             cairo_close_path(cr);
-            set_hex(cr, 0xf4f0e8);
-            cairo_fill(cr);
+            fill_hex(cr, 0xf4f0e8);
         }
     if (c.marks == 4) {
         double ox, oy;
         at(-0.45, -0.85, ox, oy);
         path_ellipse(cr, ox, oy, h * 0.3, h * 0.22);
-        set_hex(cr, 0xf4f0e8);
-        cairo_fill(cr);
+        fill_hex(cr, 0xf4f0e8);
         for (int k = 0; k < 26; k++) {
             at(rng_real(r, -0.7, -0.15), rng_real(r, -1.0, -0.65), ox, oy);
             path_ellipse(cr, ox, oy, h * rng_real(r, 0.012, 0.03), h * rng_real(r, 0.012, 0.025));
-            set_hex(cr, scale_hex(c.body, 0.7));
-            cairo_fill(cr);
+            fill_hex(cr, scale_hex(c.body, 0.7));
         }
     }
     // Shoulder, ribs, flank and hip under the skin: the lines of the muscles.
@@ -809,26 +710,19 @@ void horse(cairo_t *cr, pic_rng &r, double x, double base, double h, bool right,
         at(l[6], l[7], dx1, dy1);
         cairo_move_to(cr, ax, ay);
         cairo_curve_to(cr, bx1, by1, cx1, cy1, dx1, dy1);
-        set_hex(cr, scale_hex(c.body, 0.6), 0.4);
-        cairo_set_line_width(cr, h * 0.012);
-        cairo_stroke(cr);
+        stroke_hex(cr, scale_hex(c.body, 0.6), h * 0.012, 0.4);
         cairo_move_to(cr, ax - h * 0.012, ay - h * 0.01);
         cairo_curve_to(cr, bx1 - h * 0.012, by1 - h * 0.01, cx1 - h * 0.012, cy1 - h * 0.01, dx1 - h * 0.012, dy1 - h * 0.01);
-        set_hex(cr, mix_hex(c.body, 0xffffff, 0.35), 0.45);
-        cairo_set_line_width(cr, h * 0.01);
-        cairo_stroke(cr);
+        stroke_hex(cr, mix_hex(c.body, 0xffffff, 0.35), h * 0.01, 0.45);
     }
     // The light along the back and the shadow of the belly.
     double bx, by;
     at(0, -0.5, bx, by);
     cairo_rectangle(cr, bx - h, by - h * 0.08, 2 * h, h * 0.1);
-    set_hex(cr, 0x000000, 0.15);
-    cairo_fill(cr);
+    fill_hex(cr, 0x000000, 0.15);
     cairo_restore(cr);
     smooth(body, 12, false);
-    set_hex(cr, outline);
-    cairo_set_line_width(cr, 1.3);
-    cairo_stroke(cr);
+    stroke_hex(cr, outline, 1.3);
     const double neck[] = {0.18, -0.98, 0.36, -1.1, 0.5, -1.3, 0.6, -1.36, 0.64, -1.2, 0.52, -1.0, 0.47, -0.78, 0.36, -0.72};
     smooth(neck, 8, true);
     cairo_save(cr);
@@ -841,14 +735,11 @@ void horse(cairo_t *cr, pic_rng &r, double x, double base, double h, bool right,
     if (c.marks == 3 || c.marks == 2) {
         const double blaze[] = {0.62, -1.34, 0.66, -1.33, 0.82, -1.1, 0.78, -1.08};
         smooth(blaze, 4, true);
-        set_hex(cr, 0xf4f0e8);
-        cairo_fill(cr);
+        fill_hex(cr, 0xf4f0e8);
     }
     cairo_restore(cr);
     smooth(head, 8, true);
-    set_hex(cr, outline);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, outline, 1.2);
     // Ears, eye and nostril.
     for (int k = 0; k < 2; k++) {
         const double ear[] = {0.54 + k * 0.04, -1.37, 0.55 + k * 0.04, -1.5, 0.6 + k * 0.04, -1.38};
@@ -858,15 +749,12 @@ void horse(cairo_t *cr, pic_rng &r, double x, double base, double h, bool right,
     double ex, ey;
     head_at(0.63, -1.29, ex, ey);
     path_ellipse(cr, ex, ey, h * 0.022, h * 0.018);
-    set_hex(cr, 0x120c08);
-    cairo_fill(cr);
+    fill_hex(cr, 0x120c08);
     cairo_arc(cr, ex - h * 0.006, ey - h * 0.006, h * 0.006, 0, 2 * M_PI);
-    set_hex(cr, 0xffffff, 0.8);
-    cairo_fill(cr);
+    fill_hex(cr, 0xffffff, 0.8);
     head_at(0.81, -1.1, ex, ey);
     path_ellipse(cr, ex, ey, h * 0.014, h * 0.01);
-    set_hex(cr, 0x1a1010, 0.8);
-    cairo_fill(cr);
+    fill_hex(cr, 0x1a1010, 0.8);
     // The mane falls from the crest, the forelock over the brow.
     for (int k = 0; k < 34; k++) {
         double t = k / 33.0, ox, oy, ex2, ey2;
@@ -877,9 +765,7 @@ void horse(cairo_t *cr, pic_rng &r, double x, double base, double h, bool right,
         ey2 = oy + h * rng_real(r, 0.08, 0.15);
         cairo_move_to(cr, ox, oy);
         cairo_curve_to(cr, ox, oy + h * 0.03, ex2, ey2 - h * 0.03, ex2, ey2);
-        set_hex(cr, k % 3 ? c.mane : mix_hex(c.mane, 0xffffff, 0.25));
-        cairo_set_line_width(cr, h * rng_real(r, 0.015, 0.03));
-        cairo_stroke(cr);
+        stroke_hex(cr, k % 3 ? c.mane : mix_hex(c.mane, 0xffffff, 0.25), h * rng_real(r, 0.015, 0.03));
     }
 }
 
@@ -892,24 +778,16 @@ void rail_fence(cairo_t *cr, pic_rng &r, double x0, double base0, double h0, dou
         double pts[] = {x0, base0 - h0 * (f + 0.6 * 0.1 + 0.06), x1, base1 - h1 * (f + 0.1), x1, base1 - h1 * (f + 0.02),
                         x0, base0 - h0 * (f + 0.02)};
         path_polygon(cr, pts, 4);
-        cairo_pattern_t *p = cairo_pattern_create_linear(0, pts[1], 0, pts[7]);
-        add_stop(p, 0, 0xb09068);
-        add_stop(p, 1, 0x6a5038);
-        cairo_set_source(cr, p);
+        set_linear(cr, 0, pts[1], 0, pts[7], {{0, 0xb09068}, {1, 0x6a5038}});
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
-        set_hex(cr, 0x3a2818);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x3a2818, 1);
         for (int k = 0; k < 4; k++) {
             double t0 = rng_real(r, 0, 0.8), t1 = t0 + rng_real(r, 0.05, 0.2), g = rng_real(r, 0.3, 0.7);
             auto px = [&](double t) { return x0 + (x1 - x0) * t; };
             auto py = [&](double t) { return pts[1] + (pts[3] - pts[1]) * t + g * ((pts[7] - pts[1]) * (1 - t) + (pts[5] - pts[3]) * t); };
             cairo_move_to(cr, px(t0), py(t0));
             cairo_line_to(cr, px(t1), py(t1));
-            set_hex(cr, 0x4a3422, 0.7);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0x4a3422, 1, 0.7);
         }
     }
     for (int k = 0; k < posts; k++) {
@@ -917,17 +795,13 @@ void rail_fence(cairo_t *cr, pic_rng &r, double x0, double base0, double h0, dou
         double h = h0 + (h1 - h0) * t, w = h * 0.11;
         wood_board(cr, x - w / 2, base - h, w, h, mix_hex(0x8a6a48, 0x6a5038, rng_real(r, 0, 1)), r, false);
         cairo_rectangle(cr, x - w / 2, base - h, w, h);
-        set_hex(cr, 0x2a1c10);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x2a1c10, 1);
         path_ellipse(cr, x, base - h, w / 2, w * 0.2);
         fill_outlined(cr, 0xa88a68, 0x2a1c10, 1);
         for (int g = 0; g < 5; g++) {
             cairo_move_to(cr, x + rng_real(r, -w, w), base + 2);
             cairo_line_to(cr, x + rng_real(r, -w, w), base - rng_real(r, 0.1, 0.25) * h);
-            set_hex(cr, hsv_hex(rng_real(r, 80, 110), 0.6, rng_real(r, 0.4, 0.7)));
-            cairo_set_line_width(cr, 1.5);
-            cairo_stroke(cr);
+            stroke_hex(cr, hsv_hex(rng_real(r, 80, 110), 0.6, rng_real(r, 0.4, 0.7)), 1.5);
         }
     }
 }
@@ -943,14 +817,11 @@ void meadow(cairo_t *cr, pic_rng &r, double y0, double y1, int blades, int flowe
         // Shadowed roots between the blades.
         if (k % 5 == 0) {
             path_ellipse(cr, x, y, len * 0.3, len * 0.1);
-            set_hex(cr, 0x1a3a10, 0.35);
-            cairo_fill(cr);
+            fill_hex(cr, 0x1a3a10, 0.35);
         }
         cairo_move_to(cr, x, y);
         cairo_curve_to(cr, x, y - len * 0.5, x + lean * len * 0.5, y - len * 0.8, x + lean * len, y - len);
-        set_hex(cr, hsv_hex(rng_real(r, 70, 115), rng_real(r, 0.45, 0.75), rng_real(r, 0.35, 0.85)));
-        cairo_set_line_width(cr, 0.8 + near * 1.6);
-        cairo_stroke(cr);
+        stroke_hex(cr, hsv_hex(rng_real(r, 70, 115), rng_real(r, 0.45, 0.75), rng_real(r, 0.35, 0.85)), 0.8 + near * 1.6);
     }
     for (int k = 0; k < flowers; k++) {
         double y = rng_real(r, y0, y1), x = rng_real(r, 0, 800), near = (y - y0) / (y1 - y0), size = 2 + near * 8;
@@ -964,8 +835,7 @@ void meadow(cairo_t *cr, pic_rng &r, double y0, double y1, int blades, int flowe
         case 2:
             for (int b = 0; b < 6; b++) {
                 path_ellipse(cr, x + rng_real(r, -0.4, 0.4) * size, y + rng_real(r, -0.4, 0.4) * size, size * 0.3, size * 0.3);
-                set_hex(cr, mix_hex(0xd870a8, 0xf4c0d8, rng_real(r, 0, 1)));
-                cairo_fill(cr);
+                fill_hex(cr, mix_hex(0xd870a8, 0xf4c0d8, rng_real(r, 0, 1)));
             }
             break;
         default:
@@ -1003,8 +873,7 @@ void cumulus(cairo_t *cr, pic_rng &r, double x, double y, double w)
     }
     for (int k = 0; k < n; k++) {
         path_ellipse(cr, px[k], py[k], pr[k], pr[k]);
-        set_hex(cr, 0x9aa6c0);
-        cairo_fill(cr);
+        fill_hex(cr, 0x9aa6c0);
     }
     for (int k = 0; k < n; k++) {
         cairo_pattern_t *p = cairo_pattern_create_radial(px[k] - pr[k] * 0.3, py[k] - pr[k] * 0.4, 0, px[k], py[k], pr[k]);
@@ -1045,8 +914,7 @@ void penguin(cairo_t *cr, pic_rng &r, double x, double base, double s, int facin
     double w = kind == chick ? s * 0.34 : s * 0.27, f = facing;
     // A soft shadow on the snow.
     path_ellipse(cr, x + s * 0.15, base, s * 0.35, s * 0.07);
-    set_hex(cr, 0x5a7aa8, 0.35);
-    cairo_fill(cr);
+    fill_hex(cr, 0x5a7aa8, 0.35);
     for (int side = -1; side <= 1; side += 2) {
         path_ellipse(cr, x + side * s * 0.08 + f * s * 0.05, base - s * 0.015, s * 0.08, s * 0.03);
         fill_outlined(cr, kind == emperor ? 0x3a3a3a : 0xe89a8a, 0x2a1a1a, 0.8);
@@ -1057,27 +925,16 @@ void penguin(cairo_t *cr, pic_rng &r, double x, double base, double s, int facin
     cairo_curve_to(cr, x + w * 1.1, base - s * 0.7, x + w * 1.25, base - s * 0.02, x, base - s * 0.02);
     cairo_close_path(cr);
     cairo_save(cr);
-    cairo_pattern_t *sheen = cairo_pattern_create_linear(x - w, 0, x + w, 0);
-    add_stop(sheen, 0, back, 0.9);
-    add_stop(sheen, 0.35 - f * 0.15, mix_hex(back, 0x8aa0c8, 0.45));
-    add_stop(sheen, 1, back, 0.8);
-    cairo_set_source(cr, sheen);
+    set_linear(cr, x - w, 0, x + w, 0, {{0, back, 0.9}, {0.35 - f * 0.15, mix_hex(back, 0x8aa0c8, 0.45)}, {1, back, 0.8}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(sheen);
     cairo_clip(cr);
     // The white front, turned with the bird.
     path_ellipse(cr, x + f * w * 0.45, base - s * 0.33, w * (facing ? 0.7 : 0.82), s * 0.32);
-    cairo_pattern_t *p = cairo_pattern_create_linear(x - w, 0, x + w, 0);
-    add_stop(p, 0, front, 0.85);
-    add_stop(p, 0.5, front, 1);
-    add_stop(p, 1, front, 0.82);
-    cairo_set_source(cr, p);
+    set_linear(cr, x - w, 0, x + w, 0, {{0, front, 0.85}, {0.5, front, 1}, {1, front, 0.82}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     if (kind == emperor) {
         path_ellipse(cr, x + f * w * 0.45, base - s * 0.58, w * 0.55, s * 0.1);
-        set_hex(cr, 0xf8e0a0, 0.8);
-        cairo_fill(cr);
+        fill_hex(cr, 0xf8e0a0, 0.8);
     }
     if (kind == chick)
         hair_strokes(cr, r, x - w, base - s * 0.8, x + w, base, (int)(s * 1.5), s * 0.05, M_PI / 2, 0xb8b8c0);
@@ -1085,9 +942,7 @@ void penguin(cairo_t *cr, pic_rng &r, double x, double base, double s, int facin
     cairo_move_to(cr, x, base - s * 0.02);
     cairo_curve_to(cr, x - w * 1.25, base - s * 0.02, x - w * 1.1, base - s * 0.7, x - w * 0.1, base - s * 0.8);
     cairo_curve_to(cr, x + w * 1.1, base - s * 0.7, x + w * 1.25, base - s * 0.02, x, base - s * 0.02);
-    set_hex(cr, 0x0a0c12);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x0a0c12, 1);
     // Flippers held a little out from the body.
     for (int side = -1; side <= 1; side += 2) {
         if (facing == side)
@@ -1107,16 +962,14 @@ void penguin(cairo_t *cr, pic_rng &r, double x, double base, double s, int facin
         // The chick's dark cap and its down.
         cairo_arc(cr, hx, hy, hr, M_PI, 2 * M_PI);
         cairo_close_path(cr);
-        set_hex(cr, 0x2a2c34);
-        cairo_fill(cr);
+        fill_hex(cr, 0x2a2c34);
     }
     if (kind == emperor)
         for (int side = -1; side <= 1; side += 2) {
             if (facing == -side)
                 continue;
             path_ellipse(cr, hx + side * hr * 0.75, hy + hr * 0.45, hr * 0.35, hr * 0.55);
-            set_hex(cr, 0xf8b830);
-            cairo_fill(cr);
+            fill_hex(cr, 0xf8b830);
         }
     for (int side = -1; side <= 1; side += 2) {
         if (facing == -side)
@@ -1124,12 +977,10 @@ void penguin(cairo_t *cr, pic_rng &r, double x, double base, double s, int facin
         double ex = hx + (facing ? side * hr * 0.45 : side * hr * 0.4), ey = hy - hr * 0.1;
         if (kind == adelie) {
             path_ellipse(cr, ex, ey, hr * 0.22, hr * 0.22);
-            set_hex(cr, 0xffffff);
-            cairo_fill(cr);
+            fill_hex(cr, 0xffffff);
         }
         path_ellipse(cr, ex, ey, hr * 0.1, hr * 0.1);
-        set_hex(cr, kind == chick ? 0x1a1a1a : 0x3a2a1a);
-        cairo_fill(cr);
+        fill_hex(cr, kind == chick ? 0x1a1a1a : 0x3a2a1a);
     }
     double bx = hx + f * hr * 0.9, by = hy + hr * 0.2, bl = hr * (kind == emperor ? 0.9 : 0.55);
     double beak[] = {bx, by - hr * 0.18, bx + (facing ? f * bl : 0), by + (facing ? hr * 0.05 : bl * 0.8), bx + (facing ? 0 : hr * 0.14),
@@ -1141,9 +992,7 @@ void penguin(cairo_t *cr, pic_rng &r, double x, double base, double s, int facin
     if (kind == emperor) {
         cairo_move_to(cr, beak[0] + f * bl * 0.2, by + hr * 0.05);
         cairo_line_to(cr, beak[2] - f * bl * 0.2, by + hr * 0.08);
-        set_hex(cr, 0xf08a40);
-        cairo_set_line_width(cr, hr * 0.12);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0xf08a40, hr * 0.12);
     }
 }
 
@@ -1153,8 +1002,7 @@ void weddell_seal(cairo_t *cr, pic_rng &r, double x, double y, double s, bool ri
 {
     double d = right ? 1 : -1;
     path_ellipse(cr, x, y + s * 0.02, s * 0.5, s * 0.08);
-    set_hex(cr, 0x5a7aa8, 0.35);
-    cairo_fill(cr);
+    fill_hex(cr, 0x5a7aa8, 0.35);
     for (int side = -1; side <= 1; side += 2) {
         cairo_move_to(cr, x - d * s * 0.45, y - s * 0.05);
         cairo_line_to(cr, x - d * s * 0.62, y - s * 0.1 + side * s * 0.06);
@@ -1166,40 +1014,28 @@ void weddell_seal(cairo_t *cr, pic_rng &r, double x, double y, double s, bool ri
     cairo_curve_to(cr, x + d * s * 0.5, y - s * 0.06, x + d * s * 0.45, y + s * 0.02, x + d * s * 0.3, y + s * 0.02);
     cairo_line_to(cr, x - d * s * 0.4, y + s * 0.02);
     cairo_close_path(cr);
-    cairo_pattern_t *p = cairo_pattern_create_linear(0, y - s * 0.22, 0, y + s * 0.02);
-    add_stop(p, 0, 0x6a7080);
-    add_stop(p, 1, 0x3a3e4a);
-    cairo_set_source(cr, p);
+    set_linear(cr, 0, y - s * 0.22, 0, y + s * 0.02, {{0, 0x6a7080}, {1, 0x3a3e4a}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     for (int k = 0; k < 40; k++) {
         path_ellipse(cr, x + rng_real(r, -0.45, 0.4) * s, y - rng_real(r, 0, 0.2) * s, rng_real(r, 2, 6), rng_real(r, 1.5, 4));
-        set_hex(cr, k % 3 ? 0xb0b8c8 : 0x2a2c34, 0.7);
-        cairo_fill(cr);
+        fill_hex(cr, k % 3 ? 0xb0b8c8 : 0x2a2c34, 0.7);
     }
     cairo_restore(cr);
-    set_hex(cr, 0x1a1c22);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x1a1c22, 1.2);
     double fx = x + d * s * 0.15;
     cairo_move_to(cr, fx, y - s * 0.04);
     cairo_curve_to(cr, fx + d * s * 0.05, y, fx + d * s * 0.1, y + s * 0.02, fx + d * s * 0.14, y + s * 0.02);
-    set_hex(cr, 0x2a2c34);
-    cairo_set_line_width(cr, s * 0.03);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x2a2c34, s * 0.03);
     double hx = x + d * s * 0.4, hy = y - s * 0.1;
     path_ellipse(cr, hx - d * s * 0.02, hy - s * 0.02, s * 0.025, s * 0.02);
-    set_hex(cr, 0x0a0a0c);
-    cairo_fill(cr);
+    fill_hex(cr, 0x0a0a0c);
     for (int k = 0; k < 4; k++) {
         cairo_move_to(cr, hx + d * s * 0.04, hy + s * 0.02);
         cairo_line_to(cr, hx + d * s * 0.14, hy - s * 0.01 + k * s * 0.02);
     }
-    set_hex(cr, 0xe0e4ec, 0.9);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xe0e4ec, 0.8, 0.9);
 }
 
 // An ice floe with its top at (x, y), rx by ry: the wet blue side above and
@@ -1216,15 +1052,10 @@ void ice_floe(cairo_t *cr, pic_rng &r, double x, double y, double rx, double ry,
         cairo_close_path(cr);
     };
     outline(thick * 1.6, 1.04);
-    set_hex(cr, 0x5ac8d8, 0.35);
-    cairo_fill(cr);
+    fill_hex(cr, 0x5ac8d8, 0.35);
     outline(thick, 1.0);
-    cairo_pattern_t *p = cairo_pattern_create_linear(0, y, 0, y + ry + thick);
-    add_stop(p, 0, 0x8adcf0);
-    add_stop(p, 1, 0x2a8ab0);
-    cairo_set_source(cr, p);
+    set_linear(cr, 0, y, 0, y + ry + thick, {{0, 0x8adcf0}, {1, 0x2a8ab0}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     // Layers and runnels in the ice of its wet side.
     cairo_save(cr);
     cairo_clip(cr);
@@ -1238,12 +1069,8 @@ void ice_floe(cairo_t *cr, pic_rng &r, double x, double y, double rx, double ry,
     }
     cairo_restore(cr);
     outline(0, 1.0);
-    p = cairo_pattern_create_linear(x - rx, y - ry, x + rx * 0.5, y + ry);
-    add_stop(p, 0, 0xffffff);
-    add_stop(p, 1, 0xc8dcf0);
-    cairo_set_source(cr, p);
+    set_linear(cr, x - rx, y - ry, x + rx * 0.5, y + ry, {{0, 0xffffff}, {1, 0xc8dcf0}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     set_hex(cr, 0x6a9ac0);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke_preserve(cr);
@@ -1253,20 +1080,16 @@ void ice_floe(cairo_t *cr, pic_rng &r, double x, double y, double rx, double ry,
     for (int k = 0; k < (int)(rx * ry / 350); k++) {
         double hx = x + rng_real(r, -rx, rx), hy = y + rng_real(r, -ry, ry), hw = rng_real(r, 8, 26), hh = hw * rng_real(r, 0.25, 0.45);
         path_ellipse(cr, hx + hw * 0.2, hy + hh * 0.5, hw, hh);
-        set_hex(cr, 0x7a9ccc, 0.45);
-        cairo_fill(cr);
+        fill_hex(cr, 0x7a9ccc, 0.45);
         path_ellipse(cr, hx, hy, hw * 0.9, hh * 0.8);
-        set_hex(cr, 0xffffff, 0.9);
-        cairo_fill(cr);
+        fill_hex(cr, 0xffffff, 0.9);
     }
     // Wind-carved drifts, cracks, and the prints of many small feet.
     for (int k = 0; k < (int)(rx * ry / 220); k++) {
         double dx = rng_real(r, -rx, rx), dy = rng_real(r, -ry, ry), len = rng_real(r, 15, 50);
         cairo_move_to(cr, x + dx, y + dy);
         cairo_curve_to(cr, x + dx + len * 0.3, y + dy - 4, x + dx + len * 0.7, y + dy - 4, x + dx + len, y + dy);
-        set_hex(cr, k % 2 ? 0x98b4dc : 0xffffff, 0.9);
-        cairo_set_line_width(cr, rng_real(r, 1.5, 4));
-        cairo_stroke(cr);
+        stroke_hex(cr, k % 2 ? 0x98b4dc : 0xffffff, rng_real(r, 1.5, 4), 0.9);
     }
     for (int k = 0; k < (int)(rx / 40) + 1; k++) {
         double cx = x + rng_real(r, -rx, rx), cy = y + rng_real(r, -ry, ry);
@@ -1276,9 +1099,7 @@ void ice_floe(cairo_t *cr, pic_rng &r, double x, double y, double rx, double ry,
             cy += rng_real(r, -6, 6);
             cairo_line_to(cr, cx, cy);
         }
-        set_hex(cr, 0x4a7aa8, 0.7);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x4a7aa8, 1.2, 0.7);
     }
     for (int t = 0; t < 3; t++) {
         double fx = x + rng_real(r, -rx, rx), fy = y + rng_real(r, -ry, ry), a = rng_real(r, 0, 6.3);
@@ -1287,8 +1108,7 @@ void ice_floe(cairo_t *cr, pic_rng &r, double x, double y, double rx, double ry,
             fy += std::sin(a) * 2.5;
             a += rng_real(r, -0.3, 0.3);
             path_ellipse(cr, fx + (k % 2 ? 2 : -2), fy, 1.5, 1);
-            set_hex(cr, 0x7a9ac8, 0.8);
-            cairo_fill(cr);
+            fill_hex(cr, 0x7a9ac8, 0.8);
         }
     }
     cairo_restore(cr);
@@ -1307,18 +1127,14 @@ void hen(cairo_t *cr, double x, double base, double s, bool right, bool peck, bo
         cairo_line_to(cr, X(k * 0.06 + 0.02), Y(-0.02));
         cairo_move_to(cr, X(k * 0.06 - 0.08), Y(0));
         cairo_line_to(cr, X(k * 0.06 + 0.12), Y(0));
-        set_hex(cr, 0xe0a020);
-        cairo_set_line_width(cr, s * 0.035);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0xe0a020, s * 0.035);
     }
     if (rooster)
         for (int k = 0; k < 7; k++) {
             cairo_move_to(cr, X(-0.35), Y(-0.55));
             cairo_curve_to(cr, X(-0.5 - k * 0.03), Y(-1.1 + k * 0.05), X(-0.85 - k * 0.02), Y(-0.95 + k * 0.06), X(-0.8 - k * 0.03),
                            Y(-0.4 + k * 0.04));
-            set_hex(cr, k % 2 ? 0x1a4a3a : 0x2a2a5a);
-            cairo_set_line_width(cr, s * 0.05);
-            cairo_stroke(cr);
+            stroke_hex(cr, k % 2 ? 0x1a4a3a : 0x2a2a5a, s * 0.05);
         }
     cairo_move_to(cr, X(0.3), Y(-0.5));
     cairo_curve_to(cr, X(0.15), Y(-0.72), X(-0.3), Y(-0.7), X(-0.45), Y(rooster ? -0.7 : -0.88));
@@ -1326,21 +1142,15 @@ void hen(cairo_t *cr, double x, double base, double s, bool right, bool peck, bo
     cairo_curve_to(cr, X(-0.1), Y(-0.15), X(0.3), Y(-0.2), X(0.3), Y(-0.5));
     cairo_close_path(cr);
     cairo_save(cr);
-    cairo_pattern_t *p = cairo_pattern_create_linear(0, Y(-0.8), 0, Y(-0.2));
-    add_stop(p, 0, plumage, 1.15);
-    add_stop(p, 1, plumage, 0.75);
-    cairo_set_source(cr, p);
+    set_linear(cr, 0, Y(-0.8), 0, Y(-0.2), {{0, plumage, 1.15}, {1, plumage, 0.75}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     cairo_clip(cr);
     // Rows of scalloped feathers.
     for (double v = -0.85; v < -0.15; v += 0.07)
         for (double u = -0.55 + (int)(v * 100) % 2 * 0.03; u < 0.35; u += 0.07) {
             cairo_new_path(cr);
             cairo_arc(cr, X(u), Y(v), s * 0.045, 0.2, M_PI - 0.2);
-            set_hex(cr, scale_hex(plumage, 0.6), 0.7);
-            cairo_set_line_width(cr, s * 0.012 + 0.5);
-            cairo_stroke(cr);
+            stroke_hex(cr, scale_hex(plumage, 0.6), s * 0.012 + 0.5, 0.7);
         }
     // The folded wing.
     cairo_move_to(cr, X(0.15), Y(-0.55));
@@ -1348,40 +1158,31 @@ void hen(cairo_t *cr, double x, double base, double s, bool right, bool peck, bo
     cairo_curve_to(cr, X(-0.2), Y(-0.32), X(0.05), Y(-0.35), X(0.15), Y(-0.55));
     set_hex(cr, scale_hex(plumage, 0.8));
     cairo_fill_preserve(cr);
-    set_hex(cr, scale_hex(plumage, 0.45));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(plumage, 0.45), 1);
     cairo_restore(cr);
     cairo_move_to(cr, X(0.3), Y(-0.5));
     cairo_curve_to(cr, X(0.15), Y(-0.72), X(-0.3), Y(-0.7), X(-0.45), Y(rooster ? -0.7 : -0.88));
     cairo_curve_to(cr, X(-0.55), Y(-0.6), X(-0.5), Y(-0.35), X(-0.3), Y(-0.25));
     cairo_curve_to(cr, X(-0.1), Y(-0.15), X(0.3), Y(-0.2), X(0.3), Y(-0.5));
-    set_hex(cr, scale_hex(plumage, 0.4));
-    cairo_set_line_width(cr, 1.1);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(plumage, 0.4), 1.1);
     // Neck and head, lowered when pecking.
     double hu = peck ? 0.48 : 0.32, hv = peck ? -0.2 : -0.78, hr = 0.12;
     cairo_move_to(cr, X(0.1), Y(-0.55));
     cairo_line_to(cr, X(hu), Y(hv));
-    set_hex(cr, rooster ? 0xe08a30 : plumage);
-    cairo_set_line_width(cr, s * 0.18);
-    cairo_stroke(cr);
+    stroke_hex(cr, rooster ? 0xe08a30 : plumage, s * 0.18);
     path_ellipse(cr, X(hu), Y(hv), s * hr, s * hr);
     fill_outlined(cr, rooster ? 0xe08a30 : plumage, scale_hex(plumage, 0.4), 1);
     for (int k = 0; k < (rooster ? 5 : 3); k++) {
         path_ellipse(cr, X(hu - 0.08 + k * 0.05), Y(hv - hr - 0.03), s * 0.04, s * (rooster ? 0.07 : 0.045));
-        set_hex(cr, 0xd82a20);
-        cairo_fill(cr);
+        fill_hex(cr, 0xd82a20);
     }
     path_ellipse(cr, X(hu + 0.08), Y(hv + hr + 0.02), s * 0.03, s * 0.06);
-    set_hex(cr, 0xd82a20);
-    cairo_fill(cr);
+    fill_hex(cr, 0xd82a20);
     double beak[] = {X(hu + hr - 0.01), Y(hv - 0.03), X(hu + hr + 0.1), Y(hv + 0.01), X(hu + hr - 0.01), Y(hv + 0.04)};
     path_polygon(cr, beak, 3);
     fill_outlined(cr, 0xf0b030, 0x6a4a10, 0.8);
     path_ellipse(cr, X(hu + 0.04), Y(hv - 0.02), s * 0.022, s * 0.022);
-    set_hex(cr, 0x101010);
-    cairo_fill(cr);
+    fill_hex(cr, 0x101010);
 }
 
 // A goat standing side on, hooves on `base`, s high at the shoulder: horns
@@ -1395,44 +1196,32 @@ void goat(cairo_t *cr, pic_rng &r, double x, double base, double s, bool right, 
         double u = k < 2 ? 0.32 + k * 0.06 : -0.36 + (k - 2) * 0.06;
         cairo_move_to(cr, X(u), Y(-0.55));
         cairo_line_to(cr, X(u + (k % 2 ? 0.02 : -0.02)), Y(-0.03));
-        set_hex(cr, k % 2 ? coat : scale_hex(coat, 0.75));
-        cairo_set_line_width(cr, s * 0.07);
-        cairo_stroke(cr);
+        stroke_hex(cr, k % 2 ? coat : scale_hex(coat, 0.75), s * 0.07);
         cairo_rectangle(cr, X(u + (k % 2 ? 0.02 : -0.02)) - s * 0.04, Y(-0.05), s * 0.08, s * 0.05);
-        set_hex(cr, 0x2a2018);
-        cairo_fill(cr);
+        fill_hex(cr, 0x2a2018);
     }
     // Tail up, body, then neck and head.
     cairo_move_to(cr, X(-0.45), Y(-0.85));
     cairo_line_to(cr, X(-0.55), Y(-1.0));
-    set_hex(cr, marks);
-    cairo_set_line_width(cr, s * 0.06);
-    cairo_stroke(cr);
+    stroke_hex(cr, marks, s * 0.06);
     path_ellipse(cr, X(0), Y(-0.75), s * 0.5, s * 0.24);
     cairo_save(cr);
     furry_fill(cr, r, coat, s * 0.06, right ? 0.3 : M_PI - 0.3, 0.2);
     if (marks != coat) {
         cairo_rectangle(cr, X(-0.6), Y(-1.0), s * 1.2 * d, s * 0.1);
-        set_hex(cr, marks, 0.85);
-        cairo_fill(cr);
+        fill_hex(cr, marks, 0.85);
     }
     cairo_restore(cr);
     path_ellipse(cr, X(0), Y(-0.75), s * 0.5, s * 0.24);
-    set_hex(cr, scale_hex(coat, 0.4));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(coat, 0.4), 1.2);
     cairo_move_to(cr, X(0.32), Y(-0.9));
     cairo_line_to(cr, X(0.52), Y(-1.25));
-    set_hex(cr, coat);
-    cairo_set_line_width(cr, s * 0.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, coat, s * 0.2);
     if (horns)
         for (int k = 0; k < 2; k++) {
             cairo_move_to(cr, X(0.55 + k * 0.04), Y(-1.38));
             cairo_curve_to(cr, X(0.5 + k * 0.04), Y(-1.6), X(0.38), Y(-1.62), X(0.32 + k * 0.03), Y(-1.5));
-            set_hex(cr, k ? 0x8a7a60 : 0x6a5a48);
-            cairo_set_line_width(cr, s * 0.045);
-            cairo_stroke(cr);
+            stroke_hex(cr, k ? 0x8a7a60 : 0x6a5a48, s * 0.045);
         }
     cairo_move_to(cr, X(0.5), Y(-1.4));
     cairo_curve_to(cr, X(0.62), Y(-1.42), X(0.75), Y(-1.25), X(0.78), Y(-1.16));
@@ -1448,8 +1237,7 @@ void goat(cairo_t *cr, pic_rng &r, double x, double base, double s, bool right, 
     path_ellipse(cr, X(0.6), Y(-1.32), s * 0.028, s * 0.02);
     fill_outlined(cr, 0xc8a040, 0x101010, 1);
     cairo_rectangle(cr, X(0.6) - s * 0.02, Y(-1.325), s * 0.04, s * 0.008);
-    set_hex(cr, 0x101010);
-    cairo_fill(cr);
+    fill_hex(cr, 0x101010);
 }
 
 // A bale of straw, w by h, its stalks in strokes and its binding twine.
@@ -1458,23 +1246,18 @@ void straw_bale(cairo_t *cr, pic_rng &r, double x, double y, double w, double h)
     path_rounded_rect(cr, x, y, w, h, 4);
     fill_outlined(cr, 0xd8b860, 0x7a6020, 1.2);
     path_rounded_rect(cr, x + w * 0.78, y, w * 0.22, h, 4);
-    set_hex(cr, 0x000000, 0.15);
-    cairo_fill(cr);
+    fill_hex(cr, 0x000000, 0.15);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int k = 0; k < (int)(w * h / 18); k++) {
         double sx = x + rng_real(r, 2, w - 2), sy = y + rng_real(r, 2, h - 2), a = rng_real(r, -0.5, 0.5) + (k % 4 ? 0 : 1.5);
         cairo_move_to(cr, sx, sy);
         cairo_line_to(cr, sx + std::cos(a) * 8, sy + std::sin(a) * 8);
-        set_hex(cr, k % 2 ? 0xf4dc90 : 0xa88a38, 0.8);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        stroke_hex(cr, k % 2 ? 0xf4dc90 : 0xa88a38, 1.2, 0.8);
     }
     for (double t : {0.3, 0.7}) {
         cairo_move_to(cr, x + w * t, y);
         cairo_line_to(cr, x + w * t, y + h);
-        set_hex(cr, 0x3a6aa0);
-        cairo_set_line_width(cr, 1.6);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x3a6aa0, 1.6);
     }
 }
 
@@ -1497,15 +1280,9 @@ void macaw(cairo_t *cr, double x, double y, double s, bool right, const macaw_co
         cairo_line_to(cr, X(-0.1 + spread * 2), Y(0.62));
         cairo_line_to(cr, X(-0.02 + spread), Y(-0.05));
         cairo_close_path(cr);
-        cairo_pattern_t *p = cairo_pattern_create_linear(0, Y(0), 0, Y(0.62));
-        add_stop(p, 0, c.tail);
-        add_stop(p, 1, c.flight);
-        cairo_set_source(cr, p);
+        set_linear(cr, 0, Y(0), 0, Y(0.62), {{0, c.tail}, {1, c.flight}});
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
-        set_hex(cr, 0x101018, 0.8);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x101018, 0.8, 0.8);
     }
     // Body leaning forward a little, breast to the front.
     cairo_save(cr);
@@ -1513,33 +1290,23 @@ void macaw(cairo_t *cr, double x, double y, double s, bool right, const macaw_co
     cairo_rotate(cr, d * 0.25);
     path_ellipse(cr, 0, 0, s * 0.13, s * 0.22);
     cairo_restore(cr);
-    cairo_pattern_t *p = cairo_pattern_create_linear(X(-0.13), 0, X(0.13), 0);
-    add_stop(p, 0, c.body, 0.8);
-    add_stop(p, 1, c.breast, 1.05);
-    cairo_set_source(cr, p);
+    set_linear(cr, X(-0.13), 0, X(0.13), 0, {{0, c.body, 0.8}, {1, c.breast, 1.05}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     for (double v = -0.38; v < 0.0; v += 0.035)
         for (double u = -0.12; u < 0.14; u += 0.04) {
             cairo_new_path(cr);
             cairo_arc(cr, X(u + (int)(v * 100) % 2 * 0.02), Y(v), s * 0.02, 0.3, M_PI - 0.3);
-            set_hex(cr, 0x000000, 0.25);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0x000000, 1, 0.25);
         }
     cairo_restore(cr);
-    set_hex(cr, scale_hex(c.body, 0.4));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(c.body, 0.4), 1.2);
     // The wing: rows of coverts, then the flight feathers to its tip.
     for (int k = 0; k < 6; k++) {
         cairo_move_to(cr, X(-0.02 - k * 0.012), Y(-0.3 + k * 0.04));
         cairo_curve_to(cr, X(-0.1), Y(-0.15 + k * 0.03), X(-0.12), Y(0.0 + k * 0.02), X(-0.1 - k * 0.008), Y(0.12 + k * 0.015));
-        set_hex(cr, k % 2 ? c.flight : scale_hex(c.flight, 0.75));
-        cairo_set_line_width(cr, s * 0.035);
-        cairo_stroke(cr);
+        stroke_hex(cr, k % 2 ? c.flight : scale_hex(c.flight, 0.75), s * 0.035);
     }
     cairo_move_to(cr, X(0.06), Y(-0.36));
     cairo_curve_to(cr, X(-0.06), Y(-0.36), X(-0.12), Y(-0.2), X(-0.08), Y(-0.06));
@@ -1553,33 +1320,25 @@ void macaw(cairo_t *cr, double x, double y, double s, bool right, const macaw_co
         for (double u = -0.12; u < 0.08; u += 0.03) {
             cairo_new_path(cr);
             cairo_arc(cr, X(u), Y(v), s * 0.017, 0.2, M_PI - 0.2);
-            set_hex(cr, scale_hex(c.coverts, 0.55), 0.8);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
+            stroke_hex(cr, scale_hex(c.coverts, 0.55), 1, 0.8);
         }
     cairo_restore(cr);
-    set_hex(cr, scale_hex(c.coverts, 0.4));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(c.coverts, 0.4), 1);
     // Head, bare face with its lines, the eye, and the great hooked beak.
     double hx = X(0.06), hy = Y(-0.44), hr = s * 0.085;
     path_ellipse(cr, hx, hy, hr, hr * 0.95);
     fill_outlined(cr, c.crown, scale_hex(c.crown, 0.4), 1.2);
     path_ellipse(cr, hx + d * hr * 0.35, hy + hr * 0.15, hr * 0.5, hr * 0.45);
-    set_hex(cr, c.face);
-    cairo_fill(cr);
+    fill_hex(cr, c.face);
     for (int k = 0; k < 3; k++) {
         cairo_move_to(cr, hx + d * hr * 0.1, hy + hr * (0.05 + k * 0.15));
         cairo_line_to(cr, hx + d * hr * 0.5, hy + hr * (0.1 + k * 0.15));
     }
-    set_hex(cr, scale_hex(c.body, 0.5), 0.7);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(c.body, 0.5), 0.8, 0.7);
     path_ellipse(cr, hx + d * hr * 0.3, hy - hr * 0.1, hr * 0.16, hr * 0.16);
     fill_outlined(cr, 0xf8f0a0, 0x101010, 1);
     path_ellipse(cr, hx + d * hr * 0.3, hy - hr * 0.1, hr * 0.07, hr * 0.07);
-    set_hex(cr, 0x101010);
-    cairo_fill(cr);
+    fill_hex(cr, 0x101010);
     cairo_move_to(cr, hx + d * hr * 0.75, hy - hr * 0.35);
     cairo_curve_to(cr, hx + d * hr * 1.6, hy - hr * 0.4, hx + d * hr * 1.7, hy + hr * 0.5, hx + d * hr * 1.2, hy + hr * 0.9);
     cairo_curve_to(cr, hx + d * hr * 1.25, hy + hr * 0.4, hx + d * hr * 1.0, hy + hr * 0.2, hx + d * hr * 0.75, hy + hr * 0.3);
@@ -1611,58 +1370,38 @@ void toucan(cairo_t *cr, double x, double y, double s, bool right)
     cairo_rotate(cr, d * 0.2);
     path_ellipse(cr, 0, 0, s * 0.13, s * 0.22);
     cairo_restore(cr);
-    cairo_pattern_t *p = cairo_pattern_create_linear(X(-0.13), 0, X(0.13), 0);
-    add_stop(p, 0, 0x0a0a0e);
-    add_stop(p, 1, 0x3a3a48);
-    cairo_set_source(cr, p);
+    set_linear(cr, X(-0.13), 0, X(0.13), 0, {{0, 0x0a0a0e}, {1, 0x3a3a48}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     path_ellipse(cr, X(0.08), Y(-0.34), s * 0.07, s * 0.1);
-    set_hex(cr, 0xf8f0d8);
-    cairo_fill(cr);
+    fill_hex(cr, 0xf8f0d8);
     path_ellipse(cr, X(0.07), Y(-0.24), s * 0.07, s * 0.02);
-    set_hex(cr, 0xd82a20);
-    cairo_fill(cr);
+    fill_hex(cr, 0xd82a20);
     cairo_move_to(cr, X(-0.06), Y(-0.34));
     cairo_curve_to(cr, X(-0.12), Y(-0.2), X(-0.1), Y(-0.05), X(-0.06), Y(0.02));
-    set_hex(cr, 0x24242c);
-    cairo_set_line_width(cr, s * 0.05);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x24242c, s * 0.05);
     double hx = X(0.05), hy = Y(-0.44), hr = s * 0.08;
     path_ellipse(cr, hx, hy, hr, hr);
     fill_outlined(cr, 0x0e0e12, 0x000000, 1);
     path_ellipse(cr, hx + d * hr * 0.35, hy - hr * 0.05, hr * 0.35, hr * 0.32);
-    set_hex(cr, 0x6ad0e0);
-    cairo_fill(cr);
+    fill_hex(cr, 0x6ad0e0);
     path_ellipse(cr, hx + d * hr * 0.35, hy - hr * 0.05, hr * 0.14, hr * 0.14);
-    set_hex(cr, 0x101010);
-    cairo_fill(cr);
+    fill_hex(cr, 0x101010);
     // The bill, nearly as long as the bird.
     cairo_move_to(cr, hx + d * hr * 0.7, hy - hr * 0.6);
     cairo_curve_to(cr, hx + d * hr * 2.5, hy - hr * 1.0, hx + d * hr * 4.5, hy - hr * 0.2, hx + d * hr * 5.0, hy + hr * 0.7);
     cairo_curve_to(cr, hx + d * hr * 3.8, hy + hr * 0.6, hx + d * hr * 2.0, hy + hr * 0.8, hx + d * hr * 0.7, hy + hr * 0.6);
     cairo_close_path(cr);
-    p = cairo_pattern_create_linear(hx, hy - hr, hx, hy + hr);
-    add_stop(p, 0, 0xf8c030);
-    add_stop(p, 0.5, 0xf08020);
-    add_stop(p, 1, 0xd83a18);
-    cairo_set_source(cr, p);
+    set_linear(cr, hx, hy - hr, hx, hy + hr, {{0, 0xf8c030}, {0.5, 0xf08020}, {1, 0xd83a18}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    set_hex(cr, 0x3a1a08);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x3a1a08, 1);
     cairo_move_to(cr, hx + d * hr * 4.3, hy - hr * 0.15);
     cairo_curve_to(cr, hx + d * hr * 4.7, hy + hr * 0.1, hx + d * hr * 4.9, hy + hr * 0.4, hx + d * hr * 5.0, hy + hr * 0.7);
     cairo_line_to(cr, hx + d * hr * 4.2, hy + hr * 0.65);
     cairo_close_path(cr);
-    set_hex(cr, 0x141414);
-    cairo_fill(cr);
+    fill_hex(cr, 0x141414);
     cairo_move_to(cr, hx + d * hr * 0.8, hy + hr * 0.1);
     cairo_curve_to(cr, hx + d * hr * 2.5, hy + hr * 0.1, hx + d * hr * 3.8, hy + hr * 0.4, hx + d * hr * 4.8, hy + hr * 0.65);
-    set_hex(cr, 0x7a2a10, 0.8);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x7a2a10, 1, 0.8);
 }
 
 // A big tropical leaf from its stalk at (x, y), `len` long, pointing at
@@ -1677,23 +1416,14 @@ void jungle_leaf(cairo_t *cr, pic_rng &r, double x, double y, double len, double
     cairo_curve_to(cr, len * 0.2, -w, len * 0.8, -w, len, 0);
     cairo_curve_to(cr, len * 0.8, w, len * 0.2, w, 0, 0);
     cairo_close_path(cr);
-    cairo_pattern_t *p = cairo_pattern_create_linear(0, -w, 0, w);
-    add_stop(p, 0, green, 1.25);
-    add_stop(p, 0.5, green, 1.0);
-    add_stop(p, 1, green, 0.65);
-    cairo_set_source(cr, p);
+    set_linear(cr, 0, -w, 0, w, {{0, green, 1.25}, {0.5, green, 1.0}, {1, green, 0.65}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    set_hex(cr, scale_hex(green, 0.4));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(green, 0.4), 1.2);
     // The midrib and the side veins; the monstera's slits and holes, the
     // banana leaf's tears.
     cairo_move_to(cr, 0, 0);
     cairo_line_to(cr, len * 0.97, 0);
-    set_hex(cr, mix_hex(green, 0xf0f0a0, 0.4));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke_hex(cr, mix_hex(green, 0xf0f0a0, 0.4), 2);
     int veins = split ? 7 : 14;
     for (int k = 1; k < veins; k++) {
         double t = (double)k / veins;
@@ -1711,8 +1441,7 @@ void jungle_leaf(cairo_t *cr, pic_rng &r, double x, double y, double len, double
             cairo_stroke(cr);
             if (split && k % 3 == 1) {
                 path_ellipse(cr, len * (t + 0.04), side * ew * 0.45, len * 0.025, len * 0.04);
-                set_hex(cr, 0x0a1a0c);
-                cairo_fill(cr);
+                fill_hex(cr, 0x0a1a0c);
             }
         }
     }
@@ -1721,9 +1450,7 @@ void jungle_leaf(cairo_t *cr, pic_rng &r, double x, double y, double len, double
             double t = rng_real(r, 0.2, 0.9), side = rng_int(r, 0, 1) ? 1 : -1;
             cairo_move_to(cr, len * t, side * w * 0.2);
             cairo_line_to(cr, len * (t + 0.06), side * w);
-            set_hex(cr, 0x0a1a0c);
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0x0a1a0c, 2);
         }
     cairo_restore(cr);
 }
@@ -1736,9 +1463,7 @@ void heliconia(cairo_t *cr, pic_rng &r, double x, double y, double s)
     cairo_move_to(cr, x, y - s * 0.2);
     for (int k = 0; k < 7; k++)
         cairo_line_to(cr, x + (k % 2 ? s * 0.12 : -s * 0.12), y + k * s * 0.2);
-    set_hex(cr, 0x5a7a2a);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x5a7a2a, 3);
     for (int k = 0; k < 7; k++) {
         double bx = x + (k % 2 ? s * 0.12 : -s * 0.12), by = y + k * s * 0.2, side = k % 2 ? 1 : -1;
         double grow = rng_real(r, 0.7, 1.25) * (1 - k * 0.06);
@@ -1751,16 +1476,9 @@ void heliconia(cairo_t *cr, pic_rng &r, double x, double y, double s)
         cairo_curve_to(cr, bx + side * s * 0.35, by + s * 0.1, bx + side * s * 0.15, by + s * 0.16, bx, by + s * 0.14);
         cairo_close_path(cr);
         cairo_restore(cr);
-        cairo_pattern_t *p = cairo_pattern_create_linear(bx, 0, bx + side * s * 0.5, 0);
-        add_stop(p, 0, 0xc81a28);
-        add_stop(p, 0.75, 0xf03a30);
-        add_stop(p, 1, 0xf8d030);
-        cairo_set_source(cr, p);
+        set_linear(cr, bx, 0, bx + side * s * 0.5, 0, {{0, 0xc81a28}, {0.75, 0xf03a30}, {1, 0xf8d030}});
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
-        set_hex(cr, 0x5a0a10);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x5a0a10, 1);
     }
 }
 
@@ -1807,24 +1525,20 @@ void cats_windowsill(cairo_t *cr)
         double x = rng_real(tree, 60, 740), y = rng_real(tree, 30, 170);
         cairo_move_to(cr, x, y - 14);
         cairo_line_to(cr, x + 3, y - 24);
-        set_hex(cr, 0x4a3424);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x4a3424, 2);
         cairo_move_to(cr, x, y - 16);
         cairo_curve_to(cr, x + 10, y - 14, x + 16, y + 10, x, y + 16);
         cairo_curve_to(cr, x - 16, y + 10, x - 10, y - 14, x, y - 16);
         fill_outlined(cr, mix_hex(0xc8d040, 0xe8a040, rng_real(tree, 0, 0.6)), 0x5a5a10, 1.2);
         path_ellipse(cr, x - 5, y, 3, 6);
-        set_hex(cr, 0xffffff, 0.4);
-        cairo_fill(cr);
+        fill_hex(cr, 0xffffff, 0.4);
     }
     // The glass catches a few pale reflections.
     for (int k = 0; k < 6; k++) {
         double x = 60 + k * 130;
         double pts[] = {x, 0, x + 40, 0, x - 60, sill, x - 100, sill};
         path_polygon(cr, pts, 4);
-        set_hex(cr, 0xffffff, 0.08);
-        cairo_fill(cr);
+        fill_hex(cr, 0xffffff, 0.08);
     }
     // The window frame, painted white, its paint worn along the grain.
     auto frame_bar = [&](double x, double y, double w, double h) {
@@ -1840,9 +1554,7 @@ void cats_windowsill(cairo_t *cr)
                 cairo_move_to(cr, x + w * u, y + h * a);
                 cairo_line_to(cr, x + w * u, y + h * b);
             }
-            set_hex(cr, 0xc8c0b0, 0.8);
-            cairo_set_line_width(cr, 0.8);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0xc8c0b0, 0.8, 0.8);
         }
     };
     frame_bar(40, 0, 720, 16);
@@ -1884,8 +1596,7 @@ void cats_windowsill(cairo_t *cr)
         double x = 60 + k * 236;
         double pts[] = {x, sill, x + 214, sill, x + 170, edge, x - 44, edge};
         path_polygon(cr, pts, 4);
-        set_hex(cr, 0xfff0b0, 0.22);
-        cairo_fill(cr);
+        fill_hex(cr, 0xfff0b0, 0.22);
     }
     // On the sill: pots, wool, and the cats.
     potted_plant(cr, 1, 130, 470, 110, r);
@@ -1924,9 +1635,7 @@ void koi_pond(cairo_t *cr)
         double x = rng_real(r, 100, 700), y = rng_real(r, 80, 520);
         for (int ring = 1; ring < 6; ring++) {
             path_ellipse(cr, x, y, ring * 11.0, ring * 8.0);
-            set_hex(cr, 0xe0f4f0, 0.35 - ring * 0.05);
-            cairo_set_line_width(cr, 1.5);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0xe0f4f0, 1.5, 0.35 - ring * 0.05);
         }
     }
     const koi_coat coats[] = {
@@ -2086,14 +1795,10 @@ void penguins_ice(cairo_t *cr)
         double w = (10 + 36 * near) * rng_real(r, 0.6, 1.4), h = 1.5 + 3.5 * near;
         cairo_move_to(cr, x - w, y + h);
         cairo_curve_to(cr, x - w * 0.4, y, x + w * 0.4, y, x + w, y + h);
-        set_hex(cr, mix_hex(0x04142c, 0x0a2a58, rng_real(r, 0, 0.5)), 0.7);
-        cairo_set_line_width(cr, 0.8 + 2.2 * near);
-        cairo_stroke(cr);
+        stroke_hex(cr, mix_hex(0x04142c, 0x0a2a58, rng_real(r, 0, 0.5)), 0.8 + 2.2 * near, 0.7);
         cairo_move_to(cr, x - w * 0.7, y + h * 0.3 - 1 - near * 2);
         cairo_curve_to(cr, x - w * 0.3, y - h * 0.4 - 1 - near * 2, x + w * 0.3, y - h * 0.4 - 1 - near * 2, x + w * 0.7, y + h * 0.3 - 1 - near * 2);
-        set_hex(cr, mix_hex(0x6aa0d8, 0xe8f4ff, rng_real(r, 0, 1)), rng_real(r, 0.4, 0.9));
-        cairo_set_line_width(cr, 0.6 + 1.6 * near);
-        cairo_stroke(cr);
+        stroke_hex(cr, mix_hex(0x6aa0d8, 0xe8f4ff, rng_real(r, 0, 1)), 0.6 + 1.6 * near, rng_real(r, 0.4, 0.9));
     }
     // Brash ice afloat all over the bay.
     for (int k = 0; k < 420; k++) {
@@ -2112,12 +1817,10 @@ void penguins_ice(cairo_t *cr)
         double x = 80 + k * 200 + rng_real(r, -40, 40), y = horizon + 12 + rng_real(r, 0, 10), w = rng_real(r, 40, 80), h = rng_real(r, 30, 60);
         double top[] = {x - w, y, x - w * 0.8, y - h * 0.8, x - w * 0.3, y - h, x + w * 0.4, y - h * 0.9, x + w * 0.9, y - h * 0.5, x + w, y};
         path_polygon(cr, top, 6);
-        set_hex(cr, 0xf4f8fc);
-        cairo_fill(cr);
+        fill_hex(cr, 0xf4f8fc);
         double face[] = {x - w * 0.3, y - h, x + w * 0.4, y - h * 0.9, x + w * 0.9, y - h * 0.5, x + w, y, x, y};
         path_polygon(cr, face, 5);
-        set_hex(cr, 0x9ac4e4);
-        cairo_fill(cr);
+        fill_hex(cr, 0x9ac4e4);
         // Streaks of old blue ice and cracks down both faces.
         for (int g = 0; g < 30; g++) {
             double gx = x - w + rng_real(r, 0.05, 0.95) * 2 * w;
@@ -2130,15 +1833,13 @@ void penguins_ice(cairo_t *cr)
         }
         double foot[] = {x - w, y, x + w, y, x + w * 0.8, y + 5, x - w * 0.9, y + 5};
         path_polygon(cr, foot, 4);
-        set_hex(cr, 0x4ab0d0);
-        cairo_fill(cr);
+        fill_hex(cr, 0x4ab0d0);
         // Its reflection, broken by the ripples.
         for (double ry = y + 6; ry < y + h * 0.8; ry += 3) {
             double half = w * (1 - (ry - y) / h) * rng_real(r, 0.7, 1.1);
             cairo_rectangle(cr, x - half + rng_real(r, -4, 4), ry, 2 * half, 1.6);
         }
-        set_hex(cr, 0xc8dcf0, 0.35);
-        cairo_fill(cr);
+        fill_hex(cr, 0xc8dcf0, 0.35);
     }
     // Floes from the far ones to the near, each with its company.
     struct floe { double x, y, rx, ry, thick; };
@@ -2184,8 +1885,7 @@ void penguins_ice(cairo_t *cr)
         cairo_restore(cr);
         fill_outlined(cr, 0xfafcff, 0x5a6a80, 1);
         path_ellipse(cr, x + s * 0.15, y - s * 0.02, s * 0.05 + 0.6, s * 0.05 + 0.6);
-        set_hex(cr, 0x101010);
-        cairo_fill(cr);
+        fill_hex(cr, 0x101010);
     }
     // Seals asleep on the ice.
     weddell_seal(cr, r, 120, 528, 150, false);
@@ -2198,20 +1898,16 @@ void penguins_ice(cairo_t *cr)
             cairo_line_to(cr, x + dir * s * 0.3, y);
             cairo_line_to(cr, x - dir * w * s * 0.8, y + w * s * 0.25);
         }
-        set_hex(cr, 0xd8ecfc, 0.5);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0xd8ecfc, 1.5, 0.5);
         path_ellipse(cr, x - dir * s * 0.3, y, s * 0.8, s * 0.28);
         fill_outlined(cr, 0x1a1e2a, 0x04060a, 1);
         path_ellipse(cr, x + dir * s * 0.35, y - s * 0.25, s * 0.35, s * 0.3);
         fill_outlined(cr, 0x1a1e2a, 0x04060a, 1);
         path_ellipse(cr, x + dir * s * 0.4, y - s * 0.3, s * 0.08, s * 0.08);
-        set_hex(cr, 0xffffff);
-        cairo_fill(cr);
+        fill_hex(cr, 0xffffff);
         double beak[] = {x + dir * s * 0.65, y - s * 0.3, x + dir * s * 0.95, y - s * 0.2, x + dir * s * 0.62, y - s * 0.15};
         path_polygon(cr, beak, 3);
-        set_hex(cr, 0x2a2a2a);
-        cairo_fill(cr);
+        fill_hex(cr, 0x2a2a2a);
     }
 }
 
@@ -2254,17 +1950,14 @@ void farmyard(cairo_t *cr)
         wood_board(cr, x, wall, w, ground - wall, mix_hex(0x902a20, 0xd05a38, rng_real(r, 0, 1)), r, false);
         cairo_move_to(cr, x, wall);
         cairo_line_to(cr, x, ground);
-        set_hex(cr, 0x3a1008);
-        cairo_set_line_width(cr, 1.6);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x3a1008, 1.6);
         x += w;
     }
     cairo_rectangle(cr, bx, 292, bw, 10);
     fill_outlined(cr, 0xf4f0e4, 0x6a5a48, 1);
     double gable[] = {bx - 20, wall, bx + bw / 2, 40, bx + bw + 20, wall};
     path_polygon(cr, gable, 3);
-    set_hex(cr, 0x9a2a20);
-    cairo_fill(cr);
+    fill_hex(cr, 0x9a2a20);
     cairo_save(cr);
     path_polygon(cr, gable, 3);
     cairo_clip(cr);
@@ -2280,9 +1973,7 @@ void farmyard(cairo_t *cr)
         }
     cairo_restore(cr);
     path_polygon(cr, gable, 3);
-    set_hex(cr, 0xf4f0e4);
-    cairo_set_line_width(cr, 7);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xf4f0e4, 7);
     // The loft door with hay spilling out, the hoist beam above it.
     path_rounded_rect(cr, bx + bw / 2 - 35, 100, 70, 60, 4);
     fill_outlined(cr, 0x3a2a18, 0xf4f0e4, 5);
@@ -2290,9 +1981,7 @@ void farmyard(cairo_t *cr)
         double hx = bx + bw / 2 + rng_real(r, -32, 32), hy = rng_real(r, 125, 160);
         cairo_move_to(cr, hx, hy);
         cairo_line_to(cr, hx + rng_real(r, -8, 8), hy + rng_real(r, -6, 8));
-        set_hex(cr, k % 2 ? 0xe8c870 : 0xb89840);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        stroke_hex(cr, k % 2 ? 0xe8c870 : 0xb89840, 1.5);
     }
     cairo_rectangle(cr, bx + bw / 2 - 4, 70, 8, 30);
     fill_outlined(cr, 0x6a4a2a, 0x2a1a10, 1);
@@ -2303,8 +1992,7 @@ void farmyard(cairo_t *cr)
         if (k) {
             // Inside in the gloom: a lantern's glow, a ladder to the loft,
             // sacks and a heap of hay.
-            set_hex(cr, 0x2a1a10);
-            cairo_fill(cr);
+            fill_hex(cr, 0x2a1a10);
             cairo_save(cr);
             cairo_rectangle(cr, dx, 230, 80, ground - 230);
             cairo_clip(cr);
@@ -2325,9 +2013,7 @@ void farmyard(cairo_t *cr)
                 cairo_move_to(cr, dx + 8 + t * 10, y);
                 cairo_line_to(cr, dx + 30 + t * 10, y);
             }
-            set_hex(cr, 0x8a6a40);
-            cairo_set_line_width(cr, 3);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0x8a6a40, 3);
             for (int k2 = 0; k2 < 2; k2++) {
                 path_rounded_rect(cr, dx + 44 + k2 * 16, 330 - k2 * 6, 18, 34 + k2 * 6, 5);
                 fill_outlined(cr, k2 ? 0xc8b088 : 0xa89068, 0x3a2a18, 1);
@@ -2336,17 +2022,13 @@ void farmyard(cairo_t *cr)
                 double hx = dx + rng_real(r, 0, 80), hy = ground - rng_real(r, 0, 30) * (1 - std::fabs(hx - dx - 40) / 60);
                 cairo_move_to(cr, hx, hy);
                 cairo_line_to(cr, hx + rng_real(r, -8, 8), hy + rng_real(r, -5, 5));
-                set_hex(cr, k2 % 2 ? 0xe8c870 : 0xa88a38);
-                cairo_set_line_width(cr, 1.4);
-                cairo_stroke(cr);
+                stroke_hex(cr, k2 % 2 ? 0xe8c870 : 0xa88a38, 1.4);
             }
             cairo_restore(cr);
             continue;
         }
         cairo_stroke_preserve(cr);
-        set_hex(cr, 0xf4f0e4);
-        cairo_set_line_width(cr, 6);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0xf4f0e4, 6);
         cairo_move_to(cr, dx, 230);
         cairo_line_to(cr, dx + 80, ground);
         cairo_move_to(cr, dx + 80, 230);
@@ -2365,9 +2047,7 @@ void farmyard(cairo_t *cr)
     // A weathervane cockerel on the ridge.
     cairo_move_to(cr, bx + bw / 2, 40);
     cairo_line_to(cr, bx + bw / 2, 12);
-    set_hex(cr, 0x2a2a2a);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x2a2a2a, 2);
     hen(cr, bx + bw / 2, 14, 22, true, false, true, 0x2a2a2a);
     // Weathered boards: the red worn to grey wood in patches, nail heads,
     // knots; tools hung by the door and roses up the corner.
@@ -2381,42 +2061,32 @@ void farmyard(cairo_t *cr)
             cairo_line_to(cr, px + std::cos(a) * rr * 0.6, py + std::sin(a) * rr * 1.5);
         }
         cairo_close_path(cr);
-        set_hex(cr, mix_hex(0x9a8a78, 0xc8b8a0, rng_real(r, 0, 1)), 0.85);
-        cairo_fill(cr);
+        fill_hex(cr, mix_hex(0x9a8a78, 0xc8b8a0, rng_real(r, 0, 1)), 0.85);
     }
     for (double x = bx + 9; x < bx + bw; x += 18)
         for (double y : {wall + 12, 300.0, ground - 12}) {
             cairo_arc(cr, x - 3, y, 1.4, 0, 2 * M_PI);
             cairo_arc(cr, x + 3, y + 1, 1.4, 0, 2 * M_PI);
-            set_hex(cr, 0x2a2a2a);
-            cairo_fill(cr);
+            fill_hex(cr, 0x2a2a2a);
         }
     {
         double tx = bx + 20;
         cairo_move_to(cr, tx, 280);
         cairo_line_to(cr, tx, 395);
-        set_hex(cr, 0x8a6a40);
-        cairo_set_line_width(cr, 4);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x8a6a40, 4);
         for (int k = -1; k <= 1; k++) {
             cairo_move_to(cr, tx + k * 6, 280);
             cairo_line_to(cr, tx + k * 6, 255);
         }
         cairo_move_to(cr, tx - 6, 282);
         cairo_line_to(cr, tx + 6, 282);
-        set_hex(cr, 0x6a6a70);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x6a6a70, 2);
         path_ellipse(cr, bx + 335, 290, 14, 18);
-        set_hex(cr, 0xc8a868);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0xc8a868, 3);
         path_ellipse(cr, bx + 335, 290, 9, 13);
         cairo_stroke(cr);
         cairo_arc(cr, bx + bw / 2, 212, 9, 0.3, M_PI - 0.3);
-        set_hex(cr, 0x5a5a60);
-        cairo_set_line_width(cr, 3.5);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x5a5a60, 3.5);
     }
     for (int k = 0; k < 90; k++) {
         double y = rng_real(r, 180, 400), x = bx + 4 + (400 - y) * 0.12 * rng_real(r, 0, 1);
@@ -2441,11 +2111,9 @@ void farmyard(cairo_t *cr)
         cairo_line_to(cr, -sw * 0.15, sw * 0.3);
         cairo_curve_to(cr, -sw * 0.2, sw * 0.2, -sw * 0.6, sw * 0.1, -sw * 1.5, -sw * 0.4);
         cairo_restore(cr);
-        set_hex(cr, 0x1a1e30);
-        cairo_fill(cr);
+        fill_hex(cr, 0x1a1e30);
         path_ellipse(cr, x, y + sw * 0.12, sw * 0.12, sw * 0.1);
-        set_hex(cr, 0xc04a2a);
-        cairo_fill(cr);
+        fill_hex(cr, 0xc04a2a);
     }
     // Straw and earth underfoot: stalks, pebbles and tufts of grass.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -2454,9 +2122,7 @@ void farmyard(cairo_t *cr)
         double len = 7 + (y - yard) * 0.035;
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x + std::cos(a) * len, y + std::sin(a) * len * 0.6);
-        set_hex(cr, k % 2 ? 0xf0d888 : 0xc0a050, 0.9);
-        cairo_set_line_width(cr, 1 + (y - yard) * 0.004);
-        cairo_stroke(cr);
+        stroke_hex(cr, k % 2 ? 0xf0d888 : 0xc0a050, 1 + (y - yard) * 0.004, 0.9);
     }
     // Puddles with the sky in them, mud, stones and clumps of trodden straw.
     for (int k = 0; k < 9; k++) {
@@ -2464,8 +2130,7 @@ void farmyard(cairo_t *cr)
         path_ellipse(cr, x, y, w, w * 0.22);
         fill_outlined(cr, 0x5a4028, 0x3a2818, 1);
         path_ellipse(cr, x, y - 1, w * 0.85, w * 0.16);
-        set_hex(cr, mix_hex(0x8ab8e0, 0xe0ecf8, rng_real(r, 0, 0.6)));
-        cairo_fill(cr);
+        fill_hex(cr, mix_hex(0x8ab8e0, 0xe0ecf8, rng_real(r, 0, 0.6)));
     }
     for (int k = 0; k < 40; k++) {
         double x = rng_real(r, 0, 800), y = rng_real(r, yard + 20, 600), w = rng_real(r, 10, 26);
@@ -2474,16 +2139,13 @@ void farmyard(cairo_t *cr)
             double sx = x + rng_real(r, -w, w) * 0.6, sy = y + rng_real(r, -w, w) * 0.25;
             cairo_move_to(cr, sx, sy);
             cairo_line_to(cr, sx + std::cos(a) * l, sy + std::sin(a) * l * 0.5);
-            set_hex(cr, b % 3 ? 0xf0d070 : 0x8a6a28);
-            cairo_set_line_width(cr, 1.6);
-            cairo_stroke(cr);
+            stroke_hex(cr, b % 3 ? 0xf0d070 : 0x8a6a28, 1.6);
         }
     }
     for (int k = 0; k < 380; k++) {
         double x = rng_real(r, 0, 800), y = rng_real(r, yard, 600), s = (2 + (y - yard) * 0.02) * rng_real(r, 0.6, 1.6);
         path_ellipse(cr, x + s * 0.3, y + s * 0.3, s, s * 0.6);
-        set_hex(cr, 0x2a1a0a, 0.4);
-        cairo_fill(cr);
+        fill_hex(cr, 0x2a1a0a, 0.4);
         path_ellipse(cr, x, y, s, s * 0.7);
         fill_outlined(cr, mix_hex(0x7a746a, 0xd8d0c0, rng_real(r, 0, 1)), 0x3a3428, 0.8);
     }
@@ -2493,9 +2155,7 @@ void farmyard(cairo_t *cr)
             cairo_move_to(cr, x + b - 3, y);
             cairo_line_to(cr, x + (b - 3) * 2.2, y - s * rng_real(r, 0.6, 1.2));
         }
-        set_hex(cr, hsv_hex(rng_real(r, 80, 110), 0.6, rng_real(r, 0.35, 0.6)));
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        stroke_hex(cr, hsv_hex(rng_real(r, 80, 110), 0.6, rng_real(r, 0.35, 0.6)), 1.5);
     }
     // Sheep grazing in the paddock beyond the fence.
     for (int k = 0; k < 10; k++) {
@@ -2506,15 +2166,12 @@ void farmyard(cairo_t *cr)
         }
         double d = k % 2 ? 1 : -1;
         path_ellipse(cr, x + d * s * 0.9, y - s * 0.45, s * 0.3, s * 0.22);
-        set_hex(cr, 0x2a2420);
-        cairo_fill(cr);
+        fill_hex(cr, 0x2a2420);
         for (int l = -1; l <= 1; l += 2) {
             cairo_move_to(cr, x + l * s * 0.4, y - s * 0.2);
             cairo_line_to(cr, x + l * s * 0.4, y + s * 0.1);
         }
-        set_hex(cr, 0x2a2420);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x2a2420, 2);
     }
     // An old apple tree behind the yard, in fruit.
     leafy_tree(cr, r, 440, 330, 290, 100);
@@ -2537,8 +2194,7 @@ void farmyard(cairo_t *cr)
     cairo_close_path(cr);
     fill_outlined(cr, 0x7a8088, 0x2a2e34, 1.5);
     path_ellipse(cr, 670, 402, 68, 6);
-    set_hex(cr, 0x6aa0c8);
-    cairo_fill(cr);
+    fill_hex(cr, 0x6aa0c8);
     goat(cr, r, 560, 452, 90, true, 0x8a5a30, 0x1a1410, true);
     goat(cr, r, 720, 500, 100, false, 0xf4f0e8, 0xf4f0e8, true);
     goat(cr, r, 470, 430, 60, true, 0x3a3030, 0xf4f0e8, false);
@@ -2562,11 +2218,9 @@ void farmyard(cairo_t *cr)
         fill_outlined(cr, 0xf8e060, 0x8a6a10, 1);
         double beak[] = {x + s * 1.2, y - s * 1.7, x + s * 1.55, y - s * 1.55, x + s * 1.2, y - s * 1.45};
         path_polygon(cr, beak, 3);
-        set_hex(cr, 0xe08a20);
-        cairo_fill(cr);
+        fill_hex(cr, 0xe08a20);
         path_ellipse(cr, x + s * 0.85, y - s * 1.7, s * 0.1, s * 0.1);
-        set_hex(cr, 0x101010);
-        cairo_fill(cr);
+        fill_hex(cr, 0x101010);
     }
 }
 
@@ -2584,22 +2238,18 @@ void rainforest_parrots(cairo_t *cr)
     for (int k = 0; k < 9; k++) {
         double x = rng_real(r, 0, 800), w = rng_real(r, 14, 40);
         cairo_rectangle(cr, x, 0, w, 600);
-        set_hex(cr, mix_hex(0x2a3a2a, 0x5a6a50, rng_real(r, 0, 1)), 0.7);
-        cairo_fill(cr);
+        fill_hex(cr, mix_hex(0x2a3a2a, 0x5a6a50, rng_real(r, 0, 1)), 0.7);
         for (int b = 0; b < 12; b++) {
             double by = rng_real(r, 0, 600);
             path_ellipse(cr, x + w / 2, by, w * 0.45, 3);
-            set_hex(cr, 0x1a2a1a, 0.5);
-            cairo_fill(cr);
+            fill_hex(cr, 0x1a2a1a, 0.5);
         }
     }
     for (int k = 0; k < 14; k++) {
         double x = rng_real(r, 0, 800), sag = rng_real(r, 40, 160);
         cairo_move_to(cr, x, -10);
         cairo_curve_to(cr, x + sag * 0.3, 200, x - sag * 0.4, 400, x + sag * 0.2, 620);
-        set_hex(cr, 0x3a4a2a);
-        cairo_set_line_width(cr, rng_real(r, 2, 5));
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x3a4a2a, rng_real(r, 2, 5));
     }
     // Layers of great leaves, back to front.
     for (int k = 0; k < 110; k++) {
@@ -2620,14 +2270,11 @@ void rainforest_parrots(cairo_t *cr)
         set_hex(cr, 0x4a3424);
         cairo_set_line_width(cr, 18);
         cairo_stroke_preserve(cr);
-        set_hex(cr, 0x7a5a3a, 0.6);
-        cairo_set_line_width(cr, 6);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x7a5a3a, 6, 0.6);
         for (int k = 0; k < 30; k++) {
             double t = rng_real(r, 0, 1), mx = b.x0 + (b.x1 - b.x0) * t, my = b.y0 + (b.y1 - b.y0) * t - 8;
             path_ellipse(cr, mx, my, rng_real(r, 3, 7), rng_real(r, 2, 4));
-            set_hex(cr, hsv_hex(rng_real(r, 70, 110), 0.6, rng_real(r, 0.4, 0.7)));
-            cairo_fill(cr);
+            fill_hex(cr, hsv_hex(rng_real(r, 70, 110), 0.6, rng_real(r, 0.4, 0.7)));
         }
         for (int k = 0; k < 3; k++) {
             double t = rng_real(r, 0.1, 0.9), mx = b.x0 + (b.x1 - b.x0) * t, my = b.y0 + (b.y1 - b.y0) * t + 8;

@@ -19,25 +19,19 @@ void hill(cairo_t *cr, double x, double y, double s)
     cairo_line_to(cr, x + s, y);
     set_hex(cr, 0xb89868);
     cairo_fill_preserve(cr);
-    set_hex(cr, 0x4a3420);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x4a3420, 1.2);
     for (double k = 0.2; k < 0.9; k += 0.2) {
         cairo_move_to(cr, x - s * 0.1 + s * k * 0.9, y - s * 1.2 * (1 - k));
         cairo_line_to(cr, x + s * k * 0.6, y - 1);
     }
-    set_hex(cr, 0x4a3420, 0.7);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x4a3420, 0.8, 0.7);
 }
 
 void tree_mark(cairo_t *cr, double x, double y, double s)
 {
     cairo_move_to(cr, x, y);
     cairo_line_to(cr, x, y - s);
-    set_hex(cr, 0x3a2a18);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x3a2a18, 1);
     cairo_arc(cr, x, y - s, s * 0.55, 0, 2 * M_PI);
     fill_outlined(cr, 0x6a8a3a, 0x2a3a18, 0.8);
 }
@@ -69,9 +63,7 @@ void sailing_ship(cairo_t *cr, double x, double y, double s, bool left)
     for (double m : {-0.4, 0.2}) {
         cairo_move_to(cr, s * m, -s * 0.2);
         cairo_line_to(cr, s * m, -s * 1.3);
-        set_hex(cr, 0x2a1a0c);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x2a1a0c, 1.2);
         for (double t : {-1.2, -0.75}) {
             cairo_move_to(cr, s * m - s * 0.3, s * t);
             cairo_curve_to(cr, s * m, s * t + s * 0.12, s * m + s * 0.1, s * t + s * 0.12, s * m + s * 0.3, s * t);
@@ -84,8 +76,7 @@ void sailing_ship(cairo_t *cr, double x, double y, double s, bool left)
     cairo_move_to(cr, -s * 0.4, -s * 1.3);
     cairo_line_to(cr, -s * 0.15, -s * 1.38);
     cairo_line_to(cr, -s * 0.4, -s * 1.45);
-    set_hex(cr, 0xb02a20);
-    cairo_fill(cr);
+    fill_hex(cr, 0xb02a20);
     cairo_restore(cr);
 }
 
@@ -94,9 +85,7 @@ void compass_rose(cairo_t *cr, double x, double y, double size)
     cairo_arc(cr, x, y, size * 0.75, 0, 2 * M_PI);
     fill_outlined(cr, 0xf0e4c4, 0x4a3420, 1.5);
     cairo_arc(cr, x, y, size * 0.68, 0, 2 * M_PI);
-    set_hex(cr, 0x4a3420);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x4a3420, 0.8);
     for (int k = 0; k < 32; k++) {
         double a = k * M_PI / 16 - M_PI / 2;
         cairo_move_to(cr, x + size * 0.68 * std::cos(a), y + size * 0.68 * std::sin(a));
@@ -173,8 +162,7 @@ void sea_chart(cairo_t *cr)
                 cairo_rectangle(cr, x - 1, y - 1, 2.5, 2.5);
             }
         }
-    set_hex(cr, 0x3a2818);
-    cairo_fill(cr);
+    fill_hex(cr, 0x3a2818);
     // Rhumb lines from the compass rose and from points round the sea.
     for (int hub = 0; hub <= 8; hub++) {
         double hx = hub == 8 ? 660 : 400 + 330 * std::cos(hub * M_PI / 4 + 0.3);
@@ -183,9 +171,7 @@ void sea_chart(cairo_t *cr)
             double a = k * M_PI / 8;
             cairo_move_to(cr, hx, hy);
             cairo_line_to(cr, hx + 1200 * std::cos(a), hy + 1200 * std::sin(a));
-            set_hex(cr, k % 4 == 0 ? 0x8a2a20 : k % 2 == 0 ? 0x2a4a3a : 0x7a6a40, 0.7);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
+            stroke_hex(cr, k % 4 == 0 ? 0x8a2a20 : k % 2 == 0 ? 0x2a4a3a : 0x7a6a40, 1, 0.7);
         }
     }
     // Hills, woods and towns on the land.
@@ -200,9 +186,7 @@ void sea_chart(cairo_t *cr)
             cairo_move_to(cr, x + 12, y + 2);
             for (int c = 0; c < 10; c++)
                 cairo_rel_curve_to(cr, 1.5, -4, 3, 4, 4, rng_real(r, -1, 1));
-            set_hex(cr, 0x2a1a0c);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0x2a1a0c, 1);
         } else if (kind > 0.05) {
             hill(cr, x, y, rng_real(r, 6, 11));
         } else if (kind < -0.05) {
@@ -217,9 +201,7 @@ void sea_chart(cairo_t *cr)
         cairo_move_to(cr, x, y);
         cairo_rel_curve_to(cr, 3, -4, 6, -4, 8, 0);
         cairo_rel_curve_to(cr, 3, -4, 6, -4, 8, 0);
-        set_hex(cr, k % 3 ? 0x1a3a5a : 0xf0f8f8, 0.9);
-        cairo_set_line_width(cr, 1.6);
-        cairo_stroke(cr);
+        stroke_hex(cr, k % 3 ? 0x1a3a5a : 0xf0f8f8, 1.6, 0.9);
     }
     // Ships under sail and a whale, out at sea.
     for (int k = 0; k < 90; k++) {
@@ -259,8 +241,7 @@ void sea_chart(cairo_t *cr)
                 cairo_rectangle(cr, 0, t, 7, 20);
             else
                 cairo_rectangle(cr, 793, t, 7, 20);
-            set_hex(cr, k % 2 ? 0x2a1a0c : 0xf0e4c4);
-            cairo_fill(cr);
+            fill_hex(cr, k % 2 ? 0x2a1a0c : 0xf0e4c4);
         }
 }
 

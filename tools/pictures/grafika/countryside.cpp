@@ -11,25 +11,20 @@ namespace grafika {
 void spoked_wheel(cairo_t *cr, double x, double y, double s, uint32_t colour, int spokes, double turn)
 {
     cairo_arc(cr, x, y, s, 0, 2 * M_PI);
-    set_hex(cr, 0x1a1a1a);
-    cairo_fill(cr);
+    fill_hex(cr, 0x1a1a1a);
     cairo_arc(cr, x, y, s * 0.86, 0, 2 * M_PI);
-    set_hex(cr, scale_hex(colour, 0.55));
-    cairo_fill(cr);
+    fill_hex(cr, scale_hex(colour, 0.55));
     for (int k = 0; k < spokes; k++) {
         double a = turn + 2 * M_PI * k / spokes;
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x + s * 0.86 * std::cos(a), y + s * 0.86 * std::sin(a));
     }
-    set_hex(cr, colour);
-    cairo_set_line_width(cr, std::fmax(1.0, s * 0.12));
-    cairo_stroke(cr);
+    stroke_hex(cr, colour, std::fmax(1.0, s * 0.12));
     cairo_arc(cr, x, y, s * 0.86, 0, 2 * M_PI);
     cairo_set_line_width(cr, std::fmax(1.0, s * 0.1));
     cairo_stroke(cr);
     cairo_arc(cr, x, y, s * 0.2, 0, 2 * M_PI);
-    set_hex(cr, 0xd8c070);
-    cairo_fill(cr);
+    fill_hex(cr, 0xd8c070);
 }
 
 namespace {
@@ -63,8 +58,7 @@ void cloud(cairo_t *cr, double x, double y, double w, double h, uint32_t lit, ui
     cairo_clip(cr);
     for (int i = 0; i < n; i++)
         cairo_arc(cr, px[i], py[i], pr[i], 0, 2 * M_PI), cairo_new_sub_path(cr);
-    set_hex(cr, shade);
-    cairo_fill(cr);
+    fill_hex(cr, shade);
     for (int i = 0; i < n; i++) {
         cairo_pattern_t *p = cairo_pattern_create_radial(px[i] - pr[i] * 0.35, py[i] - pr[i] * 0.45, pr[i] * 0.1,
                                                          px[i], py[i], pr[i]);
@@ -125,18 +119,13 @@ void cloud_band(cairo_t *cr, double y0, double y1, int count, uint32_t lit, uint
 void tree(cairo_t *cr, double x, double base, double s, uint32_t leaf, pic_rng &r)
 {
     cairo_rectangle(cr, x - s * 0.08, base - s * 0.5, s * 0.16, s * 0.5);
-    set_hex(cr, 0x4a3626);
-    cairo_fill(cr);
+    fill_hex(cr, 0x4a3626);
     for (int k = 0; k < 5; k++) {
         double a = k * 1.3 + rng_real(r, 0, 0.6), d = s * 0.22;
         double cx = x + d * std::cos(a), cy = base - s * 0.75 + d * 0.8 * std::sin(a);
-        cairo_pattern_t *p = cairo_pattern_create_radial(cx - s * 0.15, cy - s * 0.15, s * 0.05, cx, cy, s * 0.42);
-        add_stop(p, 0, leaf, 1.35);
-        add_stop(p, 1, leaf, 0.7);
         cairo_arc(cr, cx, cy, s * rng_real(r, 0.3, 0.4), 0, 2 * M_PI);
-        cairo_set_source(cr, p);
+        set_radial(cr, cx - s * 0.15, cy - s * 0.15, s * 0.05, cx, cy, s * 0.42, {{0, leaf, 1.35}, {1, leaf, 0.7}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
     }
 }
 
@@ -168,9 +157,7 @@ void field(cairo_t *cr, const double *q, uint32_t crop, int kind, double s, pic_
             cairo_move_to(cr, ax + (dx - ax) * t, ay + (dy - ay) * t);
             cairo_line_to(cr, bx + (cx - bx) * t, by + (cy - by) * t);
         }
-        set_hex(cr, scale_hex(crop, kind == 0 ? 0.78 : 1.18));
-        cairo_set_line_width(cr, 0.7 + s * 1.2);
-        cairo_stroke(cr);
+        stroke_hex(cr, scale_hex(crop, kind == 0 ? 0.78 : 1.18), 0.7 + s * 1.2);
         // Near the viewer the plants along the rows show one by one.
         if (s > 0.35)
             for (int k = 0; k <= rows; k++) {
@@ -179,8 +166,7 @@ void field(cairo_t *cr, const double *q, uint32_t crop, int kind, double s, pic_
                     double x = (ax + (dx - ax) * t) * (1 - u) + (bx + (cx - bx) * t) * u;
                     double y = (ay + (dy - ay) * t) * (1 - u) + (by + (cy - by) * t) * u;
                     cairo_arc(cr, x, y, rng_real(r, 0.8, 1.6) * (0.5 + s * 2), 0, 2 * M_PI);
-                    set_hex(cr, scale_hex(crop, rng_int(r, 0, 1) ? 0.7 : 1.25));
-                    cairo_fill(cr);
+                    fill_hex(cr, scale_hex(crop, rng_int(r, 0, 1) ? 0.7 : 1.25));
                 }
             }
     } else {
@@ -194,25 +180,19 @@ void field(cairo_t *cr, const double *q, uint32_t crop, int kind, double s, pic_
             double z = 1.2 + s * 5;
             if (kind == 3) {
                 path_ellipse(cr, x, y, z * 1.3, z * 0.8);
-                set_hex(cr, 0xf2efe6);
-                cairo_fill(cr);
+                fill_hex(cr, 0xf2efe6);
                 cairo_arc(cr, x + z * 1.2, y - z * 0.3, z * 0.45, 0, 2 * M_PI);
-                set_hex(cr, 0x2a2622);
-                cairo_fill(cr);
+                fill_hex(cr, 0x2a2622);
             } else if (kind == 4) {
                 path_ellipse(cr, x, y, z * 1.5, z * 0.8);
-                set_hex(cr, k % 3 ? 0x5a3a26 : 0xf0ece0);
-                cairo_fill(cr);
+                fill_hex(cr, k % 3 ? 0x5a3a26 : 0xf0ece0);
                 path_ellipse(cr, x + z * 0.4, y - z * 0.2, z * 0.5, z * 0.35);
-                set_hex(cr, 0x1e1a18);
-                cairo_fill(cr);
+                fill_hex(cr, 0x1e1a18);
             } else {
                 cairo_arc(cr, x, y, z * 1.1, 0, 2 * M_PI);
-                set_hex(cr, 0xd8b860);
-                cairo_fill(cr);
+                fill_hex(cr, 0xd8b860);
                 cairo_arc(cr, x - z * 0.3, y - z * 0.1, z * 0.6, 0, 2 * M_PI);
-                set_hex(cr, 0xeed890);
-                cairo_fill(cr);
+                fill_hex(cr, 0xeed890);
             }
         }
     }
@@ -251,25 +231,20 @@ void patchwork(cairo_t *cr, double y0, uint32_t seed, double first_row = 7, doub
         cairo_move_to(cr, 0, yb);
         for (double hx = 0; hx <= picture_width; hx += 6)
             cairo_line_to(cr, hx, yb + 0.6 * std::sin(hx * 0.3 + i));
-        set_hex(cr, 0x2e4a22);
-        cairo_set_line_width(cr, 1 + 3 * s);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x2e4a22, 1 + 3 * s);
         for (double tx = rng_real(r, 0, 80); tx < picture_width; tx += rng_real(r, 30, 140) * (0.4 + s))
             tree(cr, tx, yb + 1, 5 + 26 * s, mix_hex(0x3a6a2a, 0x6a8a3a, rng_real(r, 0, 1)), r);
     }
     for (auto &h : houses) {
         double s = 0.3 + 1.4 * (h.second - y0) / (picture_height - y0), x = h.first, y = h.second;
         cairo_rectangle(cr, x - 9 * s, y - 6 * s, 18 * s, 9 * s);
-        set_hex(cr, 0xf2e6d0);
-        cairo_fill(cr);
+        fill_hex(cr, 0xf2e6d0);
         double roof[] = {x - 11 * s, y - 6 * s, x - 6 * s, y - 12 * s, x + 6 * s, y - 12 * s, x + 11 * s, y - 6 * s};
         path_polygon(cr, roof, 4);
-        set_hex(cr, rng_int(r, 0, 1) ? 0xb2452e : 0x7a4a3a);
-        cairo_fill(cr);
+        fill_hex(cr, rng_int(r, 0, 1) ? 0xb2452e : 0x7a4a3a);
         for (int k = -1; k <= 1; k += 2) {
             cairo_rectangle(cr, x + k * 5 * s - 1.5 * s, y - 4 * s, 3 * s, 3 * s);
-            set_hex(cr, 0x3a4a5a);
-            cairo_fill(cr);
+            fill_hex(cr, 0x3a4a5a);
         }
     }
 }
@@ -291,8 +266,7 @@ void far_hills(cairo_t *cr, double horizon, double height, uint32_t seed)
         cairo_line_to(cr, picture_width, horizon + 5);
         cairo_close_path(cr);
         uint32_t hill = mix_hex(0x6a8ab0, 0x5a7a4a, layer * 0.35);
-        set_hex(cr, hill);
-        cairo_fill(cr);
+        fill_hex(cr, hill);
         // Small fields, hazier the farther they are, then woods in patches,
         // lit where the ground faces the sun.
         double haze = 0.6 - layer * 0.15;
@@ -302,8 +276,7 @@ void far_hills(cairo_t *cr, double horizon, double height, uint32_t seed)
                 double h = rng_real(r, 4, 8) * (1 + 0.2 * layer), tilt = rng_real(r, -3, 3);
                 double q[] = {x, y + tilt, x + w, y - tilt, x + w, y - tilt + h, x, y + tilt + h};
                 path_polygon(cr, q, 4);
-                set_hex(cr, mix_hex(crops[rng_int(r, 0, 11)], hill, haze));
-                cairo_fill(cr);
+                fill_hex(cr, mix_hex(crops[rng_int(r, 0, 11)], hill, haze));
             }
         }
         int woods = (int)(700 * height);
@@ -312,8 +285,7 @@ void far_hills(cairo_t *cr, double horizon, double height, uint32_t seed)
             double patch = fractal_noise(x / 60.0, y / 25.0, 3, seed + 8 + layer);
             uint32_t c = patch > 0.1 ? mix_hex(hill, 0x2e5a2a, 0.3 + layer * 0.1) : mix_hex(hill, 0xc8c870, 0.25);
             path_ellipse(cr, x, y, 1.8 + layer, 1.2 + layer * 0.8);
-            set_hex(cr, scale_hex(c, 0.85 + 0.3 * x / picture_width + rng_real(r, -0.08, 0.08)));
-            cairo_fill(cr);
+            fill_hex(cr, scale_hex(c, 0.85 + 0.3 * x / picture_width + rng_real(r, -0.08, 0.08)));
         }
     }
 }
@@ -330,13 +302,9 @@ void stone_courses(cairo_t *cr, double x0, double y0, double x1, double y1, doub
         for (double x = x0 - rng_real(r, 0, course * 2); x < x1;) {
             double w = course * rng_real(r, 1.4, 2.8);
             uint32_t c = quarry[rng_int(r, 0, 6)];
-            cairo_pattern_t *p = cairo_pattern_create_linear(x, y, x + w * 0.3, y + course);
-            add_stop(p, 0, c, 1.1);
-            add_stop(p, 1, c, 0.86);
             path_rounded_rect(cr, x + 0.7, y + 0.7, w - 1.4, course - 1.4, 1.2);
-            cairo_set_source(cr, p);
+            set_linear(cr, x, y, x + w * 0.3, y + course, {{0, c, 1.1}, {1, c, 0.86}});
             cairo_fill(cr);
-            cairo_pattern_destroy(p);
             x += w;
         }
     }
@@ -349,65 +317,46 @@ double locomotive(cairo_t *cr, double x, double rail)
     const uint32_t green = 0x1e5a3a, black = 0x1a1c1e, red = 0xb02a22, brass = 0xd8b050;
     // Frame and buffer beam.
     cairo_rectangle(cr, x, rail - 30, 8, 10);
-    set_hex(cr, red);
-    cairo_fill(cr);
+    fill_hex(cr, red);
     cairo_rectangle(cr, x - 5, rail - 28, 5, 3);
     cairo_rectangle(cr, x - 5, rail - 22, 5, 3);
-    set_hex(cr, black);
-    cairo_fill(cr);
+    fill_hex(cr, black);
     cairo_rectangle(cr, x + 6, rail - 24, 140, 8);
-    set_hex(cr, black);
-    cairo_fill(cr);
+    fill_hex(cr, black);
     // Boiler with bands, smokebox, chimney, dome and safety valve.
-    cairo_pattern_t *p = cairo_pattern_create_linear(0, rail - 62, 0, rail - 24);
-    add_stop(p, 0, green, 0.8);
-    add_stop(p, 0.3, green, 1.45);
-    add_stop(p, 1, green, 0.6);
     cairo_rectangle(cr, x + 22, rail - 62, 90, 38);
-    cairo_set_source(cr, p);
+    set_linear(cr, 0, rail - 62, 0, rail - 24, {{0, green, 0.8}, {0.3, green, 1.45}, {1, green, 0.6}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     for (int k = 0; k < 4; k++) {
         cairo_rectangle(cr, x + 40 + k * 20, rail - 62, 3, 38);
-        set_hex(cr, brass);
-        cairo_fill(cr);
+        fill_hex(cr, brass);
     }
     cairo_rectangle(cr, x + 10, rail - 64, 16, 40);
-    set_hex(cr, black);
-    cairo_fill(cr);
+    fill_hex(cr, black);
     cairo_arc(cr, x + 12, rail - 44, 4, 0, 2 * M_PI);
-    set_hex(cr, 0x3a3a3a);
-    cairo_fill(cr);
+    fill_hex(cr, 0x3a3a3a);
     double chimney[] = {x + 12, rail - 64, x + 24, rail - 64, x + 26, rail - 84, x + 10, rail - 84};
     path_polygon(cr, chimney, 4);
-    set_hex(cr, black);
-    cairo_fill(cr);
+    fill_hex(cr, black);
     cairo_rectangle(cr, x + 8, rail - 88, 20, 5);
     cairo_fill(cr);
     path_ellipse(cr, x + 62, rail - 64, 9, 8);
-    set_hex(cr, brass);
-    cairo_fill(cr);
+    fill_hex(cr, brass);
     cairo_rectangle(cr, x + 86, rail - 72, 6, 10);
     cairo_fill(cr);
     // Cab with its window, roof and the driver.
     cairo_rectangle(cr, x + 112, rail - 80, 36, 56);
-    set_hex(cr, green);
-    cairo_fill(cr);
+    fill_hex(cr, green);
     cairo_rectangle(cr, x + 108, rail - 84, 44, 5);
-    set_hex(cr, black);
-    cairo_fill(cr);
+    fill_hex(cr, black);
     path_rounded_rect(cr, x + 118, rail - 74, 16, 16, 3);
-    set_hex(cr, 0xf0d890);
-    cairo_fill(cr);
+    fill_hex(cr, 0xf0d890);
     cairo_arc(cr, x + 126, rail - 64, 4, 0, 2 * M_PI);
-    set_hex(cr, 0xe0a880);
-    cairo_fill(cr);
+    fill_hex(cr, 0xe0a880);
     cairo_rectangle(cr, x + 121, rail - 70, 10, 3);
-    set_hex(cr, 0x2a2a4a);
-    cairo_fill(cr);
+    fill_hex(cr, 0x2a2a4a);
     cairo_rectangle(cr, x + 114, rail - 46, 32, 2);
-    set_hex(cr, brass);
-    cairo_fill(cr);
+    fill_hex(cr, brass);
     // Wheels: two small at the front, three coupled drivers with their rod.
     spoked_wheel(cr, x + 24, rail - 8, 8, red, 8, 0.2);
     spoked_wheel(cr, x + 44, rail - 8, 8, red, 8, 0.5);
@@ -415,27 +364,20 @@ double locomotive(cairo_t *cr, double x, double rail)
         spoked_wheel(cr, x + 70 + k * 27, rail - 13, 13, red, 12, 0.3 + k * 0.4);
     cairo_move_to(cr, x + 64, rail - 10);
     cairo_line_to(cr, x + 130, rail - 10);
-    set_hex(cr, 0xc0c0c8);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xc0c0c8, 3);
     cairo_rectangle(cr, x + 36, rail - 30, 20, 12);
-    set_hex(cr, black);
-    cairo_fill(cr);
+    fill_hex(cr, black);
     // Tender heaped with coal.
     double t = x + 152;
     cairo_rectangle(cr, t, rail - 62, 60, 40);
-    set_hex(cr, green);
-    cairo_fill(cr);
+    fill_hex(cr, green);
     cairo_rectangle(cr, t + 4, rail - 56, 52, 28);
-    set_hex(cr, scale_hex(green, 1.3));
-    cairo_fill(cr);
+    fill_hex(cr, scale_hex(green, 1.3));
     cairo_rectangle(cr, t + 6, rail - 54, 48, 24);
-    set_hex(cr, green);
-    cairo_fill(cr);
+    fill_hex(cr, green);
     for (int k = 0; k < 14; k++) {
         cairo_arc(cr, t + 6 + k * 3.7, rail - 63 - 3 * std::sin(k * 0.9), 3.2, 0, 2 * M_PI);
-        set_hex(cr, k % 2 ? 0x2a2a2e : 0x141416);
-        cairo_fill(cr);
+        fill_hex(cr, k % 2 ? 0x2a2a2e : 0x141416);
     }
     for (int k = 0; k < 3; k++)
         spoked_wheel(cr, t + 12 + k * 18, rail - 8, 8, red, 8, k * 0.7);
@@ -447,95 +389,73 @@ double locomotive(cairo_t *cr, double x, double rail)
 void carriage(cairo_t *cr, double x, double rail, double w, uint32_t lower, uint32_t upper, int number, pic_rng &r)
 {
     path_rounded_rect(cr, x, rail - 66, w, 10, 5);
-    set_hex(cr, 0x3a3a40);
-    cairo_fill(cr);
+    fill_hex(cr, 0x3a3a40);
     cairo_rectangle(cr, x, rail - 60, w, 18);
-    set_hex(cr, upper);
-    cairo_fill(cr);
+    fill_hex(cr, upper);
     cairo_rectangle(cr, x, rail - 42, w, 22);
-    set_hex(cr, lower);
-    cairo_fill(cr);
+    fill_hex(cr, lower);
     cairo_rectangle(cr, x, rail - 43, w, 2);
-    set_hex(cr, 0xd8b050);
-    cairo_fill(cr);
+    fill_hex(cr, 0xd8b050);
     int windows = (int)(w / 16), door_every = rng_int(r, 3, 5), first_door = rng_int(r, 0, door_every - 1);
     for (int k = 0; k < windows; k++) {
         double wx = x + 5 + k * (w - 10) / windows;
         bool door = k % door_every == first_door;
         path_rounded_rect(cr, wx, rail - 57, 10, door ? 34 : 12, 2);
-        set_hex(cr, door ? scale_hex(lower, 0.8) : 0x9ab8c8);
-        cairo_fill(cr);
+        fill_hex(cr, door ? scale_hex(lower, 0.8) : 0x9ab8c8);
         if (!door && rng_int(r, 0, 1)) {
             static const uint32_t curtains[] = {0xd8a030, 0x9a3a3a, 0x3a6a4a, 0xe8d8b0, 0x5a4a8a};
             cairo_rectangle(cr, wx + (rng_int(r, 0, 1) ? 0 : 7), rail - 57, 3, 12);
-            set_hex(cr, curtains[rng_int(r, 0, 4)]);
-            cairo_fill(cr);
+            fill_hex(cr, curtains[rng_int(r, 0, 4)]);
         }
         if (door) {
             path_rounded_rect(cr, wx + 2, rail - 55, 6, 8, 1);
-            set_hex(cr, 0x9ab8c8);
-            cairo_fill(cr);
+            fill_hex(cr, 0x9ab8c8);
             cairo_arc(cr, wx + 8, rail - 38, 1, 0, 2 * M_PI);
-            set_hex(cr, 0xd8b050);
-            cairo_fill(cr);
+            fill_hex(cr, 0xd8b050);
         } else if (rng_int(r, 0, 2)) {
             static const uint32_t hair[] = {0x2a1a10, 0x6a4020, 0xc8a060, 0x9a9a9a, 0x1a1a1a};
             cairo_arc(cr, wx + 5, rail - 49, 3.2, 0, 2 * M_PI);
-            set_hex(cr, 0xe8b890);
-            cairo_fill(cr);
+            fill_hex(cr, 0xe8b890);
             cairo_arc(cr, wx + 5, rail - 50.5, 3.2, M_PI, 2 * M_PI);
-            set_hex(cr, hair[rng_int(r, 0, 4)]);
-            cairo_fill(cr);
+            fill_hex(cr, hair[rng_int(r, 0, 4)]);
             int extra = rng_int(r, 0, 5);
             if (extra == 0) {
                 cairo_rectangle(cr, wx + 1, rail - 54, 8, 2);
-                set_hex(cr, rng_int(r, 0, 1) ? 0x2a3a6a : 0x6a2a2a);
-                cairo_fill(cr);
+                fill_hex(cr, rng_int(r, 0, 1) ? 0x2a3a6a : 0x6a2a2a);
             } else if (extra == 1) {
                 // Someone waving from an open window.
                 cairo_move_to(cr, wx + 8, rail - 47);
                 cairo_line_to(cr, wx + 13, rail - 60);
-                set_hex(cr, 0xe8b890);
-                cairo_set_line_width(cr, 1.6);
-                cairo_stroke(cr);
+                stroke_hex(cr, 0xe8b890, 1.6);
                 path_ellipse(cr, wx + 14, rail - 62, 2.5, 1.8);
-                set_hex(cr, 0xf4f4f4);
-                cairo_fill(cr);
+                fill_hex(cr, 0xf4f4f4);
             }
         }
         if (!door) {
             // Panel beading below each window, some with a painted badge.
             cairo_rectangle(cr, wx + 1, rail - 36, 8, 10);
-            set_hex(cr, scale_hex(lower, 1.3));
-            cairo_set_line_width(cr, 0.7);
-            cairo_stroke(cr);
+            stroke_hex(cr, scale_hex(lower, 1.3), 0.7);
             if (rng_int(r, 0, 4) == 0) {
                 cairo_arc(cr, wx + 5, rail - 31, 2.2, 0, 2 * M_PI);
-                set_hex(cr, 0xe8c860);
-                cairo_fill(cr);
+                fill_hex(cr, 0xe8c860);
             }
         }
     }
     // Lining, the carriage's number and class, its lamp.
     cairo_rectangle(cr, x + 3, rail - 39, w - 6, 16);
-    set_hex(cr, 0xd8b050);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xd8b050, 0.8);
     for (int d = 0; d < 3; d++) {
         int digit = (number >> (d * 3)) & 7;
         for (int b = 0; b < 3; b++)
             if (digit >> b & 1) {
                 cairo_rectangle(cr, x + w * 0.42 + d * 6, rail - 36 + b * 4, 4, 2);
-                set_hex(cr, 0xe8d080);
-                cairo_fill(cr);
+                fill_hex(cr, 0xe8d080);
             }
     }
     cairo_arc(cr, x + w - 8, rail - 64, 2.5, 0, 2 * M_PI);
-    set_hex(cr, 0xf8e8a0);
-    cairo_fill(cr);
+    fill_hex(cr, 0xf8e8a0);
     cairo_rectangle(cr, x + 6, rail - 20, w - 12, 6);
-    set_hex(cr, 0x1a1a1a);
-    cairo_fill(cr);
+    fill_hex(cr, 0x1a1a1a);
     for (int k = 0; k < 4; k++)
         spoked_wheel(cr, x + 12 + (k % 2) * 16 + (k / 2) * (w - 52), rail - 7, 7, 0x3a3a40, 8, k);
 }
@@ -547,23 +467,16 @@ void windmill(cairo_t *cr, double x, double base, double h, double turn, uint32_
 {
     double bw = h * 0.36, tw = h * 0.2, top = base - h;
     double tower[] = {x - bw / 2, base, x - tw / 2, top + h * 0.12, x + tw / 2, top + h * 0.12, x + bw / 2, base};
-    cairo_pattern_t *p = cairo_pattern_create_linear(x - bw / 2, 0, x + bw / 2, 0);
-    add_stop(p, 0, body, 1.3);
-    add_stop(p, 0.45, body, 1.0);
-    add_stop(p, 1, body, 0.55);
     path_polygon(cr, tower, 4);
-    cairo_set_source(cr, p);
+    set_linear(cr, x - bw / 2, 0, x + bw / 2, 0, {{0, body, 1.3}, {0.45, body, 1.0}, {1, body, 0.55}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     // Thatch in courses, and the corner posts of the octagon.
     for (double y = top + h * 0.16; y < base - h * 0.2; y += std::fmax(2.0, h * 0.03)) {
         double t = (y - top - h * 0.12) / (h * 0.88), half = (tw + (bw - tw) * t) / 2;
         cairo_move_to(cr, x - half, y);
         cairo_line_to(cr, x + half, y);
     }
-    set_hex(cr, scale_hex(body, 0.7), 0.6);
-    cairo_set_line_width(cr, std::fmax(0.5, h * 0.006));
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(body, 0.7), std::fmax(0.5, h * 0.006), 0.6);
     for (int k = -1; k <= 1; k++) {
         cairo_move_to(cr, x + k * bw * 0.28, base);
         cairo_line_to(cr, x + k * tw * 0.28, top + h * 0.12);
@@ -573,43 +486,33 @@ void windmill(cairo_t *cr, double x, double base, double h, double turn, uint32_
     // Brick base with door and windows.
     double plinth = base - h * 0.2;
     cairo_rectangle(cr, x - bw / 2 - 1, plinth, bw + 2, h * 0.2);
-    set_hex(cr, 0x9a4a3a);
-    cairo_fill(cr);
+    fill_hex(cr, 0x9a4a3a);
     for (double y = plinth + 2; y < base; y += std::fmax(2.0, h * 0.025)) {
         cairo_move_to(cr, x - bw / 2 - 1, y);
         cairo_line_to(cr, x + bw / 2 + 1, y);
     }
-    set_hex(cr, 0xd8b8a0, 0.5);
-    cairo_set_line_width(cr, 0.6);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xd8b8a0, 0.6, 0.5);
     path_rounded_rect(cr, x - h * 0.04, base - h * 0.12, h * 0.08, h * 0.12, h * 0.03);
-    set_hex(cr, 0x2a5a3a);
-    cairo_fill(cr);
+    fill_hex(cr, 0x2a5a3a);
     for (int k = 0; k < 2; k++) {
         cairo_rectangle(cr, x - h * 0.03, top + h * (0.3 + k * 0.2), h * 0.06, h * 0.07);
-        set_hex(cr, 0xf4ecd8);
-        cairo_fill(cr);
+        fill_hex(cr, 0xf4ecd8);
         cairo_rectangle(cr, x - h * 0.02, top + h * (0.31 + k * 0.2), h * 0.04, h * 0.05);
-        set_hex(cr, 0x3a4a5a);
-        cairo_fill(cr);
+        fill_hex(cr, 0x3a4a5a);
     }
     // Gallery with its railing.
     cairo_rectangle(cr, x - bw * 0.55, plinth - h * 0.02, bw * 1.1, h * 0.025);
-    set_hex(cr, 0x4a3020);
-    cairo_fill(cr);
+    fill_hex(cr, 0x4a3020);
     for (double px = x - bw * 0.55; px <= x + bw * 0.55; px += std::fmax(2.0, h * 0.025)) {
         cairo_move_to(cr, px, plinth - h * 0.02);
         cairo_line_to(cr, px, plinth - h * 0.06);
     }
     cairo_move_to(cr, x - bw * 0.55, plinth - h * 0.06);
     cairo_line_to(cr, x + bw * 0.55, plinth - h * 0.06);
-    set_hex(cr, 0x3a2818);
-    cairo_set_line_width(cr, std::fmax(0.5, h * 0.006));
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x3a2818, std::fmax(0.5, h * 0.006));
     // The cap, like an upturned boat.
     path_ellipse(cr, x, top + h * 0.1, tw * 0.7, h * 0.07);
-    set_hex(cr, 0x3a2a22);
-    cairo_fill(cr);
+    fill_hex(cr, 0x3a2a22);
     // Sails from the hub.
     double hx = x, hy = top + h * 0.08, len = h * 0.78, sw = h * 0.12;
     for (int k = 0; k < 4; k++) {
@@ -617,12 +520,9 @@ void windmill(cairo_t *cr, double x, double base, double h, double turn, uint32_
         cairo_translate(cr, hx, hy);
         cairo_rotate(cr, turn + k * M_PI / 2);
         cairo_rectangle(cr, 0, -h * 0.012, len, h * 0.024);
-        set_hex(cr, 0x4a3a2e);
-        cairo_fill(cr);
+        fill_hex(cr, 0x4a3a2e);
         cairo_rectangle(cr, len * 0.18, 0, len * 0.82, sw);
-        set_hex(cr, 0x5a4a3a);
-        cairo_set_line_width(cr, std::fmax(0.5, h * 0.006));
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x5a4a3a, std::fmax(0.5, h * 0.006));
         int bars = 12;
         for (int b = 1; b < bars; b++) {
             double bx = len * 0.18 + len * 0.82 * b / bars;
@@ -635,13 +535,11 @@ void windmill(cairo_t *cr, double x, double base, double h, double turn, uint32_
         // Cloth set on the inner part of the sail.
         double cloth = k % 2 ? 0.55 : 0.8;
         cairo_rectangle(cr, len * 0.2, sw * 0.05, len * 0.8 * cloth, sw * 0.9);
-        set_hex(cr, 0xf4eee0, 0.85);
-        cairo_fill(cr);
+        fill_hex(cr, 0xf4eee0, 0.85);
         cairo_restore(cr);
     }
     cairo_arc(cr, hx, hy, h * 0.025, 0, 2 * M_PI);
-    set_hex(cr, 0x2a2018);
-    cairo_fill(cr);
+    fill_hex(cr, 0x2a2018);
 }
 
 // One tulip at (x, y), the flower s across: stem and leaves, then a cup of
@@ -650,12 +548,9 @@ void tulip(cairo_t *cr, double x, double y, double s, uint32_t petal, double lea
 {
     cairo_move_to(cr, x, y + s * 1.8);
     cairo_line_to(cr, x + lean * s, y + s * 0.3);
-    set_hex(cr, 0x3a7a2a);
-    cairo_set_line_width(cr, std::fmax(0.6, s * 0.14));
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x3a7a2a, std::fmax(0.6, s * 0.14));
     path_ellipse(cr, x - s * 0.35, y + s * 1.4, s * 0.18, s * 0.55);
-    set_hex(cr, 0x4a8a3a);
-    cairo_fill(cr);
+    fill_hex(cr, 0x4a8a3a);
     double cx = x + lean * s;
     cairo_move_to(cr, cx - s * 0.45, y - s * 0.3);
     cairo_curve_to(cr, cx - s * 0.55, y + s * 0.2, cx - s * 0.3, y + s * 0.5, cx, y + s * 0.5);
@@ -664,14 +559,11 @@ void tulip(cairo_t *cr, double x, double y, double s, uint32_t petal, double lea
     cairo_line_to(cr, cx, y - s * 0.4);
     cairo_line_to(cr, cx - s * 0.22, y - s * 0.05);
     cairo_close_path(cr);
-    set_hex(cr, petal);
-    cairo_fill(cr);
+    fill_hex(cr, petal);
     path_ellipse(cr, cx - s * 0.2, y + s * 0.05, s * 0.12, s * 0.3);
-    set_hex(cr, mix_hex(petal, 0xffffff, 0.4));
-    cairo_fill(cr);
+    fill_hex(cr, mix_hex(petal, 0xffffff, 0.4));
     path_ellipse(cr, cx + s * 0.25, y + s * 0.1, s * 0.12, s * 0.3);
-    set_hex(cr, scale_hex(petal, 0.72));
-    cairo_fill(cr);
+    fill_hex(cr, scale_hex(petal, 0.72));
 }
 
 // Shadows of passing clouds over the land between rows y0 and y1: soft
@@ -708,33 +600,24 @@ void wheelbarrow_of_tulips(cairo_t *cr, double x, double base, double s, pic_rng
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
     path_rounded_rect(cr, x - 8 * s, base - 68 * s, 18 * s, 34 * s, 5 * s);
-    set_hex(cr, 0x2e56a0);
-    cairo_fill(cr);
+    fill_hex(cr, 0x2e56a0);
     cairo_rectangle(cr, x - 6 * s, base - 68 * s, 14 * s, 6 * s);
-    set_hex(cr, 0xe8e0d0);
-    cairo_fill(cr);
+    fill_hex(cr, 0xe8e0d0);
     cairo_move_to(cr, x + 4 * s, base - 60 * s);
     cairo_line_to(cr, x + 26 * s, base - 40 * s);
-    set_hex(cr, 0xe0b090);
-    cairo_set_line_width(cr, 5 * s);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xe0b090, 5 * s);
     cairo_arc(cr, x + 2 * s, base - 76 * s, 8 * s, 0, 2 * M_PI);
-    set_hex(cr, 0xe8b890);
-    cairo_fill(cr);
+    fill_hex(cr, 0xe8b890);
     path_ellipse(cr, x + 3 * s, base - 82 * s, 10 * s, 4 * s);
-    set_hex(cr, 0x4a4a3a);
-    cairo_fill(cr);
+    fill_hex(cr, 0x4a4a3a);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     // The barrow: handles, tray heaped with flowers, wheel in front.
     cairo_move_to(cr, x + 24 * s, base - 40 * s);
     cairo_line_to(cr, x + 80 * s, base - 18 * s);
-    set_hex(cr, 0x6a4a2a);
-    cairo_set_line_width(cr, 3 * s);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x6a4a2a, 3 * s);
     double tray[] = {x + 36 * s, base - 40 * s, x + 92 * s, base - 40 * s, x + 84 * s, base - 18 * s, x + 44 * s, base - 18 * s};
     path_polygon(cr, tray, 4);
-    set_hex(cr, 0x4a7a5a);
-    cairo_fill(cr);
+    fill_hex(cr, 0x4a7a5a);
     static const uint32_t cut[] = {0xe0242a, 0xf8d020, 0xf07ab0, 0xf4f0ec, 0x8a3ab0, 0xf27a1a};
     for (int k = 0; k < 26; k++)
         tulip(cr, x + rng_real(r, 40, 90) * s, base - rng_real(r, 42, 56) * s, 6 * s, cut[rng_int(r, 0, 5)],
@@ -794,39 +677,32 @@ void balloon(cairo_t *cr, double x, double y, double s, uint32_t a, uint32_t b, 
         }
         cairo_close_path(cr);
         uint32_t c = design == 2 ? (g % 3 == 0 ? a : g % 3 == 1 ? b : band) : (g % 2 ? a : b);
-        set_hex(cr, tone(c));
-        cairo_fill(cr);
+        fill_hex(cr, tone(c));
     }
     // A band round the widest part: zigzags, stars or plain with edges.
     double by0 = y - s * 0.05, by1 = y + s * 0.38;
     cairo_rectangle(cr, x - s, by0, 2 * s, by1 - by0);
-    set_hex(cr, tone(band));
-    cairo_fill(cr);
+    fill_hex(cr, tone(band));
     if (design == 0) {
         cairo_move_to(cr, x - s, by1 - 2);
         for (int k = 0; k <= 16; k++)
             cairo_line_to(cr, x - s + k * s / 8, k % 2 ? by0 + 3 : by1 - 3);
-        set_hex(cr, tone(a));
-        cairo_set_line_width(cr, std::fmax(1.0, s * 0.06));
-        cairo_stroke(cr);
+        stroke_hex(cr, tone(a), std::fmax(1.0, s * 0.06));
     } else if (design == 1) {
         for (int k = -3; k <= 3; k++) {
             double px = x + k * s * 0.3;
             path_star(cr, px, (by0 + by1) / 2, s * 0.11, s * 0.045, 5, -M_PI / 2);
-            set_hex(cr, tone(b));
-            cairo_fill(cr);
+            fill_hex(cr, tone(b));
         }
     } else {
         for (int k = -6; k <= 6; k++) {
             cairo_arc(cr, x + k * s * 0.16, (by0 + by1) / 2, s * 0.045, 0, 2 * M_PI);
-            set_hex(cr, tone(0xfff8e8));
-            cairo_fill(cr);
+            fill_hex(cr, tone(0xfff8e8));
         }
     }
     cairo_rectangle(cr, x - s, by0, 2 * s, s * 0.04);
     cairo_rectangle(cr, x - s, by1 - s * 0.04, 2 * s, s * 0.04);
-    set_hex(cr, tone(0x2a2420));
-    cairo_fill(cr);
+    fill_hex(cr, tone(0x2a2420));
     // Light from the upper left, shade on the right.
     cairo_pattern_t *p = cairo_pattern_create_radial(x - s * 0.4, y - s * 0.45, s * 0.1, x, y, s * 1.5);
     cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.45);
@@ -848,20 +724,16 @@ void balloon(cairo_t *cr, double x, double y, double s, uint32_t a, uint32_t b, 
     if (s > 30) {
         for (int k = -1; k <= 1; k += 2) {
             cairo_arc(cr, x + k * bw * 0.45, basket - s * 0.05, s * 0.05, 0, 2 * M_PI);
-            set_hex(cr, tone(k < 0 ? 0xe8b890 : 0xc89070));
-            cairo_fill(cr);
+            fill_hex(cr, tone(k < 0 ? 0xe8b890 : 0xc89070));
         }
     }
     cairo_rectangle(cr, x - bw, basket, 2 * bw, s * 0.2);
-    set_hex(cr, tone(0x8a5a2e));
-    cairo_fill(cr);
+    fill_hex(cr, tone(0x8a5a2e));
     for (double wy = basket + s * 0.05; wy < basket + s * 0.2; wy += std::fmax(1.5, s * 0.05)) {
         cairo_move_to(cr, x - bw, wy);
         cairo_line_to(cr, x + bw, wy);
     }
-    set_hex(cr, tone(0x5a3a1e));
-    cairo_set_line_width(cr, std::fmax(0.5, s * 0.015));
-    cairo_stroke(cr);
+    stroke_hex(cr, tone(0x5a3a1e), std::fmax(0.5, s * 0.015));
 }
 
 } // namespace
@@ -933,8 +805,7 @@ void steam_viaduct(cairo_t *cr)
     stone_courses(cr, 0, deck - 14, picture_width, water + 30, 9, r);
     // The shadow of the arch rings on the stone, and under the cornice.
     cairo_rectangle(cr, 0, deck + 10, picture_width, 6);
-    set_hex(cr, 0x000000, 0.25);
-    cairo_fill(cr);
+    fill_hex(cr, 0x000000, 0.25);
     cairo_restore(cr);
     // Voussoirs round every arch.
     for (double cx : arch_x) {
@@ -948,25 +819,20 @@ void steam_viaduct(cairo_t *cr)
             cairo_close_path(cr);
             set_hex(cr, k % 2 ? 0xc8b89c : 0xb4a286);
             cairo_fill_preserve(cr);
-            set_hex(cr, 0x5a4e42);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0x5a4e42, 1);
         }
         // Inside the arch, the shaded soffit.
         cairo_new_path(cr);
         cairo_arc_negative(cr, cx, spring, span / 2, 0, M_PI);
         cairo_arc(cr, cx, spring + 4, span / 2 - 6, M_PI, 0);
         cairo_close_path(cr);
-        set_hex(cr, 0x4a4038, 0.7);
-        cairo_fill(cr);
+        fill_hex(cr, 0x4a4038, 0.7);
     }
     // Cornice and parapet with coping stones.
     cairo_rectangle(cr, 0, deck - 4, picture_width, 6);
-    set_hex(cr, 0xd0c0a0);
-    cairo_fill(cr);
+    fill_hex(cr, 0xd0c0a0);
     cairo_rectangle(cr, 0, deck + 2, picture_width, 2);
-    set_hex(cr, 0x5a4e42);
-    cairo_fill(cr);
+    fill_hex(cr, 0x5a4e42);
     // Telegraph poles along the line, the wires sagging between them.
     std::vector<double> poles;
     for (double px = rng_real(r, 10, 40); px < picture_width + 60; px += rng_real(r, 95, 150))
@@ -974,14 +840,12 @@ void steam_viaduct(cairo_t *cr)
     for (size_t k = 0; k < poles.size(); k++) {
         double px = poles[k], top_y = deck - 100 - rng_real(r, 0, 8);
         cairo_rectangle(cr, px - 2, top_y, 4, deck - top_y);
-        set_hex(cr, 0x5a4430);
-        cairo_fill(cr);
+        fill_hex(cr, 0x5a4430);
         cairo_rectangle(cr, px - 12, top_y + 6, 24, 3);
         cairo_fill(cr);
         for (int i = -1; i <= 1; i++) {
             cairo_rectangle(cr, px + i * 9 - 1.5, top_y + 2, 3, 4);
-            set_hex(cr, 0xe8eef0);
-            cairo_fill(cr);
+            fill_hex(cr, 0xe8eef0);
         }
         if (k + 1 < poles.size())
             for (int i = -1; i <= 1; i += 2) {
@@ -989,17 +853,14 @@ void steam_viaduct(cairo_t *cr)
                 cairo_move_to(cr, px + i * 9, top_y + 3);
                 cairo_curve_to(cr, px + (nx - px) * 0.3, top_y + 14, px + (nx - px) * 0.7, top_y + 14, nx + i * 9,
                                top_y + 3);
-                set_hex(cr, 0x2a2a2a, 0.7);
-                cairo_set_line_width(cr, 0.8);
-                cairo_stroke(cr);
+                stroke_hex(cr, 0x2a2a2a, 0.8, 0.7);
             }
     }
     // The train: the locomotive leading to the left, carriages behind.
     double x = locomotive(cr, 52, deck - 4);
     for (int k = 0; k < 4; k++) {
         cairo_rectangle(cr, x - 2, deck - 30, 6, 4);
-        set_hex(cr, 0x1a1a1a);
-        cairo_fill(cr);
+        fill_hex(cr, 0x1a1a1a);
         static const uint32_t liveries[][2] = {{0x7a2430, 0xf0e2c0}, {0x6a3a1e, 0xd8a868}, {0x1e4a3a, 0xe8e0c0},
                                                {0x2a3a6a, 0xe8dcc0}};
         carriage(cr, x + 4, deck - 4, 140, liveries[k][0], liveries[k][1], 100 + k * 77, r);
@@ -1025,9 +886,7 @@ void steam_viaduct(cairo_t *cr)
         double rx = rng_real(r, 0, picture_width), ry = water + rng_real(r, -4, 6), h = rng_real(r, 10, 24);
         cairo_move_to(cr, rx, ry);
         cairo_curve_to(cr, rx, ry - h * 0.5, rx + rng_real(r, -4, 4), ry - h * 0.8, rx + rng_real(r, -6, 6), ry - h);
-        set_hex(cr, mix_hex(0x3a5a2a, 0x8a9a4a, rng_real(r, 0, 1)));
-        cairo_set_line_width(cr, 1.4);
-        cairo_stroke(cr);
+        stroke_hex(cr, mix_hex(0x3a5a2a, 0x8a9a4a, rng_real(r, 0, 1)), 1.4);
     }
 }
 
@@ -1041,8 +900,7 @@ void tulip_windmills(cairo_t *cr)
     for (double x = rng_real(r, 0, 10); x < picture_width; x += rng_real(r, 6, 14)) {
         double h = rng_real(r, 10, 22);
         path_ellipse(cr, x, horizon + 4 - h / 2, h * 0.22, h / 2);
-        set_hex(cr, mix_hex(0x2e5a2e, 0x5a7a3a, rng_real(r, 0, 1)));
-        cairo_fill(cr);
+        fill_hex(cr, mix_hex(0x2e5a2e, 0x5a7a3a, rng_real(r, 0, 1)));
     }
     const double far_mills[][3] = {{80, 262, 60}, {250, 258, 48}, {430, 262, 70}, {720, 256, 44}};
     for (auto &m : far_mills)
@@ -1050,12 +908,10 @@ void tulip_windmills(cairo_t *cr)
     for (int k = 0; k < 7; k++) {
         double x = rng_real(r, 0, picture_width), y = horizon + 8;
         cairo_rectangle(cr, x - 9, y - 8, 18, 10);
-        set_hex(cr, k % 2 ? 0xa84a3a : 0xe8e0d0);
-        cairo_fill(cr);
+        fill_hex(cr, k % 2 ? 0xa84a3a : 0xe8e0d0);
         double roof[] = {x - 11, y - 8, x, y - 17, x + 11, y - 8};
         path_polygon(cr, roof, 3);
-        set_hex(cr, k % 2 ? 0x3a2e2a : 0xb04a2e);
-        cairo_fill(cr);
+        fill_hex(cr, k % 2 ? 0x3a2e2a : 0xb04a2e);
     }
     // Stripes of tulips running away to a point above the horizon, a path
     // of bare soil between each; rows of flowers cross them nearer and nearer.
@@ -1073,15 +929,13 @@ void tulip_windmills(cairo_t *cr)
         path_polygon(cr, q, 4);
         if (e0 < 500 && e1 > 500) {
             // The farm track: ruts, pebbles and tufts of grass at its edges.
-            set_hex(cr, 0x9a8058);
-            cairo_fill(cr);
+            fill_hex(cr, 0x9a8058);
             for (double y = top; y < picture_height; y += 1.5) {
                 double depth = (y - vy) / (picture_height - vy);
                 for (int k = 0; k < 2 + (int)(depth * 3); k++) {
                     double x = at(e0 + rng_real(r, 0, e1 - e0), y), z = rng_real(r, 0.5, 2.5) * depth * 2.4;
                     path_ellipse(cr, x, y, z * 1.3, z * 0.8);
-                    set_hex(cr, mix_hex(0x7a6a58, 0xc8b898, rng_real(r, 0, 1)));
-                    cairo_fill(cr);
+                    fill_hex(cr, mix_hex(0x7a6a58, 0xc8b898, rng_real(r, 0, 1)));
                 }
                 for (int side = 0; side < 2; side++) {
                     if (rng_int(r, 0, 2))
@@ -1091,9 +945,7 @@ void tulip_windmills(cairo_t *cr)
                         cairo_move_to(cr, x, y);
                         cairo_line_to(cr, x + b * h * 0.25, y - h);
                     }
-                    set_hex(cr, mix_hex(0x4a7a2a, 0x9aaa4a, rng_real(r, 0, 1)));
-                    cairo_set_line_width(cr, 0.5 + depth);
-                    cairo_stroke(cr);
+                    stroke_hex(cr, mix_hex(0x4a7a2a, 0x9aaa4a, rng_real(r, 0, 1)), 0.5 + depth);
                 }
             }
             for (int rut = 0; rut < 2; rut++) {
@@ -1101,28 +953,19 @@ void tulip_windmills(cairo_t *cr)
                 cairo_move_to(cr, at(e, top), top);
                 cairo_line_to(cr, e, picture_height);
             }
-            set_hex(cr, 0x6a5238, 0.6);
-            cairo_set_line_width(cr, 5);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0x6a5238, 5, 0.6);
             // Puddles in the ruts after the last rain, showing the sky.
             const double puddles[][2] = {{0.35, 330}, {0.65, 372}, {0.62, 432}, {0.2, 470}, {0.4, 520}};
             for (auto &pd : puddles) {
                 double depth = (pd[1] - vy) / (picture_height - vy), px = at(e0 + (e1 - e0) * pd[0], pd[1]);
-                cairo_pattern_t *sky = cairo_pattern_create_linear(0, pd[1] - 5 * depth, 0, pd[1] + 5 * depth);
-                add_stop(sky, 0, 0xdce8f0);
-                add_stop(sky, 1, 0x5a88c0);
                 path_ellipse(cr, px, pd[1], 14 * depth * (1 + pd[0]), 4 * depth);
-                cairo_set_source(cr, sky);
+                set_linear(cr, 0, pd[1] - 5 * depth, 0, pd[1] + 5 * depth, {{0, 0xdce8f0}, {1, 0x5a88c0}});
                 cairo_fill_preserve(cr);
-                cairo_pattern_destroy(sky);
-                set_hex(cr, 0x5a4430);
-                cairo_set_line_width(cr, 1.2);
-                cairo_stroke(cr);
+                stroke_hex(cr, 0x5a4430, 1.2);
             }
             continue;
         }
-        set_hex(cr, mix_hex(0x3a6a2a, c ? c : 0x8a6a4a, 0.35));
-        cairo_fill(cr);
+        fill_hex(cr, mix_hex(0x3a6a2a, c ? c : 0x8a6a4a, 0.35));
         for (double y = top + 1; y < picture_height + 10;) {
             double depth = (y - vy) / (picture_height - vy), s = 11 * depth * depth + 0.6;
             double x0 = at(e0, y), x1 = at(e1, y);
@@ -1133,8 +976,7 @@ void tulip_windmills(cairo_t *cr)
                     uint32_t petal = mix_hex(base, rng_int(r, 0, 1) ? 0xffffff : 0x000000, rng_real(r, 0, 0.2));
                     if (s < 2.5) {
                         cairo_rectangle(cr, x, y - s, s, s);
-                        set_hex(cr, petal);
-                        cairo_fill(cr);
+                        fill_hex(cr, petal);
                     } else {
                         double z = s * rng_real(r, 0.75, 1.2);
                         tulip(cr, x, y - s * rng_real(r, 0.5, 1.1), z, petal, rng_real(r, -0.2, 0.2));
@@ -1153,12 +995,10 @@ void tulip_windmills(cairo_t *cr)
     for (auto &c : crates) {
         double z = c[2];
         cairo_rectangle(cr, c[0] - 16 * z, c[1] - 12 * z, 32 * z, 12 * z);
-        set_hex(cr, 0x8a6a3a);
-        cairo_fill(cr);
+        fill_hex(cr, 0x8a6a3a);
         for (int k = 0; k < 3; k++) {
             cairo_rectangle(cr, c[0] - 16 * z, c[1] - 12 * z + k * 4 * z, 32 * z, 1.2 * z);
-            set_hex(cr, 0x5a4022);
-            cairo_fill(cr);
+            fill_hex(cr, 0x5a4022);
         }
         static const uint32_t cut[] = {0xe0242a, 0xf8d020, 0xf4f0ec, 0xf07ab0};
         for (int k = 0; k < 9; k++)

@@ -2,6 +2,7 @@
 // grouped by kind in the files of this folder, and the helpers they share.
 #pragma once
 #include "pictures.h"
+#include <initializer_list>
 #include <vector>
 
 namespace grafika {
@@ -21,6 +22,17 @@ uint32_t join_hex(double r, double g, double b);
 uint32_t scale_hex(uint32_t c, double k);
 // Adds a colour stop of `colour` times `brightness` (clamped) to a gradient.
 void add_stop(cairo_pattern_t *p, double offset, uint32_t colour, double brightness = 1.0);
+// A gradient's colour stop, as add_stop takes it.
+struct stop {
+    double offset;
+    uint32_t colour;
+    double brightness = 1.0;
+};
+// Makes a linear gradient from (x0, y0) to (x1, y1), or a radial one between
+// two circles, through `stops` the source for what is filled or painted next.
+void set_linear(cairo_t *cr, double x0, double y0, double x1, double y1, std::initializer_list<stop> stops);
+void set_radial(cairo_t *cr, double cx0, double cy0, double r0, double cx1, double cy1, double r1,
+                std::initializer_list<stop> stops);
 
 // Tints the whole picture towards a colour that changes across it, so that
 // repeated motifs never look the same twice: hue turns by `hue_span` degrees

@@ -10,8 +10,7 @@ namespace grafika {
 void wood_board(cairo_t *cr, double x, double y, double w, double h, uint32_t colour, pic_rng &r, bool across)
 {
     cairo_rectangle(cr, x, y, w, h);
-    set_hex(cr, colour);
-    cairo_fill(cr);
+    fill_hex(cr, colour);
     // Grain runs along the board: wavy lines a little darker or lighter.
     double len = across ? w : h, depth = across ? h : w;
     int lines = std::max(2, (int)(depth / 2.5));
@@ -24,9 +23,7 @@ void wood_board(cairo_t *cr, double x, double y, double w, double h, uint32_t co
             else
                 t == 0 ? cairo_move_to(cr, x + u, y + t) : cairo_line_to(cr, x + u, y + t);
         }
-        set_hex(cr, k % 3 ? scale_hex(colour, 0.8) : mix_hex(colour, 0xffe8c0, 0.2), 0.7);
-        cairo_set_line_width(cr, rng_real(r, 0.6, 1.3));
-        cairo_stroke(cr);
+        stroke_hex(cr, k % 3 ? scale_hex(colour, 0.8) : mix_hex(colour, 0xffe8c0, 0.2), rng_real(r, 0.6, 1.3), 0.7);
     }
 }
 
@@ -55,14 +52,9 @@ void book_spine(cairo_t *cr, double x, double base, double w, double h, double l
     cairo_save(cr);
     cairo_translate(cr, x, base);
     cairo_rotate(cr, lean);
-    cairo_pattern_t *p = cairo_pattern_create_linear(0, 0, w, 0);
-    add_stop(p, 0, c, 255.0 / 400);
-    add_stop(p, 0.35, c, 255.0 / 220);
-    add_stop(p, 1, c, 255.0 / 330);
     path_rounded_rect(cr, 0, -h, w, h, 1.5);
-    cairo_set_source(cr, p);
+    set_linear(cr, 0, 0, w, 0, {{0, c, 255.0 / 400}, {0.35, c, 255.0 / 220}, {1, c, 255.0 / 330}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     uint32_t gold = rng_int(r, 0, 3) ? 0xd8b050 : 0xe8e0d0;
     // Raised bands, title labels and gilt ornaments along the spine, each
     // book its own way.
@@ -72,18 +64,15 @@ void book_spine(cairo_t *cr, double x, double base, double w, double h, double l
         case 0:
             cairo_rectangle(cr, 0, y, w, 2.5);
             cairo_rectangle(cr, 0, y + 5, w, 2.5);
-            set_hex(cr, scale_hex(c, 0.5));
-            cairo_fill(cr);
+            fill_hex(cr, scale_hex(c, 0.5));
             break;
         case 1: {
             double lh = rng_real(r, 10, 22);
             cairo_rectangle(cr, w * 0.12, y - lh / 2, w * 0.76, lh);
-            set_hex(cr, rng_int(r, 0, 1) ? 0x161210 : mix_hex(c, 0xf8f0e0, 0.75));
-            cairo_fill(cr);
+            fill_hex(cr, rng_int(r, 0, 1) ? 0x161210 : mix_hex(c, 0xf8f0e0, 0.75));
             for (double ty = y - lh / 2 + 3; ty < y + lh / 2 - 2; ty += 3) {
                 cairo_rectangle(cr, w * 0.25, ty, w * rng_real(r, 0.3, 0.5), 1);
-                set_hex(cr, gold);
-                cairo_fill(cr);
+                fill_hex(cr, gold);
             }
             break;
         }
@@ -91,21 +80,18 @@ void book_spine(cairo_t *cr, double x, double base, double w, double h, double l
             double d = std::fmin(w * 0.35, 6);
             double diamond[] = {w / 2, y - d, w / 2 + d, y, w / 2, y + d, w / 2 - d, y};
             path_polygon(cr, diamond, 4);
-            set_hex(cr, gold);
-            cairo_fill(cr);
+            fill_hex(cr, gold);
             break;
         }
         default:
             cairo_rectangle(cr, 0, y, w, rng_real(r, 8, 20));
-            set_hex(cr, mix_hex(c, rng_int(r, 0, 1) ? 0xffffff : 0x000000, 0.45));
-            cairo_fill(cr);
+            fill_hex(cr, mix_hex(c, rng_int(r, 0, 1) ? 0xffffff : 0x000000, 0.45));
             break;
         }
     }
     for (double gy : {-h + 4, -7.0}) {
         cairo_rectangle(cr, 1, gy, w - 2, 1.2);
-        set_hex(cr, gold);
-        cairo_fill(cr);
+        fill_hex(cr, gold);
     }
     cairo_restore(cr);
 }
@@ -120,32 +106,25 @@ void shelf_ornament(cairo_t *cr, double x, double base, int kind, pic_rng &r)
         fill_outlined(cr, 0x4a8ab0, 0x2a3a40, 1.5);
         for (int k = 0; k < 5; k++) {
             path_ellipse(cr, x + 22 + rng_real(r, -12, 12), base - 42 + rng_real(r, -12, 12), rng_real(r, 3, 8), rng_real(r, 2, 6));
-            set_hex(cr, hsv_hex(rng_real(r, 40, 100), 0.5, 0.7));
-            cairo_fill(cr);
+            fill_hex(cr, hsv_hex(rng_real(r, 40, 100), 0.5, 0.7));
         }
         cairo_arc(cr, x + 22, base - 42, 23, M_PI * 0.6, M_PI * 1.6);
-        set_hex(cr, 0xc8a040);
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0xc8a040, 2.5);
         cairo_rectangle(cr, x + 20, base - 20, 4, 14);
         cairo_rectangle(cr, x + 10, base - 6, 24, 6);
-        set_hex(cr, 0x5a3a1a);
-        cairo_fill(cr);
+        fill_hex(cr, 0x5a3a1a);
         break;
     }
     case 1: {
         cairo_rectangle(cr, x + 4, base - 44, 26, 5);
         cairo_rectangle(cr, x + 4, base - 5, 26, 5);
-        set_hex(cr, 0x6a4020);
-        cairo_fill(cr);
+        fill_hex(cr, 0x6a4020);
         double glass[] = {x + 7, base - 39, x + 27, base - 39, x + 18, base - 22, x + 27, base - 5, x + 7, base - 5, x + 16, base - 22};
         path_polygon(cr, glass, 6);
-        set_hex(cr, 0xe0f0f0, 0.5);
-        cairo_fill(cr);
+        fill_hex(cr, 0xe0f0f0, 0.5);
         double sand[] = {x + 9, base - 5, x + 25, base - 5, x + 17, base - 15};
         path_polygon(cr, sand, 3);
-        set_hex(cr, 0xe8c080);
-        cairo_fill(cr);
+        fill_hex(cr, 0xe8c080);
         break;
     }
     case 2: {
@@ -168,8 +147,7 @@ void shelf_ornament(cairo_t *cr, double x, double base, int kind, pic_rng &r)
         cairo_rectangle(cr, x + 12, base - 40, 9, 34);
         fill_outlined(cr, 0xf4ecd8, 0x8a8070, 1);
         path_ellipse(cr, x + 16.5, base - 47, 3, 6);
-        set_hex(cr, 0xffc040);
-        cairo_fill(cr);
+        fill_hex(cr, 0xffc040);
         path_ellipse(cr, x + 16.5, base - 3, 14, 3);
         fill_outlined(cr, 0xc8a040, 0x6a5020, 1);
         break;
@@ -180,16 +158,9 @@ void shelf_ornament(cairo_t *cr, double x, double base, int kind, pic_rng &r)
 // A metal fill lit from the upper left: light at one side, dark at the other.
 void metal_fill(cairo_t *cr, double x, double y, double r, uint32_t metal)
 {
-    cairo_pattern_t *p = cairo_pattern_create_linear(x - r, y - r, x + r, y + r);
-    add_stop(p, 0, metal, 255.0 / 180);
-    add_stop(p, 0.5, metal);
-    add_stop(p, 1, metal, 255.0 / 450);
-    cairo_set_source(cr, p);
+    set_linear(cr, x - r, y - r, x + r, y + r, {{0, metal, 255.0 / 180}, {0.5, metal}, {1, metal, 255.0 / 450}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    set_hex(cr, scale_hex(metal, 0.35));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(metal, 0.35), 1.2);
 }
 
 void screw(cairo_t *cr, double x, double y, double r, double turn)
@@ -198,9 +169,7 @@ void screw(cairo_t *cr, double x, double y, double r, double turn)
     metal_fill(cr, x, y, r, 0x4a6ab8);
     cairo_move_to(cr, x - r * std::cos(turn), y - r * std::sin(turn));
     cairo_line_to(cr, x + r * std::cos(turn), y + r * std::sin(turn));
-    set_hex(cr, 0x101828);
-    cairo_set_line_width(cr, r * 0.35);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x101828, r * 0.35);
 }
 
 // A toothed wheel with spokes cut out of it, a turned rim and a jewelled pivot.
@@ -233,9 +202,7 @@ void gear(cairo_t *cr, double x, double y, double r, int spokes, uint32_t metal,
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     for (double k = 0.3; k < 1; k += 0.23) {
         cairo_arc(cr, x, y, (r - depth) * k + rng_real(r_, 0, 2), 0, 2 * M_PI);
-        set_hex(cr, mix_hex(metal, 0xffffff, 0.35), 0.35);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
+        stroke_hex(cr, mix_hex(metal, 0xffffff, 0.35), 0.8, 0.35);
     }
     cairo_arc(cr, x, y, hub, 0, 2 * M_PI);
     metal_fill(cr, x, y, hub, mix_hex(metal, 0xffffff, 0.15));
@@ -268,14 +235,12 @@ void library_shelves(cairo_t *cr)
                 cairo_rectangle(cr, x + 2, base - fh, fw, fh);
                 fill_outlined(cr, 0xc89a40, 0x5a3a10, 1.5);
                 cairo_rectangle(cr, x + 8, base - fh + 6, fw - 12, fh - 12);
-                set_hex(cr, hsv_hex(rng_real(r, 180, 230), 0.4, 0.8));
-                cairo_fill(cr);
+                fill_hex(cr, hsv_hex(rng_real(r, 180, 230), 0.4, 0.8));
                 cairo_move_to(cr, x + 8, base - fh * 0.45);
                 cairo_curve_to(cr, x + fw * 0.4, base - fh * 0.65, x + fw * 0.6, base - fh * 0.3, x + fw - 4, base - fh * 0.5);
                 cairo_line_to(cr, x + fw - 4, base - 6);
                 cairo_line_to(cr, x + 8, base - 6);
-                set_hex(cr, hsv_hex(rng_real(r, 60, 130), 0.5, 0.55));
-                cairo_fill(cr);
+                fill_hex(cr, hsv_hex(rng_real(r, 60, 130), 0.5, 0.55));
                 shelf_ornament(cr, x + fw * 0.35, base, rng_int(r, 0, 3), r);
                 x += fw + 6;
             } else if (what == 1 && x < 700) {
@@ -303,24 +268,19 @@ void library_shelves(cairo_t *cr)
         }
         wood_board(cr, 0, base, 800, board, mix_hex(oak, 0xa87040, rng_real(r, 0, 0.3)), r, true);
         cairo_rectangle(cr, 0, base + board - 3, 800, 3);
-        set_hex(cr, 0x1a0c06, 0.7);
-        cairo_fill(cr);
+        fill_hex(cr, 0x1a0c06, 0.7);
     }
     wood_board(cr, 0, 0, 800, 9, oak, r, true);
     // A library ladder leans on the case.
     for (int side = 0; side < 2; side++) {
         cairo_move_to(cr, 560 + side * 70, 0);
         cairo_line_to(cr, 600 + side * 70, 600);
-        set_hex(cr, 0x8a5a30);
-        cairo_set_line_width(cr, 9);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x8a5a30, 9);
     }
     for (double y = 30; y < 600; y += 60) {
         cairo_move_to(cr, 560 + y / 15, y);
         cairo_line_to(cr, 630 + y / 15, y);
-        set_hex(cr, 0x9a6a3a);
-        cairo_set_line_width(cr, 6);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x9a6a3a, 6);
     }
     // Lamplight falls warm on the upper left and fades into the corners.
     lamplight(cr, 230, 160, 700, 0.5, 0x805020, 0.3, 0.25);
@@ -377,8 +337,7 @@ void clockwork(cairo_t *cr)
     for (size_t k : order) {
         const wheel_at &w = wheels[k];
         cairo_arc(cr, w.x + 6, w.y + 8, w.rad, 0, 2 * M_PI);
-        set_hex(cr, 0x201408, 0.35);
-        cairo_fill(cr);
+        fill_hex(cr, 0x201408, 0.35);
         int spokes = w.rad < 26 ? 0 : rng_int(r, 3, 7);
         gear(cr, w.x, w.y, w.rad, spokes, mix_hex(metals[rng_int(r, 0, 5)], 0xffffff, rng_real(r, 0, 0.15)),
              rng_real(r, 0, 6), r);
@@ -389,8 +348,7 @@ void clockwork(cairo_t *cr)
     // The balance wheel with its blued hairspring.
     double bx = 660, by = 420;
     cairo_arc(cr, bx, by, 78, 0, 2 * M_PI);
-    set_hex(cr, 0x201408, 0.5);
-    cairo_fill(cr);
+    fill_hex(cr, 0x201408, 0.5);
     cairo_arc(cr, bx, by, 70, 0, 2 * M_PI);
     cairo_arc_negative(cr, bx, by, 62, 2 * M_PI, 0);
     metal_fill(cr, bx, by, 70, 0xd8b058);
@@ -398,9 +356,7 @@ void clockwork(cairo_t *cr)
         double t = a * 2 * M_PI / 3 + 0.3;
         cairo_move_to(cr, bx + 8 * std::cos(t), by + 8 * std::sin(t));
         cairo_line_to(cr, bx + 64 * std::cos(t), by + 64 * std::sin(t));
-        set_hex(cr, 0xb08a40);
-        cairo_set_line_width(cr, 6);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0xb08a40, 6);
     }
     for (int a = 0; a < 16; a++) {
         double t = a * 2 * M_PI / 16;
@@ -410,9 +366,7 @@ void clockwork(cairo_t *cr)
     cairo_move_to(cr, bx, by);
     for (double t = 0; t < 12 * 2 * M_PI; t += 0.1)
         cairo_line_to(cr, bx + (4 + t * 0.62) * std::cos(t), by + (4 + t * 0.62) * std::sin(t));
-    set_hex(cr, 0x2a4aa8);
-    cairo_set_line_width(cr, 1.1);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x2a4aa8, 1.1);
     // Bridges across the wheels, held by blued screws and set with rubies.
     const double bridges[][4] = {{130, 180, 380, 300}, {470, 120, 780, 200}, {60, 470, 330, 560}};
     for (const auto &b : bridges) {
@@ -430,9 +384,7 @@ void clockwork(cairo_t *cr)
             cairo_move_to(cr, u, -13);
             cairo_line_to(cr, u + 5, 13);
         }
-        set_hex(cr, 0xffffff, 0.18);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0xffffff, 3, 0.18);
         cairo_restore(cr);
         for (double t : {0.0, 0.5, 1.0}) {
             double x = b[0] + t * (b[2] - b[0]), y = b[1] + t * (b[3] - b[1]);
@@ -458,21 +410,14 @@ namespace {
 void fruit(cairo_t *cr, int kind, double x, double y, double s, pic_rng &r)
 {
     auto ball = [&](double rx, double ry, uint32_t c) {
-        cairo_pattern_t *p = cairo_pattern_create_radial(x - rx * 0.35, y - ry * 0.4, rx * 0.1, x, y, rx * 1.05);
-        add_stop(p, 0, c, 255.0 / 170);
-        add_stop(p, 0.6, c);
-        add_stop(p, 1, c, 255.0 / 500);
         path_ellipse(cr, x, y, rx, ry);
-        cairo_set_source(cr, p);
+        set_radial(cr, x - rx * 0.35, y - ry * 0.4, rx * 0.1, x, y, rx * 1.05, {{0, c, 255.0 / 170}, {0.6, c}, {1, c, 255.0 / 500}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
     };
     auto stalk = [&](double len, double lean) {
         cairo_move_to(cr, x, y - s * 0.4);
         cairo_line_to(cr, x + lean, y - s * 0.4 - len);
-        set_hex(cr, 0x4a3018);
-        cairo_set_line_width(cr, 1.6);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x4a3018, 1.6);
     };
     double h = s / 2;
     switch (kind) {
@@ -483,9 +428,7 @@ void fruit(cairo_t *cr, int kind, double x, double y, double s, pic_rng &r)
             cairo_move_to(cr, x + h * 0.2 * std::cos(a), y + h * 0.2 * std::sin(a));
             cairo_line_to(cr, x + h * 0.85 * std::cos(a), y + h * 0.8 * std::sin(a));
         }
-        set_hex(cr, 0xf0c040, 0.35);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0xf0c040, 1.2, 0.35);
         stalk(h * 0.4, rng_real(r, -3, 3));
         break;
     case 1: // green apples
@@ -496,12 +439,10 @@ void fruit(cairo_t *cr, int kind, double x, double y, double s, pic_rng &r)
         ball(h, h, mix_hex(0xe87008, 0xf8b030, rng_real(r, 0, 1)));
         for (int k = 0; k < 10; k++) {
             cairo_arc(cr, x + rng_real(r, -h * 0.7, h * 0.7), y + rng_real(r, -h * 0.7, h * 0.7), 0.8, 0, 2 * M_PI);
-            set_hex(cr, 0xb85a08, 0.5);
-            cairo_fill(cr);
+            fill_hex(cr, 0xb85a08, 0.5);
         }
         cairo_arc(cr, x + h * 0.1, y - h * 0.1, 1.5, 0, 2 * M_PI);
-        set_hex(cr, 0x5a7a20);
-        cairo_fill(cr);
+        fill_hex(cr, 0x5a7a20);
         break;
     case 3: { // lemons, pointed at both ends
         double t = rng_real(r, -0.5, 0.5);
@@ -512,8 +453,7 @@ void fruit(cairo_t *cr, int kind, double x, double y, double s, pic_rng &r)
         ball(h * 1.1, h * 0.8, mix_hex(0xf0d820, 0xf8e860, rng_real(r, 0, 1)));
         for (int side = -1; side <= 1; side += 2) {
             cairo_arc(cr, x + side * h * 1.1, y, h * 0.16, 0, 2 * M_PI);
-            set_hex(cr, 0xd8c018);
-            cairo_fill(cr);
+            fill_hex(cr, 0xd8c018);
         }
         cairo_restore(cr);
         break;
@@ -521,19 +461,15 @@ void fruit(cairo_t *cr, int kind, double x, double y, double s, pic_rng &r)
     case 4: // plums with a dusty bloom
         ball(h * 0.85, h * 0.8, mix_hex(0x4a1a5a, 0x8a2a6a, rng_real(r, 0, 1)));
         path_ellipse(cr, x - h * 0.2, y - h * 0.1, h * 0.4, h * 0.3);
-        set_hex(cr, 0xc0b0e0, 0.25);
-        cairo_fill(cr);
+        fill_hex(cr, 0xc0b0e0, 0.25);
         cairo_move_to(cr, x, y - h * 0.8);
         cairo_curve_to(cr, x - h * 0.3, y - h * 0.2, x - h * 0.3, y + h * 0.3, x, y + h * 0.8);
-        set_hex(cr, 0x2a0a30, 0.5);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x2a0a30, 1, 0.5);
         break;
     case 5: { // tomatoes with a green star on top
         ball(h, h * 0.85, mix_hex(0xd81e14, 0xf08a20, rng_real(r, 0, 0.7)));
         path_star(cr, x, y - h * 0.55, h * 0.45, h * 0.15, 5, rng_real(r, 0, 6));
-        set_hex(cr, 0x3a7a20);
-        cairo_fill(cr);
+        fill_hex(cr, 0x3a7a20);
         break;
     }
     case 6:
@@ -564,8 +500,7 @@ void fruit(cairo_t *cr, int kind, double x, double y, double s, pic_rng &r)
         stalk(h * 0.35, 2);
         y = save_y;
         cairo_arc(cr, x + h * 0.3, y + h * 0.3, h * 0.2, 0, 2 * M_PI);
-        set_hex(cr, 0xc86a30, 0.35);
-        cairo_fill(cr);
+        fill_hex(cr, 0xc86a30, 0.35);
         break;
     }
     default: { // cherries in pairs
@@ -573,9 +508,7 @@ void fruit(cairo_t *cr, int kind, double x, double y, double s, pic_rng &r)
             double cx = x + side * h * 0.4, cy = y + rng_real(r, -1, 2);
             cairo_move_to(cr, cx, cy - h * 0.3);
             cairo_curve_to(cr, cx, cy - h * 0.8, x, y - h * 1.1, x + 2, y - h * 1.2);
-            set_hex(cr, 0x3a6a20);
-            cairo_set_line_width(cr, 1.3);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0x3a6a20, 1.3);
             double sx = x, sy = y;
             x = cx;
             y = cy;
@@ -592,8 +525,7 @@ void fruit(cairo_t *cr, int kind, double x, double y, double s, pic_rng &r)
 void fruit_crate(cairo_t *cr, double x, double y, double w, double h, int kind, pic_rng &r)
 {
     cairo_rectangle(cr, x, y, w, h);
-    set_hex(cr, 0x2a1a0e);
-    cairo_fill(cr);
+    fill_hex(cr, 0x2a1a0e);
     double s = kind == 6 || kind == 9 ? 34 : kind == 8 ? 26 : kind == 3 ? 28 : kind == 4 ? 24 : 30;
     cairo_save(cr);
     cairo_rectangle(cr, x - 4, y, w + 8, h);
@@ -624,13 +556,10 @@ void fruit_crate(cairo_t *cr, double x, double y, double w, double h, int kind, 
             if (kind == 2 || kind == 3) {
                 cairo_move_to(cr, cx, cy);
                 cairo_line_to(cr, cx + cs * 0.9 * std::cos(a), cy + cs * 0.9 * std::sin(a));
-                set_hex(cr, 0xfff8e0, 0.8);
-                cairo_set_line_width(cr, 1);
-                cairo_stroke(cr);
+                stroke_hex(cr, 0xfff8e0, 1, 0.8);
             } else {
                 path_ellipse(cr, cx + cs * 0.35 * std::cos(a), cy + cs * 0.35 * std::sin(a), 2, 1.2);
-                set_hex(cr, kind == 5 ? 0xf8e080 : 0x3a2410);
-                cairo_fill(cr);
+                fill_hex(cr, kind == 5 ? 0xf8e080 : 0x3a2410);
             }
         }
     }
@@ -655,13 +584,10 @@ void fruit_crate(cairo_t *cr, double x, double y, double w, double h, int kind, 
         path_star(cr, mx + 10, my, 9, 4, 5, rng_real(r, 0, 1));
     else
         path_ellipse(cr, mx + 12, my, 13, 7);
-    set_hex(cr, ink, 0.8);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke_hex(cr, ink, 2, 0.8);
     for (int k = 0; k < 3; k++) {
         cairo_rectangle(cr, mx + 28 + k * 7, my - 4, 4, 8);
-        set_hex(cr, ink, 0.7);
-        cairo_fill(cr);
+        fill_hex(cr, ink, 0.7);
     }
     // The price on a slate, written in chalk.
     double tx = x + w * rng_real(r, 0.25, 0.6), ty = y + h - 44;
@@ -670,13 +596,9 @@ void fruit_crate(cairo_t *cr, double x, double y, double w, double h, int kind, 
     cairo_move_to(cr, tx + 5, ty + 15);
     for (int k = 0; k < 5; k++)
         cairo_rel_line_to(cr, rng_real(r, 2, 5), rng_real(r, -8, 8) * (k % 2 ? 1 : -1) * 0.6);
-    set_hex(cr, 0xf0f0e8);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xf0f0e8, 1.6);
     cairo_arc(cr, tx + 27, ty + 11, 3.5, 0, 2 * M_PI);
-    set_hex(cr, 0xf0f0e8);
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xf0f0e8, 1.4);
 }
 
 } // namespace
@@ -702,24 +624,19 @@ void fruit_market(cairo_t *cr)
         double len = rng_real(r, 30, 70);
         cairo_move_to(cr, hx, 40);
         cairo_line_to(cr, hx, 70 + len);
-        set_hex(cr, 0x5a4a30);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x5a4a30, 1.5);
         if (rng_int(r, 0, 1)) {
             for (int k = 0; k < 7; k++) {
                 double a = -0.9 + k * 0.3, bx = hx + 4 * std::sin(a), by = 75 + len + k % 2 * 5;
                 cairo_move_to(cr, hx, 70 + len);
                 cairo_curve_to(cr, bx + 20 * std::sin(a), by + 10, bx + 28 * std::sin(a), by + 28, bx + 20 * std::sin(a) + 6, by + 38);
-                set_hex(cr, mix_hex(0xf0d030, 0x9ab830, rng_real(r, 0, 0.5)));
-                cairo_set_line_width(cr, 7);
-                cairo_stroke(cr);
+                stroke_hex(cr, mix_hex(0xf0d030, 0x9ab830, rng_real(r, 0, 0.5)), 7);
             }
         } else {
             for (double cy = 70 + len; cy < 70 + len + 60; cy += 6) {
                 double side = ((int)cy % 12) < 6 ? -1 : 1;
                 path_ellipse(cr, hx + side * 4, cy + 3, 3, 7);
-                set_hex(cr, mix_hex(0xd0140c, 0xf04010, rng_real(r, 0, 1)));
-                cairo_fill(cr);
+                fill_hex(cr, mix_hex(0xd0140c, 0xf04010, rng_real(r, 0, 1)));
             }
         }
     }
@@ -735,12 +652,8 @@ void fruit_market(cairo_t *cr)
         cairo_line_to(cr, 400 + 1200 * std::sin(a1) * 0.06, -40);
         cairo_close_path(cr);
         uint32_t c = (k & 1) ? 0xf4eee0 : 0x2a7a4a;
-        cairo_pattern_t *p = cairo_pattern_create_linear(0, 0, 0, 60);
-        add_stop(p, 0, c, 255.0 / 420);
-        add_stop(p, 1, c);
-        cairo_set_source(cr, p);
+        set_linear(cr, 0, 0, 0, 60, {{0, c, 255.0 / 420}, {1, c}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
     }
 }
 
@@ -757,8 +670,7 @@ void standing_plate(cairo_t *cr, double x, double base, double r, pic_rng &r_)
     static const uint32_t glazes[] = {0x2a4a9a, 0x3a7a4a, 0xb03a2a, 0xd8a030, 0x6a3a8a, 0x2a8a9a};
     uint32_t glaze = glazes[rng_int(r_, 0, 5)];
     cairo_arc(cr, x + 3, y + 3, r, 0, 2 * M_PI);
-    set_hex(cr, 0x1a1008, 0.35);
-    cairo_fill(cr);
+    fill_hex(cr, 0x1a1008, 0.35);
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
     fill_outlined(cr, 0xf6f2e8, 0x8a8478, 1);
     int style = rng_int(r_, 0, 2);
@@ -767,19 +679,15 @@ void standing_plate(cairo_t *cr, double x, double base, double r, pic_rng &r_)
         double a = k * M_PI / 8;
         if (style == 0) {
             cairo_arc(cr, x + r * 0.84 * std::cos(a), y + r * 0.84 * std::sin(a), r * 0.1, 0, 2 * M_PI);
-            set_hex(cr, glaze);
-            cairo_fill(cr);
+            fill_hex(cr, glaze);
         } else if (style == 1 && k % 2 == 0) {
             path_star(cr, x + r * 0.82 * std::cos(a), y + r * 0.82 * std::sin(a), r * 0.12, r * 0.05, 4, a);
-            set_hex(cr, glaze);
-            cairo_fill(cr);
+            fill_hex(cr, glaze);
         }
     }
     if (style == 2) {
         cairo_arc(cr, x, y, r * 0.84, 0, 2 * M_PI);
-        set_hex(cr, glaze);
-        cairo_set_line_width(cr, r * 0.16);
-        cairo_stroke(cr);
+        stroke_hex(cr, glaze, r * 0.16);
     }
     // The middle: a flower, a bird or a little house.
     int motif = rng_int(r_, 0, 2);
@@ -787,16 +695,13 @@ void standing_plate(cairo_t *cr, double x, double base, double r, pic_rng &r_)
         for (int k = 0; k < 6; k++) {
             double a = k * M_PI / 3;
             path_ellipse(cr, x + r * 0.22 * std::cos(a), y + r * 0.22 * std::sin(a), r * 0.14, r * 0.14);
-            set_hex(cr, glaze);
-            cairo_fill(cr);
+            fill_hex(cr, glaze);
         }
         cairo_arc(cr, x, y, r * 0.1, 0, 2 * M_PI);
-        set_hex(cr, 0xe8b030);
-        cairo_fill(cr);
+        fill_hex(cr, 0xe8b030);
     } else if (motif == 1) {
         path_ellipse(cr, x, y, r * 0.3, r * 0.16);
-        set_hex(cr, glaze);
-        cairo_fill(cr);
+        fill_hex(cr, glaze);
         double wing[] = {x - r * 0.1, y - r * 0.05, x + r * 0.15, y - r * 0.35, x + r * 0.2, y};
         path_polygon(cr, wing, 3);
         cairo_fill(cr);
@@ -804,8 +709,7 @@ void standing_plate(cairo_t *cr, double x, double base, double r, pic_rng &r_)
         cairo_fill(cr);
     } else {
         cairo_rectangle(cr, x - r * 0.25, y - r * 0.1, r * 0.5, r * 0.35);
-        set_hex(cr, glaze);
-        cairo_fill(cr);
+        fill_hex(cr, glaze);
         double roof[] = {x - r * 0.35, y - r * 0.1, x, y - r * 0.4, x + r * 0.35, y - r * 0.1};
         path_polygon(cr, roof, 3);
         cairo_fill(cr);
@@ -820,23 +724,14 @@ void jug(cairo_t *cr, double x, double base, double h, uint32_t glaze)
     cairo_line_to(cr, x + h * 0.2, base - h * 0.85);
     cairo_curve_to(cr, x + h * 0.2, base - h * 0.6, x + h * 0.45, base - h * 0.5, x + h * 0.25, base);
     cairo_close_path(cr);
-    cairo_pattern_t *p = cairo_pattern_create_linear(x - h * 0.4, 0, x + h * 0.4, 0);
-    add_stop(p, 0, glaze, 1.25);
-    add_stop(p, 1, glaze, 0.55);
-    cairo_set_source(cr, p);
+    set_linear(cr, x - h * 0.4, 0, x + h * 0.4, 0, {{0, glaze, 1.25}, {1, glaze, 0.55}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    set_hex(cr, scale_hex(glaze, 0.4));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(glaze, 0.4), 1.2);
     cairo_move_to(cr, x - h * 0.3, base - h * 0.8);
     cairo_curve_to(cr, x - h * 0.6, base - h * 0.75, x - h * 0.6, base - h * 0.35, x - h * 0.33, base - h * 0.35);
-    set_hex(cr, glaze);
-    cairo_set_line_width(cr, h * 0.07);
-    cairo_stroke(cr);
+    stroke_hex(cr, glaze, h * 0.07);
     cairo_rectangle(cr, x - h * 0.3, base - h * 0.55, h * 0.6, h * 0.08);
-    set_hex(cr, 0xf6f0e0, 0.8);
-    cairo_fill(cr);
+    fill_hex(cr, 0xf6f0e0, 0.8);
 }
 
 void preserve_jar(cairo_t *cr, double x, double base, double w, double h, uint32_t fill)
@@ -844,20 +739,15 @@ void preserve_jar(cairo_t *cr, double x, double base, double w, double h, uint32
     path_rounded_rect(cr, x, base - h, w, h, w * 0.2);
     set_hex(cr, fill);
     cairo_fill_preserve(cr);
-    set_hex(cr, 0xffffff, 0.25);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xffffff, 2, 0.25);
     cairo_rectangle(cr, x + w * 0.15, base - h * 0.7, w * 0.1, h * 0.5);
-    set_hex(cr, 0xffffff, 0.35);
-    cairo_fill(cr);
+    fill_hex(cr, 0xffffff, 0.35);
     // A gingham cover tied over the lid, and a paper label.
     path_rounded_rect(cr, x - 3, base - h - 6, w + 6, 9, 3);
-    set_hex(cr, fill == 0xe8a030 ? 0x3a6ab0 : 0xc82a2a);
-    cairo_fill(cr);
+    fill_hex(cr, fill == 0xe8a030 ? 0x3a6ab0 : 0xc82a2a);
     for (double gx = x - 2; gx < x + w + 3; gx += 4) {
         cairo_rectangle(cr, gx, base - h - 6, 2, 9);
-        set_hex(cr, 0xffffff, 0.5);
-        cairo_fill(cr);
+        fill_hex(cr, 0xffffff, 0.5);
     }
     cairo_rectangle(cr, x + w * 0.2, base - h * 0.5, w * 0.6, h * 0.25);
     fill_outlined(cr, 0xf4ecd0, 0x8a7a5a, 0.8);
@@ -868,21 +758,16 @@ void cup_on_hook(cairo_t *cr, double x, double y, double s, uint32_t glaze)
     cairo_move_to(cr, x, y - 6);
     cairo_line_to(cr, x, y);
     cairo_arc_negative(cr, x + 3, y, 3, M_PI, 0);
-    set_hex(cr, 0xb89040);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xb89040, 1.5);
     cairo_arc(cr, x + 3, y + s * 0.35, s * 0.22, -M_PI / 2, M_PI / 2);
-    set_hex(cr, glaze);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    stroke_hex(cr, glaze, 2.5);
     cairo_move_to(cr, x + 3 - s * 0.55, y + s * 0.05);
     cairo_line_to(cr, x + 3 - s * 0.05, y + s * 0.05);
     cairo_curve_to(cr, x + 3, y + s * 0.6, x - s * 0.2, y + s * 0.75, x + 3 - s * 0.3, y + s * 0.75);
     cairo_curve_to(cr, x - s * 0.6, y + s * 0.75, x - s * 0.6, y + s * 0.6, x + 3 - s * 0.55, y + s * 0.05);
     fill_outlined(cr, glaze, scale_hex(glaze, 0.45), 1);
     cairo_rectangle(cr, x + 3 - s * 0.55, y + s * 0.2, s * 0.5, s * 0.08);
-    set_hex(cr, 0xf6f0e0);
-    cairo_fill(cr);
+    fill_hex(cr, 0xf6f0e0);
 }
 
 } // namespace
@@ -906,16 +791,10 @@ void kitchen_dresser(cairo_t *cr)
                 double pr = rng_real(r, 16, 22), py = top + 30 + pr;
                 cairo_move_to(cr, hx, top + 8);
                 cairo_line_to(cr, hx, py - pr);
-                set_hex(cr, 0x5a3a20);
-                cairo_set_line_width(cr, 4);
-                cairo_stroke(cr);
+                stroke_hex(cr, 0x5a3a20, 4);
                 cairo_arc(cr, hx, py, pr, 0, 2 * M_PI);
-                cairo_pattern_t *p = cairo_pattern_create_radial(hx - pr * 0.4, py - pr * 0.4, 2, hx, py, pr);
-                add_stop(p, 0, 0xf0b080);
-                add_stop(p, 1, 0xa05a2a);
-                cairo_set_source(cr, p);
+                set_radial(cr, hx - pr * 0.4, py - pr * 0.4, 2, hx, py, pr, {{0, 0xf0b080}, {1, 0xa05a2a}});
                 cairo_fill(cr);
-                cairo_pattern_destroy(p);
                 hx += 10;
                 continue;
             }
@@ -930,24 +809,20 @@ void kitchen_dresser(cairo_t *cr)
         }
         wood_board(cr, 0, base, 800, 14, 0x7a9aaa, r, true);
         cairo_rectangle(cr, 0, base + 11, 800, 3);
-        set_hex(cr, 0x2a3a44, 0.6);
-        cairo_fill(cr);
+        fill_hex(cr, 0x2a3a44, 0.6);
         // Tea towels hung over the shelf's edge, striped in their colours.
         for (double tx = rng_real(r, 0, 120); tx < 780; tx += rng_real(r, 120, 220)) {
             double tw = rng_real(r, 40, 70), drop = rng_real(r, 25, 45);
             uint32_t cloth = hsv_hex(rng_real(r, 0, 360), rng_real(r, 0.4, 0.7), rng_real(r, 0.6, 0.9));
             cairo_rectangle(cr, tx, base - 2, tw, drop);
-            set_hex(cr, 0xf4f0e6);
-            cairo_fill(cr);
+            fill_hex(cr, 0xf4f0e6);
             for (double sy = base + rng_real(r, 2, 8); sy < base + drop - 3; sy += rng_real(r, 7, 14)) {
                 cairo_rectangle(cr, tx, sy, tw, rng_real(r, 2, 5));
-                set_hex(cr, cloth);
-                cairo_fill(cr);
+                fill_hex(cr, cloth);
             }
             for (double sx = tx + rng_real(r, 3, 9); sx < tx + tw - 2; sx += rng_real(r, 9, 16)) {
                 cairo_rectangle(cr, sx, base - 2, 2, drop);
-                set_hex(cr, cloth, 0.6);
-                cairo_fill(cr);
+                fill_hex(cr, cloth, 0.6);
             }
         }
     }

@@ -30,9 +30,7 @@ void leaf(cairo_t *cr, double x, double y, double len, double angle, uint32_t co
         cairo_line_to(cr, len * (k + 0.12), len * 0.15);
     }
     cairo_restore(cr);
-    set_hex(cr, mix_hex(colour, 0xffffff, 0.4), 0.8);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, mix_hex(colour, 0xffffff, 0.4), 1.2, 0.8);
 }
 
 void flower(cairo_t *cr, double x, double y, double r, int petals, uint32_t petal, uint32_t middle, double turn)
@@ -95,8 +93,7 @@ void songbird(cairo_t *cr, double x, double y, double s, bool left, bird_kind ki
     path_ellipse(cr, 0, -s * 0.4, s * 0.42, s * 0.3);
     fill_outlined(cr, backs[kind], 0x1a1410, 1.2);
     path_ellipse(cr, s * 0.1, -s * 0.32, s * 0.3, s * 0.22);
-    set_hex(cr, breasts[kind]);
-    cairo_fill(cr);
+    fill_hex(cr, breasts[kind]);
     // The wing, with a bar across it on the finches and tits.
     cairo_move_to(cr, s * 0.15, -s * 0.52);
     cairo_curve_to(cr, -s * 0.1, -s * 0.6, -s * 0.45, -s * 0.45, -s * 0.55, -s * 0.3);
@@ -105,35 +102,28 @@ void songbird(cairo_t *cr, double x, double y, double s, bool left, bird_kind ki
     if (kind == goldfinch || kind == blue_tit || kind == great_tit || kind == bullfinch) {
         cairo_move_to(cr, -s * 0.05, -s * 0.5);
         cairo_line_to(cr, -s * 0.35, -s * 0.38);
-        set_hex(cr, kind == goldfinch ? 0xf8d820 : 0xf4f4f0);
-        cairo_set_line_width(cr, s * 0.06);
-        cairo_stroke(cr);
+        stroke_hex(cr, kind == goldfinch ? 0xf8d820 : 0xf4f4f0, s * 0.06);
     }
     if (kind == sparrow)
         for (int k = 0; k < 4; k++) {
             cairo_move_to(cr, -s * (0.05 + k * 0.1), -s * 0.55);
             cairo_line_to(cr, -s * (0.12 + k * 0.1), -s * 0.42);
-            set_hex(cr, 0x3a2818);
-            cairo_set_line_width(cr, 1.5);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0x3a2818, 1.5);
         }
     cairo_arc(cr, s * 0.35, -s * 0.68, s * 0.2, 0, 2 * M_PI);
     fill_outlined(cr, faces[kind], 0x1a1410, 1.2);
     cairo_arc(cr, s * 0.35, -s * 0.68, s * 0.2, M_PI * 1.05, M_PI * 1.95);
     cairo_close_path(cr);
-    set_hex(cr, caps[kind]);
-    cairo_fill(cr);
+    fill_hex(cr, caps[kind]);
     if (kind == great_tit) {
         cairo_rectangle(cr, s * 0.12, -s * 0.5, s * 0.08, s * 0.35);
-        set_hex(cr, 0x151515);
-        cairo_fill(cr);
+        fill_hex(cr, 0x151515);
     }
     double beak[] = {s * 0.52, -s * 0.72, s * (kind == kingfisher ? 0.85 : 0.66), -s * 0.67, s * 0.52, -s * 0.62};
     path_polygon(cr, beak, 3);
     fill_outlined(cr, kind == bullfinch || kind == great_tit ? 0x2a2a2a : 0xc8a060, 0x1a1410, 0.8);
     cairo_arc(cr, s * 0.42, -s * 0.72, s * 0.04, 0, 2 * M_PI);
-    set_hex(cr, 0x0a0a0a);
-    cairo_fill(cr);
+    fill_hex(cr, 0x0a0a0a);
     cairo_restore(cr);
 }
 
@@ -165,17 +155,13 @@ void nature_honeycomb(cairo_t *cr)
             cairo_set_source(cr, p);
             cairo_fill_preserve(cr);
             cairo_pattern_destroy(p);
-            set_hex(cr, 0xe8b040);
-            cairo_set_line_width(cr, 3);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0xe8b040, 3);
             if (fill < 0.25) {
                 path_ellipse(cr, cx, cy, size * 0.5, size * 0.5);
-                set_hex(cr, 0xf2d9a0);
-                cairo_fill(cr);
+                fill_hex(cr, 0xf2d9a0);
             } else {
                 path_ellipse(cr, cx + rng_real(r, -10, 10), cy + rng_real(r, -10, 10), rng_real(r, 3, 9), rng_real(r, 2, 5));
-                set_hex(cr, 0xfff4c8, 0.8);
-                cairo_fill(cr);
+                fill_hex(cr, 0xfff4c8, 0.8);
             }
         }
     for (int k = 0; k < 14; k++) {
@@ -185,15 +171,13 @@ void nature_honeycomb(cairo_t *cr)
         cairo_rotate(cr, a);
         for (int side = -1; side <= 1; side += 2) {
             path_ellipse(cr, -4, side * 12, 12, 7);
-            set_hex(cr, 0xe8f4ff, 0.75);
-            cairo_fill(cr);
+            fill_hex(cr, 0xe8f4ff, 0.75);
         }
         path_ellipse(cr, 0, 0, 18, 10);
         fill_outlined(cr, 0xf2b418, 0x1a1208, 2);
         for (int s = -1; s <= 1; s++) {
             cairo_rectangle(cr, s * 7 - 2, -10, 4, 20);
-            set_hex(cr, 0x1a1208);
-            cairo_fill(cr);
+            fill_hex(cr, 0x1a1208);
         }
         cairo_restore(cr);
     }
@@ -321,9 +305,7 @@ void nature_pebbles(cairo_t *cr)
         if (rng_next(r) % 3 == 0) {
             cairo_move_to(cr, -pr[k], rng_real(r, -pr[k] / 2, pr[k] / 2));
             cairo_line_to(cr, pr[k], rng_real(r, -pr[k] / 2, pr[k] / 2));
-            set_hex(cr, 0xf0ece0, 0.7);
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0xf0ece0, 2, 0.7);
         }
         cairo_restore(cr);
     }
@@ -368,9 +350,7 @@ void nature_songbirds(cairo_t *cr)
             cairo_stroke(cr);
             cairo_move_to(cr, x, y - w * 0.3);
             cairo_line_to(cr, nx, ny - w * 0.3);
-            set_hex(cr, 0x8a6a50, 0.6);
-            cairo_set_line_width(cr, w * 0.25);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0x8a6a50, w * 0.25, 0.6);
             if (step % 2)
                 perches.push_back({(x + nx) / 2, (y + ny) / 2 - w / 2});
             x = nx;
@@ -397,16 +377,9 @@ void flower_pot(cairo_t *cr, double x, double base, double w, double h, uint32_t
 {
     double pts[8] = {x - w / 2, base - h, x + w / 2, base - h, x + w * 0.36, base, x - w * 0.36, base};
     path_polygon(cr, pts, 4);
-    cairo_pattern_t *p = cairo_pattern_create_linear(x - w / 2, 0, x + w / 2, 0);
-    add_stop(p, 0, clay, 0.8);
-    add_stop(p, 0.3, clay, 1.15);
-    add_stop(p, 1, clay, 0.6);
-    cairo_set_source(cr, p);
+    set_linear(cr, x - w / 2, 0, x + w / 2, 0, {{0, clay, 0.8}, {0.3, clay, 1.15}, {1, clay, 0.6}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    set_hex(cr, scale_hex(clay, 0.4));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(clay, 0.4), 1);
     // Painted bands, dots or a zigzag, in a colour of its own.
     uint32_t paint = hsv_hex(rng_real(r, 0, 360), rng_real(r, 0.3, 0.8), rng_real(r, 0.5, 1));
     int motif = rng_int(r, 0, 3);
@@ -414,13 +387,11 @@ void flower_pot(cairo_t *cr, double x, double base, double w, double h, uint32_t
         double half = w / 2 - (y - base + h) / h * w * 0.14 - 2;
         if (motif == 0) {
             cairo_rectangle(cr, x - half, y, 2 * half, h * 0.08);
-            set_hex(cr, paint);
-            cairo_fill(cr);
+            fill_hex(cr, paint);
         } else if (motif == 1) {
             for (double dx = -half + 4; dx < half - 2; dx += 7) {
                 cairo_arc(cr, x + dx, y + 2, 2, 0, 2 * M_PI);
-                set_hex(cr, paint);
-                cairo_fill(cr);
+                fill_hex(cr, paint);
             }
         } else if (motif == 2) {
             for (double dx = -half; dx < half - 5; dx += 6) {
@@ -428,14 +399,11 @@ void flower_pot(cairo_t *cr, double x, double base, double w, double h, uint32_t
                 cairo_line_to(cr, x + dx + 3, y);
                 cairo_line_to(cr, x + dx + 6, y + 4);
             }
-            set_hex(cr, paint);
-            cairo_set_line_width(cr, 1.6);
-            cairo_stroke(cr);
+            stroke_hex(cr, paint, 1.6);
         } else {
             // Old clay, whitened by lime in patches.
             path_ellipse(cr, x + rng_real(r, -half, half) * 0.7, y + 3, rng_real(r, 3, 8), rng_real(r, 2, 5));
-            set_hex(cr, 0xf0ece0, 0.5);
-            cairo_fill(cr);
+            fill_hex(cr, 0xf0ece0, 0.5);
         }
     }
     cairo_rectangle(cr, x - w / 2 - 2, base - h - 2, w + 4, h * 0.2 + 2);
@@ -456,25 +424,17 @@ void potted_plant(cairo_t *cr, int kind, double x, double base, double s, pic_rn
         double rad = s * 0.3;
         path_ellipse(cr, x, top - rad * 0.8, rad, rad);
         uint32_t body = hsv_hex(rng_real(r, 95, 130), 0.55, 0.55);
-        cairo_pattern_t *p = cairo_pattern_create_radial(x - rad * 0.4, top - rad * 1.2, 1, x, top - rad * 0.8, rad);
-        add_stop(p, 0, body, 1.5);
-        add_stop(p, 1, body, 0.6);
-        cairo_set_source(cr, p);
+        set_radial(cr, x - rad * 0.4, top - rad * 1.2, 1, x, top - rad * 0.8, rad, {{0, body, 1.5}, {1, body, 0.6}});
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
-        set_hex(cr, 0x1a3a1a);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x1a3a1a, 1.2);
         for (int k = -2; k <= 2; k++) {
             path_ellipse(cr, x + k * rad * 0.36, top - rad * 0.8, rad * 0.07 + 0.5, rad * 0.95);
-            set_hex(cr, 0x1a4a22, 0.5);
-            cairo_fill(cr);
+            fill_hex(cr, 0x1a4a22, 0.5);
         }
         for (int k = 0; k < 60; k++) {
             double a = rng_real(r, 0, 2 * M_PI), d = rng_real(r, 0.2, 0.95) * rad;
             cairo_arc(cr, x + std::cos(a) * d, top - rad * 0.8 + std::sin(a) * d, 0.9, 0, 2 * M_PI);
-            set_hex(cr, 0xf4f0d0);
-            cairo_fill(cr);
+            fill_hex(cr, 0xf4f0d0);
         }
         if (rng_int(r, 0, 1)) {
             path_star(cr, x + rng_real(r, -5, 5), top - rad * 1.7, rad * 0.4, rad * 0.15, 7, 0.3);
@@ -497,9 +457,7 @@ void potted_plant(cairo_t *cr, int kind, double x, double base, double s, pic_rn
                 cairo_move_to(cr, px - l, py + l * 0.6);
                 cairo_line_to(cr, px + l, py - l * 0.6);
             }
-            set_hex(cr, green);
-            cairo_set_line_width(cr, 2.2);
-            cairo_stroke(cr);
+            stroke_hex(cr, green, 2.2);
         }
         break;
     case 2: { // a geranium: round zoned leaves and heads of flowers
@@ -508,16 +466,14 @@ void potted_plant(cairo_t *cr, int kind, double x, double base, double s, pic_rn
             path_ellipse(cr, lx, ly, lr, lr * 0.85);
             fill_outlined(cr, hsv_hex(rng_real(r, 95, 115), 0.6, 0.55), 0x1a3a1a, 1);
             path_ellipse(cr, lx, ly, lr * 0.55, lr * 0.45);
-            set_hex(cr, 0x3a2a1a, 0.35);
-            cairo_fill(cr);
+            fill_hex(cr, 0x3a2a1a, 0.35);
         }
         double hue = rng_real(r, -20, 20);
         for (int h = 0; h < 3; h++) {
             double hx = x + rng_real(r, -s * 0.35, s * 0.35), hy = top - s * rng_real(r, 0.45, 0.75);
             for (int k = 0; k < 12; k++) {
                 path_ellipse(cr, hx + rng_real(r, -s * 0.1, s * 0.1), hy + rng_real(r, -s * 0.08, s * 0.08), 2.6, 2.6);
-                set_hex(cr, hsv_hex(hue + rng_real(r, -8, 8), 0.8, rng_real(r, 0.75, 1)));
-                cairo_fill(cr);
+                fill_hex(cr, hsv_hex(hue + rng_real(r, -8, 8), 0.8, rng_real(r, 0.75, 1)));
             }
         }
         break;
@@ -546,9 +502,7 @@ void potted_plant(cairo_t *cr, int kind, double x, double base, double s, pic_rn
                 cairo_move_to(cr, lx - s * 0.04, by);
                 cairo_line_to(cr, lx + s * 0.04 + lean * (top - by) / lh, by - 2);
             }
-            set_hex(cr, 0x8ab07a, 0.6);
-            cairo_set_line_width(cr, 1.4);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0x8ab07a, 1.4, 0.6);
         }
         break;
     default: // tomato seedlings: a few leaves and the first red fruit
@@ -575,21 +529,17 @@ void greenhouse(cairo_t *cr)
     });
     for (double gx = 0; gx < 800; gx += 100) {
         cairo_rectangle(cr, gx - 3, 0, 6, 600);
-        set_hex(cr, 0xf0f0ea);
-        cairo_fill(cr);
+        fill_hex(cr, 0xf0f0ea);
     }
     for (double gy = 40; gy < 600; gy += 75) {
         cairo_rectangle(cr, 0, gy, 800, 3);
-        set_hex(cr, 0xe8e8e0);
-        cairo_fill(cr);
+        fill_hex(cr, 0xe8e8e0);
     }
     // Hanging baskets with trailing ivy along the top.
     for (double hx = rng_real(r, 20, 40); hx < 800; hx += rng_real(r, 70, 100)) {
         cairo_move_to(cr, hx, 0);
         cairo_line_to(cr, hx, 20);
-        set_hex(cr, 0x3a3a3a);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x3a3a3a, 1.2);
         for (int t = 0; t < 6; t++) {
             double tx = hx + rng_real(r, -30, 30), len = rng_real(r, 40, 110);
             for (double d = 0; d < len; d += 6)
@@ -609,8 +559,7 @@ void greenhouse(cairo_t *cr)
             potted_plant(cr, rng_int(r, 0, 5), x, base - 2, rng_real(r, 95, 130), r);
         wood_board(cr, 0, base - 2, 800, 12, 0x9a7048, r, true);
         cairo_rectangle(cr, 0, base + 10, 800, 4);
-        set_hex(cr, 0x2a1a10, 0.5);
-        cairo_fill(cr);
+        fill_hex(cr, 0x2a1a10, 0.5);
     }
 }
 

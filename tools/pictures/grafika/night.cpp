@@ -37,13 +37,10 @@ void night_pine(cairo_t *cr, double x, double base, double h, uint32_t body, uin
         double top = base - h + k * h * 0.17, w = h * (0.12 + k * 0.06), bottom = top + h * 0.3;
         double pts[] = {x, top, x + w, bottom, x + w * 0.3, bottom - h * 0.04, x - w * 0.3, bottom - h * 0.04, x - w, bottom};
         path_polygon(cr, pts, 5);
-        set_hex(cr, body);
-        cairo_fill(cr);
+        fill_hex(cr, body);
         cairo_move_to(cr, x, top);
         cairo_line_to(cr, x - w, bottom);
-        set_hex(cr, rim, 0.7);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        stroke_hex(cr, rim, 1.2, 0.7);
         // Needles drooping along the bough, the sky's light on their tips.
         if (h > 90)
             for (int n = 0; n < (int)(w * 0.8); n++) {
@@ -51,14 +48,11 @@ void night_pine(cairo_t *cr, double x, double base, double h, uint32_t body, uin
                 double nx = x + side * w * t * 0.95, ny = top + (bottom - top) * t - (n % 3) * 3;
                 cairo_move_to(cr, nx, ny);
                 cairo_line_to(cr, nx + side * 4, ny + 6);
-                set_hex(cr, mix_hex(body, rim, side < 0 ? 0.7 : 0.35), 0.8);
-                cairo_set_line_width(cr, 1.2);
-                cairo_stroke(cr);
+                stroke_hex(cr, mix_hex(body, rim, side < 0 ? 0.7 : 0.35), 1.2, 0.8);
             }
     }
     cairo_rectangle(cr, x - h * 0.025, base - h * 0.1, h * 0.05, h * 0.1);
-    set_hex(cr, body);
-    cairo_fill(cr);
+    fill_hex(cr, body);
 }
 
 // A warm lit window with its glazing bars and the glow spilling round it.
@@ -77,9 +71,7 @@ void lit_window(cairo_t *cr, double x, double y, double w, double h)
     cairo_line_to(cr, x + w / 2, y + h);
     cairo_move_to(cr, x, y + h / 2);
     cairo_line_to(cr, x + w, y + h / 2);
-    set_hex(cr, 0x3a2418);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x3a2418, 1.5);
 }
 
 // Grass blades over ground lit from the sky: each blade catches the colour
@@ -92,9 +84,7 @@ void night_grass(cairo_t *cr, pic_rng &r, double y0, double y1, int count, uint3
         double near = (y - y0) / (y1 - y0), len = 4 + near * 18 * rng_real(r, 0.6, 1.3), lean = rng_real(r, -0.5, 0.5);
         cairo_move_to(cr, x, y);
         cairo_curve_to(cr, x, y - len * 0.5, x + lean * len * 0.5, y - len * 0.8, x + lean * len, y - len);
-        set_hex(cr, mix_hex(dark, lit, rng_real(r, 0, 1) * (1 - near * 0.4)));
-        cairo_set_line_width(cr, 0.8 + near * 1.4);
-        cairo_stroke(cr);
+        stroke_hex(cr, mix_hex(dark, lit, rng_real(r, 0, 1) * (1 - near * 0.4)), 0.8 + near * 1.4);
     }
 }
 
@@ -134,15 +124,13 @@ void night_observatory(cairo_t *cr)
             cairo_line_to(cr, x, 410 + layer * 30 - 40 * fractal_noise(x / (150.0 - layer * 50), layer, 4, 512 + layer));
         cairo_line_to(cr, 800, 600);
         cairo_close_path(cr);
-        set_hex(cr, layer ? 0x24142c : 0x3a2040);
-        cairo_fill(cr);
+        fill_hex(cr, layer ? 0x24142c : 0x3a2040);
         // Lights of a far village along the lower ridge.
         if (layer == 1)
             for (int k = 0; k < 26; k++) {
                 double x = rng_real(r, 0, 340), y = 450 - 40 * fractal_noise(x / 100.0, 1, 4, 513) + rng_real(r, 2, 12);
                 cairo_arc(cr, x, y, rng_real(r, 0.8, 1.8), 0, 2 * M_PI);
-                set_hex(cr, mix_hex(0xf8d070, 0xffffff, rng_real(r, 0, 0.5)));
-                cairo_fill(cr);
+                fill_hex(cr, mix_hex(0xf8d070, 0xffffff, rng_real(r, 0, 0.5)));
             }
     }
     // Pines along the ridge.
@@ -154,26 +142,20 @@ void night_observatory(cairo_t *cr)
         cairo_line_to(cr, x, hill_line(x));
     cairo_line_to(cr, 800, 600);
     cairo_close_path(cr);
-    cairo_pattern_t *ground = cairo_pattern_create_linear(0, 360, 0, 600);
-    add_stop(ground, 0, 0x2a1a2a);
-    add_stop(ground, 1, 0x0e0a12);
-    cairo_set_source(cr, ground);
+    set_linear(cr, 0, 360, 0, 600, {{0, 0x2a1a2a}, {1, 0x0e0a12}});
     cairo_fill(cr);
-    cairo_pattern_destroy(ground);
     night_grass(cr, r, 350, 610, 2600, 0xb890a0, 0x1a121a, hill_line);
     // Clumps of heather in flower, their tops catching the glow of the sky.
     for (int k = 0; k < 150; k++) {
         double x = rng_real(r, -10, 810), top = hill_line(x), y = rng_real(r, top + 6, 610), s = 8 + (y - 360) * 0.1;
         path_ellipse(cr, x, y, s * 1.3, s * 0.6);
-        set_hex(cr, 0x120a12, 0.8);
-        cairo_fill(cr);
+        fill_hex(cr, 0x120a12, 0.8);
         uint32_t bloom = hsv_hex(rng_real(r, 290, 340), rng_real(r, 0.4, 0.7), rng_real(r, 0.5, 0.95));
         for (int b = 0; b < 26; b++) {
             double a = rng_real(r, M_PI, 2 * M_PI), d = std::sqrt(rng_real(r, 0, 1));
             double bx = x + std::cos(a) * s * 1.2 * d, by = y + std::sin(a) * s * 0.9 * d;
             cairo_arc(cr, bx, by, 0.8 + s * 0.08, 0, 2 * M_PI);
-            set_hex(cr, mix_hex(scale_hex(bloom, 0.5), bloom, (y - by) / s + 0.3));
-            cairo_fill(cr);
+            fill_hex(cr, mix_hex(scale_hex(bloom, 0.5), bloom, (y - by) / s + 0.3));
         }
     }
     // Boulders lit from above by the sky.
@@ -185,23 +167,14 @@ void night_observatory(cairo_t *cr)
             cairo_line_to(cr, x + std::cos(a) * w * f, y + std::sin(a) * w * 0.7 * f);
         }
         cairo_close_path(cr);
-        cairo_pattern_t *stone = cairo_pattern_create_linear(x, y - w * 0.7, x, y);
-        add_stop(stone, 0, 0xb8a0b0);
-        add_stop(stone, 0.4, 0x5a4a5a);
-        add_stop(stone, 1, 0x140e16);
-        cairo_set_source(cr, stone);
+        set_linear(cr, x, y - w * 0.7, x, y, {{0, 0xb8a0b0}, {0.4, 0x5a4a5a}, {1, 0x140e16}});
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(stone);
-        set_hex(cr, 0x0a060a);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x0a060a, 1.2);
         for (int c = 0; c < 3; c++) {
             double cx = x + rng_real(r, -0.6, 0.6) * w;
             cairo_move_to(cr, cx, y - w * 0.5);
             cairo_line_to(cr, cx + rng_real(r, -5, 5), y - w * 0.1);
-            set_hex(cr, 0x1a121a, 0.8);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0x1a121a, 1, 0.8);
         }
     }
     // The observatory on its knoll: a white dome with the slit open and the
@@ -213,18 +186,11 @@ void night_observatory(cairo_t *cr)
             fill_outlined(cr, mix_hex(0x5a4a5a, 0x8a7a80, rng_real(r, 0, 1)), 0x1a141a, 1);
         }
     cairo_rectangle(cr, ox - 72, oy - 112, 144, 112);
-    set_hex(cr, 0x1a141a);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x1a141a, 1.5);
     cairo_arc(cr, ox, oy - 112, 80, M_PI, 2 * M_PI);
     cairo_close_path(cr);
-    cairo_pattern_t *dome = cairo_pattern_create_radial(ox - 30, oy - 170, 5, ox, oy - 112, 90);
-    add_stop(dome, 0, 0xf4eef0);
-    add_stop(dome, 0.6, 0xb0a4b8);
-    add_stop(dome, 1, 0x6a5a78);
-    cairo_set_source(cr, dome);
+    set_radial(cr, ox - 30, oy - 170, 5, ox, oy - 112, 90, {{0, 0xf4eef0}, {0.6, 0xb0a4b8}, {1, 0x6a5a78}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(dome);
     set_hex(cr, 0x1a141a);
     cairo_stroke(cr);
     for (int k = 1; k < 6; k++) {
@@ -232,13 +198,10 @@ void night_observatory(cairo_t *cr)
         cairo_move_to(cr, ox, oy - 192);
         cairo_curve_to(cr, ox + std::cos(a) * 40, oy - 190, ox + std::cos(a) * 80, oy - 150, ox + std::cos(a) * 80, oy - 112);
     }
-    set_hex(cr, 0x5a4a68, 0.6);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x5a4a68, 1, 0.6);
     double slit[] = {ox - 12, oy - 192, ox + 12, oy - 192, ox + 20, oy - 112, ox - 4, oy - 112};
     path_polygon(cr, slit, 4);
-    set_hex(cr, 0x0a0610);
-    cairo_fill(cr);
+    fill_hex(cr, 0x0a0610);
     cairo_save(cr);
     cairo_translate(cr, ox + 4, oy - 140);
     cairo_rotate(cr, -1.1);
@@ -251,8 +214,7 @@ void night_observatory(cairo_t *cr)
     cairo_rectangle(cr, ox - 14, oy - 50, 28, 50);
     fill_outlined(cr, 0xf8c060, 0x1a141a, 2);
     cairo_rectangle(cr, ox - 14, oy - 50, 10, 50);
-    set_hex(cr, 0x4a2a1a);
-    cairo_fill(cr);
+    fill_hex(cr, 0x4a2a1a);
     lit_window(cr, ox - 56, oy - 80, 16, 20);
     lit_window(cr, ox + 40, oy - 80, 16, 20);
     const double hx = 250, hy = hill_line(250) + 30;
@@ -263,9 +225,7 @@ void night_observatory(cairo_t *cr)
         cairo_move_to(cr, hx - 60, y);
         cairo_line_to(cr, hx + 60, y);
     }
-    set_hex(cr, 0x241a22);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x241a22, 1);
     path_polygon(cr, roof, 3);
     fill_outlined(cr, 0x2a1e2e, 0x120c12, 1.5);
     for (int k = 0; k < 5; k++) {
@@ -281,8 +241,7 @@ void night_observatory(cairo_t *cr)
     // Smoke curling from the chimney across the stars.
     for (int k = 0; k < 14; k++) {
         path_ellipse(cr, hx + 37 + k * 7 + 6 * std::sin(k * 0.8), hy - 128 - k * 8, 6 + k * 1.2, 5 + k);
-        set_hex(cr, 0xb8a8c0, 0.18 - k * 0.01);
-        cairo_fill(cr);
+        fill_hex(cr, 0xb8a8c0, 0.18 - k * 0.01);
     }
     // The path of lamps winding up from the cottage to the dome.
     std::vector<double> path;
@@ -294,16 +253,12 @@ void night_observatory(cairo_t *cr)
     cairo_move_to(cr, path[0], path[1]);
     for (size_t k = 2; k < path.size(); k += 2)
         cairo_line_to(cr, path[k], path[k + 1]);
-    set_hex(cr, 0x8a7a70);
-    cairo_set_line_width(cr, 7);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x8a7a70, 7);
     for (size_t k = 0; k < path.size(); k += 6) {
         double x = path[k] + 10, y = path[k + 1];
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x, y - 26);
-        set_hex(cr, 0x1a141a);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x1a141a, 2);
         cairo_pattern_t *glow = cairo_pattern_create_radial(x, y - 28, 1, x, y - 28, 22);
         cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.85, 0.5, 0.7);
         cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.85, 0.5, 0);
@@ -312,8 +267,7 @@ void night_observatory(cairo_t *cr)
         cairo_fill(cr);
         cairo_pattern_destroy(glow);
         cairo_arc(cr, x, y - 28, 3.5, 0, 2 * M_PI);
-        set_hex(cr, 0xfff0c0);
-        cairo_fill(cr);
+        fill_hex(cr, 0xfff0c0);
     }
     // A stargazer at a telescope on its tripod.
     const double gx = 440, gy = 575;
@@ -321,9 +275,7 @@ void night_observatory(cairo_t *cr)
         cairo_move_to(cr, gx, gy - 60);
         cairo_line_to(cr, gx + leg * 22, gy);
     }
-    set_hex(cr, 0x2a2230);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x2a2230, 3);
     cairo_save(cr);
     cairo_translate(cr, gx, gy - 62);
     cairo_rotate(cr, -0.7);
@@ -339,9 +291,7 @@ void night_observatory(cairo_t *cr)
     fill_outlined(cr, 0x8a4a5a, 0x0a060a, 1.2);
     cairo_move_to(cr, gx - 30, gy - 55);
     cairo_line_to(cr, gx - 12, gy - 66);
-    set_hex(cr, 0x8a4a5a);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x8a4a5a, 5);
 }
 
 void night_campsite(cairo_t *cr)
@@ -395,9 +345,7 @@ void night_campsite(cairo_t *cr)
         double y = rng_real(r, horizon + 3, 560), x = rng_real(r, 0, 800), w = 5 + (y - horizon) * 0.12;
         cairo_move_to(cr, x - w, y);
         cairo_line_to(cr, x + w, y);
-        set_hex(cr, k % 3 ? mix_hex(0x8a7ad8, 0xe8b070, rng_real(r, 0, 0.6)) : 0x0a0820, 0.55);
-        cairo_set_line_width(cr, 1 + (y - horizon) * 0.006);
-        cairo_stroke(cr);
+        stroke_hex(cr, k % 3 ? mix_hex(0x8a7ad8, 0xe8b070, rng_real(r, 0, 0.6)) : 0x0a0820, 1 + (y - horizon) * 0.006, 0.55);
     }
     // The near shore of pebbles and grass, lit by the fire.
     const double fx = 420, fy = 530;
@@ -406,18 +354,15 @@ void night_campsite(cairo_t *cr)
         cairo_line_to(cr, x, shore_line(x));
     cairo_line_to(cr, 800, 600);
     cairo_close_path(cr);
-    set_hex(cr, 0x1a1410);
-    cairo_fill(cr);
+    fill_hex(cr, 0x1a1410);
     for (int k = 0; k < 900; k++) {
         double x = rng_real(r, 0, 800), y = rng_real(r, shore_line(x), 605), s = (2 + (y - 460) * 0.05) * rng_real(r, 0.7, 1.5);
         double lit = std::fmax(0.0, 1 - std::hypot(x - fx, (y - fy) * 1.6) / 330);
         uint32_t stone = mix_hex(mix_hex(0x2a2838, 0x8a84a8, rng_real(r, 0, 1)), 0xe89a50, lit * 0.8);
         path_ellipse(cr, x, y, s * 1.3, s * 0.75);
-        set_hex(cr, scale_hex(stone, 0.4));
-        cairo_fill(cr);
+        fill_hex(cr, scale_hex(stone, 0.4));
         path_ellipse(cr, x - s * 0.15, y - s * 0.15, s * 1.1, s * 0.55);
-        set_hex(cr, stone);
-        cairo_fill(cr);
+        fill_hex(cr, stone);
     }
     double (*shore)(double) = shore_line;
     night_grass(cr, r, 460, 610, 1500, 0x6a7a4a, 0x101810, shore);
@@ -435,38 +380,26 @@ void night_campsite(cairo_t *cr)
     for (const tent &t : tents) {
         double pts[] = {t.x - t.w / 2, t.base, t.x, t.base - t.h, t.x + t.w / 2, t.base};
         path_polygon(cr, pts, 3);
-        cairo_pattern_t *cloth = cairo_pattern_create_radial(t.x, t.base - t.h * 0.3, 5, t.x, t.base - t.h * 0.3, t.w * 0.7);
-        add_stop(cloth, 0, mix_hex(t.cloth, 0xfff0c0, 0.6));
-        add_stop(cloth, 1, t.cloth, 0.55);
-        cairo_set_source(cr, cloth);
+        set_radial(cr, t.x, t.base - t.h * 0.3, 5, t.x, t.base - t.h * 0.3, t.w * 0.7, {{0, mix_hex(t.cloth, 0xfff0c0, 0.6)}, {1, t.cloth, 0.55}});
         cairo_fill(cr);
-        cairo_pattern_destroy(cloth);
         for (int k = 1; k < 5; k++) {
             cairo_move_to(cr, t.x, t.base - t.h);
             cairo_line_to(cr, t.x - t.w / 2 + k * t.w / 5, t.base);
         }
-        set_hex(cr, scale_hex(t.cloth, 0.5), 0.5);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        stroke_hex(cr, scale_hex(t.cloth, 0.5), 1.2, 0.5);
         double door[] = {t.x - t.w * 0.14, t.base, t.x, t.base - t.h * 0.6, t.x + t.w * 0.14, t.base};
         path_polygon(cr, door, 3);
-        set_hex(cr, 0xfff0b0);
-        cairo_fill(cr);
+        fill_hex(cr, 0xfff0b0);
         double flap[] = {t.x, t.base - t.h * 0.6, t.x + t.w * 0.14, t.base, t.x + t.w * 0.24, t.base - 4};
         path_polygon(cr, flap, 3);
-        set_hex(cr, scale_hex(t.cloth, 0.7));
-        cairo_fill(cr);
+        fill_hex(cr, scale_hex(t.cloth, 0.7));
         path_polygon(cr, pts, 3);
-        set_hex(cr, 0x1a0a08);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x1a0a08, 1.5);
         cairo_move_to(cr, t.x, t.base - t.h);
         cairo_line_to(cr, t.x - t.w * 0.75, t.base + 6);
         cairo_move_to(cr, t.x, t.base - t.h);
         cairo_line_to(cr, t.x + t.w * 0.75, t.base + 6);
-        set_hex(cr, 0xb8a890, 0.6);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0xb8a890, 0.8, 0.6);
     }
     // The canoe, its paddle across the thwarts.
     cairo_move_to(cr, 470, 462);
@@ -481,26 +414,19 @@ void night_campsite(cairo_t *cr)
         cairo_move_to(cr, tx, 466);
         cairo_line_to(cr, tx + 3, 472);
     }
-    set_hex(cr, 0xc8a070);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xc8a070, 3);
     cairo_move_to(cr, 500, 480);
     cairo_line_to(cr, 620, 458);
-    set_hex(cr, 0xd8b080);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xd8b080, 3);
     path_ellipse(cr, 625, 457, 10, 4);
-    set_hex(cr, 0xd8b080);
-    cairo_fill(cr);
+    fill_hex(cr, 0xd8b080);
     path_rounded_rect(cr, 460, 565, 130, 22, 10);
     fill_outlined(cr, 0x6a4a30, 0x1a0e08, 1.5);
     for (int k = 0; k < 6; k++) {
         cairo_move_to(cr, 470 + k * 18, 570);
         cairo_line_to(cr, 485 + k * 18, 572);
     }
-    set_hex(cr, 0x3a2818);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x3a2818, 1.2);
     path_ellipse(cr, 585, 576, 6, 10);
     fill_outlined(cr, 0xc8a070, 0x1a0e08, 1);
     // The campfire: a ring of stones, crossed logs, flames and sparks.
@@ -512,9 +438,7 @@ void night_campsite(cairo_t *cr)
     for (int k = -1; k <= 1; k += 2) {
         cairo_move_to(cr, fx - 26 * k, fy + 4);
         cairo_line_to(cr, fx + 20 * k, fy - 12);
-        set_hex(cr, 0x4a2a18);
-        cairo_set_line_width(cr, 8);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x4a2a18, 8);
     }
     const uint32_t flames[] = {0xd83a10, 0xf07a18, 0xf8c040, 0xfff0a0};
     for (int layer = 0; layer < 4; layer++)
@@ -524,8 +448,7 @@ void night_campsite(cairo_t *cr)
             cairo_curve_to(cr, x - w, fy - h * 0.5, x + rng_real(r, -8, 8), fy - h * 0.7, x + rng_real(r, -4, 4), fy - h * rng_real(r, 0.8, 1.1));
             cairo_curve_to(cr, x + w * 0.6, fy - h * 0.5, x + w, fy - h * 0.3, x + w, fy - 4);
             cairo_close_path(cr);
-            set_hex(cr, flames[layer], 0.9);
-            cairo_fill(cr);
+            fill_hex(cr, flames[layer], 0.9);
         }
     // A kettle on a hook over the fire, firewood stacked by it, and
     // fireflies over the grass.
@@ -533,22 +456,17 @@ void night_campsite(cairo_t *cr)
     cairo_line_to(cr, fx - 30, fy - 90);
     cairo_line_to(cr, fx + 10, fy - 90);
     cairo_line_to(cr, fx + 10, fy - 70);
-    set_hex(cr, 0x3a3030);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x3a3030, 3);
     path_ellipse(cr, fx + 10, fy - 58, 14, 12);
     fill_outlined(cr, 0x5a6068, 0x101010, 1.5);
     cairo_arc(cr, fx + 10, fy - 62, 14, M_PI * 1.1, M_PI * 1.9);
-    set_hex(cr, 0xd8e0e8, 0.6);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xd8e0e8, 2, 0.6);
     for (int k = 0; k < 7; k++) {
         double lx = 300 + (k % 4) * 14 + (k / 4) * 7, ly = 540 - (k / 4) * 12;
         path_ellipse(cr, lx, ly, 7, 6);
         fill_outlined(cr, 0x7a5234, 0x1a0e08, 1.2);
         path_ellipse(cr, lx, ly, 3.5, 3);
-        set_hex(cr, 0xd8b07a);
-        cairo_fill(cr);
+        fill_hex(cr, 0xd8b07a);
     }
     for (int k = 0; k < 40; k++) {
         double x = rng_real(r, 0, 800), y = rng_real(r, 440, 600);
@@ -563,8 +481,7 @@ void night_campsite(cairo_t *cr)
     for (int k = 0; k < 60; k++) {
         double x = fx + rng_real(r, -40, 40) + rng_real(r, 0, 1) * rng_real(r, -80, 80), y = fy - rng_real(r, 60, 260);
         cairo_arc(cr, x, y, rng_real(r, 0.8, 2.2), 0, 2 * M_PI);
-        set_hex(cr, mix_hex(0xffd060, 0xff7020, rng_real(r, 0, 1)), rng_real(r, 0.5, 1));
-        cairo_fill(cr);
+        fill_hex(cr, mix_hex(0xffd060, 0xff7020, rng_real(r, 0, 1)), rng_real(r, 0.5, 1));
     }
 }
 

@@ -19,8 +19,7 @@ void pine(cairo_t *cr, double x, double base, double h, uint32_t green, pic_rng 
 {
     double w = h * rng_real(r, 0.28, 0.36);
     cairo_rectangle(cr, x - h * 0.03, base - h * 0.18, h * 0.06, h * 0.18);
-    set_hex(cr, 0x3a2a1e);
-    cairo_fill(cr);
+    fill_hex(cr, 0x3a2a1e);
     int tiers = h > 30 ? 5 : 3;
     for (int t = 0; t < tiers; t++) {
         double top = base - h + t * h * 0.75 / tiers, bottom = base - h * 0.12 - (tiers - 1 - t) * h * 0.12;
@@ -29,15 +28,13 @@ void pine(cairo_t *cr, double x, double base, double h, uint32_t green, pic_rng 
         cairo_curve_to(cr, x - half * 0.4, bottom - h * 0.12, x - half * 0.8, bottom - 2, x - half, bottom + 1);
         cairo_line_to(cr, x + half, bottom + 1);
         cairo_curve_to(cr, x + half * 0.8, bottom - 2, x + half * 0.4, bottom - h * 0.12, x, top);
-        set_hex(cr, scale_hex(green, 0.8 + 0.05 * t));
-        cairo_fill(cr);
+        fill_hex(cr, scale_hex(green, 0.8 + 0.05 * t));
         // The lit side of each tier.
         cairo_move_to(cr, x, top);
         cairo_curve_to(cr, x - half * 0.4, bottom - h * 0.12, x - half * 0.8, bottom - 2, x - half, bottom + 1);
         cairo_line_to(cr, x - half * 0.2, bottom);
         cairo_close_path(cr);
-        set_hex(cr, mix_hex(green, 0xd8e8a0, 0.22));
-        cairo_fill(cr);
+        fill_hex(cr, mix_hex(green, 0xd8e8a0, 0.22));
     }
 }
 
@@ -51,31 +48,21 @@ void boulder(cairo_t *cr, double x, double y, double w, double h, uint32_t stone
         pts[2 * i] = x + std::cos(a) * w / 2 * k;
         pts[2 * i + 1] = y + std::sin(a) * h * k;
     }
-    cairo_pattern_t *p = cairo_pattern_create_linear(x - w / 3, y - h, x + w / 3, y);
-    add_stop(p, 0, stone, 1.25);
-    add_stop(p, 0.55, stone, 0.95);
-    add_stop(p, 1, stone, 0.55);
     path_polygon(cr, pts, n);
-    cairo_set_source(cr, p);
+    set_linear(cr, x - w / 3, y - h, x + w / 3, y, {{0, stone, 1.25}, {0.55, stone, 0.95}, {1, stone, 0.55}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    set_hex(cr, scale_hex(stone, 0.4));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(stone, 0.4), 1.2);
     for (int k = 0; k < 2; k++) {
         double cx = x + rng_real(r, -w / 4, w / 4), cy = y - rng_real(r, h * 0.2, h * 0.7);
         cairo_move_to(cr, cx, cy);
         cairo_line_to(cr, cx + rng_real(r, -w / 6, w / 6), cy + rng_real(r, h * 0.1, h * 0.3));
         cairo_line_to(cr, cx + rng_real(r, -w / 5, w / 5), cy + rng_real(r, h * 0.3, h * 0.5));
     }
-    set_hex(cr, scale_hex(stone, 0.45));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(stone, 0.45), 1);
     for (int k = 0; k < 4; k++) {
         path_ellipse(cr, x + rng_real(r, -w / 3, w / 4), y - h * rng_real(r, 0.55, 0.9), rng_real(r, w * 0.05, w * 0.12),
                      rng_real(r, h * 0.05, h * 0.1));
-        set_hex(cr, k % 2 ? 0x7a9a3a : 0xc8c090, 0.7);
-        cairo_fill(cr);
+        fill_hex(cr, k % 2 ? 0x7a9a3a : 0xc8c090, 0.7);
     }
 }
 
@@ -94,11 +81,9 @@ void reeds(cairo_t *cr, double x, double base, double h, int blades, pic_rng &r)
         if (i % 4 == 0) {
             double hx = bx + lean * 0.85, hy = base - len * 0.85;
             path_ellipse(cr, hx, hy, 2.6, 8);
-            set_hex(cr, 0x5a3620);
-            cairo_fill(cr);
+            fill_hex(cr, 0x5a3620);
             path_ellipse(cr, hx - 0.8, hy - 2, 0.9, 4);
-            set_hex(cr, 0x8a5a38);
-            cairo_fill(cr);
+            fill_hex(cr, 0x8a5a38);
         }
     }
 }
@@ -120,8 +105,7 @@ void rowing_boat(cairo_t *cr, double x, double y, double len, uint32_t hull, uin
         cairo_curve_to(cr, -len * 0.42, -h * 0.2, -len * 0.48, -h * 0.7, -len / 2, -h * 1.25);
         cairo_close_path(cr);
         if (pass == 0) {
-            set_hex(cr, scale_hex(hull, 0.5), 0.55);
-            cairo_fill(cr);
+            fill_hex(cr, scale_hex(hull, 0.5), 0.55);
             cairo_restore(cr);
             continue;
         }
@@ -133,14 +117,10 @@ void rowing_boat(cairo_t *cr, double x, double y, double len, uint32_t hull, uin
             cairo_curve_to(cr, -len * 0.2, -h * (0.85 - t * 0.8), len * 0.2, -h * (0.85 - t * 0.8),
                            len * (0.5 - 0.15 * t), -h * (1.3 - t));
         }
-        set_hex(cr, scale_hex(hull, 0.65));
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
+        stroke_hex(cr, scale_hex(hull, 0.65), 0.8);
         cairo_move_to(cr, -len / 2, -h * 1.25);
         cairo_curve_to(cr, -len * 0.2, -h * 0.9, len * 0.2, -h * 0.9, len / 2, -h * 1.35);
-        set_hex(cr, 0xf0ead8);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0xf0ead8, 2);
         // The rower: body leaning back, arms forward to the oar handles.
         double s = len / 100;
         cairo_move_to(cr, -4 * s, -h);
@@ -152,28 +132,22 @@ void rowing_boat(cairo_t *cr, double x, double y, double len, uint32_t hull, uin
         cairo_arc(cr, 3 * s, -h - 25 * s, 4.5 * s, 0, 2 * M_PI);
         fill_outlined(cr, 0xe8b890, 0x6a4030, 0.8);
         cairo_arc(cr, 3 * s, -h - 26.5 * s, 4.8 * s, M_PI, 2 * M_PI);
-        set_hex(cr, rng_int(r, 0, 1) ? 0x2a4a8a : 0xe8d040);
-        cairo_fill(cr);
+        fill_hex(cr, rng_int(r, 0, 1) ? 0x2a4a8a : 0xe8d040);
         // Oars: from the hands across the gunwale into the water.
         for (int side = 0; side < 2; side++) {
             double ox = side ? 12 * s : 8 * s;
             cairo_move_to(cr, ox, -h - 12 * s);
             cairo_line_to(cr, -30 * s + side * 8 * s, h * 0.4);
-            set_hex(cr, side ? 0xc8a070 : 0x9a7048);
-            cairo_set_line_width(cr, 2 * s);
-            cairo_stroke(cr);
+            stroke_hex(cr, side ? 0xc8a070 : 0x9a7048, 2 * s);
             path_ellipse(cr, -30 * s + side * 8 * s, h * 0.35, 7 * s, 2 * s);
-            set_hex(cr, 0xb08858);
-            cairo_fill(cr);
+            fill_hex(cr, 0xb08858);
         }
         cairo_restore(cr);
     }
     // Rings spreading from the oar blades.
     for (int k = 1; k <= 3; k++) {
         path_ellipse(cr, x - len * 0.26, y + h * 0.4, 6 + k * 9, 2 + k * 2.2);
-        set_hex(cr, 0xe8f0f0, 0.5 - k * 0.12);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0xe8f0f0, 1.2, 0.5 - k * 0.12);
     }
 }
 
@@ -248,19 +222,16 @@ void fir_slope(cairo_t *cr, double x0, double x1, double y0, double y1, int coun
         if (rng_int(r, 0, 9) == 0) {
             // A birch: white trunk with dark marks under a round crown.
             cairo_rectangle(cr, x - 1.2, y - h * 0.7, 2.4, h * 0.7);
-            set_hex(cr, 0xe8e4d8);
-            cairo_fill(cr);
+            fill_hex(cr, 0xe8e4d8);
             for (int k = 0; k < 3; k++) {
                 cairo_rectangle(cr, x - 1.2, y - h * rng_real(r, 0.1, 0.6), 2.4, 1);
-                set_hex(cr, 0x2a2a2a);
-                cairo_fill(cr);
+                fill_hex(cr, 0x2a2a2a);
             }
             uint32_t leaves = mix_hex(hsv_hex(rng_real(r, 48, 85), 0.7, 0.7), haze, 0.4 * (1 - t));
             for (int k = 0; k < 6; k++) {
                 path_ellipse(cr, x + rng_real(r, -h * 0.16, h * 0.16), y - h * rng_real(r, 0.55, 0.95), h * 0.1,
                              h * 0.08);
-                set_hex(cr, scale_hex(leaves, rng_real(r, 0.75, 1.15)));
-                cairo_fill(cr);
+                fill_hex(cr, scale_hex(leaves, rng_real(r, 0.75, 1.15)));
             }
             continue;
         }
@@ -275,49 +246,39 @@ void boathouse(cairo_t *cr, double x, double base, double w, double h, pic_rng &
     // Posts into the water, the jetty and the cabin's log walls.
     for (double px = x - 50; px < x + w; px += 14) {
         cairo_rectangle(cr, px, base - 4, 4, 16);
-        set_hex(cr, 0x3a2818);
-        cairo_fill(cr);
+        fill_hex(cr, 0x3a2818);
     }
     cairo_rectangle(cr, x - 54, base - 6, 60, 4);
-    set_hex(cr, 0x8a6440);
-    cairo_fill(cr);
+    fill_hex(cr, 0x8a6440);
     for (double px = x - 54; px < x; px += 6) {
         cairo_move_to(cr, px, base - 6);
         cairo_line_to(cr, px, base - 2);
     }
-    set_hex(cr, 0x4a3020);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x4a3020, 0.8);
     double log = 5;
     for (double y = base - log; y > base - h; y -= log) {
         cairo_rectangle(cr, x, y, w, log);
-        set_hex(cr, mix_hex(0x8a5a34, 0x6a4024, rng_real(r, 0, 1)));
-        cairo_fill(cr);
+        fill_hex(cr, mix_hex(0x8a5a34, 0x6a4024, rng_real(r, 0, 1)));
         cairo_move_to(cr, x, y + log - 0.5);
         cairo_line_to(cr, x + w, y + log - 0.5);
-        set_hex(cr, 0x3a2414);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x3a2414, 1);
         for (int side = 0; side < 2; side++) {
             cairo_arc(cr, side ? x + w + 1 : x - 1, y + log / 2, log / 2, 0, 2 * M_PI);
-            set_hex(cr, 0xc89a68);
-            cairo_fill(cr);
+            fill_hex(cr, 0xc89a68);
         }
     }
     // Gable roof of shingles.
     double ridge_y = base - h - h * 0.55;
     double roof[] = {x - 8, base - h + 2, x + w / 2, ridge_y, x + w + 8, base - h + 2};
     path_polygon(cr, roof, 3);
-    set_hex(cr, 0x4a3a34);
-    cairo_fill(cr);
+    fill_hex(cr, 0x4a3a34);
     cairo_save(cr);
     path_polygon(cr, roof, 3);
     cairo_clip(cr);
     for (double y = ridge_y; y < base - h + 2; y += 4)
         for (double sx = x - 8 + ((int)(y / 4) % 2) * 3; sx < x + w + 8; sx += 6) {
             cairo_rectangle(cr, sx, y, 5.4, 3.4);
-            set_hex(cr, mix_hex(0x6a5a50, 0x3a2e2a, rng_real(r, 0, 1)));
-            cairo_fill(cr);
+            fill_hex(cr, mix_hex(0x6a5a50, 0x3a2e2a, rng_real(r, 0, 1)));
         }
     cairo_restore(cr);
     // The gable end boards, window with a lamp in it, the door.
@@ -330,12 +291,10 @@ void boathouse(cairo_t *cr, double x, double base, double w, double h, pic_rng &
     cairo_rectangle(cr, x + w * 0.55, base - h * 0.8, w * 0.3, h * 0.8);
     fill_outlined(cr, 0x2a1a10, 0x6a4a30, 1.5);
     cairo_rectangle(cr, x + w * 0.7, base - h - h * 0.95, 7, h * 0.5);
-    set_hex(cr, 0x6a5a50);
-    cairo_fill(cr);
+    fill_hex(cr, 0x6a5a50);
     for (int k = 0; k < 6; k++) {
         cairo_arc(cr, x + w * 0.7 + 4 + k * 5 + k * k, base - h - h * 1.05 - k * 7, 3 + k * 1.2, 0, 2 * M_PI);
-        set_hex(cr, 0xe8ecf0, 0.5 - k * 0.06);
-        cairo_fill(cr);
+        fill_hex(cr, 0xe8ecf0, 0.5 - k * 0.06);
     }
 }
 
@@ -350,9 +309,7 @@ void ripples(cairo_t *cr, double y0, double y1, int count, uint32_t light, uint3
         cairo_move_to(cr, x - len / 2, y);
         cairo_curve_to(cr, x - len / 4, y - 1 - t * 2, x + len / 4, y - 1 - t * 2, x + len / 2, y);
         bool bright = rng_int(r, 0, 2) > 0;
-        set_hex(cr, bright ? light : dark, bright ? 0.55 : 0.45);
-        cairo_set_line_width(cr, 0.8 + t * 1.6);
-        cairo_stroke(cr);
+        stroke_hex(cr, bright ? light : dark, 0.8 + t * 1.6, bright ? 0.55 : 0.45);
     }
 }
 
@@ -365,24 +322,18 @@ void duck(cairo_t *cr, double x, double y, double s, bool left, pic_rng &r)
         cairo_line_to(cr, x - d * s * 0.6, y + 0.5);
         cairo_line_to(cr, x - d * (s + k * s * 1.4), y + k * s * 0.5 + 1);
     }
-    set_hex(cr, 0xe8f0f4, 0.45);
-    cairo_set_line_width(cr, 0.9);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xe8f0f4, 0.9, 0.45);
     path_ellipse(cr, x, y - s * 0.35, s, s * 0.42);
     bool drake = rng_int(r, 0, 1);
-    set_hex(cr, drake ? 0x8a7a6a : 0x8a6a48);
-    cairo_fill(cr);
+    fill_hex(cr, drake ? 0x8a7a6a : 0x8a6a48);
     path_ellipse(cr, x - d * s * 0.2, y - s * 0.45, s * 0.5, s * 0.2);
-    set_hex(cr, 0x5a4a3a);
-    cairo_fill(cr);
+    fill_hex(cr, 0x5a4a3a);
     cairo_arc(cr, x + d * s * 0.8, y - s * 0.95, s * 0.3, 0, 2 * M_PI);
-    set_hex(cr, drake ? 0x1e6a3a : 0x7a5a38);
-    cairo_fill(cr);
+    fill_hex(cr, drake ? 0x1e6a3a : 0x7a5a38);
     cairo_move_to(cr, x + d * s * 1.0, y - s * 1.0);
     cairo_line_to(cr, x + d * s * 1.4, y - s * 0.9);
     cairo_line_to(cr, x + d * s * 1.0, y - s * 0.82);
-    set_hex(cr, 0xe8b030);
-    cairo_fill(cr);
+    fill_hex(cr, 0xe8b030);
 }
 
 // A far bird in flight: two arched wings.
@@ -415,12 +366,10 @@ void land_lake_reflection(cairo_t *cr)
     fir_slope(cr, 470, 810, 236, shore + 4, 230, 0x7a8a9a, 907, r);
     fir_slope(cr, 300, 500, 290, shore + 2, 50, 0x7a8a9a, 908, r);
     cairo_rectangle(cr, 0, shore - 2, picture_width, 4);
-    set_hex(cr, 0x5a5448);
-    cairo_fill(cr);
+    fill_hex(cr, 0x5a5448);
     for (int k = 0; k < 70; k++) {
         path_ellipse(cr, rng_real(r, 0, 800), shore + rng_real(r, -1, 2), rng_real(r, 2, 6), rng_real(r, 1.2, 2.5));
-        set_hex(cr, mix_hex(0x8a8278, 0x4a443c, rng_real(r, 0, 1)));
-        cairo_fill(cr);
+        fill_hex(cr, mix_hex(0x8a8278, 0x4a443c, rng_real(r, 0, 1)));
     }
     boathouse(cr, 600, shore + 2, 70, 34, r);
     water_mirror(cr, shore + 3, 0x1e4a5e, 0.3, 905);
@@ -431,9 +380,7 @@ void land_lake_reflection(cairo_t *cr)
         double x = rng_real(r, 60, 760), y = rng_real(r, 360, 540);
         for (int ring = 1; ring <= 3; ring++) {
             path_ellipse(cr, x, y, ring * (3 + y / 90), ring * (1 + y / 300));
-            set_hex(cr, 0xe8f4f8, 0.55 - ring * 0.12);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0xe8f4f8, 1, 0.55 - ring * 0.12);
         }
     }
     static const double ducks[][2] = {{480, 372}, {500, 380}, {520, 376}, {170, 455}, {205, 462}, {640, 500}};
@@ -507,13 +454,10 @@ void open_sea(cairo_t *cr, double horizon, uint32_t far, uint32_t near, uint32_t
             cairo_curve_to(cr, x - w / 5, yy - lift, x + w / 5, yy - lift, x + w / 2, yy);
             cairo_close_path(cr);
             double group = fractal_noise(x / 90.0, y / 22.0, 2, seed + 2);
-            set_hex(cr, mix_hex(mix_hex(body, 0x9ad0d8, clamp01(0.35 + group * 0.9 + rng_real(r, 0, 0.15))), glitter, path * 0.6));
-            cairo_fill(cr);
+            fill_hex(cr, mix_hex(mix_hex(body, 0x9ad0d8, clamp01(0.35 + group * 0.9 + rng_real(r, 0, 0.15))), glitter, path * 0.6));
             cairo_move_to(cr, x - w / 2, yy);
             cairo_curve_to(cr, x - w / 5, yy + lift * 0.25, x + w / 5, yy + lift * 0.25, x + w / 2, yy);
-            set_hex(cr, scale_hex(body, 0.5), 0.8);
-            cairo_set_line_width(cr, 0.6 + d * 1.5);
-            cairo_stroke(cr);
+            stroke_hex(cr, scale_hex(body, 0.5), 0.6 + d * 1.5, 0.8);
         }
         y += 2.5 + 20 * d * d + 6 * d;
     }
@@ -529,12 +473,10 @@ void whitecaps(cairo_t *cr, double horizon, int count, pic_rng &r)
         cairo_move_to(cr, x - len / 2, y);
         cairo_curve_to(cr, x - len / 6, y - len * 0.12, x + len / 4, y - len * 0.1, x + len / 2, y + len * 0.03);
         cairo_curve_to(cr, x + len / 5, y - len * 0.02, x - len / 6, y - len * 0.02, x - len / 2, y);
-        set_hex(cr, 0xf4fbfb, rng_real(r, 0.6, 0.9));
-        cairo_fill(cr);
+        fill_hex(cr, 0xf4fbfb, rng_real(r, 0.6, 0.9));
         for (int k = 0; k < 3; k++) {
             cairo_arc(cr, x - len * rng_real(r, 0.1, 0.6), y + d * rng_real(r, 1, 4), 0.4 + d * 1.2, 0, 2 * M_PI);
-            set_hex(cr, 0xe8f4f4, 0.6);
-            cairo_fill(cr);
+            fill_hex(cr, 0xe8f4f4, 0.6);
         }
     }
 }
@@ -553,23 +495,18 @@ void gull(cairo_t *cr, double x, double y, double s, double tilt)
         cairo_close_path(cr);
         set_hex(cr, 0xb8c0c8);
         cairo_fill_preserve(cr);
-        set_hex(cr, 0x50585e);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x50585e, 0.8);
         cairo_move_to(cr, side * 15, -6.5);
         cairo_line_to(cr, side * 20, -4);
         cairo_line_to(cr, side * 15, -3.8);
-        set_hex(cr, 0x202020);
-        cairo_fill(cr);
+        fill_hex(cr, 0x202020);
     }
     path_ellipse(cr, 0, 1, 3, 6);
-    set_hex(cr, 0xfafafa);
-    cairo_fill(cr);
+    fill_hex(cr, 0xfafafa);
     cairo_move_to(cr, -1, 6.5);
     cairo_line_to(cr, 0, 9.5);
     cairo_line_to(cr, 1, 6.5);
-    set_hex(cr, 0xe8b020);
-    cairo_fill(cr);
+    fill_hex(cr, 0xe8b020);
     cairo_restore(cr);
 }
 
@@ -587,14 +524,10 @@ void sailing_boat(cairo_t *cr, double x, double y, double s, uint32_t hull, uint
     fill_outlined(cr, hull, scale_hex(hull, 0.4), 1.5);
     cairo_move_to(cr, -46, -7);
     cairo_line_to(cr, 47, -9);
-    set_hex(cr, 0xf0e8d0);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xf0e8d0, 2);
     cairo_move_to(cr, 0, -12);
     cairo_line_to(cr, 0, -118);
-    set_hex(cr, 0x4a3a2a);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x4a3a2a, 2.5);
     cairo_move_to(cr, -3, -114);
     cairo_curve_to(cr, -22, -80, -34, -40, -40, -16);
     cairo_line_to(cr, -3, -16);
@@ -609,14 +542,11 @@ void sailing_boat(cairo_t *cr, double x, double y, double s, uint32_t hull, uint
         cairo_move_to(cr, -3, -16 - k * 24);
         cairo_line_to(cr, -40 + k * 8, -16 - k * 22);
     }
-    set_hex(cr, scale_hex(sail, 0.75));
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(sail, 0.75), 0.8);
     cairo_move_to(cr, 0, -118);
     cairo_line_to(cr, 16, -114);
     cairo_line_to(cr, 0, -110);
-    set_hex(cr, 0xd83a2a);
-    cairo_fill(cr);
+    fill_hex(cr, 0xd83a2a);
     cairo_restore(cr);
 }
 
@@ -639,14 +569,9 @@ void lighthouse(cairo_t *cr, double x, double base, double h, double w)
     cairo_clip(cr);
     for (int k = 0; k < 2; k++) {
         double y0 = top + h * (0.18 + k * 0.36);
-        cairo_pattern_t *band = cairo_pattern_create_linear(x - w / 2, 0, x + w / 2, 0);
-        add_stop(band, 0, 0xe04030);
-        add_stop(band, 0.6, 0xc02a22);
-        add_stop(band, 1, 0x701a18);
         cairo_rectangle(cr, x - w, y0, 2 * w, h * 0.17);
-        cairo_set_source(cr, band);
+        set_linear(cr, x - w / 2, 0, x + w / 2, 0, {{0, 0xe04030}, {0.6, 0xc02a22}, {1, 0x701a18}});
         cairo_fill(cr);
-        cairo_pattern_destroy(band);
     }
     cairo_restore(cr);
     for (int k = 0; k < 4; k++) {
@@ -665,21 +590,16 @@ void lighthouse(cairo_t *cr, double x, double base, double h, double w)
     }
     cairo_move_to(cr, x - top_w / 2 - 6, top - 12);
     cairo_line_to(cr, x + top_w / 2 + 6, top - 12);
-    set_hex(cr, 0x202428);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x202428, 1);
     cairo_rectangle(cr, x - top_w * 0.35, top - 28, top_w * 0.7, 24);
     fill_outlined(cr, 0xfff0a0, 0x303438, 1.5);
     path_ellipse(cr, x, top - 16, top_w * 0.2, 8);
-    set_hex(cr, 0xffffff);
-    cairo_fill(cr);
+    fill_hex(cr, 0xffffff);
     for (int k = 1; k < 3; k++) {
         cairo_move_to(cr, x - top_w * 0.35 + k * top_w * 0.7 / 3, top - 28);
         cairo_line_to(cr, x - top_w * 0.35 + k * top_w * 0.7 / 3, top - 4);
     }
-    set_hex(cr, 0x303438);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x303438, 1.2);
     cairo_move_to(cr, x - top_w * 0.45, top - 28);
     cairo_curve_to(cr, x - top_w * 0.3, top - 44, x + top_w * 0.3, top - 44, x + top_w * 0.45, top - 28);
     cairo_close_path(cr);
@@ -695,24 +615,21 @@ void cottage(cairo_t *cr, double x, double base, double w, double h, pic_rng &r)
     fill_outlined(cr, 0xf4efe4, 0x8a8070, 1);
     for (int k = 0; k < 8; k++) {
         path_ellipse(cr, x + rng_real(r, 4, w - 4), base - rng_real(r, 3, h - 3), rng_real(r, 3, 7), rng_real(r, 2, 4));
-        set_hex(cr, 0xb0a890, 0.18);
-        cairo_fill(cr);
+        fill_hex(cr, 0xb0a890, 0.18);
     }
     cairo_rectangle(cr, x + w * 0.72, base - h - h * 0.75, 8, h * 0.5);
     fill_outlined(cr, 0xe8e0d0, 0x6a6050, 1);
     double roof[] = {x - 6, base - h + 1, x + w * 0.2, base - h - h * 0.6, x + w * 0.8, base - h - h * 0.6,
                      x + w + 6, base - h + 1};
     path_polygon(cr, roof, 4);
-    set_hex(cr, 0x5a3028);
-    cairo_fill(cr);
+    fill_hex(cr, 0x5a3028);
     cairo_save(cr);
     path_polygon(cr, roof, 4);
     cairo_clip(cr);
     for (double y = base - h - h * 0.6; y < base - h + 1; y += 4.5)
         for (double tx = x - 6 + ((int)(y / 4.5) % 2) * 3.5; tx < x + w + 6; tx += 7) {
             cairo_rectangle(cr, tx, y, 6.4, 3.8);
-            set_hex(cr, mix_hex(0xb04a30, 0x7a3020, rng_real(r, 0, 1)));
-            cairo_fill(cr);
+            fill_hex(cr, mix_hex(0xb04a30, 0x7a3020, rng_real(r, 0, 1)));
         }
     cairo_restore(cr);
     for (int k = 0; k < 3; k++) {
@@ -726,9 +643,7 @@ void cottage(cairo_t *cr, double x, double base, double w, double h, pic_rng &r)
         fill_outlined(cr, 0x3a5068, 0xf8f8f0, 1.6);
         cairo_move_to(cr, wx + w * 0.085, base - h * 0.72);
         cairo_line_to(cr, wx + w * 0.085, base - h * 0.32);
-        set_hex(cr, 0xf8f8f0);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0xf8f8f0, 1);
     }
 }
 
@@ -741,13 +656,11 @@ void wild_flowers(cairo_t *cr, double x0, double x1, double y0, double y1, int c
         uint32_t c = kind == 0 ? 0xf08ab8 : kind == 1 ? 0xf8d030 : kind == 2 ? 0xffffff : 0xa070e0;
         for (int k = 0; k < 4; k++) {
             cairo_arc(cr, x + rng_real(r, -3, 3) * s, y + rng_real(r, -2, 2) * s, rng_real(r, 1, 1.8) * s, 0, 2 * M_PI);
-            set_hex(cr, c);
-            cairo_fill(cr);
+            fill_hex(cr, c);
         }
         if (kind == 2) {
             cairo_arc(cr, x, y, 0.8 * s, 0, 2 * M_PI);
-            set_hex(cr, 0xe8b020);
-            cairo_fill(cr);
+            fill_hex(cr, 0xe8b020);
         }
     }
 }
@@ -764,9 +677,7 @@ void grass_tufts(cairo_t *cr, double x0, double x1, double y0, double y1, int co
             cairo_move_to(cr, x + k - 2, y);
             cairo_line_to(cr, x + k - 2 + std::cos(a) * h, y + std::sin(a) * h);
         }
-        set_hex(cr, c);
-        cairo_set_line_width(cr, 1.1);
-        cairo_stroke(cr);
+        stroke_hex(cr, c, 1.1);
     }
 }
 
@@ -777,14 +688,12 @@ void spray(cairo_t *cr, double x, double y, double s, pic_rng &r)
         double a = rng_real(r, -M_PI * 0.95, -M_PI * 0.05), d = rng_real(r, 0, s);
         path_ellipse(cr, x + std::cos(a) * d, y + std::sin(a) * d * 0.8, rng_real(r, 3, 8) * s / 40,
                      rng_real(r, 3, 7) * s / 40);
-        set_hex(cr, mix_hex(0xffffff, 0xb8d8e0, rng_real(r, 0, 0.4)), 0.85);
-        cairo_fill(cr);
+        fill_hex(cr, mix_hex(0xffffff, 0xb8d8e0, rng_real(r, 0, 0.4)), 0.85);
     }
     for (int k = 0; k < 20; k++) {
         double a = rng_real(r, -M_PI, 0), d = rng_real(r, s * 0.8, s * 1.4);
         cairo_arc(cr, x + std::cos(a) * d, y + std::sin(a) * d * 0.8, rng_real(r, 0.8, 2), 0, 2 * M_PI);
-        set_hex(cr, 0xffffff, 0.8);
-        cairo_fill(cr);
+        fill_hex(cr, 0xffffff, 0.8);
     }
 }
 
@@ -797,8 +706,7 @@ void coast_lighthouse(cairo_t *cr)
     sky_with_clouds(cr, horizon, 0x2e4e90, 0xf8c890, 0xffd0a8, 0x7a5a88, 5002, 0.6);
     cloud_bars(cr, 150, horizon - 2, 170, 6, 0x6a4a6a, 0xffe0a0, 5009);
     cairo_arc(cr, sun_x, 262, 22, 0, 2 * M_PI);
-    set_hex(cr, 0xfff4d8);
-    cairo_fill(cr);
+    fill_hex(cr, 0xfff4d8);
     open_sea(cr, horizon, 0x5a7a98, 0x1a4a62, 0xfff0c0, sun_x, 5003, r);
     whitecaps(cr, horizon, 260, r);
     // A far headland with fields and a white village, an island in the haze.
@@ -814,32 +722,27 @@ void coast_lighthouse(cairo_t *cr)
     for (int k = 0; k < 30; k++) {
         double fx = rng_real(r, 0, 140), fy = rng_real(r, horizon - 36, horizon - 2);
         cairo_rectangle(cr, fx, fy, rng_real(r, 8, 20), rng_real(r, 3, 6));
-        set_hex(cr, mix_hex(0x7a7a96, rng_int(r, 0, 1) ? 0xc8b080 : 0x5a7a6a, rng_real(r, 0.25, 0.5)));
-        cairo_fill(cr);
+        fill_hex(cr, mix_hex(0x7a7a96, rng_int(r, 0, 1) ? 0xc8b080 : 0x5a7a6a, rng_real(r, 0.25, 0.5)));
     }
     for (int k = 0; k < 9; k++) {
         double hx = 40 + k * 8 + rng_real(r, -3, 3), hy = horizon - 14 + rng_real(r, -4, 4);
         cairo_rectangle(cr, hx, hy, 5, 4);
-        set_hex(cr, 0xf0e0d0);
-        cairo_fill(cr);
+        fill_hex(cr, 0xf0e0d0);
         cairo_rectangle(cr, hx, hy - 1.5, 5, 1.5);
-        set_hex(cr, 0xa05a48);
-        cairo_fill(cr);
+        fill_hex(cr, 0xa05a48);
     }
     cairo_restore(cr);
     cairo_move_to(cr, 380, horizon);
     for (int x = 380; x <= 480; x += 4)
         cairo_line_to(cr, x, horizon - 18 * std::sin((x - 380) / 100.0 * M_PI) - 4 * fractal_noise(x / 12.0, 0.5, 2, 5008));
     cairo_close_path(cr);
-    set_hex(cr, 0x8a86a0);
-    cairo_fill(cr);
+    fill_hex(cr, 0x8a86a0);
     // Glints on the path of the sun.
     for (int k = 0; k < 160; k++) {
         double d = rng_real(r, 0, 1), y = horizon + 2 + d * d * 300;
         double x = sun_x + rng_real(r, -1, 1) * (20 + 120 * d * d) * rng_real(r, 0.2, 1);
         cairo_rectangle(cr, x, y, 3 + d * 14 * rng_real(r, 0.3, 1), 1 + d * 1.5);
-        set_hex(cr, 0xfff4c8, rng_real(r, 0.5, 0.95));
-        cairo_fill(cr);
+        fill_hex(cr, 0xfff4c8, rng_real(r, 0.5, 0.95));
     }
     // A fishing boat with its wheelhouse and a buoy.
     cairo_move_to(cr, 400, 334);
@@ -853,22 +756,18 @@ void coast_lighthouse(cairo_t *cr)
     cairo_move_to(cr, 412, 334);
     cairo_line_to(cr, 412, 312);
     cairo_line_to(cr, 430, 322);
-    set_hex(cr, 0x3a3028);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x3a3028, 1.2);
     path_ellipse(cr, 330, 470, 6, 8);
     fill_outlined(cr, 0xe04a2a, 0x3a1a10, 1.2);
     cairo_rectangle(cr, 324, 468, 12, 3);
-    set_hex(cr, 0xf8f8f0);
-    cairo_fill(cr);
+    fill_hex(cr, 0xf8f8f0);
     // A steamer far out and a yacht nearer in.
     // A steamer on the horizon, its smoke trailing back over the glow.
     for (int k = 0; k < 26; k++) {
         double t = k / 25.0;
         cairo_arc(cr, 322 + 6 * std::sin(k * 0.9) + t * 150, horizon - 16 - t * 46 - 5 * std::sin(k * 1.3), 3 + t * 9, 0,
                   2 * M_PI);
-        set_hex(cr, mix_hex(0x4a4050, 0x9a8a98, t), 0.75 - t * 0.4);
-        cairo_fill(cr);
+        fill_hex(cr, mix_hex(0x4a4050, 0x9a8a98, t), 0.75 - t * 0.4);
     }
     cairo_move_to(cr, 296, horizon - 7);
     cairo_line_to(cr, 348, horizon - 7);
@@ -877,11 +776,9 @@ void coast_lighthouse(cairo_t *cr)
     cairo_close_path(cr);
     cairo_rectangle(cr, 306, horizon - 12, 26, 5);
     cairo_rectangle(cr, 318, horizon - 20, 6, 8);
-    set_hex(cr, 0x3a3848);
-    cairo_fill(cr);
+    fill_hex(cr, 0x3a3848);
     cairo_rectangle(cr, 318, horizon - 20, 6, 2.5);
-    set_hex(cr, 0xc03a2a);
-    cairo_fill(cr);
+    fill_hex(cr, 0xc03a2a);
     // Geese flying home low over the sea.
     for (int k = 0; k < 9; k++)
         soaring_bird(cr, 190 + k * 9, 236 + std::abs(k - 4) * 6.0, 4.5, 0x3a3040);
@@ -890,9 +787,7 @@ void coast_lighthouse(cairo_t *cr)
         cairo_move_to(cr, 225 - k * 18, 394 + k * 3);
         cairo_line_to(cr, 285 - k * 6, 394 + k * 1.5);
     }
-    set_hex(cr, 0xf0f8f8, 0.6);
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xf0f8f8, 1.4, 0.6);
     // The cliff: layers of rock blocks, lit on their left, under a grassy top.
     cairo_save(cr);
     cairo_move_to(cr, 800, 600);
@@ -918,12 +813,8 @@ void coast_lighthouse(cairo_t *cr)
         for (int x = 800; x >= 360; x -= 10)
             cairo_line_to(cr, x, line_at(y + thick, x));
         cairo_close_path(cr);
-        cairo_pattern_t *p = cairo_pattern_create_linear(0, y, 0, y + thick + 30);
-        add_stop(p, 0, rock, 1.15);
-        add_stop(p, 1, rock, 0.75);
-        cairo_set_source(cr, p);
+        set_linear(cr, 0, y, 0, y + thick + 30, {{0, rock, 1.15}, {1, rock, 0.75}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
         for (double x = 360 + rng_real(r, 0, 30); x < 800;) {
             double lean = rng_real(r, -5, 5), t0 = line_at(y, x), t1 = line_at(y + thick, x + lean);
             double w = rng_real(r, 14, 55);
@@ -931,28 +822,21 @@ void coast_lighthouse(cairo_t *cr)
             // crusted with orange and grey-green lichen.
             double slab[] = {x, t0, x + w, line_at(y, x + w), x + w + lean, line_at(y + thick, x + w + lean), x + lean, t1};
             path_polygon(cr, slab, 4);
-            set_hex(cr, rng_int(r, 0, 1) ? 0xfff0d8 : 0x201010, rng_real(r, 0, 0.25));
-            cairo_fill(cr);
+            fill_hex(cr, rng_int(r, 0, 1) ? 0xfff0d8 : 0x201010, rng_real(r, 0, 0.25));
             for (int k = rng_int(r, -3, 3); k > 0; k--) {
                 path_ellipse(cr, x + rng_real(r, 3, w - 3), rng_real(r, t0 + 3, t1 - 2), rng_real(r, 2, 6), rng_real(r, 1.5, 4));
-                set_hex(cr, rng_int(r, 0, 2) ? 0xe89030 : 0xb0b890, 0.8);
-                cairo_fill(cr);
+                fill_hex(cr, rng_int(r, 0, 2) ? 0xe89030 : 0xb0b890, 0.8);
             }
             cairo_move_to(cr, x + 1.5, t0 + 2);
             cairo_line_to(cr, x + lean + 1.5, t1);
-            set_hex(cr, mix_hex(rock, 0xffffff, 0.35));
-            cairo_set_line_width(cr, 1.2);
-            cairo_stroke(cr);
+            stroke_hex(cr, mix_hex(rock, 0xffffff, 0.35), 1.2);
             cairo_move_to(cr, x, t0);
             cairo_line_to(cr, x + lean, t1);
-            set_hex(cr, 0x2e2420);
-            cairo_set_line_width(cr, 1.6);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0x2e2420, 1.6);
             if (rng_int(r, 0, 4) == 0) {
                 // A fallen corner leaves a dark hollow.
                 path_ellipse(cr, x + rng_real(r, 6, 14), t0 + thick * rng_real(r, 0.4, 0.7), rng_real(r, 3, 7), 2.5);
-                set_hex(cr, 0x2a2020, 0.7);
-                cairo_fill(cr);
+                fill_hex(cr, 0x2a2020, 0.7);
             }
             x += w;
         }
@@ -961,15 +845,12 @@ void coast_lighthouse(cairo_t *cr)
         cairo_move_to(cr, 360, line_at(y + thick, 360));
         for (int x = 360; x <= 800; x += 10)
             cairo_line_to(cr, x, line_at(y + thick, x));
-        set_hex(cr, 0x241c1a);
-        cairo_set_line_width(cr, 2.4);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x241c1a, 2.4);
         for (int k = 0; k < 3; k++) {
             double x = rng_real(r, 420, 790), ly = line_at(y + thick, x);
             if (k == 0) {
                 path_ellipse(cr, x, ly - 3, 3, 3.5);
-                set_hex(cr, 0xf4f4f0);
-                cairo_fill(cr);
+                fill_hex(cr, 0xf4f4f0);
                 cairo_arc(cr, x + 1.5, ly - 7, 1.8, 0, 2 * M_PI);
                 cairo_fill(cr);
             } else
@@ -993,12 +874,8 @@ void coast_lighthouse(cairo_t *cr)
     for (int x = 800; x >= 520; x -= 8)
         cairo_line_to(cr, x, 262 - (x - 520) * 0.02 + 5 * value_noise(x / 12.0, 0.5, 5005));
     cairo_close_path(cr);
-    cairo_pattern_t *lawn = cairo_pattern_create_linear(0, 226, 0, 266);
-    add_stop(lawn, 0, 0x8ab84a);
-    add_stop(lawn, 1, 0x4a7a2a);
-    cairo_set_source(cr, lawn);
+    set_linear(cr, 0, 226, 0, 266, {{0, 0x8ab84a}, {1, 0x4a7a2a}});
     cairo_fill(cr);
-    cairo_pattern_destroy(lawn);
     lighthouse(cr, 620, 244, 190, 46);
     cottage(cr, 680, 238, 90, 36, r);
     // A picket fence and the path to the door.
@@ -1008,9 +885,7 @@ void coast_lighthouse(cairo_t *cr)
     }
     cairo_move_to(cr, 666, 246);
     cairo_line_to(cr, 800, 246);
-    set_hex(cr, 0xf8f4ea);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xf8f4ea, 1.6);
     grass_tufts(cr, 515, 800, 236, 268, 260, 0x5a8a2a, r);
     wild_flowers(cr, 525, 800, 246, 266, 70, r);
     // Rocks at the cliff foot with the surf breaking on them.
@@ -1023,8 +898,7 @@ void coast_lighthouse(cairo_t *cr)
     for (int k = 0; k < 60; k++) {
         double x = rng_real(r, 300, 600), y = rng_real(r, 470, 600);
         path_ellipse(cr, x, y, rng_real(r, 6, 22), rng_real(r, 1.5, 3.5));
-        set_hex(cr, 0xf0f8f8, 0.6);
-        cairo_fill(cr);
+        fill_hex(cr, 0xf0f8f8, 0.6);
     }
     static const double gulls[][3] = {{90, 80, 26},  {300, 140, 18}, {420, 60, 30},  {520, 190, 16}, {700, 100, 22},
                                       {150, 210, 14}, {760, 150, 14}, {380, 420, 24}, {575, 178, 15}, {665, 150, 13}};
@@ -1093,9 +967,7 @@ void fishing_skiff(cairo_t *cr, double x, double y, double len, double tilt, int
         // Oar, bent back, body and round head under a kerchief.
         cairo_move_to(cr, px, -10);
         cairo_line_to(cr, px - 16, 10);
-        set_hex(cr, 0x5a4a30);
-        cairo_set_line_width(cr, 1.4);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x5a4a30, 1.4);
         cairo_move_to(cr, px - 5, -4);
         cairo_curve_to(cr, px - 6, -12, px - 1, -17, px + 4, -15);
         cairo_line_to(cr, px + 4, -4);
@@ -1104,8 +976,7 @@ void fishing_skiff(cairo_t *cr, double x, double y, double len, double tilt, int
         cairo_arc(cr, px + 4, -18, 3.4, 0, 2 * M_PI);
         fill_outlined(cr, 0xe8c8a0, 0x3a2a20, 0.8);
         cairo_arc(cr, px + 4, -19, 3.6, M_PI * 1.05, M_PI * 1.95);
-        set_hex(cr, rng_int(r, 0, 1) ? 0xf0ece0 : 0x3a5aa0);
-        cairo_fill(cr);
+        fill_hex(cr, rng_int(r, 0, 1) ? 0xf0ece0 : 0x3a5aa0);
     }
     cairo_move_to(cr, -len / 2, -7);
     cairo_curve_to(cr, -len * 0.2, -3, len * 0.2, -3, len / 2 + 8, -12);
@@ -1115,9 +986,7 @@ void fishing_skiff(cairo_t *cr, double x, double y, double len, double tilt, int
     fill_outlined(cr, 0xe8d8a8, 0x3a2a18, 1.4);
     cairo_move_to(cr, -len * 0.48, -3);
     cairo_curve_to(cr, -len * 0.2, 0, len * 0.2, 0, len * 0.48, -6);
-    set_hex(cr, 0x8a6a40);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x8a6a40, 1.2);
     cairo_restore(cr);
 }
 
@@ -1128,22 +997,14 @@ void small_breaker(cairo_t *cr, double x, double base, double w, double h, pic_r
     cairo_curve_to(cr, x - w * 0.3, base - h * 0.6, x - w * 0.05, base - h, x + w * 0.15, base - h);
     cairo_curve_to(cr, x + w * 0.3, base - h, x + w * 0.35, base - h * 0.6, x + w / 2, base);
     cairo_close_path(cr);
-    cairo_pattern_t *p = cairo_pattern_create_linear(0, base - h, 0, base);
-    add_stop(p, 0, 0x3a78a8);
-    add_stop(p, 1, 0x16305a);
-    cairo_set_source(cr, p);
+    set_linear(cr, 0, base - h, 0, base, {{0, 0x3a78a8}, {1, 0x16305a}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    set_hex(cr, 0x0a1a30);
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x0a1a30, 1.4);
     for (int k = 1; k < 12; k++) {
         cairo_move_to(cr, x - w / 2 + k * w * 0.06, base);
         cairo_curve_to(cr, x - w * 0.25 + k * w * 0.02, base - h * (0.6 - k * 0.04), x + k * w * 0.015,
                        base - h * (0.95 - k * 0.07), x + w * (0.12 + k * 0.02), base - h * (0.95 - k * 0.075));
-        set_hex(cr, k % 3 == 0 ? 0x0c1e40 : k % 3 == 1 ? 0x8ab8d8 : 0xc8e0f0);
-        cairo_set_line_width(cr, k % 3 == 0 ? 2.4 : 1.4);
-        cairo_stroke(cr);
+        stroke_hex(cr, k % 3 == 0 ? 0x0c1e40 : k % 3 == 1 ? 0x8ab8d8 : 0xc8e0f0, k % 3 == 0 ? 2.4 : 1.4);
     }
     for (int k = 0; k < 40; k++) {
         double t = rng_real(r, 0, 1);
@@ -1176,15 +1037,9 @@ void great_wave(cairo_t *cr, const wave_spine &w, double scale, pic_rng &r)
         cairo_line_to(cr, x + nx * wave_width(t) * scale / 2, y + ny * wave_width(t) * scale / 2);
     }
     cairo_close_path(cr);
-    cairo_pattern_t *body = cairo_pattern_create_linear(100, 100, 400, 500);
-    add_stop(body, 0, 0x2a5a90);
-    add_stop(body, 1, 0x102a58);
-    cairo_set_source(cr, body);
+    set_linear(cr, 100, 100, 400, 500, {{0, 0x2a5a90}, {1, 0x102a58}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(body);
-    set_hex(cr, 0x08142a);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x08142a, 2);
     for (int line = 1; line < 40; line++) {
         double s = line / 40.0 - 0.5, t_end = 0.98 - std::fabs(s) * 0.5 - 0.1 * value_noise(line, 0.5, 2906);
         double t_start = 0.08 * (0.5 + 0.5 * value_noise(line * 0.7, 2.5, 2907));
@@ -1196,9 +1051,7 @@ void great_wave(cairo_t *cr, const wave_spine &w, double scale, pic_rng &r)
             cairo_line_to(cr, x + nx * off, y + ny * off);
         }
         int kind = line % 4;
-        set_hex(cr, kind == 0 ? 0x0c1e40 : kind == 2 ? 0xc8e0f0 : mix_hex(0x4a80b8, 0x8ab8e0, (line % 3) / 2.0));
-        cairo_set_line_width(cr, (kind == 0 ? 3.2 : kind == 2 ? 1.2 : 2.2) * (0.5 + scale * 0.5));
-        cairo_stroke(cr);
+        stroke_hex(cr, kind == 0 ? 0x0c1e40 : kind == 2 ? 0xc8e0f0 : mix_hex(0x4a80b8, 0x8ab8e0, (line % 3) / 2.0), (kind == 0 ? 3.2 : kind == 2 ? 1.2 : 2.2) * (0.5 + scale * 0.5));
     }
     // A lace of foam over the upper part of the wave.
     for (int k = 0; k < (int)(300 * scale); k++) {
@@ -1215,8 +1068,7 @@ void great_wave(cairo_t *cr, const wave_spine &w, double scale, pic_rng &r)
         double edge = wave_width(t) * scale / 2, foam = (4 + 26 * (t - 0.42)) * scale;
         cairo_arc(cr, x - nx * (edge - foam * 0.3), y - ny * (edge - foam * 0.3), foam * 0.45 + rng_real(r, 0, 3), 0,
                   2 * M_PI);
-        set_hex(cr, i % 4 ? 0xfbf8ee : 0xd8e8f0);
-        cairo_fill(cr);
+        fill_hex(cr, i % 4 ? 0xfbf8ee : 0xd8e8f0);
     }
     for (int i = (int)(steps * 0.45); i <= steps; i += 3) {
         double t = (double)i / steps, x, y, nx, ny;
@@ -1276,9 +1128,7 @@ void land_great_wave(cairo_t *cr)
             cairo_move_to(cr, x + h / 2 + rng_real(r, 0, len * 0.3), y + h * l / 3.0);
             cairo_line_to(cr, x + len - h / 2 - rng_real(r, 0, len * 0.4), y + h * l / 3.0);
         }
-        set_hex(cr, scale_hex(tone, 0.75));
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        stroke_hex(cr, scale_hex(tone, 0.75), 1.2);
     }
     static const double banks[][4] = {{560, 90, 240, 24}, {730, 200, 180, 20}, {420, 230, 170, 16}, {150, 22, 150, 14}, {730, 26, 130, 14}};
     for (const auto &b : banks) {
@@ -1288,19 +1138,13 @@ void land_great_wave(cairo_t *cr)
                 double rx = b[2] / 7 + (k % 3) * 6, ry = b[3] * (0.7 + 0.3 * ((k + 1) % 2));
                 path_ellipse(cr, lx, ly, rx, ry);
                 if (pass == 0) {
-                    set_hex(cr, 0x6a6258);
-                    cairo_set_line_width(cr, 3);
-                    cairo_stroke(cr);
+                    stroke_hex(cr, 0x6a6258, 3);
                 } else {
-                    set_hex(cr, mix_hex(0xf4ecd8, 0xd8c8b0, (k % 3) / 3.0));
-                    cairo_fill(cr);
+                    fill_hex(cr, mix_hex(0xf4ecd8, 0xd8c8b0, (k % 3) / 3.0));
                     path_ellipse(cr, lx, ly + ry * 0.35, rx * 0.7, ry * 0.4);
-                    set_hex(cr, 0xc0b498, 0.7);
-                    cairo_fill(cr);
+                    fill_hex(cr, 0xc0b498, 0.7);
                     path_ellipse(cr, lx, ly - ry * 0.1, rx * 0.55, ry * 0.55);
-                    set_hex(cr, 0x8a8070);
-                    cairo_set_line_width(cr, 1);
-                    cairo_stroke(cr);
+                    stroke_hex(cr, 0x8a8070, 1);
                 }
             }
     }
@@ -1336,8 +1180,7 @@ void land_great_wave(cairo_t *cr)
     cairo_restore(cr);
     // The open sea: rows of small peaked waves with white tips.
     cairo_rectangle(cr, 0, 332, picture_width, picture_height - 332);
-    set_hex(cr, 0x2a4a78);
-    cairo_fill(cr);
+    fill_hex(cr, 0x2a4a78);
     for (double row_y = 334; row_y < 640; row_y += 6 + (row_y - 334) * 0.06) {
         double row = 5 + (row_y - 334) * 0.16;
         for (double x = -rng_real(r, 0, row); x < 820; x += row * rng_real(r, 0.9, 1.9)) {
@@ -1349,13 +1192,10 @@ void land_great_wave(cairo_t *cr)
             fill_outlined(cr, mix_hex(0x2a5a8a, 0x6a9ac0, rng_real(r, 0, 0.6)), 0x0e2040, 1.1);
             cairo_move_to(cr, x - size * 0.6, y + size * 0.3);
             cairo_curve_to(cr, x - size * 0.3, y + size * 0.05, x - size * 0.15, y - size * 0.1, x, y - size * 0.1);
-            set_hex(cr, 0xa8d0e8);
-            cairo_set_line_width(cr, 0.5 + size * 0.04);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0xa8d0e8, 0.5 + size * 0.04);
             if (rng_int(r, 0, 2) == 0) {
                 cairo_arc(cr, x + size * 0.05, y - size * 0.2, size * 0.08, 0, 2 * M_PI);
-                set_hex(cr, 0xfbf8ee);
-                cairo_fill(cr);
+                fill_hex(cr, 0xfbf8ee);
             }
         }
     }
@@ -1407,12 +1247,8 @@ void dune_row(cairo_t *cr, const std::vector<dune_bump> &bumps, double base, dou
         cairo_line_to(cr, x, ridge(x));
     cairo_line_to(cr, picture_width + 5, picture_height + 5);
     cairo_close_path(cr);
-    cairo_pattern_t *p = cairo_pattern_create_linear(0, base - 80, 0, base + 120);
-    add_stop(p, 0, mix_hex(lit, 0xfff0d0, 0.2));
-    add_stop(p, 1, lit, 0.85);
-    cairo_set_source(cr, p);
+    set_linear(cr, 0, base - 80, 0, base + 120, {{0, mix_hex(lit, 0xfff0d0, 0.2)}, {1, lit, 0.85}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     cairo_save(cr);
     cairo_clip(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -1432,9 +1268,7 @@ void dune_row(cairo_t *cr, const std::vector<dune_bump> &bumps, double base, dou
                     cairo_move_to(cr, x, y);
                 drawing = on;
             }
-            set_hex(cr, pass ? mix_hex(lit, 0xfff4e0, 0.6) : mix_hex(lit, shadow, 0.9), pass ? 0.75 : 0.9);
-            cairo_set_line_width(cr, std::max(1.1, ripple_gap * (pass ? 0.2 : 0.32)));
-            cairo_stroke(cr);
+            stroke_hex(cr, pass ? mix_hex(lit, 0xfff4e0, 0.6) : mix_hex(lit, shadow, 0.9), std::max(1.1, ripple_gap * (pass ? 0.2 : 0.32)), pass ? 0.75 : 0.9);
         }
     }
     // Each windward slope brightens towards its crest; the slip face beyond
@@ -1463,18 +1297,12 @@ void dune_row(cairo_t *cr, const std::vector<dune_bump> &bumps, double base, dou
         cairo_curve_to(cr, b.crest + b.fall * 0.5, end + b.height * 0.3, b.crest + b.fall * 0.05, top + b.height * 0.9,
                        b.crest, top);
         cairo_close_path(cr);
-        cairo_pattern_t *s = cairo_pattern_create_linear(b.crest, top, b.crest + b.fall, base);
-        add_stop(s, 0, shadow, 0.8);
-        add_stop(s, 1, mix_hex(shadow, lit, 0.3));
-        cairo_set_source(cr, s);
+        set_linear(cr, b.crest, top, b.crest + b.fall, base, {{0, shadow, 0.8}, {1, mix_hex(shadow, lit, 0.3)}});
         cairo_fill(cr);
-        cairo_pattern_destroy(s);
         cairo_new_path(cr);
         for (double x = b.crest - b.rise * 0.3; x <= b.crest + 1; x += 2)
             cairo_line_to(cr, x, ridge(x));
-        set_hex(cr, mix_hex(lit, 0xffffff, 0.5));
-        cairo_set_line_width(cr, 1.2 + b.height / 80);
-        cairo_stroke(cr);
+        stroke_hex(cr, mix_hex(lit, 0xffffff, 0.5), 1.2 + b.height / 80);
     }
     cairo_restore(cr);
 }
@@ -1490,8 +1318,7 @@ void camel(cairo_t *cr, double x, double base, double s, uint32_t hide, uint32_t
     cairo_save(cr);
     cairo_scale(cr, 1, 0.18);
     path_ellipse(cr, 70, 0, 90, 22);
-    set_hex(cr, 0x5a2a20, 0.35);
-    cairo_fill(cr);
+    fill_hex(cr, 0x5a2a20, 0.35);
     cairo_restore(cr);
     // Legs, two pairs, each pair apart by the stride.
     double legs[4][2] = {{-28 + stride, -28}, {-18 - stride, -18}, {22 + stride, 22}, {32 - stride, 32}};
@@ -1518,18 +1345,11 @@ void camel(cairo_t *cr, double x, double base, double s, uint32_t hide, uint32_t
     cairo_line_to(cr, -74, -84);
     cairo_curve_to(cr, -66, -62, -56, -48, -36, -46);
     cairo_close_path(cr);
-    cairo_pattern_t *p = cairo_pattern_create_linear(0, -100, 0, -40);
-    add_stop(p, 0, mix_hex(hide, 0xfff0d0, 0.3));
-    add_stop(p, 1, hide, 0.75);
-    cairo_set_source(cr, p);
+    set_linear(cr, 0, -100, 0, -40, {{0, mix_hex(hide, 0xfff0d0, 0.3)}, {1, hide, 0.75}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    set_hex(cr, scale_hex(hide, 0.45));
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(hide, 0.45), 1.6);
     cairo_arc(cr, -78, -92, 1.6, 0, 2 * M_PI);
-    set_hex(cr, 0x201010);
-    cairo_fill(cr);
+    fill_hex(cr, 0x201010);
     // Saddle blanket, bundles and the rider.
     cairo_move_to(cr, -18, -96);
     cairo_line_to(cr, 26, -96);
@@ -1542,9 +1362,7 @@ void camel(cairo_t *cr, double x, double base, double s, uint32_t hide, uint32_t
         cairo_move_to(cr, -20, -90 + k * 7);
         cairo_line_to(cr, 28, -90 + k * 7);
     }
-    set_hex(cr, 0xf0d080);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xf0d080, 1.5);
     path_ellipse(cr, 34, -80, 10, 13);
     fill_outlined(cr, 0xb89a6a, 0x4a3a20, 1.2);
     cairo_move_to(cr, -8, -98);
@@ -1579,9 +1397,7 @@ void palm(cairo_t *cr, double x, double base, double h, double lean, pic_rng &r)
         at(t1, &bx, &by);
         cairo_move_to(cr, ax, ay);
         cairo_line_to(cr, bx, by);
-        set_hex(cr, k % 2 ? 0x7a5a3a : 0x5a4028);
-        cairo_set_line_width(cr, h * (0.075 - 0.025 * t0));
-        cairo_stroke(cr);
+        stroke_hex(cr, k % 2 ? 0x7a5a3a : 0x5a4028, h * (0.075 - 0.025 * t0));
     }
     for (int k = 0; k < 11; k++) {
         double a = -M_PI / 2 + (k - 5) * 0.3 + rng_real(r, -0.1, 0.1), len = h * rng_real(r, 0.4, 0.55);
@@ -1600,19 +1416,14 @@ void palm(cairo_t *cr, double x, double base, double h, double lean, pic_rng &r)
                               fy + ll * (0.8 + 0.2 * side * std::cos(a)));
             }
         }
-        set_hex(cr, green);
-        cairo_set_line_width(cr, std::max(1.0, h * 0.012));
-        cairo_stroke(cr);
+        stroke_hex(cr, green, std::max(1.0, h * 0.012));
         cairo_move_to(cr, tx, ty);
         cairo_curve_to(cr, mx, my, mx, my, ex, ey);
-        set_hex(cr, scale_hex(green, 0.7));
-        cairo_set_line_width(cr, std::max(1.0, h * 0.015));
-        cairo_stroke(cr);
+        stroke_hex(cr, scale_hex(green, 0.7), std::max(1.0, h * 0.015));
     }
     for (int k = 0; k < 6; k++) {
         cairo_arc(cr, tx + rng_real(r, -6, 6) * h / 100, ty + rng_real(r, 2, 8) * h / 100, h * 0.025, 0, 2 * M_PI);
-        set_hex(cr, 0xb8601a);
-        cairo_fill(cr);
+        fill_hex(cr, 0xb8601a);
     }
 }
 
@@ -1634,8 +1445,7 @@ void land_dunes(cairo_t *cr)
     pixels_end(cr);
     cloud_bars(cr, -30, horizon - 10, 50, 9, 0x744a6e, 0xfff0d8, 1906);
     cairo_arc(cr, 170, 150, 26, 0, 2 * M_PI);
-    set_hex(cr, 0xfff4d8);
-    cairo_fill(cr);
+    fill_hex(cr, 0xfff4d8);
     // Far mesas in the haze on the horizon.
     cairo_move_to(cr, 0, horizon + 5);
     static const double mesa[] = {0,   178, 60,  176, 80,  160, 150, 158, 170, 176, 330, 182, 350, 168, 390, 166, 410, 180,
@@ -1645,8 +1455,7 @@ void land_dunes(cairo_t *cr)
         cairo_line_to(cr, mesa[2 * k], mesa[2 * k + 1]);
     cairo_line_to(cr, 800, horizon + 5);
     cairo_close_path(cr);
-    set_hex(cr, 0xb07a78);
-    cairo_fill(cr);
+    fill_hex(cr, 0xb07a78);
     cairo_save(cr);
     cairo_move_to(cr, 0, horizon + 5);
     for (int k = 0; k < 21; k++)
@@ -1654,8 +1463,7 @@ void land_dunes(cairo_t *cr)
     cairo_line_to(cr, 800, horizon + 5);
     cairo_clip(cr);
     cairo_rectangle(cr, 560, 100, 80, 90);
-    set_hex(cr, 0x8a5a68, 0.6);
-    cairo_fill(cr);
+    fill_hex(cr, 0x8a5a68, 0.6);
     for (int k = 0; k < 220; k++) {
         double mx = rng_real(r, 0, 800), my = rng_real(r, k < 80 ? 110 : 158, horizon);
         cairo_move_to(cr, mx, my);
@@ -1666,18 +1474,15 @@ void land_dunes(cairo_t *cr)
     }
     cairo_restore(cr);
     cairo_rectangle(cr, 0, horizon, picture_width, picture_height - horizon);
-    set_hex(cr, 0xd8a070);
-    cairo_fill(cr);
+    fill_hex(cr, 0xd8a070);
     // The full moon rising in the east as the sun sets, and birds flying to
     // the water.
     cairo_arc(cr, 650, 120, 16, 0, 2 * M_PI);
-    set_hex(cr, 0xfff2e0);
-    cairo_fill(cr);
+    fill_hex(cr, 0xfff2e0);
     static const double maria[][3] = {{645, 114, 5}, {656, 118, 4}, {649, 127, 3.5}, {642, 124, 2.5}};
     for (const auto &m : maria) {
         cairo_arc(cr, m[0], m[1], m[2], 0, 2 * M_PI);
-        set_hex(cr, 0xe8dcd4);
-        cairo_fill(cr);
+        fill_hex(cr, 0xe8dcd4);
     }
     for (int k = 0; k < 22; k++)
         soaring_bird(cr, 180 + k * 28 + rng_real(r, -20, 20), 40 + rng_real(r, 0, 110), rng_real(r, 4, 9), 0x2a1a24);
@@ -1712,8 +1517,7 @@ void land_dunes(cairo_t *cr)
             // The oasis in the hollow: a pool, palms and green scrub.
             double oy = base + 70;
             path_ellipse(cr, 190, oy, 150, 26);
-            set_hex(cr, 0x6a8a48);
-            cairo_fill(cr);
+            fill_hex(cr, 0x6a8a48);
             path_ellipse(cr, 195, oy + 2, 118, 17);
             cairo_pattern_t *pool = cairo_pattern_create_linear(0, oy - 14, 0, oy + 18);
             add_stop(pool, 0, 0x4a7ab0);
@@ -1723,15 +1527,12 @@ void land_dunes(cairo_t *cr)
             for (int k = 0; k < 14; k++) {
                 cairo_move_to(cr, rng_real(r, 100, 270), oy + rng_real(r, -10, 14));
                 cairo_rel_line_to(cr, rng_real(r, 8, 24), 0);
-                set_hex(cr, 0xe8f4f8, 0.7);
-                cairo_set_line_width(cr, 1.2);
-                cairo_stroke(cr);
+                stroke_hex(cr, 0xe8f4f8, 1.2, 0.7);
             }
             for (int k = 0; k < 30; k++) {
                 double bx = 40 + rng_real(r, 0, 300), by = oy + (k % 2 ? 1 : -1) * rng_real(r, 18, 30);
                 path_ellipse(cr, bx, by, rng_real(r, 6, 14), rng_real(r, 4, 8));
-                set_hex(cr, hsv_hex(rng_real(r, 75, 120), 0.6, rng_real(r, 0.3, 0.55)));
-                cairo_fill(cr);
+                fill_hex(cr, hsv_hex(rng_real(r, 75, 120), 0.6, rng_real(r, 0.3, 0.55)));
             }
             static const double palms[][3] = {{70, 60, -0.15}, {110, 90, -0.08}, {150, 70, 0.05}, {250, 100, 0.12},
                                               {300, 75, 0.2},  {330, 55, -0.1}, {200, 50, -0.2}};
@@ -1763,37 +1564,30 @@ void land_dunes(cairo_t *cr)
         cairo_clip(cr);
         for (double sy = ty - th; sy < ty; sy += th / 7) {
             cairo_rectangle(cr, tx - tw / 2, sy, tw, th / 14);
-            set_hex(cr, (int)((sy - ty) / (th / 7)) % 2 ? 0xc8a070 : 0xa03a2a);
-            cairo_fill(cr);
+            fill_hex(cr, (int)((sy - ty) / (th / 7)) % 2 ? 0xc8a070 : 0xa03a2a);
         }
         cairo_restore(cr);
         cairo_rectangle(cr, tx - tw * 0.1, ty - th * 0.6, tw * 0.2, th * 0.6);
-        set_hex(cr, 0x1a1010);
-        cairo_fill(cr);
+        fill_hex(cr, 0x1a1010);
         for (int side = -1; side <= 1; side += 2) {
             cairo_move_to(cr, tx + side * tw * 0.4, ty - th * 0.8);
             cairo_line_to(cr, tx + side * tw * 0.62, ty + 2);
         }
-        set_hex(cr, 0x4a3a2a);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x4a3a2a, 1);
     }
     for (int k = 0; k < 12; k++) {
         double smoke_y = 470 - k * 9, smoke_x = 620 + k * 4 + 4 * std::sin(k);
         cairo_arc(cr, smoke_x, smoke_y, 3 + k * 0.8, 0, 2 * M_PI);
-        set_hex(cr, 0xe8e0e0, 0.5 - k * 0.035);
-        cairo_fill(cr);
+        fill_hex(cr, 0xe8e0e0, 0.5 - k * 0.035);
     }
     path_ellipse(cr, 620, 540, 9, 4);
-    set_hex(cr, 0x3a2a20);
-    cairo_fill(cr);
+    fill_hex(cr, 0x3a2a20);
     for (int k = 0; k < 5; k++) {
         cairo_move_to(cr, 614 + k * 3, 540);
         cairo_line_to(cr, 616 + k * 3, 528 - (k % 2) * 5);
         cairo_line_to(cr, 619 + k * 3, 540);
     }
-    set_hex(cr, 0xf0a020);
-    cairo_fill(cr);
+    fill_hex(cr, 0xf0a020);
     for (int k = 0; k < 7; k++) {
         // Goats: a body, four legs, a head with horns.
         double gx = 420 + k * 45 + rng_real(r, -10, 10), gy = 570 + rng_real(r, -12, 12);
@@ -1802,9 +1596,7 @@ void land_dunes(cairo_t *cr)
             cairo_move_to(cr, gx - 7 + l * 4.5, gy);
             cairo_line_to(cr, gx - 7 + l * 4.5, gy + 9);
         }
-        set_hex(cr, scale_hex(coat, 0.7));
-        cairo_set_line_width(cr, 1.6);
-        cairo_stroke(cr);
+        stroke_hex(cr, scale_hex(coat, 0.7), 1.6);
         path_ellipse(cr, gx, gy - 2, 10, 5);
         fill_outlined(cr, coat, 0x201810, 0.8);
         path_ellipse(cr, gx + (k % 2 ? 11 : -11), gy - 7, 3.5, 3);
@@ -1817,14 +1609,11 @@ void land_dunes(cairo_t *cr)
         cairo_curve_to(cr, a[0] + 2, a[1] - a[2] * 0.5, a[0] - a[2] * 0.3, a[1] - a[2] * 0.8, a[0] - a[2] * 0.5, a[1] - a[2]);
         cairo_move_to(cr, a[0] + 1, a[1] - a[2] * 0.4);
         cairo_curve_to(cr, a[0] + a[2] * 0.2, a[1] - a[2] * 0.7, a[0] + a[2] * 0.4, a[1] - a[2] * 0.9, a[0] + a[2] * 0.6, a[1] - a[2]);
-        set_hex(cr, 0x4a3020);
-        cairo_set_line_width(cr, a[2] * 0.08);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x4a3020, a[2] * 0.08);
         for (int k = 0; k < 9; k++) {
             path_ellipse(cr, a[0] + rng_real(r, -a[2] * 0.8, a[2] * 0.8), a[1] - a[2] * rng_real(r, 1.0, 1.15), a[2] * 0.25,
                          a[2] * 0.09);
-            set_hex(cr, hsv_hex(rng_real(r, 70, 100), 0.55, rng_real(r, 0.35, 0.5)));
-            cairo_fill(cr);
+            fill_hex(cr, hsv_hex(rng_real(r, 70, 100), 0.55, rng_real(r, 0.35, 0.5)));
         }
     }
     // Dry tufts and stones in the near sand, and camel tracks winding off.
@@ -1839,15 +1628,12 @@ void land_dunes(cairo_t *cr)
             cairo_move_to(cr, tx, ty);
             cairo_line_to(cr, tx + std::cos(a) * rng_real(r, 6, 16), ty + std::sin(a) * rng_real(r, 6, 16));
         }
-        set_hex(cr, mix_hex(0x8a7a3a, 0x5a4a2a, rng_real(r, 0, 1)));
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        stroke_hex(cr, mix_hex(0x8a7a3a, 0x5a4a2a, rng_real(r, 0, 1)), 1.2);
     }
     for (int k = 0; k < 30; k++) {
         double t = k / 30.0, fx = 560 + 200 * t + 12 * std::sin(t * 9), fy = 600 - 150 * t;
         path_ellipse(cr, fx + (k % 2) * 6, fy, 4 - t * 2, 2 - t);
-        set_hex(cr, 0x7a3a28, 0.5);
-        cairo_fill(cr);
+        fill_hex(cr, 0x7a3a28, 0.5);
     }
 }
 
@@ -1863,14 +1649,12 @@ void fallen_leaf(cairo_t *cr, double x, double y, double len, double angle, uint
                    y + s * len * 0.8 + c * len * 0.2, x + c * len, y + s * len);
     cairo_curve_to(cr, x + c * len * 0.8 + s * len * 0.2, y + s * len * 0.8 - c * len * 0.2, x + c * len * 0.3 + s * len * 0.3,
                    y + s * len * 0.3 - c * len * 0.3, x, y);
-    set_hex(cr, colour);
-    cairo_fill(cr);
+    fill_hex(cr, colour);
     cairo_move_to(cr, x, y);
     cairo_curve_to(cr, x + c * len * 0.3 - s * len * 0.3, y + s * len * 0.3 + c * len * 0.3, x + c * len * 0.8 - s * len * 0.2,
                    y + s * len * 0.8 + c * len * 0.2, x + c * len, y + s * len);
     cairo_close_path(cr);
-    set_hex(cr, scale_hex(colour, 0.7));
-    cairo_fill(cr);
+    fill_hex(cr, scale_hex(colour, 0.7));
 }
 
 uint32_t autumn_colour(pic_rng &r)
@@ -1891,13 +1675,8 @@ void trunk(cairo_t *cr, double x, double base, double w, uint32_t bark, double h
     cairo_curve_to(cr, x + w * 0.9, base, x + w * 0.6, base - w * 0.2, x + w / 2 + w * 0.05, base - w * 0.6);
     cairo_line_to(cr, x + w / 2, -5);
     cairo_close_path(cr);
-    cairo_pattern_t *p = cairo_pattern_create_linear(x - w / 2, 0, x + w / 2, 0);
-    add_stop(p, 0, mix_hex(b, 0xffe0a0, 0.25 * (1 - haze)));
-    add_stop(p, 0.4, b);
-    add_stop(p, 1, b, 0.55);
-    cairo_set_source(cr, p);
+    set_linear(cr, x - w / 2, 0, x + w / 2, 0, {{0, mix_hex(b, 0xffe0a0, 0.25 * (1 - haze))}, {0.4, b}, {1, b, 0.55}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     if (w < 6)
         return;
     // Furrows: long wavy dark lines with pale ridges beside them.
@@ -1908,27 +1687,22 @@ void trunk(cairo_t *cr, double x, double base, double w, uint32_t bark, double h
             cairo_new_path(cr);
             for (double y = -5; y < base - w * 0.3; y += 6)
                 cairo_line_to(cr, fx + pass * 1.5 + w * 0.05 * std::sin(y / (20 + w * 0.3) + phase), y);
-            set_hex(cr, pass ? mix_hex(b, 0xffffff, 0.25) : scale_hex(b, 0.5), pass ? 0.5 : 0.8);
-            cairo_set_line_width(cr, pass ? 0.8 : 1 + w * 0.02);
-            cairo_stroke(cr);
+            stroke_hex(cr, pass ? mix_hex(b, 0xffffff, 0.25) : scale_hex(b, 0.5), pass ? 0.8 : 1 + w * 0.02, pass ? 0.5 : 0.8);
         }
     }
     // Moss on the foot of the trunk and a knot or two.
     for (int k = 0; k < (int)(w / 3); k++) {
         path_ellipse(cr, x + rng_real(r, -w * 0.8, w * 0.6), base - rng_real(r, 0, w * 0.7), rng_real(r, 2, 5), rng_real(r, 1.5, 3));
-        set_hex(cr, mix_hex(0x6a8a2a, mist, haze), 0.8);
-        cairo_fill(cr);
+        fill_hex(cr, mix_hex(0x6a8a2a, mist, haze), 0.8);
     }
     for (int k = 0; k < 2 + (int)(w / 12); k++) {
         double ky = rng_real(r, 20, base - w);
         path_ellipse(cr, x + rng_real(r, -w * 0.2, w * 0.2), ky, w * 0.1, w * 0.14);
-        set_hex(cr, scale_hex(b, 0.4));
-        cairo_fill(cr);
+        fill_hex(cr, scale_hex(b, 0.4));
         // Lichen in pale crusts.
         path_ellipse(cr, x + rng_real(r, -w * 0.4, w * 0.3), rng_real(r, 10, base - w), w * rng_real(r, 0.04, 0.08),
                      w * rng_real(r, 0.05, 0.1));
-        set_hex(cr, mix_hex(0xa8b890, mist, haze), 0.6);
-        cairo_fill(cr);
+        fill_hex(cr, mix_hex(0xa8b890, mist, haze), 0.6);
     }
     if (w > 30) {
         // Nearer the canopy the bark catches more light; lower down it is
@@ -1946,8 +1720,7 @@ void trunk(cairo_t *cr, double x, double base, double w, uint32_t bark, double h
         for (int k = 0; k < (int)(base / 40); k++) {
             path_ellipse(cr, x + rng_real(r, -w * 0.3, w * 0.3), rng_real(r, 0, base), w * rng_real(r, 0.06, 0.15),
                          rng_real(r, 30, 60));
-            set_hex(cr, k % 2 ? 0xc8c0b0 : 0x1a1008, rng_real(r, 0.2, 0.35));
-            cairo_fill(cr);
+            fill_hex(cr, k % 2 ? 0xc8c0b0 : 0x1a1008, rng_real(r, 0.2, 0.35));
         }
         // A hollow, and shelves of bracket fungus.
         double hy = rng_real(r, base * 0.3, base * 0.6);
@@ -1963,9 +1736,7 @@ void trunk(cairo_t *cr, double x, double base, double w, uint32_t bark, double h
         cairo_new_path(cr);
         for (double y = base; y > 0; y -= 8)
             cairo_line_to(cr, vx + w * 0.45 * std::sin(y / 45 + phase), y);
-        set_hex(cr, 0x3a2a1a);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x3a2a1a, 1.5);
         for (double y = base - 10; y > 0; y -= rng_real(r, 6, 13)) {
             double lx = vx + w * 0.45 * std::sin(y / 45 + phase) + rng_real(r, -4, 4);
             uint32_t c = mix_hex(0xc82a1a, 0x7a8a2a, clamp01(y / base - 0.3 + rng_real(r, -0.2, 0.2)));
@@ -2003,8 +1774,7 @@ void mushroom(cairo_t *cr, double x, double base, double s, bool spotted)
     if (spotted)
         for (int k = 0; k < 5; k++) {
             cairo_arc(cr, x + (k - 2) * s * 0.18, base - s * (0.8 + 0.12 * (k % 2)), s * 0.05, 0, 2 * M_PI);
-            set_hex(cr, 0xffffff);
-            cairo_fill(cr);
+            fill_hex(cr, 0xffffff);
         }
 }
 
@@ -2027,8 +1797,7 @@ void deer(cairo_t *cr, double x, double base, double s)
     path_ellipse(cr, 0, -85, 50, 22);
     fill_outlined(cr, 0xa0562a, 0x3a1a0a, 1.5);
     path_ellipse(cr, 44, -88, 8, 10);
-    set_hex(cr, 0xf0e8d8);
-    cairo_fill(cr);
+    fill_hex(cr, 0xf0e8d8);
     cairo_move_to(cr, -38, -95);
     cairo_curve_to(cr, -50, -120, -55, -140, -58, -150);
     cairo_line_to(cr, -44, -152);
@@ -2038,8 +1807,7 @@ void deer(cairo_t *cr, double x, double base, double s)
     path_ellipse(cr, -58, -156, 16, 9);
     fill_outlined(cr, 0xa0562a, 0x3a1a0a, 1.5);
     cairo_arc(cr, -72, -158, 3, 0, 2 * M_PI);
-    set_hex(cr, 0x1a1010);
-    cairo_fill(cr);
+    fill_hex(cr, 0x1a1010);
     cairo_arc(cr, -56, -159, 2.4, 0, 2 * M_PI);
     cairo_fill(cr);
     for (int side = 0; side < 2; side++) {
@@ -2055,9 +1823,7 @@ void deer(cairo_t *cr, double x, double base, double s)
     cairo_line_to(cr, -42, -190);
     cairo_move_to(cr, -43, -180);
     cairo_line_to(cr, -36, -186);
-    set_hex(cr, 0x4a3a2a);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x4a3a2a, 3);
     cairo_restore(cr);
 }
 
@@ -2105,8 +1871,7 @@ void land_autumn_forest(cairo_t *cr)
     cairo_curve_to(cr, 430, 345, 460, 365, 500, 385);
     cairo_curve_to(cr, 620, 440, 520, 520, 560, 600);
     cairo_close_path(cr);
-    set_hex(cr, 0xc8a070);
-    cairo_fill(cr);
+    fill_hex(cr, 0xc8a070);
     for (int k = 0; k < 2800; k++) {
         double y = ground + std::pow(rng_real(r, 0, 1), 0.8) * (picture_height - ground + 10);
         double d = (y - ground) / (picture_height - ground), x = rng_real(r, -10, 810);
@@ -2126,9 +1891,7 @@ void land_autumn_forest(cairo_t *cr)
     for (int k = 0; k < 8; k++) {
         cairo_move_to(cr, -100 + k * 26, -10);
         cairo_curve_to(cr, -90 + k * 26, -2, -100 + k * 26, 4, -88 + k * 26, 10);
-        set_hex(cr, 0x3a2a1a);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x3a2a1a, 1.2);
     }
     path_ellipse(cr, 110, 0, 9, 14);
     fill_outlined(cr, 0xc8a878, 0x4a3020, 1.2);
@@ -2138,8 +1901,7 @@ void land_autumn_forest(cairo_t *cr)
     }
     for (int k = 0; k < 10; k++) {
         path_ellipse(cr, rng_real(r, -100, 100), rng_real(r, -14, -6), rng_real(r, 4, 10), 3);
-        set_hex(cr, 0x6a8a2a, 0.8);
-        cairo_fill(cr);
+        fill_hex(cr, 0x6a8a2a, 0.8);
     }
     cairo_restore(cr);
     // A cut stump with its rings, toadstools round it.
@@ -2149,9 +1911,7 @@ void land_autumn_forest(cairo_t *cr)
     fill_outlined(cr, 0xd8b080, 0x5a3a20, 1.4);
     for (int k = 1; k < 4; k++) {
         path_ellipse(cr, 282, 352, 20 - k * 5, 7 - k * 1.7);
-        set_hex(cr, 0x9a7048);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x9a7048, 0.8);
     }
     for (int k = 0; k < 5; k++)
         mushroom(cr, 250 + k * 14 + (k % 2) * 40, 380 + (k % 3) * 4, 8 + (k % 3) * 3, k % 2 == 0);
@@ -2180,9 +1940,7 @@ void land_autumn_forest(cairo_t *cr)
                 cairo_move_to(cr, px, py);
                 cairo_rel_line_to(cr, std::sin(a) * s * 0.22 * (1 - t), -std::cos(a) * s * 0.1 + s * 0.05);
             }
-            set_hex(cr, mix_hex(0xb8601a, 0x7a6a1a, (k % 3) / 2.0));
-            cairo_set_line_width(cr, 1.4);
-            cairo_stroke(cr);
+            stroke_hex(cr, mix_hex(0xb8601a, 0x7a6a1a, (k % 3) / 2.0), 1.4);
         }
     }
     static const double near[][3] = {{36, 560, 52}, {170, 470, 44}, {660, 480, 46}, {775, 590, 56}, {560, 420, 24}};
@@ -2191,8 +1949,7 @@ void land_autumn_forest(cairo_t *cr)
         double bx = near[k][0], by = near[k][1], w = near[k][2];
         double pts[] = {bx - w * 0.6, by, bx + w * 0.6, by, bx + w * 0.6 + 400, by + 220, bx - w * 0.2 + 400, by + 240};
         path_polygon(cr, pts, 4);
-        set_hex(cr, 0x2a1408, 0.25);
-        cairo_fill(cr);
+        fill_hex(cr, 0x2a1408, 0.25);
     }
     for (int k = 0; k < 70; k++) {
         double dx = rng_real(r, 0, 800), dy = rng_real(r, 340, 600), s = 6 + (dy - 340) * 0.12;
@@ -2216,8 +1973,7 @@ void land_autumn_forest(cairo_t *cr)
         if (k == 4)
             for (int m = 0; m < 8; m++) {
                 cairo_rectangle(cr, near[k][0] - 12, rng_real(r, 20, 400), rng_real(r, 8, 24), 3);
-                set_hex(cr, 0x2a2420);
-                cairo_fill(cr);
+                fill_hex(cr, 0x2a2420);
             }
     }
     static const double shrooms[][3] = {{80, 575, 22}, {105, 585, 16}, {205, 478, 12}, {620, 488, 14}, {700, 492, 10},

@@ -17,8 +17,7 @@ void branch_coral(cairo_t *cr, double x, double y, double len, double angle, int
     cairo_stroke(cr);
     if (depth == 0) {
         cairo_arc(cr, ex, ey, 2.6, 0, 2 * M_PI);
-        set_hex(cr, mix_hex(colour, 0xffffff, 0.5));
-        cairo_fill(cr);
+        fill_hex(cr, mix_hex(colour, 0xffffff, 0.5));
         return;
     }
     for (int k = 0; k < 2; k++)
@@ -29,12 +28,8 @@ void branch_coral(cairo_t *cr, double x, double y, double len, double angle, int
 void brain_coral(cairo_t *cr, double x, double y, double rx, double ry, uint32_t colour, pic_rng &r)
 {
     path_ellipse(cr, x, y, rx, ry);
-    cairo_pattern_t *p = cairo_pattern_create_radial(x - rx * 0.3, y - ry * 0.5, 2, x, y, rx);
-    add_stop(p, 0, colour, 1.3);
-    add_stop(p, 1, colour, 0.55);
-    cairo_set_source(cr, p);
+    set_radial(cr, x - rx * 0.3, y - ry * 0.5, 2, x, y, rx, {{0, colour, 1.3}, {1, colour, 0.55}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     // Its winding grooves.
     cairo_save(cr);
     path_ellipse(cr, x, y, rx, ry);
@@ -48,9 +43,7 @@ void brain_coral(cairo_t *cr, double x, double y, double rx, double ry, uint32_t
             gy += 4 * std::sin(a);
             cairo_line_to(cr, gx, gy);
         }
-        set_hex(cr, scale_hex(colour, 0.5), 0.8);
-        cairo_set_line_width(cr, 1.4);
-        cairo_stroke(cr);
+        stroke_hex(cr, scale_hex(colour, 0.5), 1.4, 0.8);
     }
     cairo_restore(cr);
 }
@@ -67,9 +60,7 @@ void fan_coral(cairo_t *cr, double x, double y, double size, uint32_t colour, pi
         cairo_new_sub_path(cr);
         cairo_arc(cr, x, y, size * t, -M_PI / 2 - 1.1, -M_PI / 2 + 1.1);
     }
-    set_hex(cr, colour, 0.9);
-    cairo_set_line_width(cr, 1.3);
-    cairo_stroke(cr);
+    stroke_hex(cr, colour, 1.3, 0.9);
 }
 
 void anemone(cairo_t *cr, double x, double y, double size, uint32_t colour, pic_rng &r)
@@ -119,29 +110,22 @@ void fish(cairo_t *cr, double x, double y, double len, bool left, fish_kind kind
             cairo_rectangle(cr, bx - len * 0.05, -h, len * 0.1, 2 * h);
             set_hex(cr, 0xf8f8f0);
             cairo_fill_preserve(cr);
-            set_hex(cr, 0x101010);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0x101010, 1);
         }
     if (kind == angel)
         for (double bx = -len * 0.35; bx < len * 0.4; bx += len * 0.14) {
             cairo_rectangle(cr, bx, -h, len * 0.05, 2 * h);
-            set_hex(cr, 0x202030);
-            cairo_fill(cr);
+            fill_hex(cr, 0x202030);
         }
     if (kind == butterflyfish) {
         cairo_arc(cr, -len * 0.22, -h * 0.2, h * 0.3, 0, 2 * M_PI);
-        set_hex(cr, 0x101010);
-        cairo_fill(cr);
+        fill_hex(cr, 0x101010);
         cairo_rectangle(cr, -len * 0.5, -h, len, h * 0.6);
-        set_hex(cr, 0xf8c820, 0.8);
-        cairo_fill(cr);
+        fill_hex(cr, 0xf8c820, 0.8);
     }
     if (kind == tang) {
         path_ellipse(cr, -len * 0.05, -h * 0.1, len * 0.3, h * 0.35);
-        set_hex(cr, 0x101830);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x101830, 2);
     }
     cairo_restore(cr);
     cairo_arc(cr, len * 0.3, -h * 0.2, std::fmax(1.4, len * 0.05), 0, 2 * M_PI);
@@ -171,8 +155,7 @@ void coral_reef(cairo_t *cr)
         cairo_line_to(cr, x, 470 + 20 * std::sin(x / 90.0));
     cairo_line_to(cr, 800, 600);
     cairo_close_path(cr);
-    set_hex(cr, 0xd8c8a0);
-    cairo_fill(cr);
+    fill_hex(cr, 0xd8c8a0);
     const uint32_t corals[] = {0xf06a8a, 0xf0a040, 0xc060d0, 0x50c0a0, 0xf05040, 0xf0d060, 0x6080e0, 0xe07ab0};
     for (int k = 0; k < 330; k++) {
         double x = rng_real(r, -30, 830), y = 170 + k * 1.25 + rng_real(r, 0, 30);
@@ -209,9 +192,7 @@ void coral_reef(cairo_t *cr)
     for (int k = 0; k < 60; k++) {
         double x = rng_real(r, 0, 800), y = rng_real(r, 0, 600);
         cairo_arc(cr, x, y, rng_real(r, 1.5, 4), 0, 2 * M_PI);
-        set_hex(cr, 0xf0ffff, 0.6);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0xf0ffff, 1, 0.6);
     }
 }
 

@@ -93,11 +93,9 @@ void space_ringed_planet(cairo_t *cr)
     cairo_restore(cr);
     // Two moons.
     path_ellipse(cr, 640, 140, 36, 36);
-    set_hex(cr, 0xc9d4e0);
-    cairo_fill(cr);
+    fill_hex(cr, 0xc9d4e0);
     path_ellipse(cr, 700, 460, 22, 22);
-    set_hex(cr, 0xe0a878);
-    cairo_fill(cr);
+    fill_hex(cr, 0xe0a878);
 }
 
 void space_moon_earthrise(cairo_t *cr)
@@ -134,11 +132,9 @@ void space_moon_earthrise(cairo_t *cr)
     for (int i = 0; i < 420; i++) {
         double y = rng_real(r, 390, 640), x = rng_real(r, -20, 820), s = (y - 360) / 240.0 * rng_real(r, 6, 40);
         path_ellipse(cr, x, y, s, s * 0.35);
-        set_hex(cr, 0x16140f, 0.7);
-        cairo_fill(cr);
+        fill_hex(cr, 0x16140f, 0.7);
         path_ellipse(cr, x + s * 0.1, y + s * 0.06, s * 0.85, s * 0.28);
-        set_hex(cr, 0xd8d2c6, 0.5);
-        cairo_fill(cr);
+        fill_hex(cr, 0xd8d2c6, 0.5);
     }
 }
 
@@ -177,8 +173,7 @@ void space_aurora(cairo_t *cr)
         double x = rng_real(r, -10, 810), y = rng_real(r, 460, 620), h = 20 + (y - 460) * 0.6 * rng_real(r, 0.7, 1.2);
         double pts[6] = {x, y - h, x - h * 0.3, y, x + h * 0.3, y};
         path_polygon(cr, pts, 3);
-        set_hex(cr, hsv_hex(rng_real(r, 120, 220), 0.6, rng_real(r, 0.1, 0.4)));
-        cairo_fill(cr);
+        fill_hex(cr, hsv_hex(rng_real(r, 120, 220), 0.6, rng_real(r, 0.1, 0.4)));
         set_hex(cr, 0xdfe8f5, 0.8);
         path_ellipse(cr, x + rng_real(r, -h * 0.2, h * 0.2), y - h * rng_real(r, 0.2, 0.6), h * 0.12, h * 0.04);
         cairo_fill(cr);

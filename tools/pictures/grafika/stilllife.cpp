@@ -9,13 +9,9 @@ namespace {
 
 void disc(cairo_t *cr, double x, double y, double rad, uint32_t colour, double light = 1.25, double dark = 0.8)
 {
-    cairo_pattern_t *p = cairo_pattern_create_radial(x - rad * 0.35, y - rad * 0.35, rad * 0.05, x, y, rad);
-    add_stop(p, 0, colour, light);
-    add_stop(p, 1, colour, dark);
     cairo_arc(cr, x, y, rad, 0, 2 * M_PI);
-    cairo_set_source(cr, p);
+    set_radial(cr, x - rad * 0.35, y - rad * 0.35, rad * 0.05, x, y, rad, {{0, colour, light}, {1, colour, dark}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 // The soft shadow a round thing casts on the cloth, light from the upper left.
@@ -34,9 +30,7 @@ void shadow(cairo_t *cr, double x, double y, double rad)
 void ring(cairo_t *cr, double x, double y, double rad, uint32_t colour, double width)
 {
     cairo_arc(cr, x, y, rad, 0, 2 * M_PI);
-    set_hex(cr, colour);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
+    stroke_hex(cr, colour, width);
 }
 
 // A band of china painting round a rim: dots, little flowers, a scalloped
@@ -48,17 +42,14 @@ void rim_pattern(cairo_t *cr, double x, double y, double rad, int kind, int coun
         switch (kind) {
         case 0:
             cairo_arc(cr, px, py, size, 0, 2 * M_PI);
-            set_hex(cr, colour);
-            cairo_fill(cr);
+            fill_hex(cr, colour);
             break;
         case 1:
             flower(cr, px, py, size * 1.6, 5, colour, 0xf0c040, a);
             break;
         case 2:
             cairo_arc(cr, px, py, size * 1.5, a + M_PI * 0.5, a + M_PI * 1.5);
-            set_hex(cr, colour);
-            cairo_set_line_width(cr, size * 0.5);
-            cairo_stroke(cr);
+            stroke_hex(cr, colour, size * 0.5);
             break;
         default:
             leaf(cr, px, py, size * 3, a + M_PI / 2, colour);
@@ -78,16 +69,12 @@ void teapot(cairo_t *cr, double x, double y, double s, double turn, uint32_t gla
                       x + c * s * 1.55 + sn * s * 0.09, y + sn * s * 1.55 - c * s * 0.09,
                       x + c * s * 0.8 + sn * s * 0.22, y + sn * s * 0.8 - c * s * 0.22};
     path_polygon(cr, spout, 4);
-    set_hex(cr, scale_hex(glaze, 0.9));
-    cairo_fill(cr);
+    fill_hex(cr, scale_hex(glaze, 0.9));
     cairo_arc(cr, x + c * s * 1.55, y + sn * s * 1.55, s * 0.09, 0, 2 * M_PI);
-    set_hex(cr, scale_hex(glaze, 0.5));
-    cairo_fill(cr);
+    fill_hex(cr, scale_hex(glaze, 0.5));
     // Handle: a loop on the far side.
     cairo_arc(cr, x - c * s * 1.1, y - sn * s * 1.1, s * 0.3, 0, 2 * M_PI);
-    set_hex(cr, scale_hex(glaze, 0.85));
-    cairo_set_line_width(cr, s * 0.12);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(glaze, 0.85), s * 0.12);
     shadow(cr, x, y, s);
     disc(cr, x, y, s, glaze);
     rim_pattern(cr, x, y, s * 0.78, kind, 14, paint, s * 0.07);
@@ -109,35 +96,26 @@ void cup_of_tea(cairo_t *cr, double x, double y, double s, double turn, uint32_t
     double c = std::cos(turn), sn = std::sin(turn);
     // Handle, then the cup with its gold line and the tea inside.
     cairo_arc(cr, x + c * s * 0.92, y + sn * s * 0.92, s * 0.2, 0, 2 * M_PI);
-    set_hex(cr, glaze);
-    cairo_set_line_width(cr, s * 0.09);
-    cairo_stroke(cr);
+    stroke_hex(cr, glaze, s * 0.09);
     disc(cr, x, y, s * 0.78, glaze, 1.2, 0.9);
     ring(cr, x, y, s * 0.74, paint, s * 0.04);
     uint32_t tea = milk ? 0xb07a48 : 0x7a3a14;
-    cairo_pattern_t *p = cairo_pattern_create_radial(x + s * 0.2, y + s * 0.2, s * 0.05, x, y, s * 0.66);
-    add_stop(p, 0, tea, 1.25);
-    add_stop(p, 1, tea, 0.65);
     cairo_arc(cr, x, y, s * 0.66, 0, 2 * M_PI);
-    cairo_set_source(cr, p);
+    set_radial(cr, x + s * 0.2, y + s * 0.2, s * 0.05, x, y, s * 0.66, {{0, tea, 1.25}, {1, tea, 0.65}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     path_ellipse(cr, x - s * 0.25, y - s * 0.25, s * 0.18, s * 0.08);
-    set_hex(cr, 0xffffff, 0.55);
-    cairo_fill(cr);
+    fill_hex(cr, 0xffffff, 0.55);
     // Spoon on the saucer.
     double a = turn + 2.3, sx = x + std::cos(a) * s * 1.05, sy = y + std::sin(a) * s * 1.05;
     cairo_save(cr);
     cairo_translate(cr, sx, sy);
     cairo_rotate(cr, a + M_PI / 2 + 0.4);
     path_ellipse(cr, 0, 0, s * 0.12, s * 0.18);
-    set_hex(cr, 0xc8ccd0);
-    cairo_fill(cr);
+    fill_hex(cr, 0xc8ccd0);
     cairo_rectangle(cr, -s * 0.03, s * 0.15, s * 0.06, s * 0.55);
     cairo_fill(cr);
     path_ellipse(cr, -s * 0.03, -s * 0.04, s * 0.05, s * 0.08);
-    set_hex(cr, 0xffffff, 0.8);
-    cairo_fill(cr);
+    fill_hex(cr, 0xffffff, 0.8);
     cairo_restore(cr);
 }
 
@@ -160,9 +138,7 @@ void cake(cairo_t *cr, double x, double y, double s, int kind, uint32_t colour, 
         for (double t = 0; t < 5 * M_PI; t += 0.2)
             cairo_line_to(cr, x + s * 0.75 * (1 - t / (5 * M_PI)) * std::cos(t + turn),
                           y + s * 0.75 * (1 - t / (5 * M_PI)) * std::sin(t + turn));
-        set_hex(cr, scale_hex(colour, 0.75));
-        cairo_set_line_width(cr, s * 0.06);
-        cairo_stroke(cr);
+        stroke_hex(cr, scale_hex(colour, 0.75), s * 0.06);
         static const uint32_t sprinkles[] = {0xe83a4a, 0x3a8ae8, 0xf8d030, 0x4ac85a, 0xffffff};
         for (int k = 0; k < 9; k++) {
             double a = turn + k * 2.4, d = s * (0.2 + 0.06 * k);
@@ -170,8 +146,7 @@ void cake(cairo_t *cr, double x, double y, double s, int kind, uint32_t colour, 
             cairo_translate(cr, x + d * std::cos(a), y + d * std::sin(a));
             cairo_rotate(cr, a * 3);
             cairo_rectangle(cr, -s * 0.08, -s * 0.025, s * 0.16, s * 0.05);
-            set_hex(cr, sprinkles[k % 5]);
-            cairo_fill(cr);
+            fill_hex(cr, sprinkles[k % 5]);
             cairo_restore(cr);
         }
         break;
@@ -188,12 +163,10 @@ void cake(cairo_t *cr, double x, double y, double s, int kind, uint32_t colour, 
             cairo_rotate(cr, a);
             path_ellipse(cr, 0, 0, s * 0.28, s * 0.22);
             cairo_restore(cr);
-            set_hex(cr, 0xd82a2a);
-            cairo_fill(cr);
+            fill_hex(cr, 0xd82a2a);
             for (int d2 = 0; d2 < 3; d2++) {
                 cairo_arc(cr, px + s * 0.08 * (d2 - 1), py + s * 0.05 * ((d2 * 2) % 3 - 1), s * 0.02, 0, 2 * M_PI);
-                set_hex(cr, 0xf8e070);
-                cairo_fill(cr);
+                fill_hex(cr, 0xf8e070);
             }
             leaf(cr, px, py, s * 0.16, a + M_PI, 0x3a8a3a);
         }
@@ -205,17 +178,13 @@ void cake(cairo_t *cr, double x, double y, double s, int kind, uint32_t colour, 
         cairo_rotate(cr, turn);
         double wedge[] = {-s * 0.9, -s * 0.2, s * 0.9, -s * 0.7, s * 0.9, s * 0.7};
         path_polygon(cr, wedge, 3);
-        set_hex(cr, 0xf0d8a0);
-        cairo_fill(cr);
+        fill_hex(cr, 0xf0d8a0);
         double icing[] = {-s * 0.9, -s * 0.2, s * 0.9, -s * 0.7, s * 0.9, -s * 0.45, -s * 0.8, -s * 0.05};
         path_polygon(cr, icing, 4);
-        set_hex(cr, colour);
-        cairo_fill(cr);
+        fill_hex(cr, colour);
         cairo_move_to(cr, -s * 0.6, 0);
         cairo_line_to(cr, s * 0.9, s * 0.1);
-        set_hex(cr, 0xc83a4a);
-        cairo_set_line_width(cr, s * 0.12);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0xc83a4a, s * 0.12);
         cairo_restore(cr);
         break;
     }
@@ -253,14 +222,12 @@ void tea_cloth(cairo_t *cr, pic_rng &r)
         wood_board(cr, seam, k * 48, 800 - seam, 48, mix_hex(0x6a3e20, 0xa86e3e, rng_real(r, 0, 1)), r, true);
         cairo_rectangle(cr, 0, k * 48, 800, 1.5);
         cairo_rectangle(cr, seam, k * 48, 1.5, 48);
-        set_hex(cr, 0x2a1608);
-        cairo_fill(cr);
+        fill_hex(cr, 0x2a1608);
         for (int n = 0; n < 4; n++) {
             double kx = rng_real(r, 0, 800), ky = k * 48 + rng_real(r, 10, 38);
             for (int ring_k = 3; ring_k > 0; ring_k--) {
                 path_ellipse(cr, kx, ky, ring_k * 4.5, ring_k * 2);
-                set_hex(cr, ring_k % 2 ? 0x4a2810 : 0x8a5a30);
-                cairo_fill(cr);
+                fill_hex(cr, ring_k % 2 ? 0x4a2810 : 0x8a5a30);
             }
         }
     }
@@ -268,17 +235,13 @@ void tea_cloth(cairo_t *cr, pic_rng &r)
     cairo_translate(cr, 400, 300);
     cairo_rotate(cr, -0.05);
     cairo_rectangle(cr, -366, -270, 740, 560);
-    set_hex(cr, 0x000000, 0.25);
-    cairo_fill(cr);
+    fill_hex(cr, 0x000000, 0.25);
     cairo_rectangle(cr, -372, -278, 740, 560);
-    set_hex(cr, 0xf4ecdc);
-    cairo_fill(cr);
+    fill_hex(cr, 0xf4ecdc);
     // A border of blue stripes and the sprigs printed all over.
     for (int k = 0; k < 3; k++) {
         cairo_rectangle(cr, -362 + k * 7, -268 + k * 7, 720 - k * 14, 540 - k * 14);
-        set_hex(cr, k == 1 ? 0xd84a5a : 0x3a5a9a);
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
+        stroke_hex(cr, k == 1 ? 0xd84a5a : 0x3a5a9a, 2.5);
     }
     static const uint32_t blooms[] = {0xe86a8a, 0x6a8ad8, 0xf0b040, 0xd84a4a, 0xa86ad0};
     for (int k = 0; k < 900; k++) {
@@ -299,32 +262,24 @@ void music_page(cairo_t *cr, double x, double y, double turn, uint32_t paper, pi
     cairo_translate(cr, x, y);
     cairo_rotate(cr, turn);
     cairo_rectangle(cr, -w / 2 + 5, -h / 2 + 6, w, h);
-    set_hex(cr, 0x000000, 0.3);
-    cairo_fill(cr);
-    cairo_pattern_t *p = cairo_pattern_create_linear(-w / 2, -h / 2, w / 2, h / 2);
-    add_stop(p, 0, paper, 1.04);
-    add_stop(p, 1, paper, 0.9);
+    fill_hex(cr, 0x000000, 0.3);
     cairo_rectangle(cr, -w / 2, -h / 2, w, h);
-    cairo_set_source(cr, p);
+    set_linear(cr, -w / 2, -h / 2, w / 2, h / 2, {{0, paper, 1.04}, {1, paper, 0.9}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     // The title and the composer's name as lines of small letters.
     for (double tx = -60; tx < 60; tx += rng_real(r, 6, 10)) {
         cairo_rectangle(cr, tx, -h / 2 + 16 + rng_real(r, -1, 1), rng_real(r, 4, 8), 7);
     }
     for (double tx = 40; tx < 110; tx += rng_real(r, 4, 6))
         cairo_rectangle(cr, tx, -h / 2 + 32, rng_real(r, 2, 4), 3);
-    set_hex(cr, 0x2a2220);
-    cairo_fill(cr);
+    fill_hex(cr, 0x2a2220);
     const uint32_t ink = 0x231c18;
     for (double sy = -h / 2 + 50; sy < h / 2 - 20; sy += 30) {
         for (int l = 0; l < 5; l++) {
             cairo_move_to(cr, -w / 2 + 14, sy + l * 3.5);
             cairo_line_to(cr, w / 2 - 14, sy + l * 3.5);
         }
-        set_hex(cr, ink);
-        cairo_set_line_width(cr, 0.7);
-        cairo_stroke(cr);
+        stroke_hex(cr, ink, 0.7);
         // A clef at the start of the staff.
         double cx = -w / 2 + 20;
         cairo_move_to(cr, cx + 2, sy + 18);
@@ -423,13 +378,8 @@ void violin(cairo_t *cr, double x, double y, double len, double turn)
     cairo_fill(cr);
     cairo_restore(cr);
     outline(0);
-    cairo_pattern_t *p = cairo_pattern_create_radial(-len * 0.1, -len * 0.08, len * 0.02, 0, 0, len * 0.6);
-    add_stop(p, 0, 0xe8902a);
-    add_stop(p, 0.5, 0xb85a18);
-    add_stop(p, 1, 0x6a2a0a);
-    cairo_set_source(cr, p);
+    set_radial(cr, -len * 0.1, -len * 0.08, len * 0.02, 0, 0, len * 0.6, {{0, 0xe8902a}, {0.5, 0xb85a18}, {1, 0x6a2a0a}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     // The grain of the spruce top runs along the instrument.
@@ -437,26 +387,18 @@ void violin(cairo_t *cr, double x, double y, double len, double turn)
         cairo_move_to(cr, -len / 2, gy);
         cairo_line_to(cr, len / 2, gy + len * 0.004 * std::sin(gy));
     }
-    set_hex(cr, 0x5a2008, 0.25);
-    cairo_set_line_width(cr, 0.7);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x5a2008, 0.7, 0.25);
     cairo_restore(cr);
-    set_hex(cr, 0x3a1404);
-    cairo_set_line_width(cr, 2.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x3a1404, 2.2);
     outline(-len * 0.012);
-    set_hex(cr, 0x2a0e02, 0.6);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x2a0e02, 0.8, 0.6);
     // f-holes either side of the bridge.
     for (int side = -1; side <= 1; side += 2) {
         double fy = side * len * 0.09;
         cairo_move_to(cr, len * 0.02, fy + side * len * 0.03);
         cairo_curve_to(cr, len * 0.08, fy + side * len * 0.03, len * 0.06, fy - side * len * 0.03, len * 0.14,
                        fy - side * len * 0.025);
-        set_hex(cr, 0x1a0800);
-        cairo_set_line_width(cr, len * 0.009);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x1a0800, len * 0.009);
         for (double e : {0.02, 0.14}) {
             cairo_arc(cr, len * e, fy + (e < 0.1 ? side : -side) * len * 0.028, len * 0.01, 0, 2 * M_PI);
             cairo_fill(cr);
@@ -465,40 +407,31 @@ void violin(cairo_t *cr, double x, double y, double len, double turn)
     // Tailpiece with its fine tuners, the chinrest beside it.
     double tail[] = {len * 0.22, -len * 0.035, len * 0.47, -len * 0.02, len * 0.47, len * 0.02, len * 0.22, len * 0.035};
     path_polygon(cr, tail, 4);
-    set_hex(cr, 0x141010);
-    cairo_fill(cr);
+    fill_hex(cr, 0x141010);
     path_ellipse(cr, len * 0.4, -len * 0.12, len * 0.07, len * 0.05);
-    set_hex(cr, 0x221612);
-    cairo_fill(cr);
+    fill_hex(cr, 0x221612);
     // Fingerboard and neck running out past the body, pegbox and scroll.
     cairo_rectangle(cr, -len * 0.95, -len * 0.028, len * 0.95, len * 0.056);
-    set_hex(cr, 0x7a3a14);
-    cairo_fill(cr);
+    fill_hex(cr, 0x7a3a14);
     double board[] = {-len * 0.92, -len * 0.022, len * 0.05, -len * 0.04, len * 0.05, len * 0.04, -len * 0.92, len * 0.022};
     path_polygon(cr, board, 4);
-    set_hex(cr, 0x121010);
-    cairo_fill(cr);
+    fill_hex(cr, 0x121010);
     cairo_rectangle(cr, len * 0.1, -len * 0.05, len * 0.012, len * 0.1);
-    set_hex(cr, 0xe8c890);
-    cairo_fill(cr);
+    fill_hex(cr, 0xe8c890);
     double pegbox[] = {-len * 1.12, -len * 0.03, -len * 0.92, -len * 0.026, -len * 0.92, len * 0.026, -len * 1.12, len * 0.03};
     path_polygon(cr, pegbox, 4);
-    set_hex(cr, 0x8a4216);
-    cairo_fill(cr);
+    fill_hex(cr, 0x8a4216);
     for (int k = 0; k < 4; k++) {
         double px = -len * (0.96 + 0.04 * k), side = k % 2 ? 1 : -1;
         path_ellipse(cr, px, side * len * 0.06, len * 0.014, len * 0.035);
-        set_hex(cr, 0x121010);
-        cairo_fill(cr);
+        fill_hex(cr, 0x121010);
     }
     cairo_new_path(cr);
     for (double t = 0; t < 3 * M_PI; t += 0.2) {
         double rad = len * 0.045 * (1 - t / (3 * M_PI) * 0.8);
         cairo_line_to(cr, -len * 1.16 + rad * std::cos(t), rad * std::sin(t));
     }
-    set_hex(cr, 0x9a4a1a);
-    cairo_set_line_width(cr, len * 0.018);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x9a4a1a, len * 0.018);
     // Strings from the pegs over the bridge to the tailpiece.
     for (int k = 0; k < 4; k++) {
         double sy = (k - 1.5) * len * 0.011;
@@ -506,9 +439,7 @@ void violin(cairo_t *cr, double x, double y, double len, double turn)
         cairo_line_to(cr, len * 0.11, sy * 1.4);
         cairo_line_to(cr, len * 0.23, sy * 1.5);
     }
-    set_hex(cr, 0xdcdcd4);
-    cairo_set_line_width(cr, 0.7);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xdcdcd4, 0.7);
     cairo_restore(cr);
 }
 
@@ -518,23 +449,17 @@ void violin_bow(cairo_t *cr, double x0, double y0, double x1, double y1)
     double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy), nx = -dy / len, ny = dx / len;
     cairo_move_to(cr, x0 + nx * 6, y0 + ny * 6);
     cairo_line_to(cr, x1 + nx * 2, y1 + ny * 2);
-    set_hex(cr, 0xf4f0e4);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xf4f0e4, 3);
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
-    set_hex(cr, 0x5a2a10);
-    cairo_set_line_width(cr, 3.5);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x5a2a10, 3.5);
     cairo_save(cr);
     cairo_translate(cr, x0 + dx * 0.04, y0 + dy * 0.04);
     cairo_rotate(cr, std::atan2(dy, dx));
     path_rounded_rect(cr, -8, 0, 30, 11, 2);
-    set_hex(cr, 0x141010);
-    cairo_fill(cr);
+    fill_hex(cr, 0x141010);
     cairo_arc(cr, 6, 6, 3, 0, 2 * M_PI);
-    set_hex(cr, 0xe8e0f0);
-    cairo_fill(cr);
+    fill_hex(cr, 0xe8e0f0);
     cairo_restore(cr);
 }
 
@@ -548,9 +473,7 @@ void brass_stroke(cairo_t *cr, double width)
     set_hex(cr, 0xc8962a);
     cairo_set_line_width(cr, width);
     cairo_stroke_preserve(cr);
-    set_hex(cr, 0xfff0b0);
-    cairo_set_line_width(cr, width * 0.25);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xfff0b0, width * 0.25);
 }
 
 // A trumpet lying on its side at (x, y), turned by `turn`, s the scale.
@@ -583,27 +506,19 @@ void trumpet(cairo_t *cr, double x, double y, double s, double turn)
     cairo_line_to(cr, -150, -30);
     brass_stroke(cr, 4);
     path_ellipse(cr, -152, -30, 3, 7);
-    set_hex(cr, 0xd0d4d8);
-    cairo_fill(cr);
+    fill_hex(cr, 0xd0d4d8);
     // The bell flares open towards the right.
     cairo_move_to(cr, 40, -8);
     cairo_curve_to(cr, 120, -8, 150, -20, 170, -44);
     cairo_line_to(cr, 170, 20);
     cairo_curve_to(cr, 150, -4, 120, -16, 40, -16);
     cairo_close_path(cr);
-    cairo_pattern_t *p = cairo_pattern_create_linear(0, -44, 0, 20);
-    add_stop(p, 0, 0xfff0b0);
-    add_stop(p, 0.4, 0xd8a434);
-    add_stop(p, 1, 0x7a5414);
-    cairo_set_source(cr, p);
+    set_linear(cr, 0, -44, 0, 20, {{0, 0xfff0b0}, {0.4, 0xd8a434}, {1, 0x7a5414}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     path_ellipse(cr, 170, -12, 6, 32);
-    set_hex(cr, 0x8a5a14);
-    cairo_fill(cr);
+    fill_hex(cr, 0x8a5a14);
     path_ellipse(cr, 171, -12, 3.5, 28);
-    set_hex(cr, 0xe8c060);
-    cairo_fill(cr);
+    fill_hex(cr, 0xe8c060);
     // Three valves with their slides and pearl buttons.
     for (int k = 0; k < 3; k++) {
         double vx = -30 + k * 22;
@@ -611,19 +526,12 @@ void trumpet(cairo_t *cr, double x, double y, double s, double turn)
         cairo_line_to(cr, vx, 48 + k * 4);
         brass_stroke(cr, 4);
         cairo_rectangle(cr, vx - 7, -30, 14, 58);
-        cairo_pattern_t *v = cairo_pattern_create_linear(vx - 7, 0, vx + 7, 0);
-        add_stop(v, 0, 0x8a8e94);
-        add_stop(v, 0.4, 0xf0f2f4);
-        add_stop(v, 1, 0x6a6e74);
-        cairo_set_source(cr, v);
+        set_linear(cr, vx - 7, 0, vx + 7, 0, {{0, 0x8a8e94}, {0.4, 0xf0f2f4}, {1, 0x6a6e74}});
         cairo_fill(cr);
-        cairo_pattern_destroy(v);
         cairo_arc(cr, vx, -38, 6, 0, 2 * M_PI);
-        set_hex(cr, 0xf0ece4);
-        cairo_fill(cr);
+        fill_hex(cr, 0xf0ece4);
         cairo_arc(cr, vx - 1.5, -39.5, 2.5, 0, 2 * M_PI);
-        set_hex(cr, 0xffffff);
-        cairo_fill(cr);
+        fill_hex(cr, 0xffffff);
     }
     cairo_restore(cr);
 }
@@ -635,36 +543,25 @@ void flute(cairo_t *cr, double x0, double y0, double x1, double y1)
     cairo_save(cr);
     cairo_translate(cr, x0, y0);
     cairo_rotate(cr, std::atan2(dy, dx));
-    cairo_pattern_t *p = cairo_pattern_create_linear(0, -7, 0, 7);
-    add_stop(p, 0, 0x8a9098);
-    add_stop(p, 0.35, 0xf8f8fa);
-    add_stop(p, 1, 0x5a6068);
     cairo_rectangle(cr, 0, -7, len, 14);
-    cairo_set_source(cr, p);
+    set_linear(cr, 0, -7, 0, 7, {{0, 0x8a9098}, {0.35, 0xf8f8fa}, {1, 0x5a6068}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     // The embouchure near the head, joints, and the keys down the body.
     path_ellipse(cr, len * 0.08, 0, 4, 2.5);
-    set_hex(cr, 0x2a2a30);
-    cairo_fill(cr);
+    fill_hex(cr, 0x2a2a30);
     for (double j : {0.2, 0.85}) {
         cairo_rectangle(cr, len * j, -7.5, 4, 15);
-        set_hex(cr, 0xb8bcc4);
-        cairo_fill(cr);
+        fill_hex(cr, 0xb8bcc4);
     }
     cairo_move_to(cr, len * 0.3, -5);
     cairo_line_to(cr, len * 0.95, -5);
-    set_hex(cr, 0x7a8088);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x7a8088, 1.5);
     for (int k = 0; k < 13; k++) {
         double kx = len * (0.32 + k * 0.048);
         cairo_arc(cr, kx, 0, k % 4 == 3 ? 3 : 5, 0, 2 * M_PI);
         set_hex(cr, 0xdcdee2);
         cairo_fill_preserve(cr);
-        set_hex(cr, 0x6a7078);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x6a7078, 1);
     }
     cairo_restore(cr);
 }
@@ -683,23 +580,18 @@ void tea_table(cairo_t *cr)
         cairo_translate(cr, napkins[k][0], napkins[k][1]);
         cairo_rotate(cr, napkins[k][2]);
         cairo_rectangle(cr, -34, -34, 68, 68);
-        set_hex(cr, napkin_colours[k]);
-        cairo_fill(cr);
+        fill_hex(cr, napkin_colours[k]);
         for (int j = -3; j <= 3; j++) {
             cairo_rectangle(cr, j * 10 - 2, -34, 4, 68);
             cairo_rectangle(cr, -34, j * 10 - 2, 68, 4);
         }
-        set_hex(cr, 0xffffff, 0.45);
-        cairo_fill(cr);
+        fill_hex(cr, 0xffffff, 0.45);
         cairo_move_to(cr, -34, 34);
         cairo_line_to(cr, 34, -34);
-        set_hex(cr, scale_hex(napkin_colours[k], 0.8));
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        stroke_hex(cr, scale_hex(napkin_colours[k], 0.8), 1.5);
         // A cake fork across it.
         cairo_rectangle(cr, -30, 14, 44, 4);
-        set_hex(cr, 0xc0c4c8);
-        cairo_fill(cr);
+        fill_hex(cr, 0xc0c4c8);
         for (int t = 0; t < 3; t++)
             cairo_rectangle(cr, 14, 11 + t * 4, 14, 2);
         cairo_fill(cr);
@@ -750,9 +642,7 @@ void tea_table(cairo_t *cr)
         cairo_rectangle(cr, -6, -6, 12, 12);
         set_hex(cr, k % 2 ? 0xffffff : 0xf0e6d4);
         cairo_fill_preserve(cr);
-        set_hex(cr, 0xc8bca8);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0xc8bca8, 0.8);
         cairo_restore(cr);
     }
     disc(cr, 545, 390, 36, 0xd83a3a);
@@ -763,8 +653,7 @@ void tea_table(cairo_t *cr)
         cairo_rectangle(cr, 545 + k * 6 - 1.5, 350, 3, 80);
         cairo_rectangle(cr, 505, 390 + k * 6 - 1.5, 80, 3);
     }
-    set_hex(cr, 0xffffff, 0.55);
-    cairo_fill(cr);
+    fill_hex(cr, 0xffffff, 0.55);
     cairo_restore(cr);
     ring(cr, 545, 390, 26, 0xe8d8b0, 2);
     plate(cr, 735, 75, 44, 0xf4f8f0, 0x5a9a5a, 0);
@@ -776,9 +665,7 @@ void tea_table(cairo_t *cr)
             cairo_move_to(cr, x, y);
             cairo_line_to(cr, x + 13 * std::cos(s * M_PI / 4), y + 13 * std::sin(s * M_PI / 4));
         }
-        set_hex(cr, 0xfffbe0);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0xfffbe0, 1);
     }
     // Rose petals fallen from the posy.
     for (int k = 0; k < 22; k++) {
@@ -788,8 +675,7 @@ void tea_table(cairo_t *cr)
         cairo_rotate(cr, a);
         path_ellipse(cr, 0, 0, 7, 4.5);
         cairo_restore(cr);
-        set_hex(cr, k % 3 ? 0xe84a6a : 0xf8c0c8);
-        cairo_fill(cr);
+        fill_hex(cr, k % 3 ? 0xe84a6a : 0xf8c0c8);
     }
     // Spare spoons laid by the edge of the cloth.
     const double spoons[][3] = {{170, 16, 0.08}, {470, 12, -0.15}, {330, 590, 0.12}, {560, 588, -0.06}};
@@ -806,15 +692,10 @@ void tea_table(cairo_t *cr)
         cairo_restore(cr);
         cairo_rectangle(cr, -40, -2.5, 58, 5);
         path_ellipse(cr, 30, 0, 14, 9);
-        cairo_pattern_t *p = cairo_pattern_create_linear(0, -9, 0, 9);
-        add_stop(p, 0, 0xf4f6f8);
-        add_stop(p, 1, 0x80868e);
-        cairo_set_source(cr, p);
+        set_linear(cr, 0, -9, 0, 9, {{0, 0xf4f6f8}, {1, 0x80868e}});
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
         path_ellipse(cr, -40, 0, 6, 4);
-        set_hex(cr, 0xd8b050);
-        cairo_fill(cr);
+        fill_hex(cr, 0xd8b050);
         cairo_restore(cr);
     }
     // Dishes of chocolates at the corners of the table.
@@ -826,9 +707,7 @@ void tea_table(cairo_t *cr)
             disc(cr, px, py, 9, k % 2 ? 0x4a2414 : 0x8a5230, 1.3, 0.8);
             cairo_move_to(cr, px - 5, py - 2);
             cairo_line_to(cr, px + 5, py + 2);
-            set_hex(cr, k % 3 ? 0xf0e0c0 : 0xe8a0b0);
-            cairo_set_line_width(cr, 1.5);
-            cairo_stroke(cr);
+            stroke_hex(cr, k % 3 ? 0xf0e0c0 : 0xe8a0b0, 1.5);
         }
     }
     // A posy of roses in a little bowl.
@@ -842,9 +721,7 @@ void tea_table(cairo_t *cr)
         cairo_new_path(cr);
         for (double t = 0; t < 4 * M_PI; t += 0.3)
             cairo_line_to(cr, x + 10 * (1 - t / (4 * M_PI)) * std::cos(t), y + 10 * (1 - t / (4 * M_PI)) * std::sin(t));
-        set_hex(cr, scale_hex(roses[k % 4], 0.75));
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        stroke_hex(cr, scale_hex(roses[k % 4], 0.75), 1.2);
     }
 }
 
@@ -857,8 +734,7 @@ void music_still_life(cairo_t *cr)
         wood_board(cr, seam, k * 48, 800 - seam, 48, mix_hex(0x3a2012, 0x6a3c20, rng_real(r, 0, 1)), r, true);
         cairo_rectangle(cr, 0, k * 48, 800, 1.5);
         cairo_rectangle(cr, seam, k * 48, 1.5, 48);
-        set_hex(cr, 0x140a04);
-        cairo_fill(cr);
+        fill_hex(cr, 0x140a04);
     }
     // Sheets of music strewn over the table.
     const double pages[][3] = {{120, 150, -0.45}, {330, 110, 0.12}, {560, 130, -0.08}, {720, 200, 0.5},
@@ -876,15 +752,10 @@ void music_still_life(cairo_t *cr)
         cairo_translate(cr, cv[0], cv[1]);
         cairo_rotate(cr, cv[2]);
         cairo_rectangle(cr, -85, -110, 170, 220);
-        set_hex(cr, 0x000000, 0.3);
-        cairo_fill(cr);
+        fill_hex(cr, 0x000000, 0.3);
         cairo_rectangle(cr, -90, -116, 170, 220);
-        cairo_pattern_t *sheen = cairo_pattern_create_linear(-90, -116, 80, 104);
-        add_stop(sheen, 0, cloth, 1.35);
-        add_stop(sheen, 1, cloth, 0.7);
-        cairo_set_source(cr, sheen);
+        set_linear(cr, -90, -116, 80, 104, {{0, cloth, 1.35}, {1, cloth, 0.7}});
         cairo_fill(cr);
-        cairo_pattern_destroy(sheen);
         // Tooled diamonds over the cloth, a little flower in each.
         cairo_save(cr);
         cairo_rectangle(cr, -90, -116, 170, 220);
@@ -895,9 +766,7 @@ void music_still_life(cairo_t *cr)
             cairo_move_to(cr, -90 + k * 18, 104);
             cairo_line_to(cr, -90 + k * 18 + 220, -116);
         }
-        set_hex(cr, scale_hex(cloth, 0.6));
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke_hex(cr, scale_hex(cloth, 0.6), 1);
         for (int i = -6; i <= 6; i++)
             for (int j = -8; j <= 8; j++)
                 if ((i + j) % 2 == 0)
@@ -905,9 +774,7 @@ void music_still_life(cairo_t *cr)
         cairo_restore(cr);
         for (int k = 0; k < 2; k++) {
             cairo_rectangle(cr, -82 + k * 6, -108 + k * 6, 154 - k * 12, 204 - k * 12);
-            set_hex(cr, 0xd8b050);
-            cairo_set_line_width(cr, 1.5);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0xd8b050, 1.5);
         }
         for (int k = 0; k < 16; k++) {
             double a = k * M_PI / 8;
@@ -920,9 +787,7 @@ void music_still_life(cairo_t *cr)
         }
         cairo_move_to(cr, -31, -34);
         cairo_line_to(cr, 21, -34);
-        set_hex(cr, 0xe8c860);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0xe8c860, 3);
         for (int k = -2; k <= 2; k++) {
             cairo_move_to(cr, -5 + k * 4, -34);
             cairo_line_to(cr, -5 + k * 2, 22);
@@ -940,16 +805,11 @@ void music_still_life(cairo_t *cr)
     const double stains[][3] = {{210, 90, 34}, {470, 200, 30}, {640, 330, 36}, {90, 520, 28}, {350, 470, 26}};
     for (auto &st : stains) {
         cairo_arc(cr, st[0], st[1], st[2], 0, 2 * M_PI);
-        set_hex(cr, 0x8a5a2a, 0.35);
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x8a5a2a, 2.5, 0.35);
         cairo_arc(cr, st[0] + 3, st[1] + 2, st[2] - 2, 0.5, 4.2);
-        set_hex(cr, 0x8a5a2a, 0.2);
-        cairo_set_line_width(cr, 5);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x8a5a2a, 5, 0.2);
         cairo_arc(cr, st[0], st[1], st[2] - 3, 0, 2 * M_PI);
-        set_hex(cr, 0xa87a4a, 0.12);
-        cairo_fill(cr);
+        fill_hex(cr, 0xa87a4a, 0.12);
     }
     flute(cr, 40, 70, 560, 30);
     violin_bow(cr, 40, 570, 640, 240);
@@ -960,9 +820,7 @@ void music_still_life(cairo_t *cr)
         cairo_arc(cr, 690 + k * 46, 90, 20, 0, 2 * M_PI);
         set_hex(cr, 0xd8ecf8, 0.35);
         cairo_fill_preserve(cr);
-        set_hex(cr, 0x2a1a10);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x2a1a10, 3);
     }
     cairo_move_to(cr, 708, 88);
     cairo_curve_to(cr, 712, 82, 720, 82, 724, 88);
@@ -972,48 +830,35 @@ void music_still_life(cairo_t *cr)
     cairo_line_to(cr, 790, 76);
     cairo_stroke(cr);
     cairo_arc(cr, 110, 300, 22, 0, 2 * M_PI);
-    set_hex(cr, 0x3a6a3a);
-    cairo_fill(cr);
+    fill_hex(cr, 0x3a6a3a);
     cairo_arc(cr, 110, 300, 15, 0, 2 * M_PI);
-    cairo_pattern_t *amber = cairo_pattern_create_radial(104, 294, 1, 110, 300, 15);
-    add_stop(amber, 0, 0xf8c860);
-    add_stop(amber, 1, 0x9a5010);
-    cairo_set_source(cr, amber);
+    set_radial(cr, 104, 294, 1, 110, 300, 15, {{0, 0xf8c860}, {1, 0x9a5010}});
     cairo_fill(cr);
-    cairo_pattern_destroy(amber);
     cairo_save(cr);
     cairo_translate(cr, 470, 560);
     cairo_rotate(cr, -0.5);
     cairo_rectangle(cr, 0, -4, 130, 8);
-    set_hex(cr, 0x2a6a3a);
-    cairo_fill(cr);
+    fill_hex(cr, 0x2a6a3a);
     double tip[] = {130, -4, 148, 0, 130, 4};
     path_polygon(cr, tip, 3);
-    set_hex(cr, 0xe8c898);
-    cairo_fill(cr);
+    fill_hex(cr, 0xe8c898);
     cairo_rectangle(cr, -10, -4, 10, 8);
-    set_hex(cr, 0xe87a8a);
-    cairo_fill(cr);
+    fill_hex(cr, 0xe87a8a);
     cairo_restore(cr);
     // A red rose laid across the music.
     for (int k = 0; k < 4; k++)
         leaf(cr, 250 + k * 14, 520 - k * 10, 22, -0.6 + k * 0.9, 0x2e6a2e);
     cairo_move_to(cr, 190, 560);
     cairo_line_to(cr, 300, 500);
-    set_hex(cr, 0x3a6a2a);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x3a6a2a, 3);
     for (int k = 0; k < 3; k++) {
         cairo_arc(cr, 300, 500, 20 - k * 6, 0, 2 * M_PI);
-        set_hex(cr, k % 2 ? 0xa8142a : 0xd82a40);
-        cairo_fill(cr);
+        fill_hex(cr, k % 2 ? 0xa8142a : 0xd82a40);
     }
     cairo_new_path(cr);
     for (double t = 0; t < 4 * M_PI; t += 0.3)
         cairo_line_to(cr, 300 + 16 * (1 - t / (4 * M_PI)) * std::cos(t), 500 + 16 * (1 - t / (4 * M_PI)) * std::sin(t));
-    set_hex(cr, 0x7a0a1a);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x7a0a1a, 1.5);
     // A pocket watch on its chain, keeping time for the practice.
     cairo_move_to(cr, 748, 212);
     for (int k = 1; k <= 30; k++)
@@ -1030,9 +875,7 @@ void music_still_life(cairo_t *cr)
         cairo_move_to(cr, 748 + in * std::cos(a), 250 + in * std::sin(a));
         cairo_line_to(cr, 748 + 32 * std::cos(a), 250 + 32 * std::sin(a));
     }
-    set_hex(cr, 0x2a2420);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x2a2420, 0.8);
     cairo_move_to(cr, 748, 250);
     cairo_line_to(cr, 748 + 16 * std::cos(-2.2), 250 + 16 * std::sin(-2.2));
     cairo_move_to(cr, 748, 250);

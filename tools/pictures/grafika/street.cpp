@@ -14,30 +14,23 @@ namespace {
 void house_front(cairo_t *cr, double x, double w, double top, double bottom, uint32_t wall, uint32_t shutter,
                  pic_rng &r)
 {
-    cairo_pattern_t *p = cairo_pattern_create_linear(x, top, x + w, bottom);
-    add_stop(p, 0, wall, 1.08);
-    add_stop(p, 1, wall, 0.88);
     cairo_rectangle(cr, x, top, w, bottom - top);
-    cairo_set_source(cr, p);
+    set_linear(cr, x, top, x + w, bottom, {{0, wall, 1.08}, {1, wall, 0.88}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     // Patches where the render has worn to the bricks beneath.
     for (int k = 0; k < 12; k++) {
         double px = x + rng_real(r, 10, w - 50), py = rng_real(r, top + 20, bottom - 40);
         for (int row = 0; row < 4; row++)
             for (int col = 0; col < 3 - row % 2; col++) {
                 cairo_rectangle(cr, px + col * 12 + (row % 2) * 6, py + row * 6, 10, 4.5);
-                set_hex(cr, mix_hex(0xa8553a, 0xc87a5a, rng_real(r, 0, 1)), 0.8);
-                cairo_fill(cr);
+                fill_hex(cr, mix_hex(0xa8553a, 0xc87a5a, rng_real(r, 0, 1)), 0.8);
             }
     }
     cairo_rectangle(cr, x - 3, top, w + 6, 10);
-    set_hex(cr, scale_hex(wall, 0.75));
-    cairo_fill(cr);
+    fill_hex(cr, scale_hex(wall, 0.75));
     for (double dx = x; dx < x + w; dx += 9) {
         cairo_rectangle(cr, dx, top + 10, 5, 5);
-        set_hex(cr, scale_hex(wall, 0.8));
-        cairo_fill(cr);
+        fill_hex(cr, scale_hex(wall, 0.8));
     }
     int cols = (int)(w / 62);
     double step = w / cols;
@@ -50,51 +43,37 @@ void house_front(cairo_t *cr, double x, double w, double top, double bottom, uin
             // each home keeps its shutters and curtains its own way.
             int state = rng_int(r, 0, 5);
             cairo_rectangle(cr, wx - 16, wy, 32, 50);
-            set_hex(cr, 0xf4f0e8);
-            cairo_fill(cr);
-            cairo_pattern_t *g = cairo_pattern_create_linear(wx - 14, wy, wx + 14, wy + 48);
-            add_stop(g, 0, 0xa8c8e0);
-            add_stop(g, 0.5, 0x3a5068);
-            add_stop(g, 1, 0x5a7a94);
+            fill_hex(cr, 0xf4f0e8);
             cairo_rectangle(cr, wx - 13, wy + 3, 26, 44);
-            cairo_set_source(cr, g);
+            set_linear(cr, wx - 14, wy, wx + 14, wy + 48, {{0, 0xa8c8e0}, {0.5, 0x3a5068}, {1, 0x5a7a94}});
             cairo_fill(cr);
-            cairo_pattern_destroy(g);
             static const uint32_t curtains[] = {0xf0e8d0, 0xe8c8a0, 0xc84a4a, 0x4a7ab0, 0xf4f4f4, 0xd8b040, 0x8ab070};
             uint32_t curtain = curtains[rng_int(r, 0, 6)];
             if (state == 2) {
                 // Lace across the lower half.
                 cairo_rectangle(cr, wx - 13, wy + 24, 26, 23);
-                set_hex(cr, 0xf8f6f0);
-                cairo_fill(cr);
+                fill_hex(cr, 0xf8f6f0);
                 for (double lx = wx - 11; lx < wx + 12; lx += 5) {
                     cairo_arc(cr, lx, wy + 26, 2, 0, M_PI);
-                    set_hex(cr, 0xc8c0b0);
-                    cairo_set_line_width(cr, 0.8);
-                    cairo_stroke(cr);
+                    stroke_hex(cr, 0xc8c0b0, 0.8);
                 }
             } else if (state == 3) {
                 // Someone looking out, a pot on the sill.
                 cairo_arc(cr, wx + 3, wy + 20, 6, 0, 2 * M_PI);
-                set_hex(cr, rng_int(r, 0, 1) ? 0xe8b890 : 0xa8704a);
-                cairo_fill(cr);
+                fill_hex(cr, rng_int(r, 0, 1) ? 0xe8b890 : 0xa8704a);
                 cairo_arc(cr, wx + 3, wy + 17, 6.5, M_PI, 2 * M_PI);
-                set_hex(cr, rng_int(r, 0, 1) ? 0x3a2414 : 0xc8a050);
-                cairo_fill(cr);
+                fill_hex(cr, rng_int(r, 0, 1) ? 0x3a2414 : 0xc8a050);
                 path_rounded_rect(cr, wx - 5, wy + 27, 16, 20, 4);
-                set_hex(cr, curtains[rng_int(r, 2, 6)]);
-                cairo_fill(cr);
+                fill_hex(cr, curtains[rng_int(r, 2, 6)]);
             } else if (state != 1) {
                 double left = rng_real(r, 5, 11), right = rng_real(r, 3, 9);
                 cairo_rectangle(cr, wx - 13, wy + 3, left, 44);
                 cairo_rectangle(cr, wx + 13 - right, wy + 3, right, 44);
-                set_hex(cr, curtain);
-                cairo_fill(cr);
+                fill_hex(cr, curtain);
             }
             cairo_rectangle(cr, wx - 1, wy + 3, 2, 44);
             cairo_rectangle(cr, wx - 13, wy + 22, 26, 2);
-            set_hex(cr, 0xf4f0e8);
-            cairo_fill(cr);
+            fill_hex(cr, 0xf4f0e8);
             // Shutters: folded back, or closed over the window, or one ajar.
             for (int side = -1; side <= 1; side += 2) {
                 double sx = side < 0 ? wx - 31 : wx + 16, sw = 15;
@@ -103,46 +82,37 @@ void house_front(cairo_t *cr, double x, double w, double top, double bottom, uin
                 else if (state == 4 && side > 0)
                     sx = wx + 8, sw = 9;
                 cairo_rectangle(cr, sx, wy, sw, 50);
-                set_hex(cr, state == 4 && side > 0 ? scale_hex(shutter, 0.75) : shutter);
-                cairo_fill(cr);
+                fill_hex(cr, state == 4 && side > 0 ? scale_hex(shutter, 0.75) : shutter);
                 for (double ly = wy + 3; ly < wy + 48; ly += 3.5) {
                     cairo_rectangle(cr, sx + 2, ly, sw - 4, 1.2);
-                    set_hex(cr, scale_hex(shutter, 0.7));
-                    cairo_fill(cr);
+                    fill_hex(cr, scale_hex(shutter, 0.7));
                 }
             }
             // A flower box under the window, or a balcony on the first floor.
             if (balcony) {
                 cairo_rectangle(cr, wx - 30, wy + 50, 60, 5);
-                set_hex(cr, scale_hex(wall, 0.7));
-                cairo_fill(cr);
+                fill_hex(cr, scale_hex(wall, 0.7));
                 for (double bx = wx - 28; bx <= wx + 28; bx += 5) {
                     cairo_move_to(cr, bx, wy + 50);
                     cairo_line_to(cr, bx, wy + 30);
                 }
                 cairo_move_to(cr, wx - 30, wy + 30);
                 cairo_line_to(cr, wx + 30, wy + 30);
-                set_hex(cr, 0x2a2a2a);
-                cairo_set_line_width(cr, 1.3);
-                cairo_stroke(cr);
+                stroke_hex(cr, 0x2a2a2a, 1.3);
                 for (int k = -1; k <= 1; k += 2) {
                     cairo_arc(cr, wx + k * 14, wy + 40, 5, 0, 2 * M_PI);
-                    set_hex(cr, 0x2a2a2a);
-                    cairo_set_line_width(cr, 1);
-                    cairo_stroke(cr);
+                    stroke_hex(cr, 0x2a2a2a, 1);
                 }
                 // What each household keeps out on its balcony.
                 switch (rng_int(r, 0, 3)) {
                 case 0: // a lemon tree in a tub
                     cairo_rectangle(cr, wx + 14, wy + 38, 12, 12);
-                    set_hex(cr, 0xb8643a);
-                    cairo_fill(cr);
+                    fill_hex(cr, 0xb8643a);
                     for (int k = 0; k < 14; k++)
                         leaf(cr, wx + 20, wy + 22, 9, k * 0.45, mix_hex(0x2a6a2a, 0x5a9a3a, (k % 3) / 2.0));
                     for (int k = 0; k < 5; k++) {
                         cairo_arc(cr, wx + 14 + k * 3, wy + 18 + (k % 2) * 7, 2.2, 0, 2 * M_PI);
-                        set_hex(cr, 0xf8d820);
-                        cairo_fill(cr);
+                        fill_hex(cr, 0xf8d820);
                     }
                     break;
                 case 1: // ivy trailing over the railing
@@ -154,13 +124,10 @@ void house_front(cairo_t *cr, double x, double w, double top, double bottom, uin
                     static const uint32_t washing[] = {0xf4f4f0, 0xd83a4a, 0x4a8ad0, 0xf0c030, 0x8ac06a};
                     cairo_move_to(cr, wx - 28, wy + 24);
                     cairo_line_to(cr, wx + 28, wy + 24);
-                    set_hex(cr, 0x6a6a6a);
-                    cairo_set_line_width(cr, 0.8);
-                    cairo_stroke(cr);
+                    stroke_hex(cr, 0x6a6a6a, 0.8);
                     for (int k = 0; k < 4; k++) {
                         cairo_rectangle(cr, wx - 26 + k * 14, wy + 24, 11, rng_real(r, 10, 16));
-                        set_hex(cr, washing[rng_int(r, 0, 4)]);
-                        cairo_fill(cr);
+                        fill_hex(cr, washing[rng_int(r, 0, 4)]);
                     }
                     break;
                 }
@@ -174,15 +141,13 @@ void house_front(cairo_t *cr, double x, double w, double top, double bottom, uin
                 }
             }
             cairo_rectangle(cr, wx - 18, wy + 50, 36, 8);
-            set_hex(cr, 0x8a4a2a);
-            cairo_fill(cr);
+            fill_hex(cr, 0x8a4a2a);
             uint32_t bloom = geraniums[rng_int(r, 0, 3)];
             for (int k = 0; k < 9; k++) {
                 double fx = wx - 16 + k * 4, fy = wy + 49 - rng_real(r, 0, 6);
                 leaf(cr, fx, wy + 52, 6, -M_PI / 2 + rng_real(r, -0.8, 0.8), 0x3a7a2a);
                 cairo_arc(cr, fx, fy, rng_real(r, 2, 3.2), 0, 2 * M_PI);
-                set_hex(cr, bloom);
-                cairo_fill(cr);
+                fill_hex(cr, bloom);
             }
         }
     }
@@ -196,8 +161,7 @@ void awning(cairo_t *cr, double x, double w, double y, uint32_t a, uint32_t b, i
     for (double sx = x; sx < x + w; sx += 14) {
         double q[] = {sx, y, sx + 14, y, sx + 14 + 6, y + depth, sx + 6, y + depth};
         path_polygon(cr, q, 4);
-        set_hex(cr, (int)((sx - x) / 14) % 2 ? a : b);
-        cairo_fill(cr);
+        fill_hex(cr, (int)((sx - x) / 14) % 2 ? a : b);
     }
     cairo_pattern_t *shade = cairo_pattern_create_linear(0, y, 0, y + depth);
     cairo_pattern_add_color_stop_rgba(shade, 0, 1, 1, 1, 0.25);
@@ -210,18 +174,14 @@ void awning(cairo_t *cr, double x, double w, double y, uint32_t a, uint32_t b, i
         cairo_move_to(cr, sx, y + depth);
         cairo_arc_negative(cr, sx + 7, y + depth, 7, M_PI, 0);
         cairo_close_path(cr);
-        set_hex(cr, (int)((sx - x - 6) / 14) % 2 ? a : b);
-        cairo_fill(cr);
+        fill_hex(cr, (int)((sx - x - 6) / 14) % 2 ? a : b);
     }
     cairo_rectangle(cr, x + 6, y + depth - 2, w, 14);
-    set_hex(cr, a);
-    cairo_fill(cr);
+    fill_hex(cr, a);
     double lx = x + w / 2 - letters * 6;
     for (int k = 0; k < letters; k++) {
         cairo_rectangle(cr, lx + k * 12 + 2, y + depth + 1, 7, 10);
-        set_hex(cr, b);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        stroke_hex(cr, b, 2);
     }
 }
 
@@ -249,9 +209,7 @@ void bicycle(cairo_t *cr, double x, double ground, uint32_t paint, int facing, i
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
     cairo_arc(cr, crank_x, crank_y, 6, 0, 2 * M_PI);
-    set_hex(cr, 0x4a4a4a);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x4a4a4a, 1.5);
     cairo_move_to(cr, crank_x, crank_y);
     cairo_line_to(cr, rear, hub);
     cairo_set_line_width(cr, 1);
@@ -259,40 +217,29 @@ void bicycle(cairo_t *cr, double x, double ground, uint32_t paint, int facing, i
     // Saddle, handlebars and a mudguard over each wheel.
     cairo_move_to(cr, seat_x, seat_y);
     cairo_line_to(cr, seat_x - facing * 2, seat_y - 7);
-    set_hex(cr, 0x9a9ea4);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x9a9ea4, 2);
     path_ellipse(cr, seat_x - facing * 2, seat_y - 9, 9, 3);
-    set_hex(cr, 0x5a3a22);
-    cairo_fill(cr);
+    fill_hex(cr, 0x5a3a22);
     cairo_move_to(cr, head_x, head_y - 8);
     cairo_curve_to(cr, head_x + facing * 2, head_y - 20, head_x - facing * 10, head_y - 18, head_x - facing * 14,
                    head_y - 16);
-    set_hex(cr, 0xb8bcc0);
-    cairo_set_line_width(cr, 2.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xb8bcc0, 2.2);
     cairo_arc(cr, head_x - facing * 14, head_y - 16, 2.5, 0, 2 * M_PI);
-    set_hex(cr, 0x2a2a2a);
-    cairo_fill(cr);
+    fill_hex(cr, 0x2a2a2a);
     for (double wx : {rear, front}) {
         cairo_arc(cr, wx, hub, rad + 3, facing > 0 ? M_PI * 1.1 : M_PI * 1.2, facing > 0 ? M_PI * 1.8 : M_PI * 1.9);
-        set_hex(cr, scale_hex(paint, 0.85));
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
+        stroke_hex(cr, scale_hex(paint, 0.85), 2.5);
     }
     if (basket) {
         double bx = front - facing * 4, by = head_y - 14;
         double q[] = {bx - 14, by, bx + 14, by, bx + 11, by + 18, bx - 11, by + 18};
         path_polygon(cr, q, 4);
-        set_hex(cr, 0xb88a4a);
-        cairo_fill(cr);
+        fill_hex(cr, 0xb88a4a);
         for (int k = 0; k < 4; k++) {
             cairo_move_to(cr, bx - 13 + k, by + 4 + k * 4);
             cairo_line_to(cr, bx + 13 - k, by + 4 + k * 4);
         }
-        set_hex(cr, 0x7a5a2a);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x7a5a2a, 1);
         if (basket == 1) {
             // Baguettes sticking out of the basket.
             for (int k = 0; k < 3; k++) {
@@ -322,27 +269,20 @@ void cafe_table(cairo_t *cr, double x, double ground, uint32_t seat, uint32_t cl
         cairo_line_to(cr, cx + side * 8, ground - 30);
         cairo_move_to(cr, cx + side * 8, ground - 30);
         cairo_line_to(cr, cx + side * 12, ground - 62);
-        set_hex(cr, 0x2a2a2a);
-        cairo_set_line_width(cr, 2.2);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x2a2a2a, 2.2);
         path_ellipse(cr, cx, ground - 30, 15, 4);
-        set_hex(cr, seat);
-        cairo_fill(cr);
+        fill_hex(cr, seat);
         for (int k = 0; k < 4; k++) {
             cairo_move_to(cr, cx + side * (9 + k * 0.8), ground - 36 - k * 6);
             cairo_line_to(cr, cx + side * (13 + k * 0.8), ground - 36 - k * 6);
         }
-        set_hex(cr, seat);
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
+        stroke_hex(cr, seat, 2.5);
     }
     cairo_move_to(cr, x, ground);
     cairo_line_to(cr, x, ground - 44);
     cairo_move_to(cr, x - 14, ground);
     cairo_line_to(cr, x + 14, ground);
-    set_hex(cr, 0x2a2a2a);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x2a2a2a, 3);
     path_ellipse(cr, x, ground - 46, 28, 7);
     set_hex(cr, cloth);
     cairo_fill_preserve(cr);
@@ -351,17 +291,13 @@ void cafe_table(cairo_t *cr, double x, double ground, uint32_t seat, uint32_t cl
     for (double cx = x - 28; cx < x + 28; cx += 7) {
         cairo_rectangle(cr, cx, ground - 54, 3.5, 16);
     }
-    set_hex(cr, 0xffffff, 0.5);
-    cairo_fill(cr);
+    fill_hex(cr, 0xffffff, 0.5);
     cairo_restore(cr);
     path_ellipse(cr, x, ground - 46, 28, 7);
-    set_hex(cr, 0x6a6a6a);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x6a6a6a, 1);
     for (int k = -1; k <= 1; k += 2) {
         cairo_rectangle(cr, x + k * 10 - 4, ground - 56, 8, 8);
-        set_hex(cr, k < 0 ? 0xf8f8f8 : hsv_hex(rng_real(r, 0, 360), 0.5, 0.85));
-        cairo_fill(cr);
+        fill_hex(cr, k < 0 ? 0xf8f8f8 : hsv_hex(rng_real(r, 0, 360), 0.5, 0.85));
         cairo_arc(cr, x + k * 10 + 5, ground - 52, 2.5, 0, 2 * M_PI);
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
@@ -380,8 +316,7 @@ void cafe_bicycles(cairo_t *cr)
     house_front(cr, 530, 280, 0, 300, 0xb8c8a8, 0x8a3a2a, r);
     for (double x : {280.0, 530.0}) {
         cairo_rectangle(cr, x - 3, 0, 6, street);
-        set_hex(cr, 0x6a5a4a);
-        cairo_fill(cr);
+        fill_hex(cr, 0x6a5a4a);
     }
     // Shop fronts: the café's windows show its shelves and lamps.
     const uint32_t fronts[] = {0x2a4a3a, 0x6a2a2a, 0x2a3a5a};
@@ -389,16 +324,11 @@ void cafe_bicycles(cairo_t *cr)
     for (int k = 0; k < 3; k++) {
         double x = shop_x[k], w = shop_w[k];
         cairo_rectangle(cr, x + 4, 300, w - 8, street - 300);
-        set_hex(cr, fronts[k]);
-        cairo_fill(cr);
+        fill_hex(cr, fronts[k]);
         for (double wx = x + 14; wx < x + w - 60; wx += 90) {
-            cairo_pattern_t *glow = cairo_pattern_create_linear(0, 330, 0, street - 8);
-            add_stop(glow, 0, 0xf8d890);
-            add_stop(glow, 1, 0x8a5a2a);
             cairo_rectangle(cr, wx, 330, 70, street - 340);
-            cairo_set_source(cr, glow);
+            set_linear(cr, 0, 330, 0, street - 8, {{0, 0xf8d890}, {1, 0x8a5a2a}});
             cairo_fill(cr);
-            cairo_pattern_destroy(glow);
             // Behind the glass: bottles and jars in the café, loaves in one
             // bakery window and iced cakes in the other, pots of flowers.
             int window = (int)((wx - x) / 90), show = k * 2 + window % 2;
@@ -407,8 +337,7 @@ void cafe_bicycles(cairo_t *cr)
                                                 {0xe84a6a, 0xf8d030, 0x8a4ab0}, {0x4aa8e0, 0xf8f0f0, 0xf0803a}};
             for (double sy = 350; sy < street - 15; sy += 22) {
                 cairo_rectangle(cr, wx, sy, 70, 2.5);
-                set_hex(cr, 0x5a3a1e);
-                cairo_fill(cr);
+                fill_hex(cr, 0x5a3a1e);
                 for (double ox = wx + 3; ox < wx + 66; ox += rng_real(r, 7, 11)) {
                     double h = rng_real(r, 8, 17);
                     if (show == 0 || show == 1)
@@ -419,14 +348,11 @@ void cafe_bicycles(cairo_t *cr)
                         path_rounded_rect(cr, ox, sy - 10, 8, 10, 3);
                     else
                         cairo_arc(cr, ox + 3, sy - h + 3, 3.5, 0, 2 * M_PI);
-                    set_hex(cr, wares[show][rng_int(r, 0, 2)]);
-                    cairo_fill(cr);
+                    fill_hex(cr, wares[show][rng_int(r, 0, 2)]);
                 }
             }
             cairo_rectangle(cr, wx, 330, 70, street - 340);
-            set_hex(cr, 0x1a1a1a);
-            cairo_set_line_width(cr, 3);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0x1a1a1a, 3);
             cairo_move_to(cr, wx + 35, 330);
             cairo_line_to(cr, wx + 35, street - 10);
             cairo_set_line_width(cr, 2);
@@ -434,28 +360,23 @@ void cafe_bicycles(cairo_t *cr)
         }
         // The door at the end of each front.
         path_rounded_rect(cr, x + w - 52, 322, 38, street - 322, 4);
-        set_hex(cr, scale_hex(fronts[k], 0.7));
-        cairo_fill(cr);
+        fill_hex(cr, scale_hex(fronts[k], 0.7));
         cairo_rectangle(cr, x + w - 46, 330, 26, 40);
-        set_hex(cr, 0xe8c880);
-        cairo_fill(cr);
+        fill_hex(cr, 0xe8c880);
     }
     awning(cr, -10, 284, 296, 0xc8283a, 0xf4f0e8, 5);
     awning(cr, 282, 240, 296, 0x2a6a4a, 0xf0e4c0, 6);
     awning(cr, 532, 266, 296, 0x2a4a8a, 0xf8e8b0, 7);
     // The cobbled pavement, each stone laid on its own.
     cairo_rectangle(cr, 0, street, picture_width, picture_height - street);
-    set_hex(cr, 0x5a5450);
-    cairo_fill(cr);
+    fill_hex(cr, 0x5a5450);
     cairo_rectangle(cr, 0, street, picture_width, 8);
-    set_hex(cr, 0xa8a098);
-    cairo_fill(cr);
+    fill_hex(cr, 0xa8a098);
     for (double y = street + 8; y < picture_height; y += 0) {
         double h = 7 + (y - street) * 0.06;
         for (double x = -rng_real(r, 0, h * 1.5); x < picture_width; x += h * rng_real(r, 1.1, 1.6)) {
             path_ellipse(cr, x + h * 0.6, y + h * 0.5, h * rng_real(r, 0.5, 0.75), h * 0.42);
-            set_hex(cr, mix_hex(0x8a8278, 0xc8beb0, rng_real(r, 0, 1)));
-            cairo_fill(cr);
+            fill_hex(cr, mix_hex(0x8a8278, 0xc8beb0, rng_real(r, 0, 1)));
         }
         y += h;
     }
@@ -463,8 +384,7 @@ void cafe_bicycles(cairo_t *cr)
     for (int k = 0; k < 5; k++) {
         double bx = 560 + k * 34, by = street + 30 + (k % 2) * 6;
         cairo_rectangle(cr, bx - 12, by - 22, 24, 22);
-        set_hex(cr, 0x8a9098);
-        cairo_fill(cr);
+        fill_hex(cr, 0x8a9098);
         uint32_t bloom = hsv_hex(k * 67 + 10, 0.7, 0.95);
         for (int f = 0; f < 8; f++) {
             double fx = bx + rng_real(r, -12, 12), fy = by - 28 - rng_real(r, 0, 18);
@@ -477,25 +397,19 @@ void cafe_bicycles(cairo_t *cr)
     cairo_move_to(cr, board[0], board[1]);
     cairo_line_to(cr, board[2], board[3]);
     cairo_line_to(cr, board[4], board[5]);
-    set_hex(cr, 0x6a4a2a);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x6a4a2a, 3);
     cairo_rectangle(cr, 303, street + 10, 30, 40);
-    set_hex(cr, 0x1e2a24);
-    cairo_fill(cr);
+    fill_hex(cr, 0x1e2a24);
     for (int k = 0; k < 6; k++) {
         for (double tx = 306; tx < 330; tx += rng_real(r, 3, 6))
             cairo_rectangle(cr, tx, street + 14 + k * 6, rng_real(r, 1.5, 3.5), 2);
     }
-    set_hex(cr, 0xf0f0e8, 0.85);
-    cairo_fill(cr);
+    fill_hex(cr, 0xf0f0e8, 0.85);
     for (double tx : {20.0, 268.0, 505.0}) {
         cairo_rectangle(cr, tx - 12, street + 4, 24, 22);
-        set_hex(cr, 0x3a4a5a);
-        cairo_fill(cr);
+        fill_hex(cr, 0x3a4a5a);
         cairo_rectangle(cr, tx - 1.5, street - 40, 3, 46);
-        set_hex(cr, 0x5a3a1e);
-        cairo_fill(cr);
+        fill_hex(cr, 0x5a3a1e);
         for (int k = 0; k < 30; k++) {
             double a = rng_real(r, 0, 2 * M_PI), d = rng_real(r, 0, 20);
             leaf(cr, tx + d * std::cos(a), street - 62 + d * std::sin(a), 8, rng_real(r, 0, 6.3),
@@ -508,29 +422,23 @@ void cafe_bicycles(cairo_t *cr)
     cafe_table(cr, 410, street + 70, 0x8a3a2a, 0xe8c040, r);
     // The café's dog, waiting by the first table.
     path_ellipse(cr, 140, street - 36 + 66, 16, 8);
-    set_hex(cr, 0xc8964a);
-    cairo_fill(cr);
+    fill_hex(cr, 0xc8964a);
     cairo_arc(cr, 156, street - 36 + 56, 7, 0, 2 * M_PI);
     cairo_fill(cr);
     path_ellipse(cr, 160, street - 36 + 52, 3, 6);
-    set_hex(cr, 0x8a5a2a);
-    cairo_fill(cr);
+    fill_hex(cr, 0x8a5a2a);
     for (int k = 0; k < 4; k++) {
         cairo_rectangle(cr, 128 + k * 7, street - 36 + 70, 3, 10);
-        set_hex(cr, 0xc8964a);
-        cairo_fill(cr);
+        fill_hex(cr, 0xc8964a);
     }
     cairo_move_to(cr, 124, street - 36 + 62);
     cairo_curve_to(cr, 116, street - 36 + 54, 118, street - 36 + 48, 122, street - 36 + 46);
-    set_hex(cr, 0xc8964a);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xc8964a, 3);
     // A crate of oranges set out under the café window.
     wood_board(cr, 36, street - 14, 52, 22, 0xa87a48, r, true);
     for (int k = 0; k < 9; k++) {
         cairo_arc(cr, 42 + k * 5.2, street - 16 - (k % 2) * 3, 4.5, 0, 2 * M_PI);
-        set_hex(cr, k % 3 ? 0xf08a20 : 0xf8a838);
-        cairo_fill(cr);
+        fill_hex(cr, k % 3 ? 0xf08a20 : 0xf8a838);
     }
     const uint32_t paints[] = {0x2a6ab0, 0xd83a3a, 0x2a8a5a, 0xf0c030, 0x1a1a1a, 0xe87aa0};
     const double spots[][3] = {{60, 590, 1}, {180, 585, -1}, {300, 592, 1}, {455, 586, 1}, {610, 594, -1},
@@ -541,15 +449,12 @@ void cafe_bicycles(cairo_t *cr)
         i++;
     }
     cairo_rectangle(cr, 520, 150, 6, street + 120 - 150);
-    set_hex(cr, 0x1e1e22);
-    cairo_fill(cr);
+    fill_hex(cr, 0x1e1e22);
     double lantern[] = {510, 150, 536, 150, 532, 118, 514, 118};
     path_polygon(cr, lantern, 4);
     set_hex(cr, 0xf8e8a0);
     cairo_fill_preserve(cr);
-    set_hex(cr, 0x1e1e22);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x1e1e22, 2);
     double cap[] = {506, 118, 540, 118, 523, 104};
     path_polygon(cr, cap, 3);
     cairo_fill(cr);

@@ -13,21 +13,18 @@ void quay_wall(cairo_t *cr, double top, double bottom, double course, double len
                uint32_t dark, double spread, pic_rng &r)
 {
     cairo_rectangle(cr, 0, top, picture_width, bottom - top);
-    set_hex(cr, mortar);
-    cairo_fill(cr);
+    fill_hex(cr, mortar);
     for (double y = top + 1; y < bottom; y += course)
         for (double x = ((int)(y / course) % 2) * length / 2 - length / 2; x < picture_width; x += length) {
             cairo_rectangle(cr, x + 0.5, y, length - 1, course - 1);
-            set_hex(cr, mix_hex(light, dark, rng_real(r, 0, spread)));
-            cairo_fill(cr);
+            fill_hex(cr, mix_hex(light, dark, rng_real(r, 0, spread)));
         }
 }
 
 void roof_tiles(cairo_t *cr, double x, double y, double w, double h, uint32_t colour, pic_rng &r)
 {
     cairo_rectangle(cr, x, y, w, h);
-    set_hex(cr, scale_hex(colour, 0.7));
-    cairo_fill(cr);
+    fill_hex(cr, scale_hex(colour, 0.7));
     double row = 5;
     for (double ty = y; ty < y + h; ty += row) {
         double off = (int)((ty - y) / row) % 2 ? 3.5 : 0;
@@ -36,8 +33,7 @@ void roof_tiles(cairo_t *cr, double x, double y, double w, double h, uint32_t co
             if (rr <= l)
                 continue;
             cairo_rectangle(cr, l, ty, rr - l, row - 1);
-            set_hex(cr, mix_hex(colour, rng_int(r, 0, 1) ? 0xffe0c0 : 0x402010, rng_real(r, 0, 0.25)));
-            cairo_fill(cr);
+            fill_hex(cr, mix_hex(colour, rng_int(r, 0, 1) ? 0xffe0c0 : 0x402010, rng_real(r, 0, 0.25)));
         }
     }
 }
@@ -48,11 +44,9 @@ void pane(cairo_t *cr, double x, double y, double w, double h, uint32_t frame, b
           pic_rng &r)
 {
     cairo_rectangle(cr, x - 1.5, y - 1.5, w + 3, h + 3);
-    set_hex(cr, frame);
-    cairo_fill(cr);
+    fill_hex(cr, frame);
     cairo_rectangle(cr, x, y, w, h);
-    set_hex(cr, lit ? mix_hex(0xffb848, 0xfff0a0, rng_real(r, 0, 1)) : mix_hex(dark, dusk, rng_real(r, 0, 1)));
-    cairo_fill(cr);
+    fill_hex(cr, lit ? mix_hex(0xffb848, 0xfff0a0, rng_real(r, 0, 1)) : mix_hex(dark, dusk, rng_real(r, 0, 1)));
 }
 
 void window_with_shutters(cairo_t *cr, double x, double y, double w, double h, uint32_t shutter, bool open,
@@ -63,9 +57,7 @@ void window_with_shutters(cairo_t *cr, double x, double y, double w, double h, u
     cairo_line_to(cr, x + w / 2, y + h);
     cairo_move_to(cr, x, y + h * 0.4);
     cairo_line_to(cr, x + w, y + h * 0.4);
-    set_hex(cr, 0xe8e0d0);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xe8e0d0, 1);
     // Shutters: open ones stand beside the window, closed ones cover it.
     double sw = w / 2;
     for (int side = 0; side < 2; side++) {
@@ -73,42 +65,32 @@ void window_with_shutters(cairo_t *cr, double x, double y, double w, double h, u
         if (!open && side == 1 && rng_int(r, 0, 2) == 0)
             continue;
         cairo_rectangle(cr, sx, y, sw, h);
-        set_hex(cr, shutter);
-        cairo_fill(cr);
+        fill_hex(cr, shutter);
         for (double ly = y + 2; ly < y + h - 1; ly += 3) {
             cairo_move_to(cr, sx + 0.5, ly);
             cairo_line_to(cr, sx + sw - 0.5, ly);
         }
-        set_hex(cr, scale_hex(shutter, 0.7));
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke_hex(cr, scale_hex(shutter, 0.7), 1);
     }
     if (flowers) {
         cairo_rectangle(cr, x - 1, y + h, w + 2, 3);
-        set_hex(cr, 0x8a4a2a);
-        cairo_fill(cr);
+        fill_hex(cr, 0x8a4a2a);
         for (int k = 0; k < 5; k++) {
             cairo_arc(cr, x + rng_real(r, 0, w), y + h - rng_real(r, 0, 2), rng_real(r, 1.2, 2.2), 0, 2 * M_PI);
-            set_hex(cr, k % 2 ? hsv_hex(rng_real(r, 90, 130), 0.7, 0.5) : hsv_hex(rng_real(r, -20, 30), 0.85, 0.95));
-            cairo_fill(cr);
+            fill_hex(cr, k % 2 ? hsv_hex(rng_real(r, 90, 130), 0.7, 0.5) : hsv_hex(rng_real(r, -20, 30), 0.85, 0.95));
         }
     }
 }
 
 void house(cairo_t *cr, double x, double y, double w, double h, uint32_t wall, pic_rng &r, double lit_share)
 {
-    cairo_pattern_t *p = cairo_pattern_create_linear(x, 0, x + w, 0);
-    add_stop(p, 0, mix_hex(wall, 0xffffff, 0.12));
-    add_stop(p, 1, wall, 0.82);
     cairo_rectangle(cr, x, y, w, h);
-    cairo_set_source(cr, p);
+    set_linear(cr, x, 0, x + w, 0, {{0, mix_hex(wall, 0xffffff, 0.12)}, {1, wall, 0.82}});
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     // Weathered plaster: a few paler and darker patches.
     for (int k = 0; k < 3; k++) {
         path_ellipse(cr, x + rng_real(r, 0, w), y + rng_real(r, 0, h), rng_real(r, 4, 10), rng_real(r, 3, 8));
-        set_hex(cr, rng_int(r, 0, 1) ? 0xffffff : 0x403020, 0.08);
-        cairo_fill(cr);
+        fill_hex(cr, rng_int(r, 0, 1) ? 0xffffff : 0x403020, 0.08);
     }
     roof_tiles(cr, x - 3, y - 7, w + 6, 7, hsv_hex(rng_real(r, 8, 22), rng_real(r, 0.6, 0.8), rng_real(r, 0.55, 0.75)), r);
     uint32_t shutter = rng_int(r, 0, 3) ? hsv_hex(rng_real(r, 120, 175), 0.55, rng_real(r, 0.35, 0.55))
@@ -125,17 +107,14 @@ void house(cairo_t *cr, double x, double y, double w, double h, uint32_t wall, p
         // A balcony across the first floor with its railing.
         double by = y + 6 + rh * 0.7;
         cairo_rectangle(cr, x + 3, by, w - 6, 2.5);
-        set_hex(cr, 0x3a3430);
-        cairo_fill(cr);
+        fill_hex(cr, 0x3a3430);
         for (double bx = x + 4; bx < x + w - 4; bx += 3) {
             cairo_move_to(cr, bx, by);
             cairo_line_to(cr, bx, by - 7);
         }
         cairo_move_to(cr, x + 3, by - 7);
         cairo_line_to(cr, x + w - 3, by - 7);
-        set_hex(cr, 0x2a2420);
-        cairo_set_line_width(cr, 0.9);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x2a2420, 0.9);
     }
 }
 
@@ -155,25 +134,21 @@ void boat(cairo_t *cr, double x, double y, double len, uint32_t hull, uint32_t s
         cairo_curve_to(cr, -len * 0.46, -h * 0.3, -len * 0.5, -h * 0.7, -len / 2, -h);
         cairo_close_path(cr);
         if (pass == 0) {
-            set_hex(cr, hull, 0.45);
-            cairo_fill(cr);
+            fill_hex(cr, hull, 0.45);
             cairo_restore(cr);
             continue;
         }
         fill_outlined(cr, hull, scale_hex(hull, 0.45), 1.2);
         cairo_move_to(cr, -len / 2 + 1, -h + 3);
         cairo_line_to(cr, len / 2 + len * 0.04, -h - len * 0.04 + 3);
-        set_hex(cr, stripe);
-        cairo_set_line_width(cr, 2.2);
-        cairo_stroke(cr);
+        stroke_hex(cr, stripe, 2.2);
         // Cabin, rail and the name plate.
         double cw = len * rng_real(r, 0.22, 0.32);
         cairo_rectangle(cr, -len * 0.15, -h - len * 0.16, cw, len * 0.16);
         fill_outlined(cr, mix_hex(0xf4f0e6, stripe, 0.15), 0x40404a, 1);
         for (int k = 0; k < 2; k++) {
             cairo_rectangle(cr, -len * 0.13 + k * cw * 0.45, -h - len * 0.13, cw * 0.3, len * 0.06);
-            set_hex(cr, 0x2a3848);
-            cairo_fill(cr);
+            fill_hex(cr, 0x2a3848);
         }
         if (mast) {
             cairo_move_to(cr, len * 0.02, -h);
@@ -182,14 +157,11 @@ void boat(cairo_t *cr, double x, double y, double len, uint32_t hull, uint32_t s
             cairo_line_to(cr, -len * 0.45, -h);
             cairo_move_to(cr, len * 0.02, -h - len * 0.85);
             cairo_line_to(cr, len * 0.5, -h - len * 0.04);
-            set_hex(cr, 0x3a3028);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0x3a3028, 1);
             cairo_move_to(cr, len * 0.02, -h - len * 0.9);
             cairo_line_to(cr, len * 0.14, -h - len * 0.86);
             cairo_line_to(cr, len * 0.02, -h - len * 0.82);
-            set_hex(cr, hsv_hex(rng_real(r, 0, 360), 0.8, 0.9));
-            cairo_fill(cr);
+            fill_hex(cr, hsv_hex(rng_real(r, 0, 360), 0.8, 0.9));
         }
         cairo_restore(cr);
     }
@@ -225,30 +197,24 @@ void vineyard_hill(cairo_t *cr, pic_rng &r)
             double wave0 = 3 * std::sin(x / 90.0 + y * 0.3);
             uint32_t ground = hsv_hex(rng_real(r, 35, 110), rng_real(r, 0.35, 0.7), rng_real(r, 0.35, 0.7));
             cairo_rectangle(cr, x, y - 13 + wave0, w, 13);
-            set_hex(cr, ground);
-            cairo_fill(cr);
+            fill_hex(cr, ground);
             int kind = rng_int(r, 0, 2);
             for (double vx = x + 3; kind < 2 && vx < x + w - 2; vx += rng_real(r, 5, 7)) {
                 cairo_arc(cr, vx, y - 5 + wave0 - (kind ? 4 : 0), rng_real(r, 2, 3.2), 0, 2 * M_PI);
-                set_hex(cr, scale_hex(ground, kind ? 0.6 : 0.55), 0.9);
-                cairo_fill(cr);
+                fill_hex(cr, scale_hex(ground, kind ? 0.6 : 0.55), 0.9);
             }
             x += w;
         }
         cairo_move_to(cr, 0, y);
         for (int x = 0; x <= 800; x += 20)
             cairo_line_to(cr, x, y + 3 * std::sin(x / 90.0 + y * 0.3));
-        set_hex(cr, 0xc8b890);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0xc8b890, 2);
     }
     // A lane winds up the hill to a farmhouse at the top.
     cairo_move_to(cr, 120, 300);
     cairo_curve_to(cr, 420, 250, 60, 170, 330, 140);
     cairo_curve_to(cr, 520, 110, 250, 90, 420, 70);
-    set_hex(cr, 0xe0cca0);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xe0cca0, 5);
     for (int k = 0; k < 5; k++) {
         double fx = 120 + k * 150 + rng_real(r, -30, 30), fy = rng_real(r, 95, 150);
         cairo_rectangle(cr, fx, fy, 22, 14);
@@ -258,8 +224,7 @@ void vineyard_hill(cairo_t *cr, pic_rng &r)
         fill_outlined(cr, 0xb8502a, 0x603020, 1);
         cairo_rectangle(cr, fx + 4, fy + 4, 4, 5);
         cairo_rectangle(cr, fx + 13, fy + 4, 4, 5);
-        set_hex(cr, 0x302820);
-        cairo_fill(cr);
+        fill_hex(cr, 0x302820);
     }
     // Cypresses and olive trees between the terraces.
     for (int k = 0; k < 60; k++) {
@@ -270,8 +235,7 @@ void vineyard_hill(cairo_t *cr, pic_rng &r)
         } else {
             for (int b = 0; b < 4; b++) {
                 path_ellipse(cr, x + rng_real(r, -7, 7), y + rng_real(r, -6, 3), rng_real(r, 5, 9), rng_real(r, 4, 7));
-                set_hex(cr, hsv_hex(rng_real(r, 75, 100), 0.35, rng_real(r, 0.4, 0.6)));
-                cairo_fill(cr);
+                fill_hex(cr, hsv_hex(rng_real(r, 75, 100), 0.35, rng_real(r, 0.4, 0.6)));
             }
         }
     }
@@ -281,20 +245,16 @@ void vineyard_hill(cairo_t *cr, pic_rng &r)
 void bell_tower(cairo_t *cr, double x, double y)
 {
     cairo_rectangle(cr, x, y, 34, 200);
-    set_hex(cr, 0xd8b078);
-    cairo_fill(cr);
+    fill_hex(cr, 0xd8b078);
     for (double by = y + 4; by < y + 200; by += 6)
         for (double bx = x + ((int)(by - y) / 6 % 2 ? 0 : 5); bx < x + 34; bx += 10) {
             cairo_rectangle(cr, bx, by, 9, 5);
-            set_hex(cr, mix_hex(0xd8b078, 0x8a6038, 0.1 + 0.1 * std::sin(bx * 1.7 + by)));
-            cairo_fill(cr);
+            fill_hex(cr, mix_hex(0xd8b078, 0x8a6038, 0.1 + 0.1 * std::sin(bx * 1.7 + by)));
         }
     cairo_rectangle(cr, x + 8, y + 16, 18, 26);
-    set_hex(cr, 0x2a2018);
-    cairo_fill(cr);
+    fill_hex(cr, 0x2a2018);
     cairo_arc(cr, x + 17, y + 30, 7, M_PI, 2 * M_PI);
-    set_hex(cr, 0xc89030);
-    cairo_fill(cr);
+    fill_hex(cr, 0xc89030);
     cairo_arc(cr, x + 17, y + 70, 10, 0, 2 * M_PI);
     fill_outlined(cr, 0xf4eee0, 0x403020, 1.5);
     cairo_move_to(cr, x + 17, y + 70);
@@ -343,21 +303,17 @@ void canal_house(cairo_t *cr, double x, double base, double w, double h, uint32_
     cairo_close_path(cr);
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    set_hex(cr, brick);
-    cairo_fill(cr);
+    fill_hex(cr, brick);
     // Brick courses, a few bricks paler or darker.
     for (double by = base; by > top - 70; by -= 4) {
         cairo_move_to(cr, x, by);
         cairo_line_to(cr, x + w, by);
     }
-    set_hex(cr, scale_hex(brick, 0.7), 0.6);
-    cairo_set_line_width(cr, 0.7);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(brick, 0.7), 0.7, 0.6);
     cairo_restore(cr);
     cairo_rectangle(cr, x + w / 2 - 1.5, top - 30, 3, 18);
     cairo_rectangle(cr, x + w / 2 - 1.5, top - 32, 10, 3);
-    set_hex(cr, 0x2a1a10);
-    cairo_fill(cr);
+    fill_hex(cr, 0x2a1a10);
     // Windows: white frames, the lit ones warm, the dark ones reflecting the sky.
     int cols = rng_int(r, 2, std::max(2, (int)(w / 20)));
     int rows = std::max(2, (int)((h - 40) / rng_real(r, 34, 50)));
@@ -370,23 +326,18 @@ void canal_house(cairo_t *cr, double x, double base, double w, double h, uint32_
             if (lit && rng_int(r, 0, 2) == 0) {
                 // A curtain half drawn.
                 cairo_rectangle(cr, wx, wy, ww * rng_real(r, 0.2, 0.5), wh);
-                set_hex(cr, hsv_hex(rng_real(r, 0, 360), 0.5, 0.7));
-                cairo_fill(cr);
+                fill_hex(cr, hsv_hex(rng_real(r, 0, 360), 0.5, 0.7));
             }
             cairo_move_to(cr, wx + ww / 2, wy);
             cairo_line_to(cr, wx + ww / 2, wy + wh);
             cairo_move_to(cr, wx, wy + wh / 2);
             cairo_line_to(cr, wx + ww, wy + wh / 2);
-            set_hex(cr, 0xe8e4da);
-            cairo_set_line_width(cr, 1.2);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0xe8e4da, 1.2);
         }
     cairo_rectangle(cr, x + w * 0.3, base - 30, w * 0.4, 30);
-    set_hex(cr, hsv_hex(rng_real(r, 0, 360), 0.5, 0.35));
-    cairo_fill(cr);
+    fill_hex(cr, hsv_hex(rng_real(r, 0, 360), 0.5, 0.35));
     cairo_arc(cr, x + w * 0.5, base - 30, w * 0.2, M_PI, 2 * M_PI);
-    set_hex(cr, 0xffd080);
-    cairo_fill(cr);
+    fill_hex(cr, 0xffd080);
 }
 
 
@@ -403,9 +354,7 @@ void town_harbour(cairo_t *cr)
         cairo_move_to(cr, gx - gs, gy - gs * 0.3);
         cairo_curve_to(cr, gx - gs * 0.6, gy - gs * 0.7, gx - gs * 0.2, gy - gs * 0.5, gx, gy);
         cairo_curve_to(cr, gx + gs * 0.2, gy - gs * 0.5, gx + gs * 0.6, gy - gs * 0.7, gx + gs, gy - gs * 0.3);
-        set_hex(cr, 0xf8f4f0);
-        cairo_set_line_width(cr, 1.8);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0xf8f4f0, 1.8);
     }
     bell_tower(cr, 520, 120);
     // Rows of houses climb the hill; the lower rows stand in front.
@@ -430,8 +379,7 @@ void town_harbour(cairo_t *cr)
             fill_outlined(cr, 0x2a2a30, 0x101014, 1);
         } else if (kind == 1) {
             cairo_rectangle(cr, x, 402, 2.5, 54);
-            set_hex(cr, 0x202428);
-            cairo_fill(cr);
+            fill_hex(cr, 0x202428);
             path_ellipse(cr, x + 1.2, 400, 5, 6);
             fill_outlined(cr, 0xfff0b0, 0x202428, 1.2);
         } else if (kind == 2) {
@@ -439,8 +387,7 @@ void town_harbour(cairo_t *cr)
             fill_outlined(cr, hsv_hex(rng_real(r, 15, 35), 0.6, rng_real(r, 0.4, 0.6)), 0x2a1a10, 1);
             cairo_rectangle(cr, x, 442, 13, 1.5);
             cairo_rectangle(cr, x, 451, 13, 1.5);
-            set_hex(cr, 0x303030);
-            cairo_fill(cr);
+            fill_hex(cr, 0x303030);
         } else {
             for (int c = 0; c < rng_int(r, 1, 3); c++) {
                 cairo_rectangle(cr, x + c * 3, 446 - c * 10, 16, 10);
@@ -468,8 +415,7 @@ void canal_night(cairo_t *cr)
     for (int k = 0; k < 900; k++) {
         double x = rng_real(r, 0, 800), y = rng_real(r, 0, 240);
         cairo_arc(cr, x, y, 0.6 + std::pow(rng_real(r, 0, 1), 3) * 2.4, 0, 2 * M_PI);
-        set_hex(cr, 0xfff8e0, rng_real(r, 0.4, 1));
-        cairo_fill(cr);
+        fill_hex(cr, 0xfff8e0, rng_real(r, 0.4, 1));
     }
     cairo_pattern_t *glow = cairo_pattern_create_radial(650, 70, 20, 650, 70, 320);
     cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.95, 0.8, 0.5);
@@ -478,12 +424,10 @@ void canal_night(cairo_t *cr)
     cairo_paint(cr);
     cairo_pattern_destroy(glow);
     cairo_arc(cr, 650, 70, 28, 0, 2 * M_PI);
-    set_hex(cr, 0xfff4d0);
-    cairo_fill(cr);
+    fill_hex(cr, 0xfff4d0);
     for (int k = 0; k < 6; k++) {
         cairo_arc(cr, 650 + rng_real(r, -18, 18), 70 + rng_real(r, -18, 18), rng_real(r, 3, 7), 0, 2 * M_PI);
-        set_hex(cr, 0xd8ccb0, 0.5);
-        cairo_fill(cr);
+        fill_hex(cr, 0xd8ccb0, 0.5);
     }
     // The row of houses along the far quay, then the quay and its lamps.
     double x = -rng_real(r, 0, 30);
@@ -497,15 +441,13 @@ void canal_night(cairo_t *cr)
     for (double tx = rng_real(r, 30, 90); tx < 800; tx += rng_real(r, 150, 220))
         for (int b = 0; b < 26; b++) {
             path_ellipse(cr, tx + rng_real(r, -40, 40), 370 + rng_real(r, -35, 35), rng_real(r, 8, 16), rng_real(r, 6, 12));
-            set_hex(cr, hsv_hex(rng_real(r, 90, 140), 0.5, rng_real(r, 0.1, 0.22)), 0.9);
-            cairo_fill(cr);
+            fill_hex(cr, hsv_hex(rng_real(r, 90, 140), 0.5, rng_real(r, 0.1, 0.22)), 0.9);
         }
     // The quay wall of dark brick down to the water.
     quay_wall(cr, 430, 445, 5, 14, 0x2a2220, 0x5a3a30, 0x3a2a28, 1, r);
     for (double lx = rng_real(r, 20, 60); lx < 800; lx += rng_real(r, 90, 140)) {
         cairo_rectangle(cr, lx - 1.5, 385, 3, 46);
-        set_hex(cr, 0x101010);
-        cairo_fill(cr);
+        fill_hex(cr, 0x101010);
         cairo_pattern_t *p = cairo_pattern_create_radial(lx, 382, 2, lx, 382, 30);
         cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.85, 0.45, 0.8);
         cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.85, 0.45, 0);
@@ -524,9 +466,7 @@ void canal_night(cairo_t *cr)
         double wr = 8, y = 430 - wr;
         for (int side = 0; side < 2; side++) {
             cairo_arc(cr, bx + side * 24, y, wr, 0, 2 * M_PI);
-            set_hex(cr, 0x101010);
-            cairo_set_line_width(cr, 1.6);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0x101010, 1.6);
         }
         double pts[] = {bx, y, bx + 9, y - 11, bx + 20, y - 11, bx + 24, y, bx + 12, y};
         cairo_move_to(cr, pts[0], pts[1]);
@@ -538,13 +478,10 @@ void canal_night(cairo_t *cr)
         cairo_line_to(cr, bx + 15, y - 17);
         cairo_move_to(cr, bx + 9, y - 11);
         cairo_line_to(cr, bx + 8, y - 15);
-        set_hex(cr, frame);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        stroke_hex(cr, frame, 2);
         if (rng_int(r, 0, 2) == 0) {
             cairo_rectangle(cr, bx + 17, y - 22, 8, 6);
-            set_hex(cr, hsv_hex(rng_real(r, 0, 360), 0.6, 0.6));
-            cairo_fill(cr);
+            fill_hex(cr, hsv_hex(rng_real(r, 0, 360), 0.6, 0.6));
         }
     }
     // A humped bridge over the canal, its arch mirrored below.
@@ -560,14 +497,12 @@ void canal_night(cairo_t *cr)
     cairo_curve_to(cr, 330, 420, 470, 420, 500, 460);
     cairo_close_path(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    set_hex(cr, 0x5a3a2a);
-    cairo_fill(cr);
+    fill_hex(cr, 0x5a3a2a);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_move_to(cr, 300, 460);
     cairo_curve_to(cr, 330, 420, 470, 420, 500, 460);
     cairo_close_path(cr);
-    set_hex(cr, 0x0c0a10);
-    cairo_fill(cr);
+    fill_hex(cr, 0x0c0a10);
     // Stone blocks round the arch and brick courses across the face.
     for (int k = 0; k <= 14; k++) {
         double t = k / 14.0, u = 1 - t;
@@ -576,24 +511,20 @@ void canal_night(cairo_t *cr)
         double nx = ax - 400, ny = ay - 480, l = std::hypot(nx, ny);
         cairo_move_to(cr, ax, ay);
         cairo_line_to(cr, ax + nx / l * 12, ay + ny / l * 12);
-        set_hex(cr, k % 2 ? 0xb8a890 : 0x8a7a68);
-        cairo_set_line_width(cr, 6);
-        cairo_stroke(cr);
+        stroke_hex(cr, k % 2 ? 0xb8a890 : 0x8a7a68, 6);
     }
     for (double y = 446; y < 460; y += 4)
         for (double x = 252 + ((int)y % 8 ? 0 : 5); x < 548; x += 10) {
             if (x > 296 && x < 504)
                 continue;
             cairo_rectangle(cr, x, y, 9, 3);
-            set_hex(cr, mix_hex(0x6a4030, 0x8a5a40, rng_real(r, 0, 1)));
-            cairo_fill(cr);
+            fill_hex(cr, mix_hex(0x6a4030, 0x8a5a40, rng_real(r, 0, 1)));
         }
     for (double fx = 262; fx < 540; fx += rng_real(r, 18, 30)) {
         double t = (fx - 250) / 300.0, fy = 454 - 37 * 4 * t * (1 - t) - 14;
         for (int k = 0; k < 4; k++) {
             cairo_arc(cr, fx + rng_real(r, -5, 5), fy + rng_real(r, -3, 2), rng_real(r, 1.8, 3), 0, 2 * M_PI);
-            set_hex(cr, k % 2 ? 0x2a5a2a : hsv_hex(rng_real(r, -30, 50), 0.8, 0.9));
-            cairo_fill(cr);
+            fill_hex(cr, k % 2 ? 0x2a5a2a : hsv_hex(rng_real(r, -30, 50), 0.8, 0.9));
         }
     }
     for (double bx = 255; bx < 550; bx += 12) {
@@ -601,8 +532,7 @@ void canal_night(cairo_t *cr)
         double by = 454 - 37 * 4 * t * (1 - t);
         cairo_rectangle(cr, bx, by - 12, 2, 12);
     }
-    set_hex(cr, 0x1a1410);
-    cairo_fill(cr);
+    fill_hex(cr, 0x1a1410);
     cairo_restore(cr);
     water_mirror(cr, 445, 0x0a1430, 0.3, 1503);
     for (int k = 0; k < 5; k++) {
@@ -621,13 +551,11 @@ namespace {
 void cobbles(cairo_t *cr, double x0, double y0, double x1, double y1, uint32_t stone, pic_rng &r)
 {
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
-    set_hex(cr, scale_hex(stone, 0.55));
-    cairo_fill(cr);
+    fill_hex(cr, scale_hex(stone, 0.55));
     for (double y = y0; y < y1; y += 5)
         for (double x = x0 - rng_real(r, 0, 5); x < x1; x += 5.5) {
             path_rounded_rect(cr, x + 0.5, y + 0.5, 4.5, 4, 1.5);
-            set_hex(cr, mix_hex(stone, rng_int(r, 0, 2) ? 0xf0e4d0 : 0x302820, rng_real(r, 0, 0.35)));
-            cairo_fill(cr);
+            fill_hex(cr, mix_hex(stone, rng_int(r, 0, 2) ? 0xf0e4d0 : 0x302820, rng_real(r, 0, 0.35)));
         }
 }
 
@@ -639,8 +567,7 @@ void roof_from_above(cairo_t *cr, double x, double y, double w, double h, bool t
 {
     // Its shadow on whatever lies to the lower right.
     cairo_rectangle(cr, x + 5, y + 5, w, h);
-    set_hex(cr, 0x101018, 0.45);
-    cairo_fill(cr);
+    fill_hex(cr, 0x101018, 0.45);
     cairo_save(cr);
     cairo_translate(cr, x, y);
     double len = w, depth = h;
@@ -656,8 +583,7 @@ void roof_from_above(cairo_t *cr, double x, double y, double w, double h, bool t
         double k = half == 0 ? (turned ? 0.78 : 1.12) : (turned ? 1.05 : 0.72);
         double top = half * depth / 2;
         cairo_rectangle(cr, 0, top, len, depth / 2);
-        set_hex(cr, scale_hex(colour, k * 0.8));
-        cairo_fill(cr);
+        fill_hex(cr, scale_hex(colour, k * 0.8));
         for (double ty = top; ty < top + depth / 2 - 0.5; ty += 4.5) {
             double off = (int)(ty / 4.5) % 2 ? 3 : 0;
             for (double tx = -off; tx < len; tx += 6) {
@@ -672,29 +598,23 @@ void roof_from_above(cairo_t *cr, double x, double y, double w, double h, bool t
                 else if (moss < -0.45)
                     c = mix_hex(c, 0x2a2420, std::fmin(0.5, (-0.45 - moss) * 1.6));
                 path_rounded_rect(cr, l, ty + (half == 0 ? 0 : 0.6), rr - l, 4, 1.6);
-                set_hex(cr, c);
-                cairo_fill(cr);
+                fill_hex(cr, c);
             }
         }
     }
     // The ridge tiles and the eaves.
     cairo_rectangle(cr, 0, depth / 2 - 1.5, len, 3);
-    set_hex(cr, scale_hex(colour, 0.55));
-    cairo_fill(cr);
+    fill_hex(cr, scale_hex(colour, 0.55));
     cairo_rectangle(cr, 0.5, 0.5, len - 1, depth - 1);
-    set_hex(cr, 0x201810, 0.7);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x201810, 1, 0.7);
     // Skylights on the lit side.
     int lights = rng_int(r, 0, 2);
     for (int i = 0; i < lights; i++) {
         double sx = rng_real(r, 4, std::fmax(5.0, len - 14)), sy = rng_real(r, 4, std::fmax(5.0, depth / 2 - 12));
         cairo_rectangle(cr, sx, sy, 9, 7);
-        set_hex(cr, 0xe8e4d8);
-        cairo_fill(cr);
+        fill_hex(cr, 0xe8e4d8);
         cairo_rectangle(cr, sx + 1.2, sy + 1.2, 6.6, 4.6);
-        set_hex(cr, mix_hex(0x2a4a6a, 0x9ac0e0, rng_real(r, 0, 0.6)));
-        cairo_fill(cr);
+        fill_hex(cr, mix_hex(0x2a4a6a, 0x9ac0e0, rng_real(r, 0, 0.6)));
     }
     cairo_restore(cr);
     // Chimneys straddle or stand near the ridge; their shadow falls with the roof's.
@@ -703,13 +623,11 @@ void roof_from_above(cairo_t *cr, double x, double y, double w, double h, bool t
         double cx = turned ? x + w / 2 + rng_real(r, -6, 2) : x + rng_real(r, 4, std::fmax(5.0, w - 12));
         double cy = turned ? y + rng_real(r, 4, std::fmax(5.0, h - 12)) : y + h / 2 + rng_real(r, -6, 2);
         cairo_rectangle(cr, cx + 3, cy + 3, 8, 8);
-        set_hex(cr, 0x101018, 0.5);
-        cairo_fill(cr);
+        fill_hex(cr, 0x101018, 0.5);
         cairo_rectangle(cr, cx, cy, 8, 8);
         fill_outlined(cr, rng_int(r, 0, 1) ? 0xb8603a : 0xd8d0c0, 0x2a2018, 1);
         cairo_rectangle(cr, cx + 2, cy + 2, 4, 4);
-        set_hex(cr, 0x181410);
-        cairo_fill(cr);
+        fill_hex(cr, 0x181410);
     }
 }
 
@@ -717,15 +635,13 @@ void roof_from_above(cairo_t *cr, double x, double y, double w, double h, bool t
 void crown(cairo_t *cr, double x, double y, double rad, double hue, pic_rng &r)
 {
     path_ellipse(cr, x + rad * 0.35, y + rad * 0.35, rad, rad);
-    set_hex(cr, 0x0c140c, 0.45);
-    cairo_fill(cr);
+    fill_hex(cr, 0x0c140c, 0.45);
     for (int i = 0; i < 14; i++) {
         double a = rng_real(r, 0, 2 * M_PI), d = rng_real(r, 0, rad * 0.6), s = rad * rng_real(r, 0.3, 0.5);
         double px = x + std::cos(a) * d, py = y + std::sin(a) * d;
         double lit = 0.5 - 0.5 * (std::cos(a) + std::sin(a)) * d / rad;
         path_ellipse(cr, px, py, s, s);
-        set_hex(cr, hsv_hex(hue + rng_real(r, -8, 8), 0.6, 0.3 + 0.4 * lit));
-        cairo_fill(cr);
+        fill_hex(cr, hsv_hex(hue + rng_real(r, -8, 8), 0.6, 0.3 + 0.4 * lit));
     }
 }
 
@@ -733,35 +649,29 @@ void crown(cairo_t *cr, double x, double y, double rad, double hue, pic_rng &r)
 void umbrella(cairo_t *cr, double x, double y, double rad, uint32_t a, uint32_t b)
 {
     path_ellipse(cr, x + 4, y + 4, rad, rad);
-    set_hex(cr, 0x101018, 0.45);
-    cairo_fill(cr);
+    fill_hex(cr, 0x101018, 0.45);
     for (int g = 0; g < 8; g++) {
         cairo_move_to(cr, x, y);
         cairo_arc(cr, x, y, rad, g * M_PI / 4, (g + 1) * M_PI / 4);
         cairo_close_path(cr);
-        set_hex(cr, scale_hex(g % 2 ? a : b, 0.8 + 0.25 * std::cos(g * M_PI / 4 + M_PI * 1.25 + 0.4)));
-        cairo_fill(cr);
+        fill_hex(cr, scale_hex(g % 2 ? a : b, 0.8 + 0.25 * std::cos(g * M_PI / 4 + M_PI * 1.25 + 0.4)));
     }
     path_ellipse(cr, x, y, 1.5, 1.5);
-    set_hex(cr, 0x303030);
-    cairo_fill(cr);
+    fill_hex(cr, 0x303030);
 }
 
 // A market stall from above: a striped awning, crates of produce peeping out in front.
 void stall(cairo_t *cr, double x, double y, uint32_t colour, pic_rng &r)
 {
     cairo_rectangle(cr, x + 3, y + 3, 20, 13);
-    set_hex(cr, 0x101018, 0.45);
-    cairo_fill(cr);
+    fill_hex(cr, 0x101018, 0.45);
     for (int k = 0; k < 4; k++) {
         cairo_rectangle(cr, x + k * 5, y, 5, 13);
-        set_hex(cr, k % 2 ? 0xf4f0e6 : colour);
-        cairo_fill(cr);
+        fill_hex(cr, k % 2 ? 0xf4f0e6 : colour);
     }
     for (int k = 0; k < 3; k++) {
         cairo_rectangle(cr, x + 1 + k * 6.5, y + 13, 5.5, 4);
-        set_hex(cr, hsv_hex(rng_real(r, 0, 120), 0.8, rng_real(r, 0.7, 1)));
-        cairo_fill(cr);
+        fill_hex(cr, hsv_hex(rng_real(r, 0, 120), 0.8, rng_real(r, 0.7, 1)));
     }
 }
 
@@ -769,14 +679,11 @@ void stall(cairo_t *cr, double x, double y, uint32_t colour, pic_rng &r)
 void walker(cairo_t *cr, double x, double y, pic_rng &r)
 {
     path_ellipse(cr, x + 3, y + 3, 4, 2.6);
-    set_hex(cr, 0x101018, 0.4);
-    cairo_fill(cr);
+    fill_hex(cr, 0x101018, 0.4);
     path_ellipse(cr, x, y, 4, 2.6);
-    set_hex(cr, hsv_hex(rng_real(r, 0, 360), rng_real(r, 0.4, 0.9), rng_real(r, 0.4, 0.95)));
-    cairo_fill(cr);
+    fill_hex(cr, hsv_hex(rng_real(r, 0, 360), rng_real(r, 0.4, 0.9), rng_real(r, 0.4, 0.95)));
     path_ellipse(cr, x, y, 1.8, 1.8);
-    set_hex(cr, rng_int(r, 0, 2) ? 0x3a2818 : 0xd8b060);
-    cairo_fill(cr);
+    fill_hex(cr, rng_int(r, 0, 2) ? 0x3a2818 : 0xd8b060);
 }
 
 uint32_t roof_colour(pic_rng &r)
@@ -814,8 +721,7 @@ void house_line(cairo_t *cr, double from, double to, double side, double depth, 
 void town_block(cairo_t *cr, double x0, double y0, double x1, double y1, pic_rng &r)
 {
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
-    set_hex(cr, 0x5a7a3a);
-    cairo_fill(cr);
+    fill_hex(cr, 0x5a7a3a);
     // Yards: lawns, vegetable and flower beds, paved corners, sheds, trees.
     for (double gy = y0; gy < y1; gy += rng_real(r, 12, 22))
         for (double gx = x0 + rng_real(r, -10, 0); gx < x1; gx += rng_real(r, 10, 28)) {
@@ -876,15 +782,13 @@ void roofs_from_above(cairo_t *cr)
         if (x > 300 && x < 600 && y > 190 && y < 420)
             continue;
         path_rounded_rect(cr, x + 2, y + 2, w, h, 3);
-        set_hex(cr, 0x101018, 0.45);
-        cairo_fill(cr);
+        fill_hex(cr, 0x101018, 0.45);
         uint32_t paint = hsv_hex(rng_real(r, 0, 360), rng_real(r, 0.2, 0.85), rng_real(r, 0.35, 0.95));
         path_rounded_rect(cr, x, y, w, h, 3);
         fill_outlined(cr, paint, 0x202020, 0.8);
         cairo_rectangle(cr, along ? x + w * 0.3 : x + 1.5, along ? y + 1.5 : y + h * 0.3, along ? w * 0.4 : 5,
                         along ? 5 : h * 0.4);
-        set_hex(cr, mix_hex(paint, 0x182028, 0.6));
-        cairo_fill(cr);
+        fill_hex(cr, mix_hex(paint, 0x182028, 0.6));
     }
     for (int i = 0; i < 110; i++) {
         bool along = rng_int(r, 0, 1);
@@ -907,15 +811,12 @@ void roofs_from_above(cairo_t *cr)
                 path_ellipse(cr, 385, 300, 28, 28);
                 fill_outlined(cr, 0xd8d0c0, 0x6a6050, 2);
                 path_ellipse(cr, 385, 300, 22, 22);
-                set_hex(cr, 0x3a7a9a);
-                cairo_fill(cr);
+                fill_hex(cr, 0x3a7a9a);
                 for (int k = 0; k < 16; k++) {
                     cairo_move_to(cr, 385, 300);
                     cairo_line_to(cr, 385 + 18 * std::cos(k * M_PI / 8), 300 + 18 * std::sin(k * M_PI / 8));
                 }
-                set_hex(cr, 0xe8f4ff);
-                cairo_set_line_width(cr, 1.4);
-                cairo_stroke(cr);
+                stroke_hex(cr, 0xe8f4ff, 1.4);
                 path_ellipse(cr, 385, 300, 6, 6);
                 fill_outlined(cr, 0xe8e0d0, 0x6a6050, 1.5);
                 static const uint32_t cloth[][2] = {{0xd83a2a, 0xf4f0e6}, {0x2a6ab0, 0xf4f0e6}, {0x2a8a4a, 0xf0d040},
