@@ -555,6 +555,50 @@ void stone(cairo_t *cr, pic_rng &r, double x, double y, double rx, double ry, ui
     }
 }
 
+// A closed curve rounded through the midpoints between n points (x, y pairs):
+// the soft outline of a body drawn from a few points.
+void path_rounded_through(cairo_t *cr, const double *xy, int n)
+{
+    cairo_new_path(cr);
+    double sx = (xy[2 * (n - 1)] + xy[0]) / 2, sy = (xy[2 * (n - 1) + 1] + xy[1]) / 2;
+    cairo_move_to(cr, sx, sy);
+    for (int i = 0; i < n; i++) {
+        int j = (i + 1) % n;
+        double px = xy[2 * i], py = xy[2 * i + 1], mx = (px + xy[2 * j]) / 2, my = (py + xy[2 * j + 1]) / 2;
+        cairo_curve_to(cr, sx + 2.0 / 3 * (px - sx), sy + 2.0 / 3 * (py - sy), mx + 2.0 / 3 * (px - mx),
+                       my + 2.0 / 3 * (py - my), mx, my);
+        sx = mx;
+        sy = my;
+    }
+    cairo_close_path(cr);
+}
+
+// A limb down n joints (x, y pairs), `width[i]` across at each: both sides
+// rounded at the joints, as a closed path. The normal at a joint halves the
+// turn between the bones that meet there, so a bent knee keeps its thickness.
+void path_limb(cairo_t *cr, const double *xy, const double *width, int n)
+{
+    double sides[4 * 12];
+    for (int i = 0; i < n; i++) {
+        int a = i > 0 ? i - 1 : i, b = i < n - 1 ? i + 1 : i;
+        double dx = xy[2 * b] - xy[2 * a], dy = xy[2 * b + 1] - xy[2 * a + 1], len = std::hypot(dx, dy);
+        double nx = -dy / len * width[i] / 2, ny = dx / len * width[i] / 2;
+        sides[2 * i] = xy[2 * i] + nx;
+        sides[2 * i + 1] = xy[2 * i + 1] + ny;
+        sides[2 * (2 * n - 1 - i)] = xy[2 * i] - nx;
+        sides[2 * (2 * n - 1 - i) + 1] = xy[2 * i + 1] - ny;
+    }
+    path_rounded_through(cr, sides, 2 * n);
+}
+
+// How a leg stands: `swing` turns it at the top (radians, forward positive),
+// `bend` turns the cannon at the knee or hock; a planted leg is moved up or
+// down until its hoof stands on the ground, a lifted one hangs from the body.
+struct leg_pose {
+    double swing, bend;
+    bool planted;
+};
+
 // A horse's coat: body, mane and tail, lower legs, and its markings.
 struct horse_coat {
     uint32_t body, mane, stockings;
@@ -562,8 +606,10 @@ struct horse_coat {
 };
 
 // A horse standing side on, its hooves on `base`, h high at the withers,
-// facing right or left; `graze` lowers its head towards the grass (radians).
-void horse(cairo_t *cr, pic_rng &r, double x, double base, double h, bool right, double graze, const horse_coat &c)
+// facing right or left; `graze` lowers its head towards the grass (radians),
+// and `legs` says how the far fore, far hind, near fore and near hind stand.
+void horse(cairo_t *cr, pic_rng &r, double x, double base, double h, bool right, double graze, const horse_coat &c,
+           const leg_pose (&legs)[4])
 {
     double dir = right ? 1 : -1;
     // Points in the horse's own units: u forward, v up from the ground (negative).
@@ -577,79 +623,109 @@ void horse(cairo_t *cr, pic_rng &r, double x, double base, double h, bool right,
         double du = (u - pu) * reach, dv = (v - pv) * reach;
         at(pu + du * cg - dv * sg, pv + du * sg + dv * cg, ox, oy);
     };
-    auto shape = [&](const double *pts, int n, bool head) {
-        cairo_new_path(cr);
-        for (int i = 0; i < n; i++) {
-            double ox, oy;
-            if (head)
-                head_at(pts[2 * i], pts[2 * i + 1], ox, oy);
-            else
-                at(pts[2 * i], pts[2 * i + 1], ox, oy);
-            cairo_line_to(cr, ox, oy);
-        }
-        cairo_close_path(cr);
-    };
-    auto smooth = [&](const double *pts, int n, bool head) {
-        // A closed curve through the points, rounded with quadratic midpoints.
-        double ox[40], oy[40];
+    auto place = [&](const double *pts, int n, bool head, double *xy) {
         for (int i = 0; i < n; i++)
             if (head)
-                head_at(pts[2 * i], pts[2 * i + 1], ox[i], oy[i]);
+                head_at(pts[2 * i], pts[2 * i + 1], xy[2 * i], xy[2 * i + 1]);
             else
-                at(pts[2 * i], pts[2 * i + 1], ox[i], oy[i]);
-        cairo_new_path(cr);
-        cairo_move_to(cr, (ox[n - 1] + ox[0]) / 2, (oy[n - 1] + oy[0]) / 2);
-        for (int i = 0; i < n; i++) {
-            int j = (i + 1) % n;
-            double mx = (ox[i] + ox[j]) / 2, my = (oy[i] + oy[j]) / 2;
-            double cx0, cy0, cx1, cy1, sx, sy;
-            cairo_get_current_point(cr, &sx, &sy);
-            cx0 = sx + 2.0 / 3 * (ox[i] - sx);
-            cy0 = sy + 2.0 / 3 * (oy[i] - sy);
-            cx1 = mx + 2.0 / 3 * (ox[i] - mx);
-            cy1 = my + 2.0 / 3 * (oy[i] - my);
-            cairo_curve_to(cr, cx0, cy0, cx1, cy1, mx, my);
-        }
-        cairo_close_path(cr);
+                at(pts[2 * i], pts[2 * i + 1], xy[2 * i], xy[2 * i + 1]);
+    };
+    auto shape = [&](const double *pts, int n, bool head) {
+        double xy[40];
+        place(pts, n, head, xy);
+        path_polygon(cr, xy, n);
+    };
+    auto smooth = [&](const double *pts, int n, bool head) {
+        double xy[40];
+        place(pts, n, head, xy);
+        path_rounded_through(cr, xy, n);
     };
     uint32_t outline = scale_hex(c.body, 0.35), far = scale_hex(c.body, 0.7);
-    auto leg = [&](double u0, bool hind, bool near, double step) {
-        double front[] = {u0 - 0.07, -0.66, u0 + 0.06, -0.64, u0 + 0.045, -0.4, u0 + 0.03 + step, -0.13, u0 + 0.05 + step, -0.04,
-                          u0 + 0.065 + step, 0, u0 - 0.045 + step, 0, u0 - 0.03 + step, -0.05, u0 - 0.025 + step, -0.13, u0 - 0.035, -0.4};
-        double back[] = {u0 - 0.12, -0.66, u0 + 0.1, -0.62, u0 + 0.05, -0.45, u0 - 0.01, -0.3, u0 + step, -0.13, u0 + 0.02 + step, -0.04,
-                         u0 + 0.035 + step, 0, u0 - 0.075 + step, 0, u0 - 0.06 + step, -0.05, u0 - 0.06 + step, -0.13, u0 - 0.1, -0.32, u0 - 0.13, -0.42};
-        const double *pts = hind ? back : front;
-        int n = hind ? 12 : 10;
-        shape(pts, n, false);
+    // A leg of three bones below the body: forearm, cannon and pastern in
+    // front; gaskin, cannon and pastern behind, where the hock bends the
+    // other way. Then the hoof, its wall along the pastern.
+    auto leg = [&](double u0, bool hind, bool near, const leg_pose &pose) {
+        const double lengths[3] = {hind ? 0.27 : 0.28, hind ? 0.24 : 0.2, 0.075};
+        const double turns[3] = {pose.swing - (hind ? 0.38 : 0), pose.bend + (hind ? 0.43 : 0), 0.6};
+        const double widths[4] = {hind ? 0.17 : 0.13, 0.082, 0.07, 0.058};
+        double uv[14] = {u0, hind ? -0.63 : -0.65};
+        double a = 0;
+        for (int i = 0; i < 3; i++) {
+            a += turns[i];
+            uv[2 * i + 2] = uv[2 * i] + std::sin(a) * lengths[i];
+            uv[2 * i + 3] = uv[2 * i + 1] + std::cos(a) * lengths[i];
+        }
+        double au = std::sin(a), av = std::cos(a), nu = av, nv = -au;
+        // Toe and heel: the sole lies flat on a planted hoof.
+        uv[8] = uv[6] + nu * 0.04 + au * 0.08;
+        uv[9] = uv[7] + nv * 0.04 + av * 0.08;
+        uv[10] = uv[6] - nu * 0.036 + au * 0.035;
+        uv[11] = pose.planted ? uv[9] : uv[7] - nv * 0.036 + av * 0.035;
+        uv[12] = uv[6] - nu * 0.036;
+        uv[13] = uv[7] - nv * 0.036;
+        double drop = pose.planted || uv[9] > 0 ? -std::fmax(uv[9], uv[11]) : 0;
+        double xy[14], w[4];
+        for (int i = 0; i < 7; i++)
+            at(uv[2 * i], uv[2 * i + 1] + drop, xy[2 * i], xy[2 * i + 1]);
+        for (int i = 0; i < 4; i++)
+            w[i] = widths[i] * h;
+        uint32_t coat = near ? c.body : far;
+        path_limb(cr, xy, w, 4);
         cairo_save(cr);
-        furry_fill(cr, r, near ? c.body : far, h * 0.04, M_PI / 2, 0.25);
-        // Dark or white lower leg, then the hoof.
-        double ox, oy;
-        at(u0, -0.2, ox, oy);
-        cairo_rectangle(cr, ox - h * 0.2, oy, h * 0.4, h * 0.25);
-        fill_hex(cr, near ? c.stockings : scale_hex(c.stockings, 0.8));
-        at(u0, -0.035, ox, oy);
-        cairo_rectangle(cr, ox - h * 0.2, oy, h * 0.4, h * 0.1);
-        fill_hex(cr, 0x3a3028);
+        furry_fill(cr, r, coat, h * 0.035, M_PI / 2 + dir * (a - 0.6), 0.22);
+        // Socks or dark points from halfway down the cannon.
+        double sx = xy[2] + (xy[4] - xy[2]) * 0.45, sy = xy[3] + (xy[5] - xy[3]) * 0.45;
+        cairo_move_to(cr, sx, sy);
+        cairo_line_to(cr, xy[4], xy[5]);
+        cairo_line_to(cr, xy[6], xy[7]);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        stroke_hex(cr, near ? c.stockings : scale_hex(c.stockings, 0.8), h * 0.2);
+        // The tendon behind the cannon and the knee or hock in front catch
+        // the light and the shade.
+        cairo_move_to(cr, xy[2] - dir * w[1] * 0.3, xy[3] + h * 0.02);
+        cairo_line_to(cr, xy[4] - dir * w[2] * 0.3, xy[5] - h * 0.02);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        stroke_hex(cr, scale_hex(coat, 0.55), h * 0.008, 0.6);
+        path_ellipse(cr, xy[2] + dir * w[1] * 0.15, xy[3], w[1] * 0.35, w[1] * 0.45);
+        fill_hex(cr, mix_hex(coat, 0xffffff, 0.3), 0.35);
         cairo_restore(cr);
-        shape(pts, n, false);
+        path_limb(cr, xy, w, 4);
         stroke_hex(cr, outline, 1.2);
+        // The hoof, horn-dark with a paler band where it grows from the coronet.
+        double hoof[8] = {xy[6] * 2 - xy[12], xy[7] * 2 - xy[13], xy[8], xy[9], xy[10], xy[11], xy[12], xy[13]};
+        path_polygon(cr, hoof, 4);
+        set_linear(cr, hoof[0], hoof[1], hoof[2], hoof[3], {{0, 0x5a4a3a}, {1, 0x2a2018}});
+        cairo_fill_preserve(cr);
+        stroke_hex(cr, 0x140c08, 1);
+        cairo_move_to(cr, hoof[0], hoof[1]);
+        cairo_line_to(cr, hoof[6], hoof[7]);
+        stroke_hex(cr, mix_hex(c.stockings, 0x8a7a60, 0.5), h * 0.012);
     };
     // Far legs, tail, body, near legs, neck and head, mane.
-    leg(0.3, false, false, 0.02);
-    leg(-0.42, true, false, -0.03);
-    leg(0.36, false, true, -0.03);
-    leg(-0.36, true, true, 0.03);
-    double tail_u = -0.6, tail_v = -0.9;
+    leg(0.3, false, false, legs[0]);
+    leg(-0.42, true, false, legs[1]);
+    leg(0.36, false, true, legs[2]);
+    leg(-0.36, true, true, legs[3]);
+    // The tail: a full switch of hair from the dock, swinging a little, its
+    // strands parting towards the end.
+    double sway = rng_real(r, -0.08, 0.08);
+    const double tail_uv[8] = {-0.6, -0.94, -0.71, -0.84, -0.73 + sway * 0.4, -0.6, -0.69 + sway, -0.3};
+    const double tail_w[4] = {0.05 * h, 0.1 * h, 0.12 * h, 0.05 * h};
+    double tail[8];
+    place(tail_uv, 4, false, tail);
+    path_limb(cr, tail, tail_w, 4);
+    fill_outlined(cr, c.mane, scale_hex(c.mane, 0.5), 1);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int k = 0; k < 26; k++) {
-        double ox, oy, ex, ey, mx, my;
-        at(tail_u + rng_real(r, -0.02, 0.02), tail_v + rng_real(r, -0.02, 0.04), ox, oy);
-        at(tail_u - 0.1 + rng_real(r, -0.06, 0.05), -0.32 + rng_real(r, -0.08, 0.06), ex, ey);
-        at(tail_u - 0.12 + rng_real(r, -0.04, 0.04), -0.7, mx, my);
-        cairo_move_to(cr, ox, oy);
-        cairo_curve_to(cr, mx, my, mx, my + h * 0.1, ex, ey);
-        stroke_hex(cr, k % 3 ? c.mane : mix_hex(c.mane, 0xffffff, 0.3), h * rng_real(r, 0.012, 0.025));
+    for (int k = 0; k < 36; k++) {
+        double f = rng_real(r, -0.45, 0.45), tip = rng_real(r, 0, 0.09) * h;
+        double px[4], py[4];
+        for (int i = 0; i < 4; i++) {
+            px[i] = tail[2 * i] + f * tail_w[i] * (i == 3 ? 1.6 : 1.0);
+            py[i] = tail[2 * i + 1];
+        }
+        cairo_move_to(cr, px[0], py[0]);
+        cairo_curve_to(cr, px[1], py[1], px[2], py[2], px[3] + f * tip, py[3] + tip);
+        stroke_hex(cr, k % 2 ? scale_hex(c.mane, 0.7) : mix_hex(c.mane, 0xffffff, 0.3), h * rng_real(r, 0.006, 0.014));
     }
     const double body[] = {0.3, -1.0, 0.05, -0.95, -0.25, -0.97, -0.5, -1.0, -0.65, -0.88, -0.6, -0.64,
                            -0.5, -0.52, -0.2, -0.5, 0.12, -0.5, 0.3, -0.56, 0.46, -0.7, 0.44, -0.9};
@@ -671,8 +747,8 @@ void horse(cairo_t *cr, pic_rng &r, double x, double base, double h, bool right,
         for (int k = 0; k < 40; k++) {
             double ox, oy;
             at(rng_real(r, -0.65, 0.45), rng_real(r, -1.0, -0.5), ox, oy);
-            path_ellipse(cr, ox, oy, h * 0.035, h * 0.03);
-            stroke_hex(cr, mix_hex(c.body, 0xffffff, 0.55), h * 0.01, 0.7);
+            path_ellipse(cr, ox, oy, h * 0.03, h * 0.026);
+            fill_hex(cr, mix_hex(c.body, 0xffffff, 0.5), 0.5);
         }
     if (c.marks == 2)
         for (int k = 0; k < 4; k++) {
@@ -755,18 +831,34 @@ void horse(cairo_t *cr, pic_rng &r, double x, double base, double h, bool right,
     head_at(0.81, -1.1, ex, ey);
     path_ellipse(cr, ex, ey, h * 0.014, h * 0.01);
     fill_hex(cr, 0x1a1010, 0.8);
-    // The mane falls from the crest, the forelock over the brow.
-    for (int k = 0; k < 34; k++) {
-        double t = k / 33.0, ox, oy, ex2, ey2;
-        double u = 0.2 + t * 0.38, v = -1.0 - t * 0.36 + (t > 0.85 ? 0.02 : 0);
-        head_at(u, v, ox, oy);
-        // Strands hang down whichever way the neck turns.
-        ex2 = ox - dir * h * rng_real(r, 0.02, 0.06);
-        ey2 = oy + h * rng_real(r, 0.08, 0.15);
-        cairo_move_to(cr, ox, oy);
-        cairo_curve_to(cr, ox, oy + h * 0.03, ex2, ey2 - h * 0.03, ex2, ey2);
-        stroke_hex(cr, k % 3 ? c.mane : mix_hex(c.mane, 0xffffff, 0.25), h * rng_real(r, 0.015, 0.03));
+    // The mane lies along the crest and falls in locks down the near side of
+    // the neck, longest halfway; the forelock falls over the brow.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    auto lock = [&](double ox, double oy, double ex, double ey, double width, double lean) {
+        double mx = (ox + ex) / 2 + lean, my = (oy + ey) / 2;
+        cairo_move_to(cr, ox - width / 2, oy);
+        cairo_curve_to(cr, mx - width * 0.4, my, ex - lean * 0.5, ey - width, ex, ey);
+        cairo_curve_to(cr, ex - lean * 0.5 + width * 0.3, ey - width, mx + width * 0.5, my, ox + width / 2, oy);
+        cairo_close_path(cr);
+        fill_outlined(cr, c.mane, scale_hex(c.mane, 0.5), 0.8);
+        cairo_move_to(cr, ox, oy + width * 0.3);
+        cairo_curve_to(cr, mx, my, mx, my, ex, ey - width * 0.5);
+        stroke_hex(cr, mix_hex(c.mane, 0xffffff, 0.3), width * 0.18, 0.7);
+    };
+    const int locks = 22;
+    for (int k = 0; k < locks; k++) {
+        double t = (double)k / (locks - 1), ox, oy;
+        head_at(0.2 + t * 0.38, -1.0 - t * 0.36, ox, oy);
+        double len = h * (0.08 + 0.08 * std::sin(M_PI * (0.2 + 0.7 * t)) + rng_real(r, 0, 0.03));
+        double back = -dir * h * rng_real(r, 0.0, 0.05), width = h * rng_real(r, 0.035, 0.055);
+        lock(ox, oy - h * 0.01, ox + back, oy + len, width, dir * h * rng_real(r, -0.02, 0.02));
     }
+    double px, py, fx, fy;
+    head_at(0.6, -1.37, px, py);
+    head_at(0.7, -1.22, fx, fy);
+    for (int k = 0; k < 3; k++)
+        lock(px, py, px + (fx - px) * (0.8 + k * 0.15) + dir * h * (k - 1) * 0.015, py + (fy - py) * (0.8 + k * 0.15),
+             h * 0.03, dir * h * 0.01);
 }
 
 // A post-and-rail fence from (x0, base0) to (x1, base1), its posts `h0` high
@@ -1185,59 +1277,178 @@ void hen(cairo_t *cr, double x, double base, double s, bool right, bool peck, bo
     fill_hex(cr, 0x101010);
 }
 
-// A goat standing side on, hooves on `base`, s high at the shoulder: horns
-// swept back, a beard, and its coat in strokes.
+// A goat standing side on, hooves on `base`, s high at the shoulder: a deep
+// barrel on jointed legs with cloven hooves, a short tail cocked up, the long
+// face with its beard, ears held out sideways, and horns swept back in rings.
+// `marks` other than the coat give the dark or pale stripe down the back, the
+// stockings and the stripes down the face.
 void goat(cairo_t *cr, pic_rng &r, double x, double base, double s, bool right, uint32_t coat, uint32_t marks, bool horns)
 {
     double d = right ? 1 : -1;
-    auto X = [&](double u) { return x + d * u * s; };
-    auto Y = [&](double v) { return base + v * s; };
-    for (int k = 0; k < 4; k++) {
-        double u = k < 2 ? 0.32 + k * 0.06 : -0.36 + (k - 2) * 0.06;
-        cairo_move_to(cr, X(u), Y(-0.55));
-        cairo_line_to(cr, X(u + (k % 2 ? 0.02 : -0.02)), Y(-0.03));
-        stroke_hex(cr, k % 2 ? coat : scale_hex(coat, 0.75), s * 0.07);
-        cairo_rectangle(cr, X(u + (k % 2 ? 0.02 : -0.02)) - s * 0.04, Y(-0.05), s * 0.08, s * 0.05);
-        fill_hex(cr, 0x2a2018);
-    }
-    // Tail up, body, then neck and head.
-    cairo_move_to(cr, X(-0.45), Y(-0.85));
-    cairo_line_to(cr, X(-0.55), Y(-1.0));
-    stroke_hex(cr, marks, s * 0.06);
-    path_ellipse(cr, X(0), Y(-0.75), s * 0.5, s * 0.24);
-    cairo_save(cr);
-    furry_fill(cr, r, coat, s * 0.06, right ? 0.3 : M_PI - 0.3, 0.2);
-    if (marks != coat) {
-        cairo_rectangle(cr, X(-0.6), Y(-1.0), s * 1.2 * d, s * 0.1);
-        fill_hex(cr, marks, 0.85);
-    }
-    cairo_restore(cr);
-    path_ellipse(cr, X(0), Y(-0.75), s * 0.5, s * 0.24);
-    stroke_hex(cr, scale_hex(coat, 0.4), 1.2);
-    cairo_move_to(cr, X(0.32), Y(-0.9));
-    cairo_line_to(cr, X(0.52), Y(-1.25));
-    stroke_hex(cr, coat, s * 0.2);
-    if (horns)
-        for (int k = 0; k < 2; k++) {
-            cairo_move_to(cr, X(0.55 + k * 0.04), Y(-1.38));
-            cairo_curve_to(cr, X(0.5 + k * 0.04), Y(-1.6), X(0.38), Y(-1.62), X(0.32 + k * 0.03), Y(-1.5));
-            stroke_hex(cr, k ? 0x8a7a60 : 0x6a5a48, s * 0.045);
+    auto put = [&](const double *uv, int n, double *xy) {
+        for (int i = 0; i < n; i++) {
+            xy[2 * i] = x + d * uv[2 * i] * s;
+            xy[2 * i + 1] = base + uv[2 * i + 1] * s;
         }
-    cairo_move_to(cr, X(0.5), Y(-1.4));
-    cairo_curve_to(cr, X(0.62), Y(-1.42), X(0.75), Y(-1.25), X(0.78), Y(-1.16));
-    cairo_curve_to(cr, X(0.74), Y(-1.1), X(0.64), Y(-1.12), X(0.5), Y(-1.2));
+    };
+    uint32_t line = scale_hex(coat, 0.4), far = scale_hex(coat, 0.72);
+    bool marked = marks != coat;
+    auto leg = [&](double u, bool hind, bool near, double lean) {
+        const double front[8] = {u, -0.64, u + 0.015 + lean, -0.34, u + lean * 1.6, -0.09, u + 0.03 + lean * 1.6, -0.035};
+        const double back[8] = {u, -0.7, u - 0.09 + lean, -0.36, u - 0.035 + lean * 1.6, -0.09, u + lean * 1.6, -0.035};
+        const double widths[4] = {(hind ? 0.2 : 0.14) * s, 0.07 * s, 0.055 * s, 0.05 * s};
+        double xy[8];
+        put(hind ? back : front, 4, xy);
+        uint32_t fur = near ? coat : far;
+        path_limb(cr, xy, widths, 4);
+        cairo_save(cr);
+        furry_fill(cr, r, fur, s * 0.04, M_PI / 2, 0.2);
+        if (marked) {
+            cairo_move_to(cr, (xy[0] + xy[2]) / 2, (xy[1] + xy[3]) / 2 + s * 0.05);
+            cairo_line_to(cr, xy[2], xy[3]);
+            cairo_line_to(cr, xy[6], xy[7]);
+            stroke_hex(cr, near ? marks : scale_hex(marks, 0.8), s * 0.16);
+        }
+        cairo_restore(cr);
+        path_limb(cr, xy, widths, 4);
+        stroke_hex(cr, line, 1);
+        // The cloven hoof: two toes with the cleft between.
+        for (int toe = 0; toe < 2; toe++) {
+            double tx = xy[6] + d * s * (toe ? 0.022 : -0.018), ty = xy[7];
+            double pts[8] = {tx - s * 0.022, ty - s * 0.012, tx + s * 0.018, ty - s * 0.012, tx + d * s * 0.03, base, tx - s * 0.024, base};
+            path_polygon(cr, pts, 4);
+            fill_outlined(cr, toe ? 0x3a3028 : 0x2a2018, 0x100a06, 0.8);
+        }
+    };
+    leg(0.3, false, false, 0.03);
+    leg(-0.36, true, false, -0.02);
+    // The tail, short and cocked up.
+    const double tail_uv[6] = {-0.46, -0.96, -0.53, -1.06, -0.58, -1.12};
+    const double tail_w[3] = {0.08 * s, 0.06 * s, 0.02 * s};
+    double tail[6];
+    put(tail_uv, 3, tail);
+    path_limb(cr, tail, tail_w, 3);
+    fill_outlined(cr, marked ? marks : coat, line, 1);
+    // The barrel: deep at the girth, the spine nearly straight, the hip bones
+    // and the rump a little above it.
+    const double body_uv[] = {0.32, -1.0, 0.05, -0.97, -0.2, -0.98, -0.36, -1.03, -0.48, -0.97, -0.54, -0.8,
+                              -0.46, -0.62, -0.26, -0.55, 0.05, -0.5, 0.3, -0.56, 0.44, -0.72, 0.44, -0.92};
+    double body[24];
+    put(body_uv, 12, body);
+    path_rounded_through(cr, body, 12);
+    cairo_save(cr);
+    furry_fill(cr, r, coat, s * 0.06, right ? 0.25 : M_PI - 0.25, 0.22);
+    if (marked) {
+        // The stripe down the spine and the darker underline.
+        cairo_move_to(cr, x + d * 0.4 * s, base - 0.99 * s);
+        cairo_curve_to(cr, x, base - 0.96 * s, x - d * 0.3 * s, base - 1.04 * s, x - d * 0.5 * s, base - 0.98 * s);
+        stroke_hex(cr, marks, s * 0.07, 0.9);
+        cairo_move_to(cr, x + d * 0.35 * s, base - 0.52 * s);
+        cairo_curve_to(cr, x, base - 0.47 * s, x - d * 0.3 * s, base - 0.5 * s, x - d * 0.5 * s, base - 0.62 * s);
+        stroke_hex(cr, marks, s * 0.08, 0.6);
+    }
+    // The ribs and the point of the hip show through the coat.
+    for (int k = 0; k < 3; k++) {
+        cairo_move_to(cr, x + d * (0.06 - k * 0.08) * s, base - 0.88 * s);
+        cairo_curve_to(cr, x + d * (0.02 - k * 0.08) * s, base - 0.75 * s, x + d * (0.04 - k * 0.08) * s,
+                       base - 0.65 * s, x + d * (0.07 - k * 0.08) * s, base - 0.58 * s);
+        stroke_hex(cr, scale_hex(coat, 0.6), s * 0.015, 0.35);
+    }
+    path_ellipse(cr, x - d * 0.33 * s, base - 0.92 * s, s * 0.06, s * 0.04);
+    fill_hex(cr, mix_hex(coat, 0xffffff, 0.35), 0.4);
+    cairo_restore(cr);
+    path_rounded_through(cr, body, 12);
+    stroke_hex(cr, line, 1.2);
+    leg(0.38, false, true, -0.02);
+    leg(-0.3, true, true, 0.03);
+    // The neck, then the long face: brow, nose and the soft muzzle.
+    const double neck_uv[] = {0.2, -0.98, 0.38, -1.14, 0.47, -1.3, 0.58, -1.3, 0.6, -1.1, 0.5, -0.82, 0.36, -0.74};
+    double neck[14];
+    put(neck_uv, 7, neck);
+    path_rounded_through(cr, neck, 7);
+    cairo_save(cr);
+    furry_fill(cr, r, coat, s * 0.05, right ? -1.1 : M_PI + 1.1, 0.22);
+    cairo_restore(cr);
+    path_rounded_through(cr, neck, 7);
+    stroke_hex(cr, line, 1.1);
+    const double head_uv[] = {0.5, -1.39, 0.6, -1.43, 0.71, -1.34, 0.79, -1.22, 0.8, -1.14,
+                              0.74, -1.1, 0.63, -1.15, 0.53, -1.23, 0.47, -1.31};
+    double head[18];
+    put(head_uv, 9, head);
+    path_rounded_through(cr, head, 9);
+    cairo_save(cr);
+    furry_fill(cr, r, coat, s * 0.035, right ? 0.7 : M_PI - 0.7, 0.25);
+    if (marked)
+        // Two stripes down the face from the horns to the muzzle.
+        for (int k = 0; k < 2; k++) {
+            cairo_move_to(cr, x + d * (0.57 + k * 0.01) * s, base - (1.41 - k * 0.08) * s);
+            cairo_line_to(cr, x + d * (0.77 - k * 0.02) * s, base - (1.2 - k * 0.05) * s);
+            stroke_hex(cr, marks, s * 0.022, 0.8);
+        }
+    cairo_restore(cr);
+    path_rounded_through(cr, head, 9);
+    stroke_hex(cr, line, 1.1);
+    // The ear held out sideways, its inside pink.
+    cairo_save(cr);
+    cairo_translate(cr, x + d * 0.53 * s, base - 1.33 * s);
+    cairo_rotate(cr, right ? 0.35 : M_PI - 0.35);
+    cairo_scale(cr, -1, 1);
+    cairo_move_to(cr, 0, -s * 0.03);
+    cairo_curve_to(cr, s * 0.08, -s * 0.06, s * 0.16, -s * 0.03, s * 0.19, 0);
+    cairo_curve_to(cr, s * 0.14, s * 0.04, s * 0.06, s * 0.04, 0, s * 0.03);
     cairo_close_path(cr);
-    fill_outlined(cr, coat, scale_hex(coat, 0.4), 1.1);
-    path_ellipse(cr, X(0.47), Y(-1.3), s * 0.12, s * 0.05);
-    fill_outlined(cr, marks, scale_hex(coat, 0.4), 1);
-    cairo_move_to(cr, X(0.68), Y(-1.14));
-    cairo_line_to(cr, X(0.66), Y(-1.0));
-    cairo_line_to(cr, X(0.62), Y(-1.12));
-    fill_outlined(cr, mix_hex(coat, 0x8a8070, 0.4), scale_hex(coat, 0.4), 0.8);
-    path_ellipse(cr, X(0.6), Y(-1.32), s * 0.028, s * 0.02);
-    fill_outlined(cr, 0xc8a040, 0x101010, 1);
-    cairo_rectangle(cr, X(0.6) - s * 0.02, Y(-1.325), s * 0.04, s * 0.008);
+    cairo_restore(cr);
+    fill_outlined(cr, scale_hex(coat, 0.9), line, 1);
+    if (horns)
+        // Each horn sweeps back from the brow, ringed as it grows, the far one behind.
+        for (int k = 0; k < 2; k++) {
+            const double horn_uv[8] = {0.55 + k * 0.04, -1.4, 0.51 + k * 0.03, -1.57, 0.4 + k * 0.02, -1.67, 0.3 + k * 0.02, -1.61};
+            const double horn_w[4] = {0.075 * s, 0.06 * s, 0.04 * s, 0.012 * s};
+            double horn[8];
+            put(horn_uv, 4, horn);
+            path_limb(cr, horn, horn_w, 4);
+            set_linear(cr, horn[0], horn[1], horn[6], horn[7], {{0, k ? 0x9a8a70u : 0x7a6a54u}, {1, k ? 0x5a4a38u : 0x3a3024u}});
+            cairo_fill_preserve(cr);
+            stroke_hex(cr, 0x2a2018, 0.8);
+            for (int ring = 1; ring < 7; ring++) {
+                double t = ring / 7.0, bx, by, ax, ay;
+                int i = std::min(2, (int)(t * 3));
+                double f = t * 3 - i;
+                bx = horn[2 * i] + (horn[2 * i + 2] - horn[2 * i]) * f;
+                by = horn[2 * i + 1] + (horn[2 * i + 3] - horn[2 * i + 1]) * f;
+                double w = (horn_w[i] + (horn_w[i + 1] - horn_w[i]) * f) / 2;
+                ax = horn[2 * i + 3] - horn[2 * i + 1];
+                ay = -(horn[2 * i + 2] - horn[2 * i]);
+                double len = std::hypot(ax, ay);
+                cairo_move_to(cr, bx + ax / len * w, by + ay / len * w);
+                cairo_line_to(cr, bx - ax / len * w, by - ay / len * w);
+                stroke_hex(cr, 0x2a2018, 0.8, 0.6);
+            }
+        }
+    // The beard from the chin, in strands.
+    const double beard_uv[6] = {0.74, -1.12, 0.73, -1.03, 0.71, -0.95};
+    const double beard_w[3] = {0.06 * s, 0.05 * s, 0.012 * s};
+    double beard[6];
+    put(beard_uv, 3, beard);
+    uint32_t hair = marked ? marks : mix_hex(coat, 0x8a8070, 0.35);
+    path_limb(cr, beard, beard_w, 3);
+    fill_outlined(cr, hair, line, 0.8);
+    for (int k = 0; k < 5; k++) {
+        double f = (k - 2) * 0.008 * s;
+        cairo_move_to(cr, beard[0] + f, beard[1]);
+        cairo_line_to(cr, beard[4] + f * 0.4, beard[5] - s * 0.01);
+        stroke_hex(cr, scale_hex(hair, 0.7), 0.7, 0.7);
+    }
+    // The eye, amber with its long pupil; nostril and mouth.
+    path_ellipse(cr, x + d * 0.61 * s, base - 1.34 * s, s * 0.028, s * 0.021);
+    fill_outlined(cr, 0xd8a838, 0x101010, 1);
+    cairo_rectangle(cr, x + d * 0.61 * s - s * 0.02, base - 1.345 * s, s * 0.04, s * 0.01);
     fill_hex(cr, 0x101010);
+    path_ellipse(cr, x + d * 0.775 * s, base - 1.2 * s, s * 0.012, s * 0.008);
+    fill_hex(cr, 0x1a1010, 0.8);
+    cairo_move_to(cr, x + d * 0.8 * s, base - 1.13 * s);
+    cairo_curve_to(cr, x + d * 0.77 * s, base - 1.12 * s, x + d * 0.75 * s, base - 1.13 * s, x + d * 0.73 * s, base - 1.14 * s);
+    stroke_hex(cr, 0x2a1a14, 0.8);
 }
 
 // A bale of straw, w by h, its stalks in strokes and its binding twine.
@@ -1728,19 +1939,27 @@ void horses_meadow(cairo_t *cr)
             leaf(cr, x, y, rng_real(r, 7, 11), rng_real(r, 0, 6.3), hsv_hex(rng_real(r, 90, 130), 0.6, rng_real(r, 0.2, 0.6)));
     }
     meadow(cr, r, horizon, 330, 2500, 260);
-    horse(cr, r, 650, 292, 78, true, 1.5, {0xd8a858, 0xf4ecd8, 0xd8a858, 0});
-    horse(cr, r, 110, 300, 88, false, 0.0, {0x2a2624, 0x141010, 0x2a2624, 3});
+    // Standing square, walking with a fore leg lifted, resting a hind leg,
+    // and grazing in a stride: far fore, far hind, near fore, near hind.
+    const leg_pose square[4] = {{0.03, 0, true}, {-0.02, 0, true}, {-0.03, 0, true}, {0.04, 0, true}};
+    const leg_pose walking[4] = {{-0.14, 0, true}, {0.12, 0.05, true}, {0.35, -1.1, false}, {-0.14, 0.04, true}};
+    const leg_pose resting[4] = {{0.02, 0, true}, {-0.04, 0, true}, {-0.02, 0, true}, {0.14, 0.32, false}};
+    const leg_pose grazing[4] = {{-0.08, 0, true}, {0.08, 0, true}, {0.2, 0, true}, {-0.1, 0.03, true}};
+    horse(cr, r, 650, 292, 78, true, 1.5, {0xd8a858, 0xf4ecd8, 0xd8a858, 0}, grazing);
+    horse(cr, r, 110, 300, 88, false, 0.0, {0x2a2624, 0x141010, 0x2a2624, 3}, square);
     meadow(cr, r, 300, 370, 1200, 120);
     // The fence runs from the near left to the far right.
     rail_fence(cr, r, -30, 600, 230, 820, 330, 60, 7);
-    horse(cr, r, 420, 395, 150, false, -0.05, {0xc8c8c4, 0x7a7a7a, 0x9a9a98, 1});
+    horse(cr, r, 420, 395, 150, false, -0.05, {0xc8c8c4, 0x7a7a7a, 0x9a9a98, 1}, resting);
     meadow(cr, r, 370, 470, 2000, 150);
-    horse(cr, r, 210, 470, 140, true, 1.45, {0xa0582a, 0xc87a40, 0xa0582a, 4});
+    horse(cr, r, 210, 470, 140, true, 1.45, {0xa0582a, 0xc87a40, 0xa0582a, 4}, grazing);
     meadow(cr, r, 460, 540, 2000, 120);
-    horse(cr, r, 590, 575, 175, false, 0.05, {0x6a3a1c, 0x1a1410, 0xf4f0e8, 2});
-    horse(cr, r, 345, 585, 115, false, -0.1, {0x7a3e1c, 0x1a1410, 0x1a1410, 3});
+    horse(cr, r, 590, 575, 175, false, 0.05, {0x6a3a1c, 0x1a1410, 0xf4f0e8, 2}, walking);
+    horse(cr, r, 345, 585, 115, false, -0.1, {0x7a3e1c, 0x1a1410, 0x1a1410, 3}, resting);
     meadow(cr, r, 560, 615, 1200, 80);
-    // The boughs of an old oak overhead.
+    // The boughs of an old oak overhead, on a seed of their own so that they
+    // keep their place whatever is drawn below them.
+    r = rng_make(3104);
     for (int k = 0; k < 260; k++) {
         double x = rng_real(r, 0, 820), y = rng_real(r, -20, 30 + 40 * std::sin(x / 130.0) * std::sin(x / 130.0));
         leaf(cr, x, y, rng_real(r, 18, 30), rng_real(r, 0.6, 2.6), hsv_hex(rng_real(r, 85, 125), 0.6, rng_real(r, 0.3, 0.75)));
