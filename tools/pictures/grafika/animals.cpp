@@ -1666,30 +1666,58 @@ void jungle_leaf(cairo_t *cr, pic_rng &r, double x, double y, double len, double
     cairo_restore(cr);
 }
 
-// A heliconia: zigzag red bracts tipped with yellow down a hanging stem.
+// A hanging heliconia, the lobster claw: boat-shaped bracts, crimson at the
+// stem, scarlet and then yellow to their tips with a green lip, alternating
+// down a zigzag stem and smaller towards its end, small flowers peeping out.
 void heliconia(cairo_t *cr, pic_rng &r, double x, double y, double s)
 {
-    for (int side = -1; side <= 1; side += 2)
-        jungle_leaf(cr, r, x, y - s * 0.1, s * 1.3, -M_PI / 2 + side * 0.5, 0x3a8a3a, false);
-    cairo_move_to(cr, x, y - s * 0.2);
-    for (int k = 0; k < 7; k++)
-        cairo_line_to(cr, x + (k % 2 ? s * 0.12 : -s * 0.12), y + k * s * 0.2);
-    stroke_hex(cr, 0x5a7a2a, 3);
-    for (int k = 0; k < 7; k++) {
-        double bx = x + (k % 2 ? s * 0.12 : -s * 0.12), by = y + k * s * 0.2, side = k % 2 ? 1 : -1;
-        double grow = rng_real(r, 0.7, 1.25) * (1 - k * 0.06);
-        cairo_save(cr);
-        cairo_translate(cr, bx, by);
-        cairo_scale(cr, grow, grow);
-        cairo_translate(cr, -bx, -by);
-        cairo_move_to(cr, bx, by - s * 0.06);
-        cairo_curve_to(cr, bx + side * s * 0.2, by - s * 0.06, bx + side * s * 0.4, by - s * 0.04, bx + side * s * 0.5, by - s * 0.02);
-        cairo_curve_to(cr, bx + side * s * 0.35, by + s * 0.1, bx + side * s * 0.15, by + s * 0.16, bx, by + s * 0.14);
+    for (int side = -1; side <= 1; side += 2) {
+        double spread = rng_real(r, 0.35, 0.65), len = s * rng_real(r, 1.1, 1.4);
+        jungle_leaf(cr, r, x, y - s * 0.1, len, -M_PI / 2 + side * spread, 0x3a8a3a, false);
+    }
+    const int bracts = 8;
+    double nx[bracts], ny[bracts];
+    for (int k = 0; k < bracts; k++) {
+        nx[k] = x + (k % 2 ? s * 0.05 : -s * 0.05);
+        ny[k] = y + k * s * (0.17 - k * 0.006);
+    }
+    // The stalk the cluster hangs from, then the zigzag between the bracts.
+    cairo_move_to(cr, x + s * 0.03, y - s * 0.18);
+    cairo_curve_to(cr, x + s * 0.02, y - s * 0.1, x, y - s * 0.05, nx[0], ny[0]);
+    for (int k = 1; k < bracts; k++)
+        cairo_line_to(cr, nx[k], ny[k]);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    stroke_hex(cr, 0xb82a28, s * 0.035);
+    for (int k = 0; k < bracts; k++) {
+        double side = k % 2 ? 1 : -1, grow = (1 - k * 0.08) * rng_real(r, 0.9, 1.08);
+        double len = s * 0.42 * grow, deep = s * 0.13 * grow, lift = s * 0.15 * grow;
+        double bx = nx[k], by = ny[k];
+        // The claw: a straight-ish upper lip rising to the tip, a full keel below.
+        double tx = bx + side * len, ty = by - lift;
+        cairo_move_to(cr, bx, by - deep * 0.55);
+        cairo_curve_to(cr, bx + side * len * 0.4, by - deep * 0.7, bx + side * len * 0.8, ty + deep * 0.1, tx, ty);
+        cairo_curve_to(cr, bx + side * len * 0.85, ty + deep * 0.9, bx + side * len * 0.45, by + deep * 1.1, bx, by + deep * 0.6);
         cairo_close_path(cr);
-        cairo_restore(cr);
-        set_linear(cr, bx, 0, bx + side * s * 0.5, 0, {{0, 0xc81a28}, {0.75, 0xf03a30}, {1, 0xf8d030}});
+        set_linear(cr, bx, by, tx, ty, {{0, 0xa01028}, {0.45, 0xe02a2a}, {0.8, 0xf04a2a}, {1, 0xf8d040}});
         cairo_fill_preserve(cr);
         stroke_hex(cr, 0x5a0a10, 1);
+        // The keel, shaded below and lit along its ridge.
+        cairo_move_to(cr, bx + side * len * 0.1, by + deep * 0.45);
+        cairo_curve_to(cr, bx + side * len * 0.45, by + deep * 0.6, bx + side * len * 0.8, ty + deep * 0.5, tx, ty);
+        stroke_hex(cr, 0x7a0a18, std::fmax(1.0, deep * 0.12), 0.7);
+        cairo_move_to(cr, bx + side * len * 0.12, by + deep * 0.1);
+        cairo_curve_to(cr, bx + side * len * 0.45, by + deep * 0.15, bx + side * len * 0.75, ty + deep * 0.3, tx - side * len * 0.06, ty + deep * 0.05);
+        stroke_hex(cr, 0xff8a6a, std::fmax(1.0, deep * 0.1), 0.6);
+        // The open lip, edged green, with the yellow flowers inside it.
+        cairo_move_to(cr, bx + side * len * 0.05, by - deep * 0.58);
+        cairo_curve_to(cr, bx + side * len * 0.4, by - deep * 0.72, bx + side * len * 0.8, ty + deep * 0.12, tx, ty);
+        stroke_hex(cr, 0x4a9a3a, std::fmax(1.2, deep * 0.14));
+        for (int f = 0; f < 2; f++) {
+            double fx = bx + side * len * (0.18 + f * 0.12), fy = by - deep * (0.62 + f * 0.05);
+            cairo_move_to(cr, fx, fy);
+            cairo_line_to(cr, fx + side * deep * 0.3, fy - deep * 0.55);
+            stroke_hex(cr, f ? 0xe8e060 : 0xc8d850, std::fmax(1.0, deep * 0.14));
+        }
     }
 }
 
