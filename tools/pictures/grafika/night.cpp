@@ -99,6 +99,172 @@ double shore_line(double x)
     return 470 + 14 * fractal_noise(x / 90.0, 0, 3, 2311) + 0.04 * (x - 400);
 }
 
+// A stargazer on a camp stool at the eyepiece of a refractor, its tube
+// raised on an equatorial head over a tripod, a red torch on the tray; lit
+// from behind by the glow of the sky. (x, base) is the foot of the tripod.
+void stargazer(cairo_t *cr, double x, double base)
+{
+    const uint32_t edge = 0x0a060a, rim = 0xe8a0c0;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // A limb or a strut: dark outline first, then its colour, then the sky's
+    // light along its upper side.
+    auto bar = [&](double x0, double y0, double x1, double y1, double w, uint32_t colour) {
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        stroke_hex(cr, edge, w + 2.4);
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        stroke_hex(cr, colour, w);
+        cairo_move_to(cr, x0, y0 - w * 0.3);
+        cairo_line_to(cr, x1, y1 - w * 0.3);
+        stroke_hex(cr, mix_hex(colour, rim, 0.45), w * 0.25, 0.8);
+    };
+    // The tripod with its spreader tray, and the red torch lying on it.
+    const double head_y = base - 74;
+    bar(x, head_y, x - 30, base, 3.2, 0x5a5060);
+    bar(x, head_y, x + 4, base + 2, 3.2, 0x4a4050);
+    bar(x, head_y, x + 32, base - 1, 3.2, 0x5a5060);
+    double tray[6] = {x - 15, base - 36, x + 2, base - 35, x + 16, base - 37};
+    path_polygon(cr, tray, 3);
+    fill_outlined(cr, 0x3a3444, edge, 1.2);
+    cairo_pattern_t *glow = cairo_pattern_create_radial(x + 2, base - 40, 0, x + 2, base - 40, 26);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.2, 0.12, 0.55);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.2, 0.12, 0);
+    cairo_set_source(cr, glow);
+    cairo_arc(cr, x + 2, base - 40, 26, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    path_rounded_rect(cr, x - 6, base - 42, 12, 5, 2);
+    fill_outlined(cr, 0x2a2a2a, edge, 0.8);
+    path_ellipse(cr, x + 6, base - 39.5, 1.6, 2.4);
+    fill_hex(cr, 0xff5a40);
+    // The equatorial head: the counterweight on its shaft below, the tube
+    // in its rings above.
+    const double ax = std::cos(-0.78), ay = std::sin(-0.78), mx = x + 2, my = head_y - 6;
+    path_rounded_rect(cr, x - 7, head_y - 8, 14, 11, 2);
+    fill_outlined(cr, 0x6a6478, edge, 1.2);
+    bar(mx, my, mx - ay * 24, my + ax * 24, 2.2, 0xa8a8b0);
+    path_rounded_rect(cr, mx - ay * 24 - 5, my + ax * 24 - 4, 10, 8, 2);
+    fill_outlined(cr, 0x4a4a54, edge, 1);
+    auto along = [&](double t, double side, double &px, double &py) {
+        px = mx + ax * t - ay * side;
+        py = my + ay * t + ax * side;
+    };
+    double tube[8], px, py;
+    along(-26, -6, tube[0], tube[1]);
+    along(40, -6, tube[2], tube[3]);
+    along(40, 6, tube[4], tube[5]);
+    along(-26, 6, tube[6], tube[7]);
+    path_polygon(cr, tube, 4);
+    set_linear(cr, tube[0], tube[1], tube[6], tube[7], {{0, 0xf4f0f4}, {0.5, 0xc8c0d0}, {1, 0x6a6478}});
+    cairo_fill_preserve(cr);
+    stroke_hex(cr, edge, 1.2);
+    // The dew shield at the front, wider and black, and the rings.
+    double shield[8];
+    along(30, -7.5, shield[0], shield[1]);
+    along(56, -7.5, shield[2], shield[3]);
+    along(56, 7.5, shield[4], shield[5]);
+    along(30, 7.5, shield[6], shield[7]);
+    path_polygon(cr, shield, 4);
+    set_linear(cr, shield[0], shield[1], shield[6], shield[7], {{0, 0x5a5468}, {1, 0x1a161e}});
+    cairo_fill_preserve(cr);
+    stroke_hex(cr, edge, 1.2);
+    for (double t : {-6.0, 10.0}) {
+        double qx, qy;
+        along(t, -7.5, px, py);
+        along(t, 7.5, qx, qy);
+        bar(px, py, qx, qy, 3, 0x3a3444);
+    }
+    // The finder on top, and the focuser, star diagonal and eyepiece at the back.
+    double fx0, fy0, fx1, fy1;
+    along(-6, -11, fx0, fy0);
+    along(16, -11, fx1, fy1);
+    bar(fx0, fy0, fx1, fy1, 3.4, 0xd8d4dc);
+    double bx, by;
+    along(-30, 0, bx, by);
+    along(-26, 0, px, py);
+    bar(px, py, bx, by, 6, 0x2a2630);
+    bar(bx, by, bx - 3, by - 10, 5, 0x2a2630);
+    bar(bx - 3, by - 10, bx - 4, by - 15, 3.4, 0x6a6a74);
+    // The stool, its legs crossed.
+    const double sx = x - 56, seat = base - 30;
+    bar(sx - 12, base, sx + 10, seat, 2.2, 0x6a5040);
+    bar(sx + 12, base, sx - 10, seat, 2.2, 0x7a5a48);
+    cairo_move_to(cr, sx - 14, seat - 1);
+    cairo_line_to(cr, sx + 14, seat - 1);
+    stroke_hex(cr, edge, 5.4);
+    cairo_move_to(cr, sx - 13, seat - 1);
+    cairo_line_to(cr, sx + 13, seat - 1);
+    stroke_hex(cr, 0x2a5a6a, 3);
+    // The stargazer, leaning to the eyepiece: the far leg, then the body in
+    // its padded coat, the near leg, the arm on the focuser, the head.
+    const uint32_t coat = 0x3a5a7a, trousers = 0x2a2834, boots = 0x3a2a20;
+    const double hip_x = sx + 2, hip_y = seat - 8, eye_x = bx - 9, eye_y = by - 17;
+    bar(hip_x + 2, hip_y + 2, hip_x + 20, hip_y + 6, 9, scale_hex(trousers, 0.8));
+    bar(hip_x + 20, hip_y + 6, hip_x + 17, base - 5, 7, scale_hex(trousers, 0.8));
+    path_ellipse(cr, hip_x + 21, base - 3, 7, 3.5);
+    fill_outlined(cr, scale_hex(boots, 0.8), edge, 1);
+    const double shoulder_x = hip_x + 10, shoulder_y = hip_y - 30;
+    cairo_move_to(cr, hip_x - 10, hip_y + 4);
+    cairo_curve_to(cr, hip_x - 14, hip_y - 14, shoulder_x - 16, shoulder_y - 2, shoulder_x - 4, shoulder_y - 6);
+    cairo_curve_to(cr, shoulder_x + 6, shoulder_y - 8, shoulder_x + 12, shoulder_y, shoulder_x + 10, shoulder_y + 8);
+    cairo_curve_to(cr, shoulder_x + 8, hip_y - 10, hip_x + 12, hip_y - 2, hip_x + 10, hip_y + 5);
+    cairo_close_path(cr);
+    set_linear(cr, hip_x - 14, shoulder_y, hip_x + 12, hip_y, {{0, mix_hex(coat, rim, 0.35)}, {0.4, coat}, {1, scale_hex(coat, 0.55)}});
+    cairo_fill_preserve(cr);
+    stroke_hex(cr, edge, 1.3);
+    // The quilting of the coat.
+    for (int k = 1; k < 4; k++) {
+        double t = k / 4.0;
+        cairo_move_to(cr, hip_x - 12 + (shoulder_x - 14 - hip_x + 12) * t, hip_y + 2 + (shoulder_y - hip_y) * t);
+        cairo_line_to(cr, hip_x + 11 + (shoulder_x + 10 - hip_x - 11) * t, hip_y + 3 + (shoulder_y + 6 - hip_y) * t);
+        stroke_hex(cr, scale_hex(coat, 0.6), 1, 0.8);
+    }
+    bar(hip_x + 4, hip_y + 2, hip_x + 24, hip_y, 10, trousers);
+    bar(hip_x + 24, hip_y, hip_x + 26, base - 5, 8, trousers);
+    path_ellipse(cr, hip_x + 29, base - 3, 8, 4);
+    fill_outlined(cr, boots, edge, 1);
+    // The scarf, its end blowing back.
+    for (int pass = 0; pass < 2; pass++) {
+        cairo_move_to(cr, shoulder_x - 2, shoulder_y - 7);
+        cairo_curve_to(cr, shoulder_x - 10, shoulder_y - 6, shoulder_x - 18, shoulder_y - 2, shoulder_x - 22, shoulder_y + 6);
+        stroke_hex(cr, pass ? 0xc83a3a : edge, pass ? 3.6 : 6);
+    }
+    for (int k = 0; k < 3; k++) {
+        cairo_move_to(cr, shoulder_x - 22 + k * 1.2, shoulder_y + 6);
+        cairo_line_to(cr, shoulder_x - 23 + k * 1.2, shoulder_y + 10);
+        stroke_hex(cr, 0xc83a3a, 1);
+    }
+    // The arm to the focuser.
+    bar(shoulder_x + 2, shoulder_y + 2, shoulder_x + 12, shoulder_y + 16, 7, scale_hex(coat, 0.85));
+    bar(shoulder_x + 12, shoulder_y + 16, bx - 2, by + 2, 6, scale_hex(coat, 0.85));
+    path_ellipse(cr, bx - 1, by + 1, 3.5, 3);
+    fill_outlined(cr, 0x5a3a2a, edge, 1);
+    // The head at the eyepiece, in a knitted hat with a bobble.
+    const double hx = eye_x - 6, hy = eye_y + 2;
+    path_ellipse(cr, hx, hy, 8.5, 9.5);
+    set_linear(cr, hx + 8, hy, hx - 8, hy, {{0, 0xd8a88a}, {1, 0x7a5848}});
+    cairo_fill_preserve(cr);
+    stroke_hex(cr, edge, 1.2);
+    cairo_move_to(cr, hx - 9, hy - 1);
+    cairo_curve_to(cr, hx - 10, hy - 14, hx + 8, hy - 16, hx + 9, hy - 3);
+    cairo_close_path(cr);
+    fill_outlined(cr, 0xd8b040, edge, 1.2);
+    for (int k = 0; k < 3; k++) {
+        cairo_move_to(cr, hx - 9 + k * 0.5, hy - 3 - k * 3);
+        cairo_curve_to(cr, hx - 3, hy - 5 - k * 3.5, hx + 4, hy - 5 - k * 3.5, hx + 9 - k, hy - 4 - k * 3);
+        stroke_hex(cr, 0x9a7020, 1, 0.8);
+    }
+    cairo_arc(cr, hx - 3, hy - 15, 4, 0, 2 * M_PI);
+    fill_outlined(cr, 0xc83a3a, edge, 1);
+    // Hair at the nape and the eye pressed to the eyepiece.
+    path_ellipse(cr, hx - 7, hy + 3, 3, 5);
+    fill_hex(cr, 0x3a2418);
+    path_ellipse(cr, hx + 6, hy - 1, 1.4, 1.1);
+    fill_hex(cr, 0x1a1010);
+}
+
 } // namespace
 
 void night_observatory(cairo_t *cr)
@@ -269,29 +435,7 @@ void night_observatory(cairo_t *cr)
         cairo_arc(cr, x, y - 28, 3.5, 0, 2 * M_PI);
         fill_hex(cr, 0xfff0c0);
     }
-    // A stargazer at a telescope on its tripod.
-    const double gx = 440, gy = 575;
-    for (int leg = -1; leg <= 1; leg++) {
-        cairo_move_to(cr, gx, gy - 60);
-        cairo_line_to(cr, gx + leg * 22, gy);
-    }
-    stroke_hex(cr, 0x2a2230, 3);
-    cairo_save(cr);
-    cairo_translate(cr, gx, gy - 62);
-    cairo_rotate(cr, -0.7);
-    path_rounded_rect(cr, -20, -6, 60, 12, 3);
-    fill_outlined(cr, 0xa8a0b8, 0x120c12, 1.2);
-    cairo_restore(cr);
-    path_ellipse(cr, gx - 36, gy - 75, 11, 12);
-    fill_outlined(cr, 0x6a5a70, 0x0a060a, 1.2);
-    cairo_move_to(cr, gx - 50, gy);
-    cairo_curve_to(cr, gx - 56, gy - 40, gx - 50, gy - 62, gx - 36, gy - 64);
-    cairo_curve_to(cr, gx - 24, gy - 62, gx - 20, gy - 40, gx - 24, gy);
-    cairo_close_path(cr);
-    fill_outlined(cr, 0x8a4a5a, 0x0a060a, 1.2);
-    cairo_move_to(cr, gx - 30, gy - 55);
-    cairo_line_to(cr, gx - 12, gy - 66);
-    stroke_hex(cr, 0x8a4a5a, 5);
+    stargazer(cr, 440, 575);
 }
 
 void night_campsite(cairo_t *cr)
