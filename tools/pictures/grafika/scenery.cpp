@@ -1251,24 +1251,29 @@ void dune_row(cairo_t *cr, const std::vector<dune_bump> &bumps, double base, dou
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip(cr);
+    // Wind ripples across the slope: each a little crest, shaded on its lee
+    // and lit on the side the wind comes from, wavering as it goes and
+    // running out where another starts beside it.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (double d = ripple_gap * 0.7; d < 220; d += ripple_gap * rng_real(r, 0.9, 1.3)) {
+    for (double d = ripple_gap * 0.5; d < 220; d += ripple_gap * rng_real(r, 0.55, 0.8)) {
         double phase = rng_real(r, 0, 6);
         for (int pass = 0; pass < 2; pass++) {
             cairo_new_path(cr);
             bool drawing = false;
-            for (double x = -5; x <= picture_width + 5; x += 3) {
-                // Ripples break off and start again along the slope.
-                bool on = value_noise(x / 60.0, d / ripple_gap + phase, 1903) > -0.45;
+            for (double x = -5; x <= picture_width + 5; x += 2) {
+                bool on = value_noise(x / 45.0, d / ripple_gap + phase, 1903) > -0.4;
                 double y = ridge(x) + d * (1 + 0.35 * std::sin(x / 140.0 + phase)) +
-                           ripple_gap * 0.3 * std::sin(x / (14.0 + 2 * ripple_gap) + d * 0.3) - pass * std::max(1.0, ripple_gap * 0.3);
+                           ripple_gap * 0.3 * std::sin(x / (14.0 + 2 * ripple_gap) + d * 0.3) +
+                           ripple_gap * 0.2 * std::sin(x / (2.5 + ripple_gap * 0.8) + d * 1.7) -
+                           pass * std::max(0.9, ripple_gap * 0.2);
                 if (on && drawing)
                     cairo_line_to(cr, x, y);
                 else if (on)
                     cairo_move_to(cr, x, y);
                 drawing = on;
             }
-            stroke_hex(cr, pass ? mix_hex(lit, 0xfff4e0, 0.6) : mix_hex(lit, shadow, 0.9), std::max(1.1, ripple_gap * (pass ? 0.2 : 0.32)), pass ? 0.75 : 0.9);
+            stroke_hex(cr, pass ? mix_hex(lit, 0xfff4e0, 0.6) : mix_hex(lit, shadow, 0.85),
+                       std::max(0.8, ripple_gap * (pass ? 0.13 : 0.19)), pass ? 0.75 : 0.75);
         }
     }
     // Each windward slope brightens towards its crest; the slip face beyond
@@ -1305,6 +1310,17 @@ void dune_row(cairo_t *cr, const std::vector<dune_bump> &bumps, double base, dou
         stroke_hex(cr, mix_hex(lit, 0xffffff, 0.5), 1.2 + b.height / 80);
     }
     cairo_restore(cr);
+}
+
+// A tuft of dry desert grass from (x, y), its blades up to `len` long.
+void dry_tuft(cairo_t *cr, pic_rng &r, double x, double y, double len)
+{
+    for (int b = 0; b < 7; b++) {
+        double a = -M_PI / 2 + rng_real(r, -1.2, 1.2);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + std::cos(a) * rng_real(r, 0.4, 1) * len, y + std::sin(a) * rng_real(r, 0.4, 1) * len);
+    }
+    stroke_hex(cr, mix_hex(0x8a7a3a, 0x5a4a2a, rng_real(r, 0, 1)), std::fmax(0.8, len * 0.08));
 }
 
 // A camel walking left, `s` its height at the hump, with a robed rider and
@@ -1498,6 +1514,32 @@ void land_dunes(cairo_t *cr)
             bumps.push_back({x, hgt * k * rng_real(r, 0.6, 1.3), hgt * rng_real(r, 2.0, 3.5), hgt * k * rng_real(r, 1.4, 2.4)});
         }
         dune_row(cr, bumps, base, 3.8 + row * 1.6, lit, shadow, r);
+        // Dry grass holding the sand here and there, and the dimpled tracks
+        // of beetles and lizards between the tufts.
+        for (int k = 0; k < 20 + row * 14; k++) {
+            double tx = rng_real(r, -10, 810), ty = dune_ridge(bumps, base, tx) + rng_real(r, 6, 20 + row * 18);
+            double size = 4 + row * 2.5 * rng_real(r, 0.7, 1.3);
+            if (k % 4 == 1) {
+                // A camel-thorn bush, its long shadow thrown away from the low sun.
+                path_ellipse(cr, tx + size * 1.6, ty, size * 1.8, size * 0.3);
+                fill_hex(cr, shadow, 0.5);
+                for (int b = 0; b < 6; b++) {
+                    path_ellipse(cr, tx + rng_real(r, -0.6, 0.6) * size, ty - rng_real(r, 0.2, 0.7) * size, size * 0.45, size * 0.35);
+                    fill_outlined(cr, hsv_hex(rng_real(r, 55, 95), 0.45, rng_real(r, 0.3, 0.5)), 0x2a2018, 0.6);
+                }
+            } else
+                dry_tuft(cr, r, tx, ty, size);
+            if (k % 3 == 0) {
+                double a = rng_real(r, 0, 2 * M_PI), bend = rng_real(r, -0.08, 0.08);
+                for (int step = 0; step < 14; step++) {
+                    tx += std::cos(a) * (2 + row);
+                    ty += std::sin(a) * (1 + row * 0.5);
+                    a += bend;
+                    cairo_arc(cr, tx + (step % 2 ? 1 : -1) * std::sin(a) * (1 + row * 0.4), ty, 0.5 + row * 0.2, 0, 2 * M_PI);
+                    fill_hex(cr, shadow, 0.55);
+                }
+            }
+        }
         if (row == 1) {
             // Another caravan far off, small against the dunes.
             for (int k = 0; k < 5; k++) {
@@ -1623,12 +1665,7 @@ void land_dunes(cairo_t *cr)
     }
     for (int k = 0; k < 80; k++) {
         double tx = rng_real(r, 0, 800), ty = rng_real(r, 480, 600);
-        for (int b = 0; b < 7; b++) {
-            double a = -M_PI / 2 + rng_real(r, -1.2, 1.2);
-            cairo_move_to(cr, tx, ty);
-            cairo_line_to(cr, tx + std::cos(a) * rng_real(r, 6, 16), ty + std::sin(a) * rng_real(r, 6, 16));
-        }
-        stroke_hex(cr, mix_hex(0x8a7a3a, 0x5a4a2a, rng_real(r, 0, 1)), 1.2);
+        dry_tuft(cr, r, tx, ty, 16);
     }
     for (int k = 0; k < 30; k++) {
         double t = k / 30.0, fx = 560 + 200 * t + 12 * std::sin(t * 9), fy = 600 - 150 * t;
