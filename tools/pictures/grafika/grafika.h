@@ -126,7 +126,6 @@ void pattern_islamic_six(cairo_t *cr);
 void pattern_kaleidoscope(cairo_t *cr);
 void pattern_op_checker(cairo_t *cr);
 void pattern_azulejos(cairo_t *cr);
-void pattern_weave(cairo_t *cr);
 void pattern_spirograph(cairo_t *cr);
 void pattern_patchwork(cairo_t *cr);
 void pattern_flow_lines(cairo_t *cr);
@@ -149,6 +148,7 @@ void tulip_windmills(cairo_t *cr);
 void tea_table(cairo_t *cr);
 void music_still_life(cairo_t *cr);
 void cafe_bicycles(cairo_t *cr);
+void toy_shop_window(cairo_t *cr);
 
 void nature_honeycomb(cairo_t *cr);
 void nature_poppy_field(cairo_t *cr);

@@ -167,43 +167,6 @@ void pattern_azulejos(cairo_t *cr)
         }
 }
 
-void pattern_weave(cairo_t *cr)
-{
-    pic_rng r = rng_make(208);
-    double w = 26;
-    int cols = (int)(picture_width / w) + 1, rows = (int)(picture_height / w) + 1;
-    std::vector<uint32_t> vcol(cols), hcol(rows);
-    for (int i = 0; i < cols; i++)
-        vcol[i] = field_colour(r, i * w, 300, 0, 300);
-    for (int j = 0; j < rows; j++)
-        hcol[j] = field_colour(r, 400, j * w, 180, 60);
-    for (int j = 0; j < rows; j++)
-        for (int i = 0; i < cols; i++) {
-            bool vertical_on_top = ((i + j) % 2 == 0) ^ ((i / 5 + j / 3) % 2 == 0);
-            uint32_t c = mix_hex(vertical_on_top ? vcol[i] : hcol[j], field_colour(r, i * w, j * w, 60, 240), 0.45);
-            double x = i * w, y = j * w;
-            cairo_pattern_t *p = vertical_on_top ? cairo_pattern_create_linear(x, 0, x + w, 0)
-                                                 : cairo_pattern_create_linear(0, y, 0, y + w);
-            double rgb[3];
-            split_hex(c, rgb);
-            cairo_pattern_add_color_stop_rgb(p, 0, rgb[0] / 400, rgb[1] / 400, rgb[2] / 400);
-            cairo_pattern_add_color_stop_rgb(p, 0.4, rgb[0] / 255, rgb[1] / 255, rgb[2] / 255);
-            cairo_pattern_add_color_stop_rgb(p, 1, rgb[0] / 500, rgb[1] / 500, rgb[2] / 500);
-            cairo_set_source(cr, p);
-            cairo_rectangle(cr, x, y, w, w);
-            cairo_fill(cr);
-            cairo_pattern_destroy(p);
-            set_hex(cr, 0x000000, 0.25);
-            for (int k = 1; k < 4; k++) {
-                if (vertical_on_top)
-                    cairo_rectangle(cr, x + k * w / 4, y, 1, w);
-                else
-                    cairo_rectangle(cr, x, y + k * w / 4, w, 1);
-            }
-            cairo_fill(cr);
-        }
-}
-
 void pattern_spirograph(cairo_t *cr)
 {
     pic_rng r = rng_make(210);
