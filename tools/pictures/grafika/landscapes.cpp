@@ -103,8 +103,7 @@ void far_ridges(cairo_t *cr)
             cairo_line_to(cr, x, ridge_top(x, k));
         cairo_line_to(cr, picture_width, 320);
         cairo_close_path(cr);
-        set_hex(cr, far);
-        cairo_fill(cr);
+        fill_hex(cr, far);
     }
     // The nearer ranges are terraced: steps along their contours, flooded
     // or green by turns, paler with the distance.
@@ -261,9 +260,7 @@ void bunds(cairo_t *cr, const std::vector<terrace> &t, pic_rng &r)
             double depth = (t[i + 1].edge[(int)x0] - y0) * 0.7;
             cairo_move_to(cr, x0, y0);
             cairo_line_to(cr, x0 + (x0 - 400) * 0.1, y0 + depth);
-            set_hex(cr, mix_hex(0x5a6a2a, 0xe6ecea, haze));
-            cairo_set_line_width(cr, 1 + i * 0.12);
-            cairo_stroke(cr);
+            stroke_hex(cr, mix_hex(0x5a6a2a, 0xe6ecea, haze), 1 + i * 0.12);
         }
         // Tufts standing up along the lip of the nearer terraces.
         if (i < 7)
@@ -273,9 +270,7 @@ void bunds(cairo_t *cr, const std::vector<terrace> &t, pic_rng &r)
             double h = rng_real(r, 1.5, 3.5) + i * 0.18;
             cairo_move_to(cr, x, lip + 1);
             cairo_line_to(cr, x + rng_real(r, -2, 2), lip - h);
-            set_hex(cr, hsv_hex(rng_real(r, 80, 105), 0.6, rng_real(r, 0.45, 0.75)));
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
+            stroke_hex(cr, hsv_hex(rng_real(r, 80, 105), 0.6, rng_real(r, 0.45, 0.75)), 1);
         }
     }
 }
@@ -289,17 +284,13 @@ void bamboo(cairo_t *cr, double x, double base, double h, pic_rng &r)
         double bx = x + rng_real(r, -8, 8), tx = bx + lean * ch, ty = base - ch;
         cairo_move_to(cr, bx, base);
         cairo_curve_to(cr, bx, base - ch * 0.5, tx - lean * ch * 0.3, ty + ch * 0.2, tx, ty);
-        set_hex(cr, hsv_hex(rng_real(r, 70, 90), 0.5, rng_real(r, 0.45, 0.65)));
-        cairo_set_line_width(cr, 2.2);
-        cairo_stroke(cr);
+        stroke_hex(cr, hsv_hex(rng_real(r, 70, 90), 0.5, rng_real(r, 0.45, 0.65)), 2.2);
         for (double s = 0.12; s < 1.0; s += 0.11) {
             // Nodes on the cane, and a spray of leaves from the upper ones.
             double px = bx + (tx - bx) * s * s, py = base - ch * s;
             cairo_move_to(cr, px - 1.8, py);
             cairo_line_to(cr, px + 1.8, py);
-            set_hex(cr, 0x3a4a1a);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0x3a4a1a, 1);
             if (s > 0.45)
                 for (int l = 0; l < 3; l++)
                     leaf(cr, px, py, rng_real(r, 7, 12), (lean > 0 ? 0.3 : 2.8) + rng_real(r, -0.9, 0.9),
@@ -314,8 +305,7 @@ void stilt_house(cairo_t *cr, double x, double floor, double ground, double w, p
 {
     for (int k = 0; k < 4; k++) {
         cairo_rectangle(cr, x + 2 + k * (w - 6) / 3, floor, 2.5, ground - floor);
-        set_hex(cr, 0x3a2818);
-        cairo_fill(cr);
+        fill_hex(cr, 0x3a2818);
     }
     // A ladder up to the door.
     for (int side = 0; side < 2; side++) {
@@ -326,9 +316,7 @@ void stilt_house(cairo_t *cr, double x, double floor, double ground, double w, p
         cairo_move_to(cr, x + w * 0.55 + (y - floor) / (ground - floor) * w * 0.07, y);
         cairo_rel_line_to(cr, 7, 0);
     }
-    set_hex(cr, 0x5a3a20);
-    cairo_set_line_width(cr, 1.1);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x5a3a20, 1.1);
     double wall = w * 0.42;
     cairo_rectangle(cr, x, floor - wall, w, wall);
     fill_outlined(cr, 0xb08a58, 0x3a2414, 1.2);
@@ -338,20 +326,14 @@ void stilt_house(cairo_t *cr, double x, double floor, double ground, double w, p
             cairo_move_to(cr, wx, wy);
             cairo_rel_line_to(cr, 3, 0);
         }
-    set_hex(cr, 0x7a5a34);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x7a5a34, 1);
     cairo_rectangle(cr, x + w * 0.5, floor - wall * 0.8, w * 0.22, wall * 0.8);
-    set_hex(cr, 0x2a1a10);
-    cairo_fill(cr);
+    fill_hex(cr, 0x2a1a10);
     cairo_rectangle(cr, x + w * 0.12, floor - wall * 0.75, w * 0.2, wall * 0.35);
-    set_hex(cr, 0x3a2416);
-    cairo_fill(cr);
+    fill_hex(cr, 0x3a2416);
     cairo_move_to(cr, x - 4, floor);
     cairo_line_to(cr, x + w + 4, floor);
-    set_hex(cr, 0x4a3020);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x4a3020, 2.5);
     // The roof: a tall hip of thatch, combed in layers, overhanging deeply.
     double eave = floor - wall + 3, ridge = floor - wall - w * 0.75;
     double roof[] = {x - w * 0.22, eave, x + w * 0.2, ridge, x + w * 0.8, ridge, x + w * 1.22, eave};
@@ -369,14 +351,10 @@ void stilt_house(cairo_t *cr, double x, double floor, double ground, double w, p
         cairo_move_to(cr, top, ridge + 1);
         cairo_line_to(cr, foot, eave - 1);
     }
-    set_hex(cr, scale_hex(straw, 0.7));
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    stroke_hex(cr, scale_hex(straw, 0.7), 0.8);
     cairo_move_to(cr, x + w * 0.2 - 3, ridge);
     cairo_line_to(cr, x + w * 0.8 + 3, ridge);
-    set_hex(cr, 0x4a3418);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x4a3418, 2.5);
 }
 
 // A farmer in a conical straw hat, s tall, bent over planting or standing
@@ -398,24 +376,18 @@ void farmer(cairo_t *cr, double x, double feet, double s, bool bent, uint32_t sh
             cairo_move_to(cr, x + leg * s * 0.08, feet);
             cairo_line_to(cr, hip_x + leg * s * 0.04, hip_y);
         }
-        set_hex(cr, 0x2a2a3a);
-        cairo_set_line_width(cr, s * 0.1);
-        cairo_stroke(cr);
+        stroke_hex(cr, 0x2a2a3a, s * 0.1);
         double sh_x = bent ? x + s * 0.3 : x, sh_y = bent ? feet - s * 0.62 : feet - s * 0.78;
         cairo_move_to(cr, hip_x, hip_y);
         cairo_line_to(cr, sh_x, sh_y);
-        set_hex(cr, shirt);
-        cairo_set_line_width(cr, s * 0.2);
-        cairo_stroke(cr);
+        stroke_hex(cr, shirt, s * 0.2);
         // Arms reaching down to the water, or holding a basket.
         cairo_move_to(cr, sh_x, sh_y);
         if (bent)
             cairo_line_to(cr, sh_x + s * 0.08, feet - s * 0.12);
         else
             cairo_line_to(cr, x + s * 0.14, feet - s * 0.42);
-        set_hex(cr, scale_hex(shirt, 0.8));
-        cairo_set_line_width(cr, s * 0.07);
-        cairo_stroke(cr);
+        stroke_hex(cr, scale_hex(shirt, 0.8), s * 0.07);
         if (!bent) {
             path_ellipse(cr, x + s * 0.2, feet - s * 0.42, s * 0.13, s * 0.1);
             fill_outlined(cr, 0xb8904a, 0x5a4020, 0.8);
@@ -424,21 +396,17 @@ void farmer(cairo_t *cr, double x, double feet, double s, bool bent, uint32_t sh
             cairo_rel_line_to(cr, -s * 0.02, s * 0.12);
             cairo_rel_move_to(cr, s * 0.05, -s * 0.1);
             cairo_rel_line_to(cr, s * 0.02, s * 0.1);
-            set_hex(cr, 0x6aa83a);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0x6aa83a, 1);
         }
         double hx = bent ? sh_x + s * 0.1 : x, hy = bent ? sh_y - s * 0.04 : sh_y - s * 0.08;
         path_ellipse(cr, hx, hy, s * 0.06, s * 0.06);
-        set_hex(cr, 0x8a5a3a);
-        cairo_fill(cr);
+        fill_hex(cr, 0x8a5a3a);
         double hat[] = {hx - s * 0.26, hy - s * 0.02, hx, hy - s * 0.22, hx + s * 0.26, hy - s * 0.02};
         path_polygon(cr, hat, 3);
         fill_outlined(cr, 0xe6cf8a, 0x7a6430, 0.8);
         double shade[] = {hx, hy - s * 0.22, hx + s * 0.26, hy - s * 0.02, hx + s * 0.05, hy - s * 0.02};
         path_polygon(cr, shade, 3);
-        set_hex(cr, 0xb89a58, 0.8);
-        cairo_fill(cr);
+        fill_hex(cr, 0xb89a58, 0.8);
         if (pass == 0) {
             cairo_pop_group_to_source(cr);
             cairo_paint_with_alpha(cr, 0.35);
@@ -448,9 +416,7 @@ void farmer(cairo_t *cr, double x, double feet, double s, bool bent, uint32_t sh
     if (mirrored)
         for (int ring = 1; ring <= 2; ring++) {
             path_ellipse(cr, x, feet, s * 0.2 * ring, s * 0.05 * ring);
-            set_hex(cr, 0xe8f0f0, 0.5 / ring);
-            cairo_set_line_width(cr, 0.8);
-            cairo_stroke(cr);
+            stroke_hex(cr, 0xe8f0f0, 0.8, 0.5 / ring);
         }
 }
 
@@ -462,22 +428,16 @@ void egret(cairo_t *cr, double x, double feet, double s, int facing)
     cairo_line_to(cr, x, feet - s * 0.4);
     cairo_move_to(cr, x + f * s * 0.08, feet);
     cairo_line_to(cr, x + f * s * 0.03, feet - s * 0.4);
-    set_hex(cr, 0x2a2a20);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x2a2a20, 1);
     path_ellipse(cr, x, feet - s * 0.5, s * 0.22, s * 0.12);
     fill_outlined(cr, 0xfbfbf6, 0x9a9a90, 0.8);
     cairo_move_to(cr, x + f * s * 0.15, feet - s * 0.55);
     cairo_curve_to(cr, x + f * s * 0.35, feet - s * 0.7, x + f * s * 0.05, feet - s * 0.85, x + f * s * 0.22,
                    feet - s * 1.0);
-    set_hex(cr, 0xfbfbf6);
-    cairo_set_line_width(cr, s * 0.07);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xfbfbf6, s * 0.07);
     cairo_move_to(cr, x + f * s * 0.22, feet - s * 1.0);
     cairo_line_to(cr, x + f * s * 0.42, feet - s * 0.97);
-    set_hex(cr, 0xe0b030);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xe0b030, 1.2);
 }
 
 // An egret in flight, s across: wings raised or lowered by `flap` (-1..1),
@@ -493,18 +453,13 @@ void flying_egret(cairo_t *cr, double x, double y, double s, double flap)
     }
     fill_outlined(cr, 0xf8f8f2, 0x8a8e96, 0.7);
     path_ellipse(cr, x - s * 0.05, y + s * 0.02, s * 0.16, s * 0.05);
-    set_hex(cr, 0xf4f4ee);
-    cairo_fill(cr);
+    fill_hex(cr, 0xf4f4ee);
     cairo_move_to(cr, x - s * 0.2, y + s * 0.01);
     cairo_line_to(cr, x - s * 0.3, y - s * 0.01);
-    set_hex(cr, 0xe0b030);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0xe0b030, 1.2);
     cairo_move_to(cr, x + s * 0.1, y + s * 0.03);
     cairo_line_to(cr, x + s * 0.3, y + s * 0.05);
-    set_hex(cr, 0x2a2a24);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x2a2a24, 1);
 }
 
 // A water buffalo standing knee-deep in mud, facing left, s long.
@@ -515,8 +470,7 @@ void buffalo(cairo_t *cr, double x, double feet, double s)
         double lx = x + s * (0.2 + leg * 0.18 + (leg > 1 ? 0.08 : 0));
         double shape[] = {lx, feet - s * 0.32, lx + s * 0.09, feet - s * 0.32, lx + s * 0.07, feet, lx + s * 0.015, feet};
         path_polygon(cr, shape, 4);
-        set_hex(cr, scale_hex(hide, leg % 2 ? 0.75 : 1.0));
-        cairo_fill(cr);
+        fill_hex(cr, scale_hex(hide, leg % 2 ? 0.75 : 1.0));
     }
     // Barrel body with a hump over the shoulders.
     cairo_move_to(cr, x + s * 0.18, feet - s * 0.22);
@@ -526,9 +480,7 @@ void buffalo(cairo_t *cr, double x, double feet, double s)
     fill_outlined(cr, hide, 0x1a1818, 1);
     cairo_move_to(cr, x + s * 0.3, feet - s * 0.54);
     cairo_curve_to(cr, x + s * 0.5, feet - s * 0.52, x + s * 0.7, feet - s * 0.5, x + s * 0.88, feet - s * 0.5);
-    set_hex(cr, 0x6a6468, 0.7);
-    cairo_set_line_width(cr, s * 0.03);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x6a6468, s * 0.03, 0.7);
     // Head held low, horns sweeping back in wide crescents.
     cairo_move_to(cr, x + s * 0.22, feet - s * 0.46);
     cairo_curve_to(cr, x + s * 0.1, feet - s * 0.48, x - s * 0.02, feet - s * 0.38, x - s * 0.02, feet - s * 0.3);
@@ -539,21 +491,15 @@ void buffalo(cairo_t *cr, double x, double feet, double s)
         cairo_move_to(cr, hx, hy);
         cairo_curve_to(cr, hx - s * 0.1, hy - s * 0.12, hx + s * 0.1, hy - s * 0.22, hx + s * 0.24, hy - s * 0.14);
     }
-    set_hex(cr, 0x9a9080);
-    cairo_set_line_width(cr, s * 0.035);
-    cairo_stroke(cr);
+    stroke_hex(cr, 0x9a9080, s * 0.035);
     path_ellipse(cr, x + s * 0.07, feet - s * 0.38, s * 0.015, s * 0.015);
-    set_hex(cr, 0x0a0a0a);
-    cairo_fill(cr);
+    fill_hex(cr, 0x0a0a0a);
     cairo_move_to(cr, x + s * 0.95, feet - s * 0.4);
     cairo_curve_to(cr, x + s * 1.0, feet - s * 0.3, x + s * 0.98, feet - s * 0.22, x + s * 1.0, feet - s * 0.16);
-    set_hex(cr, hide);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke_hex(cr, hide, 1.5);
     // Mud caked on the legs.
     path_ellipse(cr, x + s * 0.55, feet - s * 0.02, s * 0.45, s * 0.05);
-    set_hex(cr, 0x4a3424, 0.8);
-    cairo_fill(cr);
+    fill_hex(cr, 0x4a3424, 0.8);
 }
 
 } // namespace
@@ -576,19 +522,16 @@ void land_rice_terraces(cairo_t *cr)
         cairo_line_to(cr, x, 150 + 40 * std::pow(x / 800.0, 1.4) + 8 * fractal_noise(x / 50.0, 0, 3, 4804));
     cairo_line_to(cr, picture_width, 300);
     cairo_close_path(cr);
-    set_hex(cr, 0x3a5a34);
-    cairo_fill(cr);
+    fill_hex(cr, 0x3a5a34);
     for (int k = 0; k < 420; k++) {
         double x = rng_real(r, -10, 810);
         double top = 150 + 40 * std::pow(std::fmax(0.0, x) / 800.0, 1.4);
         double y = rng_real(r, top - 4, t[0].edge[(int)std::fmin(799, std::fmax(0, x))] + 2);
         double rad = rng_real(r, 5, 11);
         path_ellipse(cr, x, y, rad, rad * 0.8);
-        set_hex(cr, hsv_hex(rng_real(r, 85, 130), 0.55, rng_real(r, 0.22, 0.5)));
-        cairo_fill(cr);
+        fill_hex(cr, hsv_hex(rng_real(r, 85, 130), 0.55, rng_real(r, 0.22, 0.5)));
         path_ellipse(cr, x - rad * 0.3, y - rad * 0.3, rad * 0.45, rad * 0.35);
-        set_hex(cr, hsv_hex(rng_real(r, 75, 105), 0.5, rng_real(r, 0.5, 0.7)), 0.8);
-        cairo_fill(cr);
+        fill_hex(cr, hsv_hex(rng_real(r, 75, 105), 0.5, rng_real(r, 0.5, 0.7)), 0.8);
     }
     terraces_pixels(cr, t);
     bunds(cr, t, r);
