@@ -3,9 +3,11 @@
 #include <allegro.h>
 #include <atomic>
 #include "audio/audio_stream.h"
+#include "facts/facts.h"
 
 // Cells, tiles and the arrays indexed by them run from 1; entry 0 is unused.
-enum { max_cells = 300 };
+// The finest level has the most.
+enum { max_cells = level_table[level_count - 1].cols * level_table[level_count - 1].rows };
 
 struct game_state {
     // Handles made by start-up (load_audio, init_graphics) and destroyed by
@@ -58,7 +60,7 @@ struct game_state {
 
     // Pictures and progress.
     int picture_no{};                // current picture 1..56; load_progress, load_round_picture, completion
-    int progress[6]{};               // picture reached per level 1..5, as in data.txt; load_progress, completion
+    int progress[level_count + 1]{}; // picture reached per level 1..5, as in data.txt; load_progress, completion
     int thumb_col{};                 // column of the next thumbnail slot, 8 when the row is full
     int thumb_row{};                 // row of the next thumbnail slot
     int level_changed{};             // 1 once a level advance happened this run; finish_level sets, rebuild_thumb_sheet clears

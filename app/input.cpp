@@ -5,6 +5,7 @@
 
 #include "app/game_state.h"
 #include "app/startup.h"
+#include "facts/facts.h"
 #include "platform/platform.h"
 
 void rest_until_input(int ms)
@@ -55,8 +56,13 @@ void latch_mouse()
         game.key_cell = 0;
     }
     int x = game.cur_mouse_x, y = game.cur_mouse_y;
-    if (x >= 41 && x <= 759 && y >= 31 && y <= 569 && game.tile_size > 0)
-        game.hover_cell = (y - 30) / game.tile_size * game.grid_cols + (x - 40) / game.tile_size + 1;
+    if (pointer_in(board_pointer_area) && game.tile_size > 0)
+        game.hover_cell = (y - board_area.y) / game.tile_size * game.grid_cols + (x - board_area.x) / game.tile_size + 1;
+}
+
+bool pointer_in(const area &a)
+{
+    return a.holds(game.cur_mouse_x, game.cur_mouse_y);
 }
 
 bool take_key(int k)

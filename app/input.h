@@ -1,11 +1,15 @@
 // Mouse latch, key presses, the interface click, the window-mode switch and the game's waits.
 #pragma once
 
+#include "facts/facts.h"
+
 // Applies the next input (at most one press or release), then copies
 // mouse_x/mouse_y/mouse_b into cur_mouse_* when any differs, hiding the
 // keyboard's cursor then; sets hover_cell to the cell under the latched point
 // when it is over the board.
 void latch_mouse();
+// Whether the latched pointer lies in `a`.
+bool pointer_in(const area &a);
 // True once for each press of key k: the key is taken, so that holding it acts once.
 bool take_key(int k);
 // take_key for Enter and the keypad's Enter together.

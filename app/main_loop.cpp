@@ -6,30 +6,33 @@
 #include "app/input.h"
 #include "app/present.h"
 #include "board/board.h"
+#include "facts/facts.h"
 #include "platform/platform.h"
 #include "progress/progress.h"
 #include "screens/screens.h"
 
-// The exit confirmation's box and its buttons (inclusive corners).
-enum { box_x = 330, box_y = 250, box_w = 141, box_h = 71 };
+static void frame(const area &a, int colour)
+{
+    rect(game.buffer, a.x, a.y, a.right(), a.bottom(), colour);
+}
+
+static void fill(const area &a, int colour)
+{
+    rectfill(game.buffer, a.x, a.y, a.right(), a.bottom(), colour);
+}
 
 static void draw_exit_box()
 {
     BITMAP *b = game.buffer;
-    rectfill(b, 330, 250, 470, 320, makecol(222, 22, 22));
-    rect(b, 330, 250, 470, 320, 0);
-    rectfill(b, 335, 255, 465, 315, 1040);
-    rect(b, 335, 255, 465, 315, 0);
-    textprintf_centre_ex(b, game.font_small, 400, 265, 3987, -1, "Na pewno?");
-    rect(b, 340, 290, 394, 310, 840);
-    textprintf_ex(b, game.font_small, 350, 291, 1987, -1, "TAK");
-    rect(b, 405, 290, 460, 310, 840);
-    textprintf_ex(b, game.font_small, 420, 291, 1987, -1, "NIE");
-}
-
-static bool pointer_in(int x0, int x1, int y0, int y1)
-{
-    return game.cur_mouse_x >= x0 && game.cur_mouse_x <= x1 && game.cur_mouse_y >= y0 && game.cur_mouse_y <= y1;
+    fill(exit_box, exit_box_rim);
+    frame(exit_box, 0);
+    fill(exit_box_face, exit_box_face_colour);
+    frame(exit_box_face, 0);
+    textprintf_centre_ex(b, game.font_small, 400, 265, exit_question_colour, -1, "Na pewno?");
+    frame(tak_frame, exit_answer_frame);
+    textprintf_ex(b, game.font_small, 350, 291, exit_answer_label, -1, "TAK");
+    frame(nie_frame, exit_answer_frame);
+    textprintf_ex(b, game.font_small, 420, 291, exit_answer_label, -1, "NIE");
 }
 
 // Holds every left press until it is released; true when the player chose TAK
@@ -40,14 +43,14 @@ static bool run_exit_confirmation()
         if (close_requested())
             return true;
         latch_mouse();
-        if (pointer_in(341, 394, 291, 309)) {
-            rect(game.buffer, 340, 290, 394, 310, 1876);
+        if (pointer_in(tak_zone)) {
+            frame(tak_frame, exit_answer_frame_lit);
             show_buffer();
             if (game.cur_mouse_b == 1)
                 return true;
         }
-        if (pointer_in(406, 459, 291, 309)) {
-            rect(game.buffer, 405, 290, 460, 310, 1876);
+        if (pointer_in(nie_zone)) {
+            frame(nie_frame, exit_answer_frame_lit);
             show_buffer();
             if (game.cur_mouse_b == 1)
                 game.exit_pending = 0;
@@ -67,7 +70,7 @@ frame_end play_frame()
 
     if (game.placed_count < game.tile_count) {
         if (!quiet) {
-            blit(game.board_snapshot, game.buffer, 0, 0, 0, 0, 800, 600);
+            blit(game.board_snapshot, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
             handle_board_keys();
             handle_drag();
             draw_status_line();
@@ -87,7 +90,7 @@ frame_end play_frame()
     // whenever the pointer rests on TAK or NIE, and the box must be in it.
     bool box_over_finished = game.placed_count > game.tile_count && game.exit_pending == 1;
     if (box_over_finished) {
-        blit(game.buffer, game.tile_buffer, box_x, box_y, 0, 0, box_w, box_h);
+        blit(game.buffer, game.tile_buffer, exit_box.x, exit_box.y, 0, 0, exit_box.w, exit_box.h);
         draw_exit_box();
     }
     // An idle frame sleeps until input comes, and the latch then takes it in:
@@ -112,7 +115,7 @@ frame_end play_frame()
         present_screen();
     }
     if (box_over_finished)
-        blit(game.tile_buffer, game.buffer, 0, 0, box_x, box_y, box_w, box_h);
+        blit(game.tile_buffer, game.buffer, 0, 0, exit_box.x, exit_box.y, exit_box.w, exit_box.h);
     check_picture_done();
     toggle_window_mode();
     game.quiet_hash = state_hash() == start_hash ? start_hash : 0;

@@ -6,10 +6,11 @@
 #include <initializer_list>
 
 #include "app/game_state.h"
+#include "facts/facts.h"
 
 void show_buffer()
 {
-    blit(game.buffer, screen, 0, 0, 0, 0, 800, 600);
+    blit(game.buffer, screen, 0, 0, 0, 0, screen_w, screen_h);
 }
 
 unsigned long long state_hash()

@@ -10,6 +10,7 @@
 
 #include "app/files.h"
 #include "app/game_state.h"
+#include "facts/facts.h"
 #include "platform/platform.h"
 
 // A few short lines are all the game writes.
@@ -59,7 +60,7 @@ static void show_sound_note()
     if (!note)
         return;
     clear_to_color(note, makecol(0, 25, 12));
-    rect(note, 0, 0, w - 1, h - 1, makecol(160, 160, 60));
+    rect(note, 0, 0, w - 1, h - 1, top_label_colour);
     textprintf_centre_ex(note, game.font_small, w / 2, 3, makecol(222, 222, 200), -1, "%s", text);
     show_overlay(note, sound_note_centre_x - w / 2, sound_note_top, sound_note_ms);
     destroy_bitmap(note);

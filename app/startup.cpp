@@ -11,6 +11,7 @@
 
 #include "app/files.h"
 #include "app/game_state.h"
+#include "facts/facts.h"
 #include <loadpng.h>
 #include "app/input.h"
 #include "app/settings.h"
@@ -217,12 +218,12 @@ static BITMAP *make_bitmap(int w, int h)
 
 void create_game_resources()
 {
-    game.buffer = make_bitmap(800, 600);
-    game.picture = make_bitmap(800, 600);
-    game.board_snapshot = make_bitmap(800, 600);
-    clear_to_color(game.buffer, makecol(0, 99, 99));
-    game.tile_buffer = make_bitmap(180, 180);
-    game.thumb_sheet = make_bitmap(800, 600);
+    game.buffer = make_bitmap(screen_w, screen_h);
+    game.picture = make_bitmap(screen_w, screen_h);
+    game.board_snapshot = make_bitmap(screen_w, screen_h);
+    clear_to_color(game.buffer, round_background);
+    game.tile_buffer = make_bitmap(largest_tile, largest_tile);
+    game.thumb_sheet = make_bitmap(screen_w, screen_h);
     clear_to_color(game.thumb_sheet, 0);
 
     static const char large_path[] = "grafika/arialbd16.pcx";

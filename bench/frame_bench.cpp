@@ -8,6 +8,7 @@
 #include "app/present.h"
 #include "autoplay.h"
 #include "board/board.h"
+#include "facts/facts.h"
 #include "harness.h"
 #include "progress/progress.h"
 #include "screens/screens.h"
@@ -32,8 +33,8 @@ static void two_screen_copies(benchmark::State &state)
 {
     autoplay_start(1);
     for (auto _ : state) {
-        blit(game.board_snapshot, game.buffer, 0, 0, 0, 0, 800, 600);
-        blit(game.buffer, screen, 0, 0, 0, 0, 800, 600);
+        blit(game.board_snapshot, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
+        blit(game.buffer, screen, 0, 0, 0, 0, screen_w, screen_h);
         benchmark::ClobberMemory();
     }
     autoplay_stop();

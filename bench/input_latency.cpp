@@ -22,6 +22,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "facts/facts.h"
+
 using clock_type = std::chrono::steady_clock;
 static Display *d;
 
@@ -111,8 +113,8 @@ static void put_window_at_origin()
         return;
     for (unsigned i = 0; i < count; i++) {
         XWindowAttributes a;
-        if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable && a.width == 800 &&
-            a.height == 600 && (a.x != 0 || a.y != 0))
+        if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable && a.width == screen_w &&
+            a.height == screen_h && (a.x != 0 || a.y != 0))
             XMoveWindow(d, children[i], 0, 0);
     }
     if (children)

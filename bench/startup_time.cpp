@@ -17,8 +17,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "facts/facts.h"
+
 using clock_type = std::chrono::steady_clock;
-enum { width = 800, height = 600, rows = 24 };
+enum { width = screen_w, height = screen_h, rows = 24 };
 
 // Rows spread over the window (at the root's top-left, there being no window manager).
 static std::vector<unsigned long> grab(Display *d)

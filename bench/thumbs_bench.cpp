@@ -5,6 +5,7 @@
 
 #include "app/game_state.h"
 #include "autoplay.h"
+#include "facts/facts.h"
 #include "harness.h"
 #include "progress/progress.h"
 
@@ -27,7 +28,7 @@ static void decode_and_scale(benchmark::State &state)
     int n = 0;
     for (auto _ : state) {
         load_picture(picture_path(level, n % 56 + 1));
-        stretch_blit(game.picture, game.thumb_sheet, 0, 0, 800, 600, 5 + 94 * (n % 8), 52 + 70 * (n / 8 % 7), 91, 67);
+        stretch_blit(game.picture, game.thumb_sheet, 0, 0, screen_w, screen_h, 5 + 94 * (n % 8), 52 + 70 * (n / 8 % 7), 91, 67);
         n++;
     }
     autoplay_stop();
@@ -38,7 +39,7 @@ static void scale_only(benchmark::State &state)
     autoplay_start(1);
     load_picture(picture_path(1, 1));
     for (auto _ : state)
-        stretch_blit(game.picture, game.thumb_sheet, 0, 0, 800, 600, 5, 52, 91, 67);
+        stretch_blit(game.picture, game.thumb_sheet, 0, 0, screen_w, screen_h, 5, 52, 91, 67);
     autoplay_stop();
 }
 

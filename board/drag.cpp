@@ -4,12 +4,7 @@
 
 #include "app/game_state.h"
 #include "app/input.h"
-
-// The bounds of the cell formula: the board's first pixel column and row are outside.
-static bool pointer_over_board()
-{
-    return game.cur_mouse_x > 40 && game.cur_mouse_x <= 759 && game.cur_mouse_y > 30 && game.cur_mouse_y <= 569;
-}
+#include "facts/facts.h"
 
 static void play_tile_sound()
 {
@@ -43,7 +38,7 @@ static void swap_cells(int from, int to)
     game.move_count++;
     draw_move_count();
     // The swapped board and the move number carry over into every later frame.
-    blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, 800, 600);
+    blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, screen_w, screen_h);
 }
 
 // The release of the held tile over cell `to`. On another cell it is a drag,
@@ -86,7 +81,7 @@ static void draw_held_ring(int cell)
 
 static void follow_mouse()
 {
-    bool over = pointer_over_board();
+    bool over = pointer_in(board_pointer_area);
     if (game.hover_cell > 0 && game.cur_mouse_b == 1 && game.drag_tile == 0 && over) {
         pick_up(game.hover_cell);
         game.hover_cell = 0;
@@ -132,7 +127,7 @@ void handle_board_keys()
     if (game.key_cell == 0) {
         if (game.tap_cell > 0)
             game.key_cell = game.tap_cell;
-        else if (pointer_over_board() && game.hover_cell > 0)
+        else if (pointer_in(board_pointer_area) && game.hover_cell > 0)
             game.key_cell = game.hover_cell;
         else
             game.key_cell = 1;
@@ -155,7 +150,7 @@ void draw_pick_highlight()
         draw_pick_frame(game.tap_cell);
         draw_held_ring(game.tap_cell);
     }
-    if (game.drag_tile > 0 && game.cur_mouse_b == 1 && pointer_over_board())
+    if (game.drag_tile > 0 && game.cur_mouse_b == 1 && pointer_in(board_pointer_area))
         draw_pick_frame(game.drag_from_cell);
     if (game.key_cell > 0)
         draw_pick_frame(game.key_cell);

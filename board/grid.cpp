@@ -2,16 +2,11 @@
 #include "board/board.h"
 
 #include "app/game_state.h"
-
-// Tile size, columns and rows of each level; every grid covers the 720 x 540 board.
-struct grid_shape { int tile_size, cols, rows; };
-static const grid_shape level_table[] = {
-    {180, 4, 3}, {90, 8, 6}, {60, 12, 9}, {45, 16, 12}, {36, 20, 15},
-};
+#include "facts/facts.h"
 
 void setup_grid()
 {
-    for (const grid_shape &shape : level_table) {
+    for (const level_facts &shape : level_table) {
         if (shape.tile_size != game.tile_size)
             continue;
         game.grid_cols = shape.cols;
@@ -21,8 +16,8 @@ void setup_grid()
     for (int j = 0; j < game.grid_rows; j++) {
         for (int i = 0; i < game.grid_cols; i++) {
             int c = j * game.grid_cols + i + 1;
-            game.cell_x[c] = 40 + i * game.tile_size;
-            game.cell_y[c] = 30 + j * game.tile_size;
+            game.cell_x[c] = board_area.x + i * game.tile_size;
+            game.cell_y[c] = board_area.y + j * game.tile_size;
             game.board[c] = c;
         }
     }

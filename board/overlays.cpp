@@ -2,9 +2,7 @@
 #include "board/board.h"
 
 #include "app/game_state.h"
-
-// RGB 5-6-5 pixel (0, 25, 12): the dark green behind the top-line captions.
-static const int caption_background = 812;
+#include "facts/facts.h"
 
 void draw_move_count()
 {
@@ -20,8 +18,8 @@ void draw_status_line()
             game.placed_count++;
 
     BITMAP *b = game.buffer;
-    rectfill(b, 1, 1, 200, 25, makecol(0, 99, 99));
-    textprintf_ex(b, game.font_small, 680, 6, makecol(160, 160, 60), caption_background, "Ruch:");
+    rectfill(b, 1, 1, 200, 25, round_background);
+    textprintf_ex(b, game.font_small, 680, 6, top_label_colour, caption_background, "Ruch:");
     int to_go = game.tile_count - game.placed_count;
     textprintf_ex(b, game.font_large, 51, 0, makecol(0, 88, 88), -1, "Jeszcze %d", to_go);
     textprintf_ex(b, game.font_large, 50, 2, makecol(200, 200, 100), -1, "Jeszcze %d", to_go);
@@ -34,10 +32,11 @@ void draw_preview()
     if (game.cur_mouse_b != 2)
         return;
     BITMAP *b = game.buffer;
-    stretch_sprite(b, game.picture, 40, 30, 720, 540);
-    rect(b, 39, 29, 760, 570, makecol(55, 200, 55));
-    rect(b, 40, 30, 759, 569, makecol(55, 200, 55));
-    rect(b, 41, 31, 758, 568, makecol(0, 0, 0));
+    const area &a = board_area;
+    stretch_sprite(b, game.picture, a.x, a.y, a.w, a.h);
+    rect(b, a.x - 1, a.y - 1, a.right() + 1, a.bottom() + 1, preview_frame_colour);
+    rect(b, a.x, a.y, a.right(), a.bottom(), preview_frame_colour);
+    rect(b, a.x + 1, a.y + 1, a.right() - 1, a.bottom() - 1, makecol(0, 0, 0));
     // The caption box covers the level label in the middle of the bottom bar.
     rectfill(b, 300, 572, 500, 598, caption_background);
     textprintf_centre_ex(b, game.font_small, 400, 574, makecol(222, 222, 200), -1, " Podgląd obrazka ");
@@ -51,14 +50,14 @@ void draw_grid_overlay()
     if (game.cur_mouse_b == 0)
         colour = makecol(200, 200, 200);
     else if (game.cur_mouse_b == 2)
-        colour = makecol(55, 200, 55); // as the preview's frame
+        colour = preview_frame_colour;
     else
         return;
     int s = game.tile_size;
     // Each outline reaches into the next cells, so neighbours share their lines.
     for (int j = 0; j < game.grid_rows; j++)
         for (int i = 0; i < game.grid_cols; i++) {
-            int x = 40 + i * s, y = 30 + j * s;
+            int x = board_area.x + i * s, y = board_area.y + j * s;
             rect(game.buffer, x, y, x + s, y + s, colour);
         }
 }

@@ -5,6 +5,7 @@
 
 #include "app/game_state.h"
 #include "app/present.h"
+#include "facts/facts.h"
 #include "platform/platform.h"
 
 void shuffle_board()
@@ -25,9 +26,9 @@ void shuffle_board()
         show_buffer();
 
         // The corner of the count of tiles to go stays blank until play starts.
-        rectfill(game.buffer, 1, 1, 200, 25, makecol(0, 99, 99));
+        rectfill(game.buffer, 1, 1, 200, 25, round_background);
         play_sample(game.snd_tile, 55, 127, 1600, 0);
         rest_ms(24 / game.level);
     }
-    blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, 800, 600);
+    blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, screen_w, screen_h);
 }

@@ -16,7 +16,7 @@
 #include <pthread.h>
 #include <vector>
 
-enum { logical_w = 800, logical_h = 600 };
+#include "facts/facts.h"
 
 static SDL_Window *window;
 static SDL_Renderer *renderer;
@@ -72,7 +72,7 @@ void start_drawing()
     _rgb_r_shift_16 = 11;
     _rgb_g_shift_16 = 5;
     _rgb_b_shift_16 = 0;
-    screen = create_bitmap(logical_w, logical_h);
+    screen = create_bitmap(screen_w, screen_h);
     clear_to_color(screen, 0);
 }
 
@@ -82,7 +82,7 @@ static void fit_picture_to_window()
 {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    bool whole = w >= logical_w && h >= logical_h;
+    bool whole = w >= screen_w && h >= screen_h;
     SDL_RenderSetIntegerScale(renderer, whole ? SDL_TRUE : SDL_FALSE);
     SDL_SetTextureScaleMode(texture, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     shown_valid = false;
@@ -111,7 +111,7 @@ static void set_window_icon(const char *icon_path)
 
 static int whole_factor_for(const SDL_Rect &area)
 {
-    return std::min(area.w / logical_w, area.h / logical_h);
+    return std::min(area.w / screen_w, area.h / screen_h);
 }
 
 static void *take_exit_signals(void *)
@@ -182,9 +182,9 @@ bool open_window(int scale, const char *icon_path, std::string &reason)
         return false;
     }
 
-    SDL_Rect usable{0, 0, logical_w, logical_h};
+    SDL_Rect usable{0, 0, screen_w, screen_h};
     SDL_GetDisplayUsableBounds(0, &usable);
-    int w = logical_w, h = logical_h;
+    int w = screen_w, h = screen_h;
     if (scale > 0) {
         w *= scale;
         h *= scale;
@@ -208,8 +208,8 @@ bool open_window(int scale, const char *icon_path, std::string &reason)
     if (window)
         renderer = SDL_CreateRenderer(window, -1, 0);
     if (renderer)
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, logical_w,
-                                    logical_h);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, screen_w,
+                                    screen_h);
     if (!texture) {
         reason = std::string("cannot open the game's window: ") + SDL_GetError();
         close_window();
@@ -219,11 +219,11 @@ bool open_window(int scale, const char *icon_path, std::string &reason)
     input_from_window = driver && SDL_strcmp(driver, "dummy") != 0 && SDL_strcmp(driver, "offscreen") != 0;
     SDL_AddEventWatch(watch_instant_key, nullptr);
     SDL_StopTextInput();
-    SDL_SetWindowMinimumSize(window, logical_w / 4, logical_h / 4);
-    SDL_RenderSetLogicalSize(renderer, logical_w, logical_h);
+    SDL_SetWindowMinimumSize(window, screen_w / 4, screen_h / 4);
+    SDL_RenderSetLogicalSize(renderer, screen_w, screen_h);
     fit_picture_to_window();
     set_window_icon(icon_path);
-    shown.assign(size_t(logical_w) * logical_h, 0);
+    shown.assign(size_t(screen_w) * screen_h, 0);
     shown_valid = false;
     // Shown once it is whole: setting its limits on X moves a window back to
     // where it was opened.
@@ -273,7 +273,7 @@ void show_overlay(BITMAP *image, int x, int y, int ms)
         return;
     // Kept within the picture.
     int x0 = std::max(x, 0), y0 = std::max(y, 0);
-    int x1 = std::min(x + image->w, int(logical_w)), y1 = std::min(y + image->h, int(logical_h));
+    int x1 = std::min(x + image->w, int(screen_w)), y1 = std::min(y + image->h, int(screen_h));
     if (x1 <= x0 || y1 <= y0)
         return;
     overlay.x = x0;
@@ -290,12 +290,12 @@ void show_overlay(BITMAP *image, int x, int y, int ms)
 
 int shown_pixel(int x, int y)
 {
-    if (x < 0 || y < 0 || x >= logical_w || y >= logical_h || shown.empty())
+    if (x < 0 || y < 0 || x >= screen_w || y >= screen_h || shown.empty())
         return -1;
     // Where nobody can see the window, it is brought up to date when looked at.
     if (showing_due && texture && screen)
         show_rows();
-    return shown[size_t(y) * logical_w + size_t(x)];
+    return shown[size_t(y) * screen_w + size_t(x)];
 }
 
 // Whether the next present has something new to show: an overlay put on, or one due to go.
@@ -324,14 +324,14 @@ static void show_rows()
     overlay.changed = false;
     // Only the rows that changed go up to the texture.
     int first = -1, last = -1;
-    size_t row_bytes = size_t(logical_w) * 2;
+    size_t row_bytes = size_t(screen_w) * 2;
     std::vector<unsigned short> composed;
-    for (int y = 0; y < logical_h; y++) {
-        unsigned short *kept = &shown[size_t(y) * logical_w];
+    for (int y = 0; y < screen_h; y++) {
+        unsigned short *kept = &shown[size_t(y) * screen_w];
         const void *row = screen->line[y];
         if (overlay.on && y >= overlay.y && y < overlay.y + overlay.h) {
             const unsigned short *from = static_cast<const unsigned short *>(row);
-            composed.assign(from, from + logical_w);
+            composed.assign(from, from + screen_w);
             std::copy_n(&overlay.pixels[size_t(y - overlay.y) * overlay.w], overlay.w, &composed[overlay.x]);
             row = composed.data();
         }
@@ -345,9 +345,9 @@ static void show_rows()
     if (first < 0 && shown_valid)
         return;
     if (first < 0)
-        first = 0, last = logical_h - 1;
-    SDL_Rect rows{0, first, logical_w, last - first + 1};
-    SDL_UpdateTexture(texture, &rows, &shown[size_t(first) * logical_w], int(row_bytes));
+        first = 0, last = screen_h - 1;
+    SDL_Rect rows{0, first, screen_w, last - first + 1};
+    SDL_UpdateTexture(texture, &rows, &shown[size_t(first) * screen_w], int(row_bytes));
     show_texture();
     shown_valid = true;
 }

@@ -3,9 +3,8 @@
 
 #include "app/game_state.h"
 #include "app/input.h"
+#include "facts/facts.h"
 #include "screens/screens.h"
-
-enum { last_picture = 56, top_level = 5 };
 
 void check_picture_done()
 {
@@ -18,16 +17,16 @@ void check_picture_done()
     game.music.set_volume(0.5f);
     game.music.play();
 
-    blit(game.picture, game.buffer, 0, 0, 0, 0, 800, 600);
+    blit(game.picture, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
     reveal_from_centre_y();
-    blit(screen, game.buffer, 0, 0, 0, 0, 800, 600);
+    blit(screen, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
 
-    if (game.picture_no > last_picture - 1)
+    if (game.picture_no > picture_count - 1)
         finish_level();
 
     game.placed_count += 1;
     game.picture_no += 1;
-    if (game.picture_no > last_picture) {
+    if (game.picture_no > picture_count) {
         // Past the end of the series without a level change: start the sheet over, keeping its header.
         rectfill(game.thumb_sheet, 1, 31, 758, 543, makecol(0, 0, 0));
         game.picture_no = 1;
@@ -42,19 +41,8 @@ void check_picture_done()
         reveal_from_centre_y();
     // Without the transition the screen still shows the finished picture (or the
     // closing notice), and that is what the finished-picture phase keeps showing.
-    blit(screen, game.buffer, 0, 0, 0, 0, 800, 600);
+    blit(screen, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
     wait_for_click();
-}
-
-static int tile_size_of_level(int level)
-{
-    switch (level) {
-    case 2: return 90;
-    case 3: return 60;
-    case 4: return 45;
-    case 5: return 36;
-    }
-    return game.tile_size;
 }
 
 void finish_level()
@@ -63,7 +51,7 @@ void finish_level()
     wait_for_click();
 
     clear_sheet_header();
-    textprintf_centre_ex(game.thumb_sheet, game.font_large, 400, 0, makecol(155, 155, 100), -1,
+    textprintf_centre_ex(game.thumb_sheet, game.font_large, 400, 0, sheet_title_colour, -1,
                          "Poniżej miniaturki wszystkich obrazków   ");
     blit(game.thumb_sheet, game.buffer, 0, 0, 20, 30, 760, 545);
     reveal_from_centre_x();
@@ -80,11 +68,11 @@ void finish_level()
     reveal_from_centre_x();
     wait_for_click();
 
-    if (game.level < top_level)
+    if (game.level < level_count)
         game.level += 1;
     clear_to_color(game.thumb_sheet, 0);
     rebuild_thumb_sheet();
-    game.tile_size = tile_size_of_level(game.level);
+    game.tile_size = facts_of_level(game.level).tile_size;
     game.level_changed = 1;
     // check_picture_done adds it back, so the next round plays the new level's stored picture.
     game.picture_no -= 1;

@@ -15,6 +15,7 @@
 #include "app/files.h"
 #include "app/game_state.h"
 #include "app/startup.h"
+#include "facts/facts.h"
 
 std::string picture_path(int level, int n)
 {
@@ -26,17 +27,19 @@ std::string picture_path(int level, int n)
 // and number, so the round stays playable, and the file's name stands in the middle.
 static void draw_stand_in(BITMAP *b, const std::string &path)
 {
-    for (int y = 0; y < 600; y++)
-        for (int x = 0; x < 800; x++) {
-            int checker = (x / 40 + y / 40) % 2;
-            putpixel(b, x, y, makecol(40 + x * 200 / 799, 40 + y * 200 / 599, checker ? 200 : 90));
+    const level_facts &finest = facts_of_level(level_count);
+    const int square = screen_w / finest.cols;
+    for (int y = 0; y < screen_h; y++)
+        for (int x = 0; x < screen_w; x++) {
+            int checker = (x / square + y / square) % 2;
+            putpixel(b, x, y, makecol(40 + x * 200 / (screen_w - 1), 40 + y * 200 / (screen_h - 1), checker ? 200 : 90));
         }
     // The game's fonts once start-up has loaded them, the library's own before.
     FONT *digits = game.font_small ? game.font_small : font;
-    for (int row = 0; row < 15; row++)
-        for (int col = 0; col < 20; col++)
-            textprintf_centre_ex(b, digits, col * 40 + 20, row * 40 + 20 - text_height(digits) / 2, makecol(0, 0, 0),
-                                 -1, "%d", row * 20 + col + 1);
+    for (int row = 0; row < finest.rows; row++)
+        for (int col = 0; col < finest.cols; col++)
+            textprintf_centre_ex(b, digits, col * square + square / 2, row * square + square / 2 - text_height(digits) / 2,
+                                 makecol(0, 0, 0), -1, "%d", row * finest.cols + col + 1);
 
     // The name, drawn and then enlarged so that it reads well on the thumbnails too.
     FONT *letters = game.font_large ? game.font_large : font;
@@ -54,7 +57,7 @@ static void draw_stand_in(BITMAP *b, const std::string &path)
     destroy_bitmap(label);
 }
 
-enum { picture_w = 800, picture_h = 600 };
+enum { picture_w = screen_w, picture_h = screen_h };
 
 // Pictures are refused before decoding above 16384 pixels a side or 64
 // megapixels: every phone photo of today fits (48 and 50 MP ones included),
@@ -558,11 +561,12 @@ void load_picture(const std::string &path)
 
 void load_round_picture()
 {
-    if (game.picture_no > 56)
+    if (game.picture_no > picture_count)
         game.picture_no = 1;
     load_picture(picture_path(game.level, game.picture_no));
-    clear_to_color(game.buffer, makecol(0, 99, 99));
-    rect(game.buffer, 0, 0, 799, 599, 0);
-    stretch_blit(game.picture, game.buffer, 0, 0, 800, 600, 40, 30, 720, 540);
-    rect(game.buffer, 38, 28, 761, 571, makecol(0, 0, 0));
+    clear_to_color(game.buffer, round_background);
+    rect(game.buffer, 0, 0, screen_w - 1, screen_h - 1, 0);
+    const area &b = board_area;
+    stretch_blit(game.picture, game.buffer, 0, 0, picture_w, picture_h, b.x, b.y, b.w, b.h);
+    rect(game.buffer, b.x - 2, b.y - 2, b.right() + 2, b.bottom() + 2, makecol(0, 0, 0));
 }

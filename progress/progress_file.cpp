@@ -7,8 +7,7 @@
 
 #include "app/files.h"
 #include "app/game_state.h"
-
-enum { last_picture = 56 };
+#include "facts/facts.h"
 
 static bool is_blank(int c)
 {
@@ -55,9 +54,9 @@ void load_progress()
     if (FILE *f = std::fopen(progress_path, "r")) {
         // The first unreadable entry ends the reading; the rest keep their values.
         int value;
-        for (int k = 1; k <= 5 && read_number(f, value); k++)
+        for (int k = 1; k <= level_count && read_number(f, value); k++)
             // The game never writes such a value: the level starts again at picture 1.
-            game.progress[k] = value < 0 || value > last_picture ? 0 : value;
+            game.progress[k] = value < 0 || value > picture_count ? 0 : value;
         std::fclose(f);
     }
 
@@ -79,7 +78,7 @@ static bool write_progress_file()
 {
     char text[64];
     int length = 0;
-    for (int k = 1; k <= 5; k++)
+    for (int k = 1; k <= level_count; k++)
         length += std::snprintf(text + length, sizeof text - size_t(length), "%d\n", game.progress[k]);
     return replace_file(progress_path, text, size_t(length));
 }

@@ -12,11 +12,12 @@
 #include "app/game_state.h"
 #include "app/present.h"
 #include "board/board.h"
+#include "facts/facts.h"
 
 static const char first_line[] = "zamianka board 1";
 
 // A level-5 board written by the game is about 1.3 kB: anything much longer is not ours.
-enum { longest_file = 4096, last_picture = 56, most_moves = 999999999 };
+enum { longest_file = 4096, most_moves = 999999999 };
 
 struct kept_board {
     int level, picture, moves, tiles;
@@ -87,7 +88,7 @@ static bool parse_board(const std::string &text, kept_board &k)
     for (const char *w : {"zamianka", "board", "1", "level"})
         if (!r.expect(w))
             return false;
-    if (!r.number(1, 5, k.level) || !r.expect("picture") || !r.number(1, last_picture, k.picture) ||
+    if (!r.number(1, level_count, k.level) || !r.expect("picture") || !r.number(1, picture_count, k.picture) ||
         !r.expect("moves") || !r.number(0, most_moves, k.moves) || !r.expect("tiles"))
         return false;
     bool seen[max_cells + 1] = {};
@@ -133,7 +134,7 @@ bool restore_board()
     // buffer holds the solved picture the intro rolled in; each cell takes its
     // tile from a copy of it.
     int s = game.tile_size;
-    blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, 800, 600);
+    blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, screen_w, screen_h);
     for (int c = 1; c <= k.tiles; c++) {
         int t = k.board[c];
         game.board[c] = t;
@@ -142,7 +143,7 @@ bool restore_board()
     game.move_count = k.moves;
     if (k.moves > 0)
         draw_move_count();
-    blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, 800, 600);
+    blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, screen_w, screen_h);
     show_buffer();
     return true;
 }

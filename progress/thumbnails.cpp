@@ -3,9 +3,11 @@
 #include "progress/progress.h"
 
 #include "app/game_state.h"
+#include "facts/facts.h"
 #include "platform/platform.h"
 
-enum { sheet_cols = 8, sheet_rows = 7, last_picture = 56, caption_y = 28 };
+enum { sheet_cols = 8, sheet_rows = 7, caption_y = 28 };
+static_assert(sheet_cols * sheet_rows == picture_count, "a slot for every picture of the series");
 
 // Scales picture into the next slot of the sheet, moving to the next row after
 // a full one.
@@ -15,7 +17,7 @@ static void put_picture_in_slot()
         game.thumb_col = 0;
         game.thumb_row += 1;
     }
-    stretch_blit(game.picture, game.thumb_sheet, 0, 0, 800, 600,
+    stretch_blit(game.picture, game.thumb_sheet, 0, 0, screen_w, screen_h,
                  5 + 94 * game.thumb_col, 52 + 70 * game.thumb_row, 91, 67);
     game.thumb_col += 1;
 }
@@ -27,61 +29,38 @@ void clear_sheet_header()
     rectfill(game.thumb_sheet, 0, 0, game.thumb_sheet->w - 1, bottom, makecol(0, 0, 0));
 }
 
-static const char *sheet_caption()
-{
-    switch (game.tile_size) {
-    case 180: return "Poziom - DLA NAJMŁODSZYCH ";
-    case 90: return "Poziom - DLA DZIECI ";
-    case 60: return "Poziom - NORMALNY ";
-    case 45: return "Poziom - TRUDNY ";
-    case 36: return "Poziom - BARDZO TRUDNY ";
-    }
-    return nullptr;
-}
-
-struct level_name { const char *text; int r, g, b; };
-static const level_name level_names[] = {
-    {" DLA NAJMŁODSZYCH ", 100, 200, 100},
-    {" DLA DZIECI ", 180, 180, 80},
-    {" NORMALNY ", 200, 200, 100},
-    {" TRUDNY ", 220, 220, 120},
-    {" BARDZO TRUDNY ", 240, 240, 140},
-};
-
-// Background of the round screen's top line and bottom captions: RGB 5-6-5 (0, 25, 12).
-static const int caption_background = 812;
-
 void add_thumbnail()
 {
     BITMAP *sheet = game.thumb_sheet;
     put_picture_in_slot();
 
     clear_sheet_header();
-    textprintf_centre_ex(sheet, game.font_large, 400, 0, makecol(155, 155, 100), -1,
+    textprintf_centre_ex(sheet, game.font_large, 400, 0, sheet_title_colour, -1,
                          "Poniżej miniaturki ułożonych już obrazków");
-    if (const char *caption = sheet_caption())
-        textprintf_centre_ex(sheet, game.font_small, 400, caption_y, makecol(66, 99, 99), -1, "%s", caption);
+    // The caption names the level of the tiles in play.
+    if (int level = level_of_tile_size(game.tile_size))
+        textprintf_centre_ex(sheet, game.font_small, 400, caption_y, sheet_grid_colour, -1, "Poziom -%s",
+                             facts_of_level(level).name);
 
     // Every frame and number is redrawn, so slots not yet reached always show their number.
-    int grid_colour = makecol(66, 99, 99);
     for (int r = 0; r < sheet_rows; r++)
         for (int c = 0; c < sheet_cols; c++) {
             int s = sheet_cols * r + c + 1;
-            rect(sheet, 3 + 94 * c, 50 + 70 * r, 97 + 94 * c, 120 + 70 * r, grid_colour);
+            rect(sheet, 3 + 94 * c, 50 + 70 * r, 97 + 94 * c, 120 + 70 * r, sheet_grid_colour);
             if (s > game.picture_no)
-                textprintf_centre_ex(sheet, game.font_large, 46 + 94 * c, 76 + 70 * r, grid_colour, -1, " %d", s);
+                textprintf_centre_ex(sheet, game.font_large, 46 + 94 * c, 76 + 70 * r, sheet_grid_colour, -1, " %d", s);
         }
 
-    if (game.picture_no < last_picture)
-        textprintf_ex(game.buffer, game.font_small, 360, 6, makecol(160, 160, 60), caption_background,
-                      "Poziom %d/56", game.picture_no);
-    else if (game.picture_no == last_picture)
+    if (game.picture_no < picture_count)
+        textprintf_ex(game.buffer, game.font_small, 360, 6, top_label_colour, caption_background,
+                      "Poziom %d/%d", game.picture_no, picture_count);
+    else if (game.picture_no == picture_count)
         textprintf_ex(game.buffer, game.font_small, 360, 6, makecol(50, 180, 50), caption_background,
                       "Poziom OSTATNI");
-    if (game.level >= 1 && game.level <= 5) {
-        const level_name &name = level_names[game.level - 1];
-        textprintf_centre_ex(game.buffer, game.font_small, 400, 575, makecol(name.r, name.g, name.b),
-                             caption_background, "%s", name.text);
+    if (game.level >= 1 && game.level <= level_count) {
+        const level_facts &facts = facts_of_level(game.level);
+        textprintf_centre_ex(game.buffer, game.font_small, 400, 575, makecol(facts.name_r, facts.name_g, facts.name_b),
+                             caption_background, "%s", facts.name);
     }
 }
 
@@ -103,7 +82,7 @@ void rebuild_thumb_sheet()
         }
     // The current picture's own slot: the round draws it again there and the
     // following pictures continue after it.
-    game.thumb_col = (p - 1) % 8;
-    game.thumb_row = (p - 1) / 8;
+    game.thumb_col = (p - 1) % sheet_cols;
+    game.thumb_row = (p - 1) / sheet_cols;
     game.level_changed = 0;
 }

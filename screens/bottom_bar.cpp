@@ -2,16 +2,17 @@
 // held, WYJSCIE asks for the exit confirmation.
 #include "screens/screens.h"
 
+#include <initializer_list>
+
 #include "app/game_state.h"
 #include "app/input.h"
+#include "facts/facts.h"
 
-static bool pointer_in(int x0, int x1, int y0, int y1)
+// A button's label, centred on its face.
+static void draw_label(const area &button, const char *text, int colour)
 {
-    return game.cur_mouse_x >= x0 && game.cur_mouse_x <= x1 && game.cur_mouse_y >= y0 && game.cur_mouse_y <= y1;
+    textprintf_centre_ex(game.buffer, game.font_small, button.x + (button.w - 1) / 2, 575, colour, -1, "%s", text);
 }
-
-static int label_plain() { return makecol(20, 160, 160); }
-static int label_lit() { return makecol(20, 220, 220); }
 
 // One line of the information panel.
 struct info_row {
@@ -47,7 +48,7 @@ static void draw_info_panel()
     rectfill(b, 60, 105, 740, 485, makecol(0, 0, 0));
     rect(b, 62, 107, 738, 483, makecol(0, 200, 0));
     textprintf_centre_ex(b, game.font_large, 400, 120, makecol(20, 160, 10), -1, "<< INFO >>");
-    line(b, 200, 147, 600, 147, makecol(20, 160, 160));
+    line(b, 200, 147, 600, 147, button_label);
     for (const info_row &row : info_rows)
         textprintf_ex(b, row.large ? game.font_large : game.font_small, row.x, row.y, makecol(row.r, row.g, row.b),
                       -1, "%s", row.text);
@@ -55,26 +56,24 @@ static void draw_info_panel()
 
 void draw_bottom_bar()
 {
-    BITMAP *b = game.buffer;
-    rectfill(b, 38, 577, 94, 594, makecol(30, 60, 60));
-    rectfill(b, 670, 577, 760, 594, makecol(30, 60, 60));
-    textprintf_centre_ex(b, game.font_small, 66, 575, label_plain(), -1, "INFO");
-    textprintf_centre_ex(b, game.font_small, 715, 575, label_plain(), -1, "WYJSCIE");
+    for (const area &button : {info_button, exit_button})
+        rectfill(game.buffer, button.x, button.y, button.right(), button.bottom(), button_face);
+    draw_label(info_button, "INFO", button_label);
+    draw_label(exit_button, "WYJSCIE", button_label);
 }
 
 void handle_bottom_bar()
 {
-    // INFO's click zone reaches 5 pixels right of its hover zone.
-    if (pointer_in(41, 84, 579, 591))
-        textprintf_centre_ex(game.buffer, game.font_small, 66, 575, label_lit(), -1, "INFO");
-    if (pointer_in(41, 89, 579, 591) && game.cur_mouse_b == 1) {
+    if (pointer_in(info_light_zone))
+        draw_label(info_button, "INFO", button_label_lit);
+    if (pointer_in(info_press_zone) && game.cur_mouse_b == 1) {
         play_click_once();
         draw_info_panel();
     }
     if (game.cur_mouse_b == 0)
         game.click_latch = 0;
-    if (pointer_in(691, 759, 579, 591)) {
-        textprintf_centre_ex(game.buffer, game.font_small, 715, 575, label_lit(), -1, "WYJSCIE");
+    if (pointer_in(exit_zone)) {
+        draw_label(exit_button, "WYJSCIE", button_label_lit);
         if (game.cur_mouse_b == 1) {
             game.exit_pending = 1;
             play_click_once();

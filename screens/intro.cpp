@@ -4,6 +4,7 @@
 
 #include "app/game_state.h"
 #include "app/input.h"
+#include "facts/facts.h"
 
 // Before the last picture of a level: the notice, over whatever the screen shows.
 static void draw_last_picture_notice()
@@ -26,19 +27,19 @@ static void draw_picture_number_box()
 
 void play_round_intro()
 {
-    if (game.picture_no == 56) {
+    if (game.picture_no == picture_count) {
         draw_last_picture_notice();
         play_sample(game.snd_bonus, 255, 127, 1000, 0);
     }
     for (int k = 0; k <= 150; k++) {
         wait_for_ticks(4);
-        blit(game.buffer, screen, 0, k, 0, k, 800, k);
+        blit(game.buffer, screen, 0, k, 0, k, screen_w, k);
         game.tick_count.store(0);
-        if (k == 59 && game.picture_no <= 55 && game.intro_seen > 0)
+        if (k == 59 && game.picture_no < picture_count && game.intro_seen > 0)
             draw_picture_number_box();
         // The rectangle runs past the bottom edge; the blit clips it.
-        int a = 598 - 2 * k;
-        blit(game.buffer, screen, 0, a, 0, a, 800, a);
+        int a = screen_h - 2 - 2 * k;
+        blit(game.buffer, screen, 0, a, 0, a, screen_w, a);
         // Falls by 1/300 a step to silence at step 149; the last step would go
         // below zero, so it stays at silence.
         double volume = k < 150 ? (149 - k) * 0.1 / 30 : 0.0;

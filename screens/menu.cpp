@@ -6,28 +6,14 @@
 #include "app/game_state.h"
 #include "app/input.h"
 #include "app/present.h"
+#include "facts/facts.h"
 #include "platform/platform.h"
 
-// The menu's entries in the order a pass tests them: hit zone (inclusive), the
-// tile size chosen (0 for the exit entry), and the lit strip copied from the
-// sheet over the panel.
-struct menu_entry {
-    int x0, x1, y0, y1;
-    int tile_size;
-    int sheet_x, sheet_y, w, h, at_x, at_y;
-};
-
-// What the menu chooses until an entry is lit: level 3.
-enum { default_tile_size = 60 };
-
-static const menu_entry menu_entries[] = {
-    {291, 497, 229, 245, 90, 94, 272, 214, 22, 284, 226},
-    {291, 497, 254, 270, 60, 94, 297, 214, 22, 284, 251},
-    {291, 497, 279, 295, 45, 94, 322, 214, 22, 284, 276},
-    {291, 497, 304, 320, 36, 94, 347, 214, 22, 284, 301},
-    {241, 539, 419, 447, 180, 318, 352, 302, 33, 240, 418},
-    {291, 497, 329, 345, 0, 94, 372, 214, 22, 284, 326},
-};
+// What the menu chooses until an entry is lit.
+static int default_tile_size()
+{
+    return facts_of_level(menu_default_level).tile_size;
+}
 
 void draw_menu_background()
 {
@@ -36,20 +22,14 @@ void draw_menu_background()
     blit(game.menu_image, game.buffer, 318, 318, 240, 418, 302, 33);
 }
 
-static bool pointer_on(const menu_entry &e)
-{
-    return game.cur_mouse_x >= e.x0 && game.cur_mouse_x <= e.x1 && game.cur_mouse_y >= e.y0 &&
-           game.cur_mouse_y <= e.y1;
-}
-
 // Makes `e` the entry a click chooses and draws it lit.
 static void light_entry(const menu_entry &e)
 {
     // A level entry reached straight from the exit one (no dark gap lies
     // between them) clears its request.
-    game.exit_pending = e.tile_size == 0;
-    if (e.tile_size != 0)
-        game.tile_size = e.tile_size;
+    game.exit_pending = e.level == 0;
+    if (e.level != 0)
+        game.tile_size = facts_of_level(e.level).tile_size;
     draw_menu_background();
     blit(game.menu_image, game.buffer, e.sheet_x, e.sheet_y, e.at_x, e.at_y, e.w, e.h);
 }
@@ -60,8 +40,8 @@ static const menu_entry *entry_beside(const menu_entry *from, int step)
 {
     const menu_entry *next = from;
     for (const menu_entry &e : menu_entries) {
-        int gap = (e.y0 - from->y0) * step;
-        if (gap > 0 && (next == from || gap < (next->y0 - from->y0) * step))
+        int gap = (e.zone.y - from->zone.y) * step;
+        if (gap > 0 && (next == from || gap < (next->zone.y - from->zone.y) * step))
             next = &e;
     }
     return next;
@@ -70,14 +50,14 @@ static const menu_entry *entry_beside(const menu_entry *from, int step)
 static const menu_entry *default_entry()
 {
     for (const menu_entry &e : menu_entries)
-        if (e.tile_size == default_tile_size)
+        if (e.level == menu_default_level)
             return &e;
     return &menu_entries[0];
 }
 
 void run_menu()
 {
-    game.tile_size = default_tile_size;
+    game.tile_size = default_tile_size();
     draw_menu_background();
     // A pass starting in the state in which the reset and the hover last changed
     // nothing would only draw the same again, so it skips them; the buffer goes
@@ -107,10 +87,10 @@ void run_menu()
                 lit = nullptr;
                 game.click_latch = 0;
                 game.exit_pending = 0;
-                game.tile_size = default_tile_size;
+                game.tile_size = default_tile_size();
             }
             for (const menu_entry &e : menu_entries) {
-                if (keys_lead || !pointer_on(e))
+                if (keys_lead || !pointer_in(e.zone))
                     continue;
                 // The lit entry is what a click chooses.
                 light_entry(e);
@@ -150,6 +130,6 @@ void run_menu()
         }
     }
     rest_ms(11);
-    game.level = 180 / game.tile_size;
+    game.level = level_of_tile_size(game.tile_size);
     game.cur_mouse_b = 0;
 }

@@ -5,14 +5,15 @@
 #include "app/game_state.h"
 #include "app/input.h"
 #include "app/present.h"
+#include "facts/facts.h"
 #include "platform/platform.h"
 #include "progress/progress.h"
 
 void reveal_from_centre_x()
 {
-    for (int k = 0; k <= 400; k++) {
+    for (int k = 0; k <= screen_w / 2; k++) {
         wait_for_ticks(4);
-        blit(game.buffer, screen, 400 - k, 0, 400 - k, 0, 2 * k, 600);
+        blit(game.buffer, screen, screen_w / 2 - k, 0, screen_w / 2 - k, 0, 2 * k, screen_h);
         game.tick_count.store(0);
     }
 }
@@ -20,9 +21,9 @@ void reveal_from_centre_x()
 void reveal_from_centre_y()
 {
     game.tick_count.store(0);
-    for (int k = 0; k <= 300; k++) {
+    for (int k = 0; k <= screen_h / 2; k++) {
         wait_for_ticks(3);
-        blit(game.buffer, screen, 0, 300 - k, 0, 300 - k, 800, 2 * k);
+        blit(game.buffer, screen, 0, screen_h / 2 - k, 0, screen_h / 2 - k, screen_w, 2 * k);
         game.tick_count.store(0);
     }
 }

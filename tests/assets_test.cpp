@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "facts/facts.h"
 #include "harness.h"
 #include "progress/progress.h"
 #include <loadpng.h>
@@ -56,18 +57,9 @@ const char *const game_texts[] = {
     " O B R A Z E K  nr 55 ",
     "Poniżej miniaturki ułożonych już obrazków",
     "Poniżej miniaturki wszystkich obrazków   ",
-    "Poziom - DLA NAJMŁODSZYCH ",
-    "Poziom - DLA DZIECI ",
-    "Poziom - NORMALNY ",
-    "Poziom - TRUDNY ",
-    "Poziom - BARDZO TRUDNY ",
+    "Poziom -",
     "Poziom 55/56",
     "Poziom OSTATNI",
-    " DLA NAJMŁODSZYCH ",
-    " DLA DZIECI ",
-    " NORMALNY ",
-    " TRUDNY ",
-    " BARDZO TRUDNY ",
     "Kolejny klik to gra od początku",
     "i wyższy poziom",
     save_notice,
@@ -159,7 +151,10 @@ TEST_F(data_files, fonts_suit_their_row_spacing)
 
 TEST_F(data_files, every_character_of_every_game_text_has_a_glyph_in_both_fonts)
 {
-    for (const char *text : game_texts)
+    std::vector<const char *> texts(std::begin(game_texts), std::end(game_texts));
+    for (const level_facts &level : level_table)
+        texts.push_back(level.name);
+    for (const char *text : texts)
         for (const auto &[name, f] : {std::pair{small_font_path, small}, std::pair{large_font_path, large}}) {
             const std::vector<int> missing = missing_glyphs(f, text);
             EXPECT_TRUE(missing.empty()) << name << " has no glyph for" << code_points(missing) << " in \"" << text
@@ -263,21 +258,8 @@ TEST_F(data_files, menu_sheet_keeps_every_entry_at_pixel_values_of_10_or_more)
     ASSERT_NE(sheet, nullptr);
     ASSERT_GE(sheet->w, 620);
     ASSERT_GE(sheet->h, 493);
-    BITMAP *menu = create_bitmap(800, 600);
+    BITMAP *menu = create_bitmap(screen_w, screen_h);
 
-    struct entry {
-        const char *name;
-        int lit_x, lit_y, w, h, at_x, at_y;
-        int zone_x0, zone_x1, zone_y0, zone_y1;
-    };
-    const entry entries[] = {
-        {"level 2", 94, 272, 214, 22, 284, 226, 291, 497, 229, 245},
-        {"level 3", 94, 297, 214, 22, 284, 251, 291, 497, 254, 270},
-        {"level 4", 94, 322, 214, 22, 284, 276, 291, 497, 279, 295},
-        {"level 5", 94, 347, 214, 22, 284, 301, 291, 497, 304, 320},
-        {"level 1 button", 318, 352, 302, 33, 240, 418, 241, 539, 419, 447},
-        {"exit", 94, 372, 214, 22, 284, 326, 291, 497, 329, 345},
-    };
     auto draw_background = [&] {
         clear_to_color(menu, 0);
         blit(sheet, menu, 0, 0, 190, 80, 400, 270);
@@ -299,14 +281,16 @@ TEST_F(data_files, menu_sheet_keeps_every_entry_at_pixel_values_of_10_or_more)
             }
         return sum / (w * h);
     };
-    for (const entry &e : entries) {
+    for (const menu_entry &e : menu_entries) {
+        const std::string name = e.level == 0 ? "exit" : "level " + std::to_string(e.level);
+        const area &z = e.zone;
         draw_background();
-        EXPECT_EQ(dark_pixels(e.zone_x0, e.zone_x1, e.zone_y0, e.zone_y1), 0) << e.name << ", plain";
+        EXPECT_EQ(dark_pixels(z.x, z.right(), z.y, z.bottom()), 0) << name << ", plain";
         const long plain = brightness(menu, e.at_x, e.at_y, e.w, e.h);
-        blit(sheet, menu, e.lit_x, e.lit_y, e.at_x, e.at_y, e.w, e.h);
-        EXPECT_EQ(dark_pixels(e.zone_x0, e.zone_x1, e.zone_y0, e.zone_y1), 0) << e.name << ", lit";
-        EXPECT_EQ(dark_pixels(e.at_x, e.at_x + e.w - 1, e.at_y, e.at_y + e.h - 1), 0) << e.name << ", lit strip";
-        EXPECT_GT(brightness(menu, e.at_x, e.at_y, e.w, e.h), plain + 20) << e.name << " lights up";
+        blit(sheet, menu, e.sheet_x, e.sheet_y, e.at_x, e.at_y, e.w, e.h);
+        EXPECT_EQ(dark_pixels(z.x, z.right(), z.y, z.bottom()), 0) << name << ", lit";
+        EXPECT_EQ(dark_pixels(e.at_x, e.at_x + e.w - 1, e.at_y, e.at_y + e.h - 1), 0) << name << ", lit strip";
+        EXPECT_GT(brightness(menu, e.at_x, e.at_y, e.w, e.h), plain + 20) << name << " lights up";
     }
     // Around the panel and the button the menu is black.
     draw_background();

@@ -9,6 +9,7 @@
 #include "app/game_state.h"
 #include "app/main_loop.h"
 #include "board/board.h"
+#include "facts/facts.h"
 #include "harness.h"
 #include "progress/progress.h"
 #include "screens/screens.h"
@@ -23,7 +24,7 @@ void autoplay_start(int level)
     harness_load_game();
     harness_start_ticks(20);
     game.level = level;
-    game.tile_size = 180 / level;
+    game.tile_size = facts_of_level(level).tile_size;
     // The click that chose the level is still down, as after the menu.
     mouse_b = 1;
     rebuild_thumb_sheet();

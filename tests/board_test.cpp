@@ -15,6 +15,7 @@
 #include "app/game_state.h"
 #include "app/input.h"
 #include "board/board.h"
+#include "facts/facts.h"
 #include "harness.h"
 #include "progress/progress.h"
 
@@ -56,9 +57,9 @@ static void write_jpg(const std::string &path, BITMAP *b)
 // the finest grid once scaled) has its own red and green and a pattern inside.
 static BITMAP *make_fixture_picture()
 {
-    BITMAP *b = create_bitmap(800, 600);
-    for (int y = 0; y < 600; y++)
-        for (int x = 0; x < 800; x++)
+    BITMAP *b = create_bitmap(screen_w, screen_h);
+    for (int y = 0; y < screen_h; y++)
+        for (int x = 0; x < screen_w; x++)
             putpixel(b, x, y, makecol(x / 40 * 12, y / 40 * 16, (x % 40 * 3 + y % 40 * 5) % 256));
     return b;
 }
@@ -174,14 +175,14 @@ struct board_tests_scope {
 static void start_round(int tile_size)
 {
     game.tile_size = tile_size;
-    game.level = 180 / tile_size;
+    game.level = level_of_tile_size(tile_size);
     game.picture_no = 1;
     setup_grid();
     load_round_picture();
     if (!drawn)
-        drawn = create_bitmap(800, 600);
-    blit(game.buffer, drawn, 0, 0, 0, 0, 800, 600);
-    blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, 800, 600);
+        drawn = create_bitmap(screen_w, screen_h);
+    blit(game.buffer, drawn, 0, 0, 0, 0, screen_w, screen_h);
+    blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, screen_w, screen_h);
     game.move_count = 0;
     game.drag_tile = 0;
     game.drag_blocked = 0;
@@ -209,7 +210,7 @@ static void frame(int x, int y, int buttons)
     mouse_y = y;
     mouse_b = buttons;
     latch_mouse();
-    blit(game.board_snapshot, game.buffer, 0, 0, 0, 0, 800, 600);
+    blit(game.board_snapshot, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
     handle_drag();
     draw_status_line();
 }
@@ -233,10 +234,11 @@ static int tile_sounds()
 TEST(grid, levels_and_cell_formula)
 {
     harness_load_game();
-    struct level_case { int tile_size, cols, rows; };
-    const level_case levels[] = {{180, 4, 3}, {90, 8, 6}, {60, 12, 9}, {45, 16, 12}, {36, 20, 15}};
-    for (const level_case &l : levels) {
+    for (const level_facts &l : level_table) {
         SCOPED_TRACE("tile_size " + std::to_string(l.tile_size));
+        // Every level's grid covers the board exactly.
+        EXPECT_EQ(l.cols * l.tile_size, board_area.w);
+        EXPECT_EQ(l.rows * l.tile_size, board_area.h);
         game.tile_size = l.tile_size;
         setup_grid();
         EXPECT_EQ(game.grid_cols, l.cols);
@@ -291,7 +293,8 @@ TEST(grid, levels_and_cell_formula)
 TEST(shuffle, scrambles_board_and_picture_alike)
 {
     board_tests_scope scope;
-    for (int tile_size : {180, 90, 60, 45, 36}) {
+    for (const level_facts &level : level_table) {
+        int tile_size = level.tile_size;
         SCOPED_TRACE("tile_size " + std::to_string(tile_size));
         start_round(tile_size);
         played_samples().clear();
@@ -304,10 +307,10 @@ TEST(shuffle, scrambles_board_and_picture_alike)
             home += game.board[c] == c;
         EXPECT_LT(home, game.tile_count / 2) << "the board hardly changed";
         EXPECT_EQ(first_wrong_cell(game.board_snapshot), 0) << "snapshot cell does not show its tile";
-        EXPECT_TRUE(same_square(game.buffer, 0, 0, game.board_snapshot, 0, 0, 800, 600));
+        EXPECT_TRUE(same_square(game.buffer, 0, 0, game.board_snapshot, 0, 0, screen_w, screen_h));
         EXPECT_TRUE(same_square(screen, 40, 30, game.buffer, 40, 30, 720, 540)) << "screen lags behind";
         EXPECT_EQ(count_colour(game.board_snapshot, 1, 1, 200, 25, makecol(0, 99, 99)), 200 * 25);
-        EXPECT_TRUE(same_square(game.board_snapshot, 0, 26, drawn, 0, 26, 800, 4)) << "outside the board and corner";
+        EXPECT_TRUE(same_square(game.board_snapshot, 0, 26, drawn, 0, 26, screen_w, 4)) << "outside the board and corner";
 
         ASSERT_EQ(played_samples().size(), size_t(game.tile_count));
         for (const played_sample &p : played_samples()) {
@@ -354,8 +357,8 @@ TEST(drag, drop_swaps_counts_and_sounds)
         // Carried over another cell on the way: a drop back on its own cell is a drag, not a click.
         frame(centre_x(6), centre_y(6), 1);
         frame(centre_x(k.to), centre_y(k.to), 1);
-        BITMAP *before = create_bitmap(800, 600);
-        blit(game.board_snapshot, before, 0, 0, 0, 0, 800, 600);
+        BITMAP *before = create_bitmap(screen_w, screen_h);
+        blit(game.board_snapshot, before, 0, 0, 0, 0, screen_w, screen_h);
         frame(centre_x(k.to), centre_y(k.to), 0);
 
         EXPECT_EQ(tile_sounds(), k.drop_sounds) << "at the drop";
@@ -369,7 +372,7 @@ TEST(drag, drop_swaps_counts_and_sounds)
             EXPECT_TRUE(text_shown(game.board_snapshot, game.font_small, x, 6, makecol(180, 180, 60), " 1 "));
             EXPECT_EQ(getpixel(game.board_snapshot, x, 6), 812) << "the number's background";
         } else {
-            EXPECT_TRUE(same_square(before, 0, 0, game.board_snapshot, 0, 0, 800, 30)) << "no move number";
+            EXPECT_TRUE(same_square(before, 0, 0, game.board_snapshot, 0, 0, screen_w, 30)) << "no move number";
         }
         destroy_bitmap(before);
     }
@@ -583,7 +586,7 @@ static void key_frame(int k)
 {
     key[k] = 1;
     latch_mouse();
-    blit(game.board_snapshot, game.buffer, 0, 0, 0, 0, 800, 600);
+    blit(game.board_snapshot, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
     handle_board_keys();
     handle_drag();
     draw_status_line();
@@ -699,7 +702,7 @@ TEST(status_line, counts_tiles_to_go_and_congratulates)
             EXPECT_EQ(count_colour(game.buffer, 201, 0, 679, 27, makecol(255, 255, 100)), 0) << name;
         }
         EXPECT_EQ(getpixel(game.buffer, 250, 0) == 812, solved) << name << ": congratulation background";
-        EXPECT_TRUE(same_square(game.buffer, 0, 30, game.board_snapshot, 0, 30, 800, 570)) << name;
+        EXPECT_TRUE(same_square(game.buffer, 0, 30, game.board_snapshot, 0, 30, screen_w, 570)) << name;
     }
 }
 
@@ -735,14 +738,14 @@ TEST(overlays, preview_and_grid_by_buttons_and_space)
                                    574, makecol(222, 222, 200), " Podgląd obrazka "));
             under = drawn;
         } else {
-            EXPECT_TRUE(same_square(game.buffer, 0, 572, game.board_snapshot, 0, 572, 800, 28)) << "no caption box";
+            EXPECT_TRUE(same_square(game.buffer, 0, 572, game.board_snapshot, 0, 572, screen_w, 28)) << "no caption box";
         }
         // Which columns of one row and which rows of one column differ from what lies under the overlay.
         std::vector<int> xs, ys;
-        for (int x = 0; x < 800; x++)
+        for (int x = 0; x < screen_w; x++)
             if (getpixel(game.buffer, x, 100) != getpixel(under, x, 100))
                 xs.push_back(x);
-        for (int y = 26; y < 600; y++) // below the status line
+        for (int y = 26; y < screen_h; y++) // below the status line
             if (getpixel(game.buffer, 100, y) != getpixel(under, 100, y))
                 ys.push_back(y);
         std::vector<int> want_xs, want_ys;
@@ -771,9 +774,9 @@ static BITMAP *make_sized_picture(int w, int h)
 {
     BITMAP *b = create_bitmap(w, h);
     clear_to_color(b, makecol(0, 200, 0));
-    if (w > 800)
-        rectfill(b, 800, 0, w - 1, h - 1, makecol(0, 0, 200));
-    rectfill(b, 0, 0, std::min(w, 800) - 1, std::min(h, 600) - 1, makecol(200, 0, 0));
+    if (w > screen_w)
+        rectfill(b, screen_w, 0, w - 1, h - 1, makecol(0, 0, 200));
+    rectfill(b, 0, 0, std::min(w, int(screen_w)) - 1, std::min(h, int(screen_h)) - 1, makecol(200, 0, 0));
     return b;
 }
 
@@ -800,7 +803,7 @@ TEST(picture, paths_and_round_background)
                                             {"grafika/g10.jpg", makecol(0, 250, 250)},
                                             {"bajki/b1.jpg", makecol(200, 60, 250)},
                                             {"grafika/g1.jpg", makecol(250, 120, 0)}};
-    BITMAP *plain = create_bitmap(800, 600);
+    BITMAP *plain = create_bitmap(screen_w, screen_h);
     for (auto [path, colour] : files) {
         clear_to_color(plain, colour);
         putpixel(plain, 0, 0, 0);
@@ -859,8 +862,8 @@ TEST(picture, odd_sizes_and_unreadable_files)
         load_picture(k.path);
         std::string err = testing::internal::GetCapturedStderr();
         ASSERT_NE(game.picture, nullptr);
-        EXPECT_EQ(game.picture->w, 800);
-        EXPECT_EQ(game.picture->h, 600);
+        EXPECT_EQ(game.picture->w, screen_w);
+        EXPECT_EQ(game.picture->h, screen_h);
         if (!k.stand_in) {
             EXPECT_EQ(err, "");
             EXPECT_TRUE(near_colour(getpixel(game.picture, 10, 10), 200, 0, 0));
@@ -883,9 +886,10 @@ TEST(picture, odd_sizes_and_unreadable_files)
 TEST(picture, stand_in_tiles_differ_at_every_level_and_name_the_file)
 {
     board_tests_scope scope;
-    for (int tile_size : {180, 90, 60, 45, 36}) {
+    for (const level_facts &level : level_table) {
+        int tile_size = level.tile_size;
         game.tile_size = tile_size;
-        game.level = 180 / tile_size;
+        game.level = level_of_tile_size(tile_size);
         game.picture_no = 40; // no such file
         setup_grid();
         testing::internal::CaptureStderr();
@@ -902,12 +906,12 @@ TEST(picture, stand_in_tiles_differ_at_every_level_and_name_the_file)
     // Two missing files: the same picture but for the name in the middle.
     testing::internal::CaptureStderr();
     load_picture("bajki/b7.jpg");
-    BITMAP *first = create_bitmap(800, 600);
-    blit(game.picture, first, 0, 0, 0, 0, 800, 600);
+    BITMAP *first = create_bitmap(screen_w, screen_h);
+    blit(game.picture, first, 0, 0, 0, 0, screen_w, screen_h);
     load_picture("grafika/g56.jpg");
     testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(same_square(first, 0, 0, game.picture, 0, 0, 800, 230));
-    EXPECT_TRUE(same_square(first, 0, 370, game.picture, 0, 370, 800, 230));
+    EXPECT_TRUE(same_square(first, 0, 0, game.picture, 0, 0, screen_w, 230));
+    EXPECT_TRUE(same_square(first, 0, 370, game.picture, 0, 370, screen_w, 230));
     EXPECT_FALSE(same_square(first, 200, 250, game.picture, 200, 250, 400, 100));
     destroy_bitmap(first);
 }

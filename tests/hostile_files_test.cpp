@@ -17,6 +17,7 @@
 #include "app/game_state.h"
 #include "app/startup.h"
 #include "autoplay.h"
+#include "facts/facts.h"
 #include "harness.h"
 #include "picture_files.h"
 #include "progress/progress.h"
@@ -202,8 +203,8 @@ TEST(hostile_pictures, are_played_on_or_replaced_by_the_stand_in)
         load_picture("bajki/b2.jpg");
         std::string err = testing::internal::GetCapturedStderr();
         ASSERT_NE(game.picture, nullptr);
-        EXPECT_EQ(game.picture->w, 800);
-        EXPECT_EQ(game.picture->h, 600);
+        EXPECT_EQ(game.picture->w, screen_w);
+        EXPECT_EQ(game.picture->h, screen_h);
         EXPECT_EQ(bitmap_color_depth(game.picture), 16);
         if (c.outcome != either) {
             EXPECT_EQ(err.find("bajki/b2.jpg") != std::string::npos, c.outcome == stand_in) << err;
@@ -252,8 +253,8 @@ TEST(hostile_pictures, a_corpus_of_damaged_files_never_harms_the_loader)
             testing::internal::CaptureStderr();
             load_picture("damaged.jpg");
             read += testing::internal::GetCapturedStderr().empty();
-            ASSERT_EQ(game.picture->w, 800);
-            ASSERT_EQ(game.picture->h, 600);
+            ASSERT_EQ(game.picture->w, screen_w);
+            ASSERT_EQ(game.picture->h, screen_h);
             ASSERT_EQ(bitmap_color_depth(game.picture), 16);
         }
     std::printf("%d damaged files, %d of them read, the rest replaced by the stand-in\n", files, read);

@@ -7,6 +7,7 @@
 #include "picture_files.h"
 #include "progress/progress.h"
 #include "app/game_state.h"
+#include "facts/facts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ void pixel_rgb(BITMAP *bmp, int x, int y, uint8_t out[3])
 std::vector<uint8_t> board_view(BITMAP *picture)
 {
     BITMAP *board = create_bitmap(view_width, view_height);
-    stretch_blit(picture, board, 0, 0, 800, 600, 0, 0, view_width, view_height);
+    stretch_blit(picture, board, 0, 0, screen_w, screen_h, 0, 0, view_width, view_height);
     std::vector<uint8_t> view((size_t)view_width * view_height * 3);
     for (int y = 0; y < view_height; y++)
         for (int x = 0; x < view_width; x++)
@@ -63,7 +64,7 @@ bool read_ppm(const std::string &path, std::vector<uint8_t> &rgb)
     if (!f)
         return false;
     int w = 0, h = 0, max = 0;
-    bool ok = fscanf(f, "P6 %d %d %d", &w, &h, &max) == 3 && w == 800 && h == 600 && max == 255 && fgetc(f) != EOF;
+    bool ok = fscanf(f, "P6 %d %d %d", &w, &h, &max) == 3 && w == screen_w && h == screen_h && max == 255 && fgetc(f) != EOF;
     rgb.assign((size_t)w * h * 3, 0);
     ok = ok && fread(rgb.data(), 1, rgb.size(), f) == rgb.size();
     fclose(f);
@@ -75,16 +76,16 @@ bool read_ppm(const std::string &path, std::vector<uint8_t> &rgb)
 double mean_error(BITMAP *picture, const std::vector<uint8_t> &drawn)
 {
     double sum = 0;
-    for (int y = 0; y < 600; y++)
-        for (int x = 0; x < 800; x++) {
+    for (int y = 0; y < screen_h; y++)
+        for (int x = 0; x < screen_w; x++) {
             uint8_t got[3], want[3];
             pixel_rgb(picture, x, y, got);
-            memcpy(want, &drawn[((size_t)y * 800 + x) * 3], 3);
+            memcpy(want, &drawn[((size_t)y * screen_w + x) * 3], 3);
             reduce_to_565(want);
             for (int c = 0; c < 3; c++)
                 sum += std::abs(got[c] - want[c]);
         }
-    return sum / (800.0 * 600 * 3);
+    return sum / (double(screen_w) * screen_h * 3);
 }
 
 class pictures : public ::testing::Test {
@@ -115,16 +116,16 @@ TEST_F(pictures, every_picture_loads_at_full_size_and_matches_the_drawing)
 {
     for (const picture_set_case &set : picture_sets) {
         double worst_error = 0;
-        for (int n = 1; n <= 56; n++) {
+        for (int n = 1; n <= picture_count; n++) {
             std::string name = std::string(set.folder) + "/" + set.prefix + std::to_string(n);
             testing::internal::CaptureStderr();
             load_picture(name + ".jpg");
             ASSERT_EQ(testing::internal::GetCapturedStderr(), "") << name << ".jpg does not load";
             BITMAP *picture = game.picture;
-            EXPECT_EQ(picture->w, 800) << name;
-            EXPECT_EQ(picture->h, 600) << name;
+            EXPECT_EQ(picture->w, screen_w) << name;
+            EXPECT_EQ(picture->h, screen_h) << name;
             std::vector<uint8_t> drawn;
-            if (picture->w == 800 && picture->h == 600) {
+            if (picture->w == screen_w && picture->h == screen_h) {
                 ASSERT_TRUE(read_ppm(drawn_dir + "/" + name + ".ppm", drawn)) << name << ".ppm";
                 double error = mean_error(picture, drawn);
                 EXPECT_LT(error, fidelity_limit) << name << ".jpg differs from the drawing";
@@ -140,7 +141,7 @@ TEST_F(pictures, every_tile_can_be_told_apart_at_every_tile_size)
     for (const picture_set_case &set : picture_sets) {
         std::vector<tile_pair> worst(set.tile_sizes.size(), tile_pair{1e9, 0, 0});
         std::vector<int> worst_picture(set.tile_sizes.size(), 0);
-        for (int n = 1; n <= 56; n++) {
+        for (int n = 1; n <= picture_count; n++) {
             std::string name = std::string(set.folder) + "/" + set.prefix + std::to_string(n) + ".jpg";
             testing::internal::CaptureStderr();
             load_picture(name);
@@ -177,19 +178,19 @@ namespace {
 // pixels along each axis when growing.
 rgb_pixels covering_reference(const rgb_pixels &p)
 {
-    double step = std::min(p.w / 800.0, p.h / 600.0);
-    double left = (p.w - 800 * step) / 2, top = (p.h - 600 * step) / 2;
+    double step = std::min(p.w / double(screen_w), p.h / double(screen_h));
+    double left = (p.w - screen_w * step) / 2, top = (p.h - screen_h * step) / 2;
     auto at = [&](int x, int y, int k) {
         x = std::clamp(x, 0, p.w - 1);
         y = std::clamp(y, 0, p.h - 1);
         return double(p.rgb[(size_t(y) * p.w + x) * 3 + k]);
     };
     rgb_pixels out;
-    out.w = 800;
-    out.h = 600;
-    out.rgb.resize(800 * 600 * 3);
-    for (int y = 0; y < 600; y++)
-        for (int x = 0; x < 800; x++)
+    out.w = screen_w;
+    out.h = screen_h;
+    out.rgb.resize(screen_w * screen_h * 3);
+    for (int y = 0; y < screen_h; y++)
+        for (int x = 0; x < screen_w; x++)
             for (int k = 0; k < 3; k++) {
                 double sum = 0;
                 if (step > 1) {
@@ -208,7 +209,7 @@ rgb_pixels covering_reference(const rgb_pixels &p)
                     sum = (1 - ty) * ((1 - tx) * at(ix, iy, k) + tx * at(ix + 1, iy, k)) +
                           ty * ((1 - tx) * at(ix, iy + 1, k) + tx * at(ix + 1, iy + 1, k));
                 }
-                out.rgb[(size_t(y) * 800 + x) * 3 + k] = (unsigned char)std::lround(sum);
+                out.rgb[(size_t(y) * screen_w + x) * 3 + k] = (unsigned char)std::lround(sum);
             }
     return out;
 }
@@ -227,16 +228,16 @@ rgb_pixels greyed(rgb_pixels p)
 double mean_error_from(BITMAP *picture, const rgb_pixels &want)
 {
     double sum = 0;
-    for (int y = 0; y < 600; y++)
-        for (int x = 0; x < 800; x++) {
+    for (int y = 0; y < screen_h; y++)
+        for (int x = 0; x < screen_w; x++) {
             uint8_t got[3], expect[3];
             pixel_rgb(picture, x, y, got);
-            std::memcpy(expect, &want.rgb[(size_t(y) * 800 + x) * 3], 3);
+            std::memcpy(expect, &want.rgb[(size_t(y) * screen_w + x) * 3], 3);
             reduce_to_565(expect);
             for (int c = 0; c < 3; c++)
                 sum += std::abs(got[c] - expect[c]);
         }
-    return sum / (800.0 * 600 * 3);
+    return sum / (double(screen_w) * screen_h * 3);
 }
 
 struct own_picture_case {
@@ -275,12 +276,12 @@ TEST(own_pictures, any_size_and_kind_is_scaled_to_cover_and_cut_to_the_centre)
         {"progressive", 1000, 750, progressive},
         {"progressive 12 MP", 4000, 3000, [] { jpeg_layout l; l.progressive = l.subsampled = true; return l; }()},
         {"non-interleaved", 1000, 750, non_interleaved},
-        {"non-interleaved 800 x 600", 800, 600, non_interleaved},
+        {"non-interleaved 800 x 600", screen_w, screen_h, non_interleaved},
         {"greyscale", 1000, 750, grey},
         {"CMYK", 1000, 750, cmyk},
         {"CMYK inverted under Adobe's marker", 1000, 750, adobe},
         {"PNG", 1000, 750, plain, true},
-        {"PNG, 800 x 600", 800, 600, plain, true},
+        {"PNG, 800 x 600", screen_w, screen_h, plain, true},
         {"PNG, greyscale", 1000, 750, grey, true, 1.5, png_kind::grey},
         {"PNG with an alpha channel, opaque", 1000, 750, plain, true, 1.5, png_kind::opaque_alpha},
     };
@@ -294,7 +295,7 @@ TEST(own_pictures, any_size_and_kind_is_scaled_to_cover_and_cut_to_the_centre)
     cases.push_back({"phone portrait, EXIF orientation 6", 3024, 4032, phone});
     jpeg_layout turned_exact;
     turned_exact.orientation = 6;
-    cases.push_back({"800 x 600 stored, standing upright as 600 x 800", 600, 800, turned_exact});
+    cases.push_back({"800 x 600 stored, standing upright as 600 x 800", screen_h, screen_w, turned_exact});
 
     for (const own_picture_case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -305,8 +306,8 @@ TEST(own_pictures, any_size_and_kind_is_scaled_to_cover_and_cut_to_the_centre)
         testing::internal::CaptureStderr();
         load_picture("own.jpg");
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-        ASSERT_EQ(game.picture->w, 800);
-        ASSERT_EQ(game.picture->h, 600);
+        ASSERT_EQ(game.picture->w, screen_w);
+        ASSERT_EQ(game.picture->h, screen_h);
         rgb_pixels want = covering_reference(c.layout.grey ? greyed(upright) : upright);
         double error = mean_error_from(game.picture, want);
         EXPECT_LT(error, c.limit);
@@ -336,12 +337,12 @@ TEST(own_pictures, orientation_6_puts_the_first_stored_row_on_the_right)
     harness_start();
     harness_enter_temp_dir();
     rgb_pixels stored;
-    stored.w = 800;
-    stored.h = 600;
-    stored.rgb.assign(800 * 600 * 3, 40);
-    for (int x = 0; x < 800; x++) // a red first row, thick enough to survive compression
+    stored.w = screen_w;
+    stored.h = screen_h;
+    stored.rgb.assign(screen_w * screen_h * 3, 40);
+    for (int x = 0; x < screen_w; x++) // a red first row, thick enough to survive compression
         for (int y = 0; y < 16; y++)
-            stored.rgb[(size_t(y) * 800 + x) * 3] = 250;
+            stored.rgb[(size_t(y) * screen_w + x) * 3] = 250;
     jpeg_layout layout;
     layout.orientation = 6;
     write_bytes("phone.jpg", encode_jpeg(stored, layout));
@@ -363,12 +364,12 @@ TEST(own_pictures, exactly_800_by_600_is_shown_pixel_for_pixel)
     for (const char *path : {"bajki/b1.jpg", "grafika/g56.jpg"}) {
         SCOPED_TRACE(path);
         rgb_pixels decoded = decode_jpeg(read_bytes(path), true);
-        ASSERT_EQ(decoded.w, 800);
+        ASSERT_EQ(decoded.w, screen_w);
         load_picture(path);
         int differ = 0;
-        for (int y = 0; y < 600; y++)
-            for (int x = 0; x < 800; x++) {
-                const unsigned char *c = &decoded.rgb[(size_t(y) * 800 + x) * 3];
+        for (int y = 0; y < screen_h; y++)
+            for (int x = 0; x < screen_w; x++) {
+                const unsigned char *c = &decoded.rgb[(size_t(y) * screen_w + x) * 3];
                 differ += getpixel(game.picture, x, y) != makecol(c[0], c[1], c[2]);
             }
         EXPECT_EQ(differ, 0);

@@ -21,6 +21,7 @@
 
 #include "app/files.h"
 #include "app/game_state.h"
+#include "facts/facts.h"
 #include "fake_audio.h"
 #include "harness.h"
 #include "progress/progress.h"
@@ -47,7 +48,7 @@ static std::optional<std::string> read_file(const char *name)
 // shows whether a thumbnail is placed and scaled the right way round.
 static void make_picture(const std::string &path, int set, int n)
 {
-    BITMAP *b = create_bitmap(800, 600);
+    BITMAP *b = create_bitmap(screen_w, screen_h);
     clear_to_color(b, makecol(n * 4, set * 120, 255 - n * 4));
     rectfill(b, 0, 0, 399, 299, makecol(255, 255 - n * 4, n * 4));
     save_jpg(path.c_str(), b, nullptr);
@@ -77,7 +78,7 @@ static BITMAP *reference_thumbnail(int level, int n)
 {
     BITMAP *picture = loaded_picture(picture_path(level, n));
     BITMAP *thumb = create_bitmap(91, 67);
-    stretch_blit(picture, thumb, 0, 0, 800, 600, 0, 0, 91, 67);
+    stretch_blit(picture, thumb, 0, 0, screen_w, screen_h, 0, 0, 91, 67);
     destroy_bitmap(picture);
     return thumb;
 }
@@ -123,7 +124,7 @@ protected:
         pictures = name;
         fs::create_directory(pictures / "bajki");
         fs::create_directory(pictures / "grafika");
-        for (int n = 1; n <= 56; n++) {
+        for (int n = 1; n <= picture_count; n++) {
             make_picture((pictures / picture_path(1, n)).string(), 1, n);
             make_picture((pictures / picture_path(3, n)).string(), 2, n);
         }
@@ -453,16 +454,16 @@ TEST_F(progress, failed_save_is_told_at_the_next_click_wait)
     std::string err = stderr_of([] { check_picture_done(); });
     EXPECT_NE(err.find("cannot save the progress"), std::string::npos);
     EXPECT_EQ(game.save_failed, 0);
-    int band = (600 - notice_top) * 800;
-    int marked = count_colour(screen, 0, notice_top, 800, 600 - notice_top, notice_colour);
-    int lettered = count_colour(screen, 0, notice_top, 800, 600 - notice_top, white);
+    int band = (screen_h - notice_top) * screen_w;
+    int marked = count_colour(screen, 0, notice_top, screen_w, screen_h - notice_top, notice_colour);
+    int lettered = count_colour(screen, 0, notice_top, screen_w, screen_h - notice_top, white);
     EXPECT_GT(lettered, 300);
     EXPECT_EQ(marked + lettered, band);
 
     // Told once: the next wait leaves the buffer as it is.
     clear_to_color(game.buffer, makecol(0, 0, 0));
     wait_for_click();
-    EXPECT_EQ(count_colour(game.buffer, 0, 0, 800, 600, 0), 800 * 600);
+    EXPECT_EQ(count_colour(game.buffer, 0, 0, screen_w, screen_h, 0), screen_w * screen_h);
     mouse_b = 0;
 }
 
@@ -483,7 +484,7 @@ TEST_F(progress, stored_picture_gives_the_picture_number_and_the_slot)
         EXPECT_EQ(game.picture_no, r.picture_no);
         EXPECT_EQ(game.thumb_col, r.col);
         EXPECT_EQ(game.thumb_row, r.row);
-        EXPECT_EQ(count_colour(game.thumb_sheet, 0, 0, 800, 600, r.cleared ? 0 : marked), 800 * 600);
+        EXPECT_EQ(count_colour(game.thumb_sheet, 0, 0, screen_w, screen_h, r.cleared ? 0 : marked), screen_w * screen_h);
     }
 }
 
@@ -509,7 +510,7 @@ TEST_F(progress, sheet_holds_thumbnails_frames_and_numbers_in_their_slots)
 
     const int grid = makecol(66, 99, 99);
     BITMAP *sheet = game.thumb_sheet;
-    for (int s = 1; s <= 56; s++) {
+    for (int s = 1; s <= picture_count; s++) {
         SCOPED_TRACE("slot " + std::to_string(s));
         int x = slot_x(s), y = slot_y(s);
         if (s <= 9) {
@@ -527,30 +528,27 @@ TEST_F(progress, sheet_holds_thumbnails_frames_and_numbers_in_their_slots)
     // Nothing beside or below the grid.
     EXPECT_EQ(count_colour(sheet, 0, 50, 3, 550, 0), 3 * 550);
     EXPECT_EQ(count_colour(sheet, 756, 50, 44, 550, 0), 44 * 550);
-    EXPECT_EQ(count_colour(sheet, 0, 541, 800, 59, 0), 800 * 59);
+    EXPECT_EQ(count_colour(sheet, 0, 541, screen_w, 59, 0), screen_w * 59);
 }
 
 TEST_F(progress, round_screen_and_sheet_captions_follow_level_and_picture)
 {
+    // Level 6 and tile size 37 are none of the game's: no caption, no name.
     struct row {
-        int level, tile_size, picture_no;
-        const char *caption, *counter;
+        int level, picture_no;
+        const char *counter;
         int counter_rgb[3];
-        const char *name;
-        int name_rgb[3];
     };
     const row rows[] = {
-        {1, 180, 1, "Poziom - DLA NAJMŁODSZYCH ", "Poziom 1/56", {160, 160, 60}, " DLA NAJMŁODSZYCH ", {100, 200, 100}},
-        {2, 90, 55, "Poziom - DLA DZIECI ", "Poziom 55/56", {160, 160, 60}, " DLA DZIECI ", {180, 180, 80}},
-        {3, 60, 56, "Poziom - NORMALNY ", "Poziom OSTATNI", {50, 180, 50}, " NORMALNY ", {200, 200, 100}},
-        {4, 45, 57, "Poziom - TRUDNY ", nullptr, {}, " TRUDNY ", {220, 220, 120}},
-        {5, 36, 20, "Poziom - BARDZO TRUDNY ", "Poziom 20/56", {160, 160, 60}, " BARDZO TRUDNY ", {240, 240, 140}},
-        {6, 37, 3, nullptr, "Poziom 3/56", {160, 160, 60}, nullptr, {}},
+        {1, 1, "Poziom 1/56", {160, 160, 60}},   {2, 55, "Poziom 55/56", {160, 160, 60}},
+        {3, 56, "Poziom OSTATNI", {50, 180, 50}}, {4, 57, nullptr, {}},
+        {5, 20, "Poziom 20/56", {160, 160, 60}},  {6, 3, "Poziom 3/56", {160, 160, 60}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE("level " + std::to_string(r.level) + ", picture " + std::to_string(r.picture_no));
+        const level_facts *facts = r.level <= level_count ? &facts_of_level(r.level) : nullptr;
         game.level = r.level;
-        game.tile_size = r.tile_size;
+        game.tile_size = facts ? facts->tile_size : 37;
         game.picture_no = r.picture_no;
         game.thumb_col = game.thumb_row = 0;
         clear_to_color(game.thumb_sheet, 0);
@@ -561,25 +559,25 @@ TEST_F(progress, round_screen_and_sheet_captions_follow_level_and_picture)
         if (r.counter)
             textprintf_ex(expected, game.font_small, 360, 6, makecol(r.counter_rgb[0], r.counter_rgb[1], r.counter_rgb[2]),
                           812, "%s", r.counter);
-        if (r.name)
-            textprintf_centre_ex(expected, game.font_small, 400, 575, makecol(r.name_rgb[0], r.name_rgb[1], r.name_rgb[2]),
-                                 812, "%s", r.name);
-        BITMAP *header = create_bitmap(800, 50);
+        if (facts)
+            textprintf_centre_ex(expected, game.font_small, 400, 575, makecol(facts->name_r, facts->name_g, facts->name_b),
+                                 812, "%s", facts->name);
+        BITMAP *header = create_bitmap(screen_w, 50);
         clear_to_color(header, 0);
         textprintf_centre_ex(header, game.font_large, 400, 0, makecol(155, 155, 100), -1,
                              "Poniżej miniaturki ułożonych już obrazków");
-        if (r.caption)
-            textprintf_centre_ex(header, game.font_small, 400, 28, makecol(66, 99, 99), -1, "%s", r.caption);
+        if (facts)
+            textprintf_centre_ex(header, game.font_small, 400, 28, makecol(66, 99, 99), -1, "Poziom -%s", facts->name);
 
         // The marks of the header before, as a level advance leaves them: the
         // new header shows none of them.
         textprintf_centre_ex(game.thumb_sheet, game.font_large, 400, 0, makecol(155, 155, 100), -1,
                              "Poniżej miniaturki wszystkich obrazków   ");
-        textprintf_centre_ex(game.thumb_sheet, game.font_small, 400, 28, makecol(66, 99, 99), -1,
-                             "Poziom - BARDZO TRUDNY ");
+        textprintf_centre_ex(game.thumb_sheet, game.font_small, 400, 28, makecol(66, 99, 99), -1, "Poziom -%s",
+                             facts_of_level(level_count).name);
         add_thumbnail();
-        EXPECT_TRUE(same_pixels(game.buffer, 0, 0, expected, 0, 0, 800, 600)) << "round screen";
-        EXPECT_TRUE(same_pixels(game.thumb_sheet, 0, 0, header, 0, 0, 800, 50)) << "sheet header";
+        EXPECT_TRUE(same_pixels(game.buffer, 0, 0, expected, 0, 0, screen_w, screen_h)) << "round screen";
+        EXPECT_TRUE(same_pixels(game.thumb_sheet, 0, 0, header, 0, 0, screen_w, 50)) << "sheet header";
         destroy_bitmap(expected);
         destroy_bitmap(header);
     }
@@ -599,7 +597,7 @@ TEST_F(progress, rebuild_shows_its_progress_on_the_screen)
         EXPECT_TRUE(slot_holds_picture(1, r.stored, r.stored));
 
         // One 9 x 7 segment per picture, a column apart.
-        EXPECT_EQ(count_colour(screen, 0, 402, 800, 7, green), r.stored * 9 * 7);
+        EXPECT_EQ(count_colour(screen, 0, 402, screen_w, 7, green), r.stored * 9 * 7);
         EXPECT_EQ(count_colour(screen, r.first, 402, r.last - r.first + 1, 7, green), r.stored * 9 * 7);
         EXPECT_EQ(getpixel(screen, r.first, 405), green);
         EXPECT_EQ(getpixel(screen, r.last, 405), green);
@@ -635,7 +633,7 @@ TEST_F(progress, unsolved_or_finished_picture_is_left_alone)
         EXPECT_EQ(game.picture_no, 4);
         EXPECT_TRUE(stream_calls().empty());
         EXPECT_FALSE(fs::exists("data.txt"));
-        EXPECT_EQ(count_colour(screen, 0, 0, 800, 600, 0), 800 * 600);
+        EXPECT_EQ(count_colour(screen, 0, 0, screen_w, screen_h, 0), screen_w * screen_h);
     }
 }
 
@@ -646,23 +644,23 @@ TEST_F(progress, solved_picture_saves_advances_and_shows_what_it_should)
         const char *name;
         int level, picture_no, level_changed;
         const char *file_before, *file_after;
-        int level_after, tile_size_after, picture_no_after;
+        int level_after, picture_no_after;
         shown screen;
     };
     const row rows[] = {
-        {"picture 3 at level 1", 1, 3, 0, "3\n0\n0\n0\n0\n", "4\n0\n0\n0\n0\n", 1, 180, 4, sheet},
-        {"picture 55 at level 1", 1, 55, 0, "55\n9\n0\n0\n0\n", "56\n9\n0\n0\n0\n", 1, 180, 56, sheet},
-        {"picture 55 after a level advance", 2, 55, 1, "1\n55\n0\n0\n0\n", "1\n56\n0\n0\n0\n", 2, 90, 56,
+        {"picture 3 at level 1", 1, 3, 0, "3\n0\n0\n0\n0\n", "4\n0\n0\n0\n0\n", 1, 4, sheet},
+        {"picture 55 at level 1", 1, 55, 0, "55\n9\n0\n0\n0\n", "56\n9\n0\n0\n0\n", 1, 56, sheet},
+        {"picture 55 after a level advance", 2, 55, 1, "1\n55\n0\n0\n0\n", "1\n56\n0\n0\n0\n", 2, 56,
          finished_picture},
-        {"picture 56 at level 1", 1, 56, 0, "56\n0\n0\n0\n0\n", "1\n1\n0\n0\n0\n", 2, 90, 1, closing_notice},
-        {"picture 56 at level 2, nothing stored for level 3", 2, 56, 0, "1\n56\n0\n0\n0\n", "1\n1\n1\n0\n0\n", 3, 60,
+        {"picture 56 at level 1", 1, 56, 0, "56\n0\n0\n0\n0\n", "1\n1\n0\n0\n0\n", 2, 1, closing_notice},
+        {"picture 56 at level 2, nothing stored for level 3", 2, 56, 0, "1\n56\n0\n0\n0\n", "1\n1\n1\n0\n0\n", 3,
          1, closing_notice},
-        {"picture 56 at level 2, 12 stored for level 3", 2, 56, 0, "1\n56\n12\n0\n0\n", "1\n1\n12\n0\n0\n", 3, 60,
+        {"picture 56 at level 2, 12 stored for level 3", 2, 56, 0, "1\n56\n12\n0\n0\n", "1\n1\n12\n0\n0\n", 3,
          12, closing_notice},
-        {"picture 56 at level 3", 3, 56, 1, "0\n0\n56\n0\n0\n", "0\n0\n1\n1\n0\n", 4, 45, 1, closing_notice},
-        {"picture 56 at level 4, 2 stored for level 5", 4, 56, 0, "0\n0\n0\n56\n2\n", "0\n0\n0\n1\n2\n", 5, 36, 2,
+        {"picture 56 at level 3", 3, 56, 1, "0\n0\n56\n0\n0\n", "0\n0\n1\n1\n0\n", 4, 1, closing_notice},
+        {"picture 56 at level 4, 2 stored for level 5", 4, 56, 0, "0\n0\n0\n56\n2\n", "0\n0\n0\n1\n2\n", 5, 2,
          closing_notice},
-        {"picture 56 at level 5", 5, 56, 0, "3\n4\n5\n6\n56\n", "3\n4\n5\n6\n1\n", 5, 36, 1, closing_notice},
+        {"picture 56 at level 5", 5, 56, 0, "3\n4\n5\n6\n56\n", "3\n4\n5\n6\n1\n", 5, 1, closing_notice},
     };
     harness_start_ticks(20);
     mouse_b = 1; // every click wait ends at once
@@ -671,7 +669,7 @@ TEST_F(progress, solved_picture_saves_advances_and_shows_what_it_should)
         stream_calls().clear();
         write_file("data.txt", r.file_before);
         game.level = r.level;
-        game.tile_size = 180 / r.level;
+        game.tile_size = facts_of_level(r.level).tile_size;
         load_progress();
         ASSERT_EQ(game.picture_no, r.picture_no);
         int col_before = game.thumb_col, row_before = game.thumb_row;
@@ -685,7 +683,7 @@ TEST_F(progress, solved_picture_saves_advances_and_shows_what_it_should)
 
         EXPECT_EQ(read_file("data.txt"), std::string(r.file_after));
         EXPECT_EQ(game.level, r.level_after);
-        EXPECT_EQ(game.tile_size, r.tile_size_after);
+        EXPECT_EQ(game.tile_size, facts_of_level(r.level_after).tile_size);
         EXPECT_EQ(game.picture_no, r.picture_no_after);
         EXPECT_EQ(game.placed_count, 13);
         bool advanced = r.screen == closing_notice;
@@ -697,7 +695,7 @@ TEST_F(progress, solved_picture_saves_advances_and_shows_what_it_should)
         EXPECT_EQ(stream_calls()[0].op, "volume");
         EXPECT_EQ(stream_calls()[0].volume, 0.5f);
         EXPECT_EQ(stream_calls()[1].op, "play");
-        EXPECT_TRUE(same_pixels(game.buffer, 0, 0, screen, 0, 0, 800, 600)) << "buffer holds what the screen shows";
+        EXPECT_TRUE(same_pixels(game.buffer, 0, 0, screen, 0, 0, screen_w, screen_h)) << "buffer holds what the screen shows";
 
         // The finished picture lies under everything that follows it.
         BITMAP *expected = loaded_picture(picture_path(r.level, r.picture_no));
@@ -705,7 +703,7 @@ TEST_F(progress, solved_picture_saves_advances_and_shows_what_it_should)
             // The new level's sheet, thumbnails only, and black when it starts at picture 1.
             int p = r.picture_no_after;
             if (p == 1)
-                EXPECT_EQ(count_colour(game.thumb_sheet, 0, 0, 800, 600, 0), 800 * 600);
+                EXPECT_EQ(count_colour(game.thumb_sheet, 0, 0, screen_w, screen_h, 0), screen_w * screen_h);
             else {
                 for (int s = 1; s <= p; s++)
                     EXPECT_TRUE(slot_holds_picture(r.level_after, s, s));
@@ -723,11 +721,11 @@ TEST_F(progress, solved_picture_saves_advances_and_shows_what_it_should)
             textprintf_centre_ex(b, game.font_large, 400, 200, makecol(100, 188, 0), -1, "Kolejny klik to gra od początku");
             textprintf_centre_ex(b, game.font_large, 400, 225, makecol(100, 188, 0), -1, "i wyższy poziom");
             // Below the notice the rebuild leaves its progress marks on the screen.
-            EXPECT_TRUE(same_pixels(game.buffer, 0, 0, expected, 0, 0, 800, 375)) << "closing notice";
+            EXPECT_TRUE(same_pixels(game.buffer, 0, 0, expected, 0, 0, screen_w, 375)) << "closing notice";
         } else {
             if (r.screen == sheet)
                 blit(game.thumb_sheet, expected, 0, 0, 21, 30, 759, 544);
-            EXPECT_TRUE(same_pixels(game.buffer, 0, 0, expected, 0, 0, 800, 600))
+            EXPECT_TRUE(same_pixels(game.buffer, 0, 0, expected, 0, 0, screen_w, screen_h))
                 << (r.screen == sheet ? "sheet" : "finished picture");
         }
         destroy_bitmap(expected);

@@ -20,6 +20,7 @@
 #include "app/main_loop.h"
 #include "app/startup.h"
 #include "board/board.h"
+#include "facts/facts.h"
 #include "harness.h"
 #include "platform/platform.h"
 #include "progress/progress.h"
@@ -229,8 +230,8 @@ TEST_F(resume, the_kept_board_comes_back_after_the_intro_with_its_moves)
     load_progress();
     setup_grid();
     load_round_picture();
-    BITMAP *solved = create_bitmap(800, 600);
-    blit(game.buffer, solved, 0, 0, 0, 0, 800, 600);
+    BITMAP *solved = create_bitmap(screen_w, screen_h);
+    blit(game.buffer, solved, 0, 0, 0, 0, screen_w, screen_h);
 
     set_up_level_1_round();
     EXPECT_EQ(shuffle_ticks(), 0) << "no shuffle";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game_state.h"
+#include "facts/facts.h"
 #include "fake_audio.h"
 #include "harness.h"
 #include "screens/screens.h"
@@ -144,8 +145,8 @@ struct rect_area { int x0, y0, x1, y1; };
 ::testing::AssertionResult screen_shows(const std::function<bool(int x, int y)> &covered,
                                         const std::vector<rect_area> &skip = {})
 {
-    for (int y = 0; y < 600; y++)
-        for (int x = 0; x < 800; x++) {
+    for (int y = 0; y < screen_h; y++)
+        for (int x = 0; x < screen_w; x++) {
             bool skipped = false;
             for (const rect_area &r : skip)
                 skipped |= x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1;
@@ -283,8 +284,8 @@ TEST_F(screens, click_wait_blinks_the_prompt_by_phase)
 {
     fill_pattern(game.buffer);
     clear_to_color(screen, marker);
-    BITMAP *with_prompt = create_bitmap(800, 600);
-    blit(game.buffer, with_prompt, 0, 0, 0, 0, 800, 600);
+    BITMAP *with_prompt = create_bitmap(screen_w, screen_h);
+    blit(game.buffer, with_prompt, 0, 0, 0, 0, screen_w, screen_h);
     masked_blit(game.menu_image, with_prompt, 180, 397, 300, 280, 200, 25);
     // The prompt covers some of its strip and lets the buffer show through the rest.
     int covered = 0, through = 0;
@@ -461,11 +462,18 @@ namespace {
 // One position of the mouse (and Esc) held for a while, and a key pressed then.
 struct menu_input { int x, y, buttons, esc, key = 0; };
 
-// Sheet regions of the lit entries and where they go, as the artwork lays them out.
+// Sheet regions of the lit entries and where they go.
 struct lit_region { int sheet_x, sheet_y, w, h, x, y; };
-const lit_region lit_level2{94, 272, 214, 22, 284, 226}, lit_level3{94, 297, 214, 22, 284, 251}, lit_level4{94, 322, 214, 22, 284, 276},
-    lit_level5{94, 347, 214, 22, 284, 301}, lit_exit{94, 372, 214, 22, 284, 326},
-    lit_level1{318, 352, 302, 33, 240, 418}, unlit{0, 0, 0, 0, 0, 0};
+// The lit strip of the entry that chooses `level` (0: the exit entry).
+lit_region lit_of(int level)
+{
+    for (const menu_entry &e : menu_entries)
+        if (e.level == level)
+            return {e.sheet_x, e.sheet_y, e.w, e.h, e.at_x, e.at_y};
+    return {};
+}
+const lit_region lit_level2 = lit_of(2), lit_level3 = lit_of(3), lit_level4 = lit_of(4), lit_level5 = lit_of(5),
+                 lit_exit = lit_of(0), lit_level1 = lit_of(1), unlit{0, 0, 0, 0, 0, 0};
 
 // Points: on the level entries, on the level-1 button, on the panel away from
 // every entry, and on the dark surroundings.
@@ -619,7 +627,7 @@ TEST_F(screens, menu_outcomes)
          {{panel_x, on_level4_y, 0, 0, KEY_DOWN}, {panel_x, on_level4_y, 0, 0, KEY_UP}, {panel_x, on_level4_y, 1, 0}},
          90, 2, 0, 1, 2, lit_level2},
     };
-    BITMAP *expected = create_bitmap(800, 600);
+    BITMAP *expected = create_bitmap(screen_w, screen_h);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         harness_load_game();
@@ -669,7 +677,7 @@ BITMAP *bar_snapshot()
 // One frame of play as far as the bar is concerned.
 void bar_frame(BITMAP *snapshot, int x, int y, int buttons)
 {
-    blit(snapshot, game.buffer, 0, 0, 0, 0, 800, 600);
+    blit(snapshot, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
     game.cur_mouse_x = x;
     game.cur_mouse_y = y;
     game.cur_mouse_b = buttons;

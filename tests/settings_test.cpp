@@ -14,6 +14,7 @@
 #include "app/game_state.h"
 #include "app/input.h"
 #include "app/settings.h"
+#include "facts/facts.h"
 #include "fake_audio.h"
 #include "harness.h"
 #include "platform/platform.h"
@@ -148,7 +149,7 @@ namespace {
 std::pair<int, int> note_columns(int y)
 {
     int first = -1, last = -1;
-    for (int x = 0; x < 800; x++)
+    for (int x = 0; x < screen_w; x++)
         if (shown_pixel(x, y) != getpixel(screen, x, y)) {
             if (first < 0)
                 first = x;
@@ -160,8 +161,8 @@ std::pair<int, int> note_columns(int y)
 int window_differs_from_screen()
 {
     int n = 0;
-    for (int y = 0; y < 600; y++)
-        for (int x = 0; x < 800; x++)
+    for (int y = 0; y < screen_h; y++)
+        for (int x = 0; x < screen_w; x++)
             n += shown_pixel(x, y) != getpixel(screen, x, y);
     return n;
 }
@@ -171,12 +172,12 @@ int window_differs_from_screen()
 TEST_F(sound_switch, the_note_lies_over_the_top_line_for_two_seconds_and_leaves_the_screen_as_drawn)
 {
     // A screen with something in every pixel, shown.
-    for (int y = 0; y < 600; y++)
-        for (int x = 0; x < 800; x++)
+    for (int y = 0; y < screen_h; y++)
+        for (int x = 0; x < screen_w; x++)
             putpixel(screen, x, y, makecol(x % 256, y % 256, 99));
     present_screen();
-    BITMAP *drawn = create_bitmap(800, 600);
-    blit(screen, drawn, 0, 0, 0, 0, 800, 600);
+    BITMAP *drawn = create_bitmap(screen_w, screen_h);
+    blit(screen, drawn, 0, 0, 0, 0, screen_w, screen_h);
     ASSERT_EQ(window_differs_from_screen(), 0);
 
     press_m();
@@ -189,15 +190,15 @@ TEST_F(sound_switch, the_note_lies_over_the_top_line_for_two_seconds_and_leaves_
     EXPECT_NEAR((left + right) / 2.0, sound_note_centre_x, 1.0);
     EXPECT_EQ(shown_pixel(sound_note_centre_x, sound_note_top + 1), makecol(0, 25, 12)) << "the note's face";
     int lettered = 0, below = 0;
-    for (int y = 0; y < 600; y++)
-        for (int x = 0; x < 800; x++) {
+    for (int y = 0; y < screen_h; y++)
+        for (int x = 0; x < screen_w; x++) {
             bool noted = shown_pixel(x, y) != getpixel(screen, x, y);
             below += noted && y >= 28;
             lettered += noted && shown_pixel(x, y) == makecol(222, 222, 200);
         }
     EXPECT_EQ(below, 0) << "the note stays in the top line, above the board";
     EXPECT_GT(lettered, 40) << "its text";
-    EXPECT_TRUE(same_pixels(screen, 0, 0, drawn, 0, 0, 800, 600)) << "the screen itself is not drawn on";
+    EXPECT_TRUE(same_pixels(screen, 0, 0, drawn, 0, 0, screen_w, screen_h)) << "the screen itself is not drawn on";
 
     // Sound on again: another note in the same place, shorter ("włączony").
     press_m();

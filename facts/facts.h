@@ -1,0 +1,123 @@
+// The game's fixed facts, each named once for the game and its tests: the levels, the series of pictures, the places on the screen and the named colours.
+#pragma once
+
+// Everything is drawn on this logical screen; the window shows it scaled.
+enum { screen_w = 800, screen_h = 600 };
+
+// Pictures in each level's series; the last one raises the level.
+enum { picture_count = 56 };
+
+// A rectangle of the screen, its corners inclusive as Allegro's rect takes them.
+struct area {
+    int x, y, w, h;
+    constexpr int right() const { return x + w - 1; }
+    constexpr int bottom() const { return y + h - 1; }
+    constexpr bool holds(int px, int py) const { return px >= x && px <= right() && py >= y && py <= bottom(); }
+};
+
+// The picture's place on the round screen; every level's grid covers it.
+constexpr area board_area = {40, 30, 720, 540};
+// Where the pointer counts as over the board: the board's first pixel column
+// and row are left out.
+constexpr area board_pointer_area = {board_area.x + 1, board_area.y + 1, board_area.w - 1, board_area.h - 1};
+
+// One level of play: its tiles, its grid, and its name as the sheet and the
+// bottom line show it, with the name's colour.
+struct level_facts {
+    int tile_size, cols, rows;
+    const char *name;
+    int name_r, name_g, name_b;
+};
+enum { level_count = 5 };
+constexpr level_facts level_table[level_count] = {
+    {180, 4, 3, " DLA NAJMŁODSZYCH ", 100, 200, 100},
+    {90, 8, 6, " DLA DZIECI ", 180, 180, 80},
+    {60, 12, 9, " NORMALNY ", 200, 200, 100},
+    {45, 16, 12, " TRUDNY ", 220, 220, 120},
+    {36, 20, 15, " BARDZO TRUDNY ", 240, 240, 140},
+};
+// The largest tile, level 1's; a scratch bitmap of this size holds any tile.
+enum { largest_tile = level_table[0].tile_size };
+
+// The difficulty menu's entries in the order a pass tests them: where the
+// pointer lights each, the level it chooses (0 for the exit entry), and the lit
+// strip copied from the menu sheet over the panel. Until an entry is lit the
+// menu chooses menu_default_level.
+struct menu_entry {
+    area zone;
+    int level;
+    int sheet_x, sheet_y, w, h, at_x, at_y;
+};
+constexpr menu_entry menu_entries[] = {
+    {{291, 229, 207, 17}, 2, 94, 272, 214, 22, 284, 226},
+    {{291, 254, 207, 17}, 3, 94, 297, 214, 22, 284, 251},
+    {{291, 279, 207, 17}, 4, 94, 322, 214, 22, 284, 276},
+    {{291, 304, 207, 17}, 5, 94, 347, 214, 22, 284, 301},
+    {{241, 419, 299, 29}, 1, 318, 352, 302, 33, 240, 418},
+    {{291, 329, 207, 17}, 0, 94, 372, 214, 22, 284, 326},
+};
+enum { menu_default_level = 3 };
+
+// The round screen's bottom bar: the INFO and WYJSCIE buttons, where the
+// pointer lights each, and where a press counts. INFO's press zone reaches 5
+// pixels right of where it lights.
+constexpr area info_button = {38, 577, 57, 18};
+constexpr area info_light_zone = {41, 579, 44, 13};
+constexpr area info_press_zone = {41, 579, 49, 13};
+constexpr area exit_button = {670, 577, 91, 18};
+constexpr area exit_zone = {691, 579, 69, 13};
+
+// The exit confirmation: its box and face, the TAK and NIE frames, and where
+// the pointer lights each of them.
+constexpr area exit_box = {330, 250, 141, 71};
+constexpr area exit_box_face = {335, 255, 131, 61};
+constexpr area tak_frame = {340, 290, 55, 21};
+constexpr area nie_frame = {405, 290, 56, 21};
+constexpr area tak_zone = {341, 291, 54, 19};
+constexpr area nie_zone = {406, 291, 54, 19};
+
+// A colour of the 16-bit screen from 8-bit red, green and blue, as makecol
+// gives it there: 5 bits of red, 6 of green, 5 of blue.
+constexpr int screen_colour(int r, int g, int b)
+{
+    return (r >> 3) << 11 | (g >> 2) << 5 | b >> 3;
+}
+
+// The round screen's colours.
+constexpr int round_background = screen_colour(0, 99, 99);
+// Behind the top line's captions and the bottom line's level name: 5-6-5 (0, 25, 12).
+constexpr int caption_background = screen_colour(0, 100, 96);
+// The top line's labels: "Ruch:" and the picture counter.
+constexpr int top_label_colour = screen_colour(160, 160, 60);
+// The frame of the preview, and the grid shown with it.
+constexpr int preview_frame_colour = screen_colour(55, 200, 55);
+// The bottom bar's buttons and their labels.
+constexpr int button_face = screen_colour(30, 60, 60);
+constexpr int button_label = screen_colour(20, 160, 160);
+constexpr int button_label_lit = screen_colour(20, 220, 220);
+
+// The exit confirmation's colours.
+constexpr int exit_box_rim = screen_colour(222, 22, 22);
+constexpr int exit_box_face_colour = screen_colour(0, 128, 128);
+constexpr int exit_question_colour = screen_colour(8, 240, 152);
+constexpr int exit_answer_frame = screen_colour(0, 104, 64);
+constexpr int exit_answer_frame_lit = screen_colour(0, 232, 160);
+constexpr int exit_answer_label = screen_colour(0, 248, 24);
+
+// The thumbnail sheet's header and its slots' frames and numbers.
+constexpr int sheet_title_colour = screen_colour(155, 155, 100);
+constexpr int sheet_grid_colour = screen_colour(66, 99, 99);
+
+// The level (1..level_count) whose tiles have this size, 0 for none.
+constexpr int level_of_tile_size(int tile_size)
+{
+    for (int k = 0; k < level_count; k++)
+        if (level_table[k].tile_size == tile_size)
+            return k + 1;
+    return 0;
+}
+// The facts of level 1..level_count; the caller keeps to that range.
+constexpr const level_facts &facts_of_level(int level)
+{
+    return level_table[level - 1];
+}
