@@ -1,6 +1,6 @@
-// The picture set for older players (levels 3 to 5): fractals, space, landscapes,
-// stained glass and mosaics, patterns and nature, rich in detail everywhere so
-// that even 36-pixel tiles can be told apart.
+// The picture set for older players (levels 3 to 5): landscapes, towns,
+// animals, still lifes, fractals, patterns and nature, rich in detail
+// everywhere so that even 36-pixel tiles can be told apart.
 #include "grafika.h"
 #include <cmath>
 
@@ -145,7 +145,7 @@ void draw_grafika(cairo_t *cr, int n)
         space_moon_earthrise, pattern_islamic_six, tulip_windmills, nature_pebbles,
         fruit_market, pattern_spirograph, mandel_filament, pattern_patchwork,
         sea_chart, julia_rabbit, rainforest_parrots, space_aurora,
-        nature_honeycomb, pattern_flow_lines, newton_quintic, land_rice_terraces,
+        nature_honeycomb, pattern_flow_lines, winter_village, land_rice_terraces,
         penguins_ice, coast_lighthouse, cafe_bicycles, coral_reef,
         farmyard, nature_autumn_leaves, pattern_seigaiha, pattern_op_checker,
     };

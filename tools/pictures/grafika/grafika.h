@@ -49,32 +49,6 @@ void sky_with_clouds(cairo_t *cr, double bottom, uint32_t top, uint32_t low, uin
 // ripples that grow nearer the viewer and tinted towards `tint` by `depth`.
 void water_mirror(cairo_t *cr, double line, uint32_t tint, double depth, uint32_t seed);
 
-// A smooth underlying picture, drawn once and then laid out in pieces.
-struct base_picture {
-    std::vector<uint32_t> px; // 800 x 600, 0xRRGGBB
-};
-// A blank white 800 x 600 canvas to draw a base picture on, and its pixels
-// once drawn (the canvas is destroyed).
-cairo_t *scratch_canvas();
-base_picture take_canvas(cairo_t *cr);
-uint32_t base_at(const base_picture &b, double x, double y);
-// A colour varied at random by up to `amount` in brightness and hue.
-uint32_t vary(uint32_t c, pic_rng &r, double amount);
-
-// Stained glass: Voronoi panes about `cell` pixels across, lead lines between.
-void render_glass(cairo_t *cr, const base_picture &base, double cell, uint32_t seed, double jitter,
-                  uint32_t lead, double lead_width);
-// Hexagonal glazed tiles of circumradius `size` on grout.
-void render_hexagons(cairo_t *cr, const base_picture &base, double size, uint32_t seed, double jitter,
-                     uint32_t grout);
-// Rows of irregular stone tesserae about `size` pixels high.
-void render_tesserae(cairo_t *cr, const base_picture &base, double size, uint32_t seed, double jitter,
-                     uint32_t grout);
-// Low-poly triangles on a jittered grid of `size` pixels.
-void render_triangles(cairo_t *cr, const base_picture &base, double size, uint32_t seed, double jitter);
-// Painterly brush dabs about `size` long, turning with a noise field by `flow`.
-void render_dabs(cairo_t *cr, const base_picture &base, double size, uint32_t seed, double jitter, double flow);
-
 // A wooden board with its grain running along it (across: left to right,
 // otherwise top to bottom).
 void wood_board(cairo_t *cr, double x, double y, double w, double h, uint32_t colour, pic_rng &r, bool across);
@@ -107,7 +81,6 @@ void mandel_spiral(cairo_t *cr);
 void mandel_filament(cairo_t *cr);
 void julia_galaxy(cairo_t *cr);
 void julia_rabbit(cairo_t *cr);
-void newton_quintic(cairo_t *cr);
 
 void space_ringed_planet(cairo_t *cr);
 void space_moon_earthrise(cairo_t *cr);
@@ -169,5 +142,7 @@ void farmyard(cairo_t *cr);
 
 void night_observatory(cairo_t *cr);
 void night_campsite(cairo_t *cr);
+
+void winter_village(cairo_t *cr);
 
 } // namespace grafika
