@@ -214,14 +214,14 @@ void mandel_filament(cairo_t *cr)
 // between them ripples round the point like the arms of a galaxy.
 void julia_galaxy(cairo_t *cr)
 {
-    draw_fractal(cr, {julia, 0, 0.5295, 0.3, 0.4, 0.28, 0.53, 800, PAL(violet), 8, 0, 1, 0.35, 1, PAL(ocean), 0.45, 3});
+    draw_fractal(cr, {julia, 0, 0.5295, 0.3, 0.4, 0.28, 0.53, 300, PAL(violet), 8, 0, 1, 0.35, 1, PAL(ocean), 0.45, 3});
 }
 
 // Douady's rabbit where its three ears meet, each ear falling into the
 // cycle of three in its turn.
 void julia_rabbit(cairo_t *cr)
 {
-    draw_fractal(cr, {julia, -0.2737, 0.4782, 0.25, 0.3, -0.12, 0.74, 600, PAL(ember), 8, 0.4, 1, 0.3, 1, PAL(jewel), 0.5, 3});
+    draw_fractal(cr, {julia, -0.2737, 0.4782, 0.25, 0.3, -0.12, 0.74, 300, PAL(ember), 8, 0.4, 1, 0.3, 1, PAL(jewel), 0.5, 3});
 }
 
 } // namespace grafika
