@@ -293,10 +293,10 @@ void church(cairo_t *cr, double x, double base, pic_rng &r)
 }
 
 // A skater at (x, foot), s tall, leaning by `lean` and gliding left (-1) or
-// right (1): coat, scarf flying behind, bobble hat, arms out or behind the
-// back, one leg pushing off.
+// right (1): coat, scarf flying behind, bobble hat over `hair`, arms out or
+// behind the back, one leg pushing off.
 void skater(cairo_t *cr, double x, double foot, double s, double lean, int dir, uint32_t coat, uint32_t scarf,
-            uint32_t hat, bool arms_out)
+            uint32_t hat, uint32_t hair, bool arms_out)
 {
     cairo_save(cr);
     cairo_translate(cr, x, foot);
@@ -329,7 +329,15 @@ void skater(cairo_t *cr, double x, double foot, double s, double lean, int dir, 
     }
     // Head, scarf with a flying end, and a hat with its bobble.
     disc(cr, 0, -102, 11, 0xf0c8a8);
-    disc(cr, 5, -100, 2.5, 0xe88a80);
+    // Hair at the nape under the hat, an eye, a red cheek from the cold, a nose.
+    cairo_move_to(cr, -11, -104);
+    cairo_curve_to(cr, -13, -96, -8, -93, -4, -95);
+    cairo_line_to(cr, -3, -104);
+    cairo_close_path(cr);
+    fill_hex(cr, hair);
+    disc(cr, 5, -104, 1.6, 0x2a2020);
+    disc(cr, 4, -99, 2.5, 0xe88a80);
+    disc(cr, 10.5, -101, 2, 0xe8b090);
     box(cr, -10, -93, 20, 6, scarf);
     cairo_move_to(cr, -8, -92);
     cairo_curve_to(cr, -20, -94, -26, -86, -36, -90);
@@ -533,6 +541,7 @@ void winter_village(cairo_t *cr)
     stroke_hex(cr, 0xf4f6ff, 5);
     // Skaters, each dressed and posed on their own.
     const uint32_t coats[] = {0xc0302a, 0x2a5aa8, 0x3a8a4a, 0xe0a020, 0x7a3a8a, 0x2a3a5a, 0xd06a8a, 0x8a4a2a, 0x1a7a8a};
+    const uint32_t hairs[] = {0x4a2a18, 0xc89a50, 0x1a1410, 0x8a3a1a};
     const uint32_t scarves[] = {0xf0e0a0, 0xe03a3a, 0xf0f0f0, 0x2a6ac0, 0xf0a040, 0xe05a9a, 0x3ab0a0, 0xf0d020, 0xc03a5a};
     const double skaters[][4] = {{250, 505, 66, 1},  {180, 475, 74, -1}, {265, 420, 56, 1},
                                  {360, 500, 84, 1}, {430, 432, 58, -1}, {520, 470, 72, -1},
@@ -541,7 +550,7 @@ void winter_village(cairo_t *cr)
         double x = skaters[i][0], y = skaters[i][1], s = skaters[i][2];
         oval(cr, x + 6, y + 2, s * 0.22, s * 0.05, 0x3a4a80, 0.35);
         skater(cr, x, y, s, rng_real(r, 0.05, 0.25), (int)skaters[i][3], coats[i], scarves[i], coats[(i + 4) % 9],
-               i % 3 != 1);
+               hairs[i % 4], i % 3 != 1);
     }
     // The near bank: a snowman, a sledge, lamps and a fence half buried.
     for (int x = 10; x < 800; x += 34) {
