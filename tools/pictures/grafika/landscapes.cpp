@@ -180,10 +180,14 @@ uint32_t paddy_colour(const paddy &p, const uint32_t *sky, int stride, int x, in
         // Rows of young plants along the contour, spaced by distance.
         double rows = u * depth / (2.5 + i * 0.22), cols = x / (3.0 + i * 0.3) + (int)rows * 0.5;
         double fr = rows - std::floor(rows), fc = cols - std::floor(cols);
-        double d = std::hypot(fr - 0.5, (fc - 0.5) * 0.8);
+        // Each clump fans out from its foot in three blades.
+        double spread = (1 - fr) * 0.32, off = fc - 0.5, blade = 1;
+        for (int k = -1; k <= 1; k++)
+            blade = std::fmin(blade, std::fabs(off - k * spread));
+        double on = fr > 0.08 && fr < 0.92 ? clamp01((0.12 - blade) * 12) : 0;
         uint32_t water = mirror(0.28);
-        uint32_t shoot = hsv_hex(98 + 10 * p.hue, 0.7, 0.5 + 0.2 * lean);
-        return mix_hex(water, shoot, clamp01((0.45 - d) * 5));
+        uint32_t shoot = hsv_hex(98 + 10 * p.hue, 0.7, 0.42 + 0.2 * lean + 0.25 * (1 - fr));
+        return mix_hex(water, shoot, on);
     }
     case growing:
     case ripening: {
@@ -558,8 +562,10 @@ void land_rice_terraces(cairo_t *cr)
         double x = 60 + k * 66 + rng_real(r, -20, 20);
         double y0 = t[i].edge[(int)x], depth = (t[i + 1].edge[(int)x] - y0) * 0.7;
         double feet = y0 + depth * rng_real(r, 0.5, 0.9);
+        if (feet > 585)
+            continue; // below the frame: only a hat would show
         const paddy &p = paddy_at(t[i], x, 0.7);
-        farmer(cr, x, feet, 10 + i * 1.9, k % 3 != 1, shirts[k % 6], p.kind == flooded || p.kind == seedlings);
+        farmer(cr, x, feet, 8 + i * 2.4, k % 3 != 1, shirts[k % 6], p.kind == flooded || p.kind == seedlings);
     }
     for (int k = 0; k < 7; k++) {
         int i = 5 + (k * 3) % 12;
