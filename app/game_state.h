@@ -10,7 +10,7 @@
 enum { max_cells = level_table[level_count - 1].cols * level_table[level_count - 1].rows };
 
 struct game_state {
-    // Handles made by start-up (load_audio, init_graphics) and destroyed by
+    // Handles made by start-up (load_samples, init_graphics) and destroyed by
     // release_resources; the music and the device go when the process ends.
     BITMAP *picture{};         // the round's picture as loaded; replaced by load_round_picture, rebuild_thumb_sheet
     BITMAP *buffer{};          // 800 x 600 back buffer: drawn on by nearly everything, copied to the screen

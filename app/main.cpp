@@ -1,4 +1,4 @@
-// The program entry: audio is opened at process start, then the game runs.
+// The program entry: the samples are read at process start, then the game runs.
 #include <allegro.h>
 
 #include <cstdio>
@@ -13,9 +13,8 @@
 #include "platform/platform.h"
 
 // The exit signals are blocked before any thread starts, so that only the
-// game's own signal thread takes them; then the samples and the music are
-// opened, before main runs.
-[[maybe_unused]] static const bool audio_loaded = (block_exit_signals(), load_audio(), true);
+// game's own signal thread takes them; then the samples are read, before main runs.
+[[maybe_unused]] static const bool audio_loaded = (block_exit_signals(), load_samples(), true);
 
 static const char usage[] =
     "Usage: zamianka [--scale N] [--mute]\n"

@@ -78,15 +78,31 @@ static SAMPLE *read_wav_sample(const char *path)
     return nullptr;
 }
 
-void load_audio()
+void load_samples()
 {
     game.snd_click = read_wav_sample(click_path);
     game.snd_tile = read_wav_sample(tile_path);
     game.snd_bonus = read_wav_sample(bonus_path);
-    game.audio_device = open_audio_device();
-    game.music = open_stream(game.audio_device, music_path);
+}
+
+static void tell_no_sound_device()
+{
+    std::fprintf(stderr, "zamianka: no sound device, sounds are off\n");
+}
+
+static void tell_no_music()
+{
+    std::fprintf(stderr, "zamianka: no music (no audio device, or %s missing); playing without it\n", music_path);
+}
+
+void open_music()
+{
+    // Both open in the background, so the menu is on the screen without waiting
+    // for the sound server; a sound played before they are ready waits for them.
     // The handles are members of the game state, music after the device, so at
     // process end the music is released first and the device second.
+    game.audio_device = open_audio_device(tell_no_sound_device);
+    game.music = open_stream(game.audio_device, music_path, tell_no_music);
 }
 
 void on_timer_tick()
@@ -120,6 +136,9 @@ static void close_drawing_and_window()
 {
     destroy_game_resources();
     remove_mixer_sound();
+    // SDL starts and stops its parts one at a time: the sound's opening must
+    // be over before the window's part stops.
+    game.audio_device.ready();
     close_window();
     allegro_exit();
 }
@@ -249,9 +268,6 @@ void init_graphics()
     for (int i = 0; i < 3; i++)
         if (!samples[i])
             fail_on_file(sample_paths[i]);
-    if (game.music.empty())
-        std::fprintf(stderr, "zamianka: no music (no audio device, or %s missing); playing without it\n",
-                     music_path);
 
     // Allegro draws into memory; the window, input, tick and sound are SDL's.
     start_drawing();
@@ -259,9 +275,10 @@ void init_graphics()
     if (!open_window(game.window_scale, "grafika/ikona.png", reason))
         fail_and_exit(reason.c_str());
     set_exit_handler(leave_on_signal);
-    // Without a sound device the game plays silently; Allegro's null driver keeps play_sample harmless.
-    if (!install_mixer_sound(game.audio_device))
-        std::fprintf(stderr, "zamianka: no sound device, sounds are off\n");
+    // After the window: SDL starts its parts one at a time. Without a sound
+    // device the game plays silently, as the samples' driver finds no device.
+    open_music();
+    install_mixer_sound(game.audio_device);
     install_tick(on_timer_tick, 330);
     set_volume(255, 255);
     std::srand(std::time(nullptr));

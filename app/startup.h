@@ -1,9 +1,11 @@
 // Start-up and shutdown of every resource in the game state.
 #pragma once
 
-// Loads the three samples and opens the audio device and the music stream;
-// runs at process start, before main. Music stays empty when there is no sound.
-void load_audio();
+// Loads the three samples; runs at process start, before main.
+void load_samples();
+// Starts opening the audio device and the music stream in the background; the
+// game plays without them, silently, when there is no sound device.
+void open_music();
 // Starts Allegro, the window, input, sound and the 330 Hz timer, then
 // create_game_resources, and applies the settings kept from the last run. Exits with status 1 and a line on stderr when the
 // window or a data file cannot be had.

@@ -1,13 +1,17 @@
 // The music layer over SDL2_mixer: one device, streams read with their format
 // told from the file's content, and short sounds on the mixer's channels. The
-// mixer is closed while nothing sounds: SDL2 streams silence to the sound
-// server for as long as a device is open, paused or not.
+// device opens and the streams are read on threads of their own, as asking a
+// sound server (or finding there is none) takes longer than the whole rest of
+// the start-up. The mixer is closed while nothing sounds: SDL2 streams silence
+// to the sound server for as long as a device is open, paused or not.
 #include "audio/audio_stream.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <future>
+#include <string>
 
 enum { sound_channels = 16, idle_check_ms = 1500 };
 
@@ -87,27 +91,31 @@ static bool wake_mixer()
 }
 
 struct audio_device_impl {
+    std::shared_future<bool> opened; // whether SDL's audio started and the mixer opened
+
     audio_device_impl() = default;
     audio_device_impl(const audio_device_impl &) = delete;
     audio_device_impl &operator=(const audio_device_impl &) = delete;
     ~audio_device_impl()
     {
-        SDL_LockMutex(mixer.lock);
-        if (mixer.idle_check)
-            SDL_RemoveTimer(mixer.idle_check);
-        mixer.idle_check = 0;
-        close_mixer();
-        SDL_UnlockMutex(mixer.lock);
-        Mix_Quit();
+        if (opened.get()) {
+            SDL_LockMutex(mixer.lock);
+            if (mixer.idle_check)
+                SDL_RemoveTimer(mixer.idle_check);
+            mixer.idle_check = 0;
+            close_mixer();
+            SDL_UnlockMutex(mixer.lock);
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
+        }
         SDL_DestroyMutex(mixer.lock);
         mixer.lock = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
     }
 };
 
 struct output_stream_impl {
     std::shared_ptr<audio_device_impl> device; // the device must outlive its stream
-    Mix_Music *music = nullptr;
+    std::shared_future<Mix_Music *> loaded;    // null when the device or the file failed
     bool paused = false; // stopped with its position kept, so play goes on from there
 
     output_stream_impl() = default;
@@ -115,6 +123,9 @@ struct output_stream_impl {
     output_stream_impl &operator=(const output_stream_impl &) = delete;
     ~output_stream_impl()
     {
+        Mix_Music *music = loaded.get();
+        if (!music)
+            return;
         SDL_LockMutex(mixer.lock);
         Mix_HaltMusic();
         Mix_FreeMusic(music);
@@ -130,61 +141,108 @@ struct mixer_hold {
     mixer_hold &operator=(const mixer_hold &) = delete;
 };
 
-audio_device_ref open_audio_device()
+// On the opening thread: SDL's audio and the mixer, opened once to learn that
+// there is a device and its format; it closes again until something sounds.
+static bool start_mixer()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER) != 0)
-        return {};
+        return false;
     Mix_Init(MIX_INIT_OGG);
-    mixer.lock = SDL_CreateMutex();
-    if (!mixer.lock || !open_mixer()) {
-        SDL_DestroyMutex(mixer.lock);
-        mixer.lock = nullptr;
+    SDL_LockMutex(mixer.lock);
+    bool open = wake_mixer();
+    SDL_UnlockMutex(mixer.lock);
+    if (!open) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
+    }
+    return open;
+}
+
+// On the stream's thread: the file, read while the mixer is open, as its
+// decoders are set up only then.
+static Mix_Music *read_music(const std::string &path)
+{
+    SDL_RWops *file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file)
+        return nullptr;
+    mixer_hold hold;
+    if (!wake_mixer()) {
+        SDL_RWclose(file);
+        return nullptr;
+    }
+    // Without a type hint SDL_mixer tells the format from the first bytes.
+    return Mix_LoadMUS_RW(file, 1);
+}
+
+// Runs `work` on a thread of its own, or when its result is first asked for
+// where no thread can be had.
+template <typename F> static auto in_background(F work)
+{
+    return std::async(std::launch::async | std::launch::deferred, work).share();
+}
+
+audio_device_ref open_audio_device(void (*on_failure)())
+{
+    mixer.lock = SDL_CreateMutex();
+    if (!mixer.lock) {
+        if (on_failure)
+            on_failure();
         return {};
     }
-    // Opened once to learn that there is a device and its format; it closes
-    // again until something sounds.
     auto device = std::make_shared<audio_device_impl>();
-    SDL_LockMutex(mixer.lock);
-    wake_mixer();
-    SDL_UnlockMutex(mixer.lock);
+    device->opened = in_background([on_failure] {
+        bool open = start_mixer();
+        if (!open && on_failure)
+            on_failure();
+        return open;
+    });
     return audio_device_ref(device);
 }
 
-output_stream_ref open_stream(const audio_device_ref &device, const char *path)
+bool audio_device_ref::ready() const
 {
-    if (device.empty())
+    return impl_ && impl_->opened.get();
+}
+
+output_stream_ref open_stream(const audio_device_ref &device, const char *path, void (*on_failure)())
+{
+    if (device.empty()) {
+        if (on_failure)
+            on_failure();
         return {};
-    SDL_RWops *file = SDL_RWFromFile(path, "rb");
-    if (!file)
-        return {};
-    // Without a type hint SDL_mixer tells the format from the first bytes.
-    Mix_Music *music = Mix_LoadMUS_RW(file, 1);
-    if (!music)
-        return {};
+    }
     auto impl = std::make_shared<output_stream_impl>();
     impl->device = device.impl_;
-    impl->music = music;
+    impl->loaded = in_background([opened = device.impl_->opened, file = std::string(path), on_failure] {
+        Mix_Music *music = opened.get() ? read_music(file) : nullptr;
+        if (!music && on_failure)
+            on_failure();
+        return music;
+    });
     return output_stream_ref(impl);
+}
+
+bool output_stream_ref::ready() const
+{
+    return impl_ && impl_->loaded.get();
 }
 
 void output_stream_ref::play()
 {
-    if (!impl_)
+    if (!ready())
         return;
     mixer_hold hold;
     if (impl_->paused && Mix_PlayingMusic()) {
         Mix_ResumeMusic();
     } else if (!Mix_PlayingMusic() && wake_mixer()) {
-        Mix_PlayMusic(impl_->music, 0);
+        Mix_PlayMusic(impl_->loaded.get(), 0);
     }
     impl_->paused = false;
 }
 
 void output_stream_ref::stop()
 {
-    if (!impl_)
+    if (!ready())
         return;
     mixer_hold hold;
     if (!Mix_PlayingMusic())
@@ -195,7 +253,7 @@ void output_stream_ref::stop()
 
 void output_stream_ref::reset()
 {
-    if (!impl_)
+    if (!ready())
         return;
     mixer_hold hold;
     if (impl_->paused) {
@@ -228,7 +286,7 @@ void output_stream_ref::set_muted(bool muted)
 
 bool output_stream_ref::is_playing() const
 {
-    if (!impl_)
+    if (!ready())
         return false;
     mixer_hold hold;
     return Mix_PlayingMusic() && !Mix_PausedMusic();
@@ -236,7 +294,7 @@ bool output_stream_ref::is_playing() const
 
 bool device_format(const audio_device_ref &device, int &rate, unsigned short &format, int &channels)
 {
-    if (device.empty())
+    if (!device.ready())
         return false;
     rate = mixer.rate;
     format = mixer.format;
@@ -246,7 +304,7 @@ bool device_format(const audio_device_ref &device, int &rate, unsigned short &fo
 
 bool play_sound(const audio_device_ref &device, const unsigned char *pcm, unsigned bytes, float volume, float pan)
 {
-    if (device.empty() || bytes == 0)
+    if (bytes == 0 || !device.ready())
         return false;
     mixer_hold hold;
     // A chunk can be made only while the mixer is open.

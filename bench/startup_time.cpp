@@ -1,13 +1,18 @@
 // Start-up time: from the fork of the game's process to its menu on the screen
 // of the X server named by DISPLAY, found by reading rows of the root window
 // about once a millisecond. The first run waits for the menu to settle and
-// keeps it as the reference; the runs after it are timed.
+// keeps it as the reference; the runs after it are timed. On a busy machine the
+// game's threads wait for a core: so the time its main thread spent on a core
+// and waiting for one is told too, and the wall time less that waiting is an
+// estimate of the start-up on an idle machine.
 // Usage: startup_time GAME WORKING_FOLDER [RUNS]   (bench/idle_cpu.sh starts an X server)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <algorithm>
 #include <chrono>
+#include <dirent.h>
+#include <string>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +65,46 @@ static pid_t start_game(const char *game, const char *folder)
     return pid;
 }
 
+// Nanoseconds on a core and waiting for one, of one thread (the main one) or of them all.
+struct cpu_times {
+    double on_core_ms = 0, waiting_ms = 0;
+};
+
+static cpu_times schedstat_of(const std::string &path)
+{
+    cpu_times t;
+    if (std::FILE *f = std::fopen(path.c_str(), "r")) {
+        unsigned long long run = 0, wait = 0;
+        if (std::fscanf(f, "%llu %llu", &run, &wait) == 2)
+            t = {run / 1e6, wait / 1e6};
+        std::fclose(f);
+    }
+    return t;
+}
+
+static cpu_times all_threads_of(pid_t pid)
+{
+    cpu_times sum;
+    std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    if (DIR *d = opendir(tasks.c_str())) {
+        while (dirent *e = readdir(d)) {
+            if (e->d_name[0] == '.')
+                continue;
+            cpu_times t = schedstat_of(tasks + "/" + e->d_name + "/schedstat");
+            sum.on_core_ms += t.on_core_ms;
+            sum.waiting_ms += t.waiting_ms;
+        }
+        closedir(d);
+    }
+    return sum;
+}
+
+static double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 static void stop_game(pid_t pid)
 {
     kill(pid, SIGKILL);
@@ -100,24 +145,36 @@ int main(int argc, char **argv)
     }
     stop_game(pid);
 
-    std::vector<double> times;
+    std::vector<double> times, main_cpu, main_wait, all_cpu, less_wait;
     for (int run = 0; run < runs; run++) {
         while (same_share(grab(d), blank) < 0.99) // the last window gone
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         auto t0 = clock_type::now();
         pid = start_game(argv[1], argv[2]);
         double ms = -1;
+        cpu_times main_thread, all;
         while (clock_type::now() - t0 < std::chrono::seconds(20)) {
             if (same_share(grab(d), menu) > 0.995) {
                 ms = std::chrono::duration<double, std::milli>(clock_type::now() - t0).count();
+                main_thread = schedstat_of("/proc/" + std::to_string(pid) + "/schedstat");
+                all = all_threads_of(pid);
                 break;
             }
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
         stop_game(pid);
-        std::printf("run %d: menu on the screen after %.1f ms\n", run + 1, ms);
+        std::printf("run %d: menu on the screen after %.1f ms; main thread %.1f ms on a core, %.1f ms waiting "
+                    "for one; all threads %.1f ms on a core\n",
+                    run + 1, ms, main_thread.on_core_ms, main_thread.waiting_ms, all.on_core_ms);
         times.push_back(ms);
+        main_cpu.push_back(main_thread.on_core_ms);
+        main_wait.push_back(main_thread.waiting_ms);
+        all_cpu.push_back(all.on_core_ms);
+        less_wait.push_back(ms - main_thread.waiting_ms);
     }
+    std::printf("main thread: median %.1f ms on a core, %.1f ms waiting for one; all threads %.1f ms on a core\n",
+                median(main_cpu), median(main_wait), median(all_cpu));
+    std::printf("less the main thread's waiting for a core: median %.1f ms\n", median(less_wait));
     std::sort(times.begin(), times.end());
     std::printf("median %.1f ms, fastest %.1f ms, slowest %.1f ms over %d runs\n", times[times.size() / 2],
                 times.front(), times.back(), runs);

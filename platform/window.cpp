@@ -173,6 +173,12 @@ bool open_window(int scale, const char *icon_path, std::string &reason)
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     setenv("SDL_VIDEO_X11_WMCLASS", "zamianka", 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", "zamianka", 0);
+    // Nothing in the game is typed: X11's input method would otherwise read the
+    // locale's whole Compose table, thousands of lines, before the first frame.
+    // Only for X11: Wayland's keyboard library complains of an empty table.
+    const char *driver_asked = std::getenv("SDL_VIDEODRIVER");
+    if (std::getenv("DISPLAY") && !(driver_asked && std::strcmp(driver_asked, "wayland") == 0))
+        setenv("XCOMPOSEFILE", "/dev/null", 0);
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
         reason = "no display is set (DISPLAY and WAYLAND_DISPLAY are empty): start the game on a desktop";
         return false;

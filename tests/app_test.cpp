@@ -57,7 +57,7 @@ TEST_F(shell, start_up_leaves_teal_buffer_black_sheet_and_every_handle)
 // checked as init_graphics does, then the bitmaps, fonts and images.
 void start_with_the_files_there()
 {
-    load_audio();
+    load_samples();
     const char *sample_paths[] = {"muz/take.wav", "muz/snd1.wav", "muz/bonus.wav"};
     SAMPLE *samples[] = {game.snd_click, game.snd_tile, game.snd_bonus};
     for (int i = 0; i < 3; i++)

@@ -21,9 +21,9 @@ TEST(audio_stream, plays_stops_rewinds_and_sets_the_volume)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     audio_device_ref device = open_audio_device();
-    ASSERT_FALSE(device.empty());
+    ASSERT_TRUE(device.ready());
     output_stream_ref music = open_stream(device, music_file);
-    ASSERT_FALSE(music.empty());
+    ASSERT_TRUE(music.ready());
     EXPECT_FALSE(music.is_playing()) << "opening does not play";
 
     music.set_volume(0.5f);
@@ -73,10 +73,10 @@ TEST(audio_stream, tells_the_format_from_the_content_and_refuses_what_is_not_mus
     std::fclose(junk);
 
     audio_device_ref device = open_audio_device();
-    ASSERT_FALSE(device.empty());
-    EXPECT_FALSE(open_stream(device, (dir / "renamed.wav").c_str()).empty());
-    EXPECT_TRUE(open_stream(device, (dir / "junk.ogg").c_str()).empty());
-    EXPECT_TRUE(open_stream(device, (dir / "missing.ogg").c_str()).empty());
+    ASSERT_TRUE(device.ready());
+    EXPECT_TRUE(open_stream(device, (dir / "renamed.wav").c_str()).ready());
+    EXPECT_FALSE(open_stream(device, (dir / "junk.ogg").c_str()).ready());
+    EXPECT_FALSE(open_stream(device, (dir / "missing.ogg").c_str()).ready());
     fs::remove_all(dir);
 }
 
@@ -89,6 +89,46 @@ TEST(audio_stream, an_empty_handle_skips_every_call)
     none.stop();
     none.reset();
     EXPECT_FALSE(none.is_playing());
+}
+
+namespace {
+int failures_told;
+void count_failure() { failures_told++; }
+} // namespace
+
+// No sound device: the failure is told once for the device and once for the
+// music, and every call does nothing, as on an empty handle.
+TEST(audio_stream, without_a_device_the_handles_are_silent_and_the_failure_is_told)
+{
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    failures_told = 0;
+    audio_device_ref device = open_audio_device(count_failure);
+    output_stream_ref music = open_stream(device, music_file, count_failure);
+    EXPECT_FALSE(device.empty()) << "the handles are there at once";
+    EXPECT_FALSE(music.ready());
+    EXPECT_FALSE(device.ready());
+    EXPECT_EQ(failures_told, 2);
+    music.set_volume(0.5f);
+    music.play();
+    EXPECT_FALSE(music.is_playing());
+    int rate = 0, channels = 0;
+    unsigned short format = 0;
+    EXPECT_FALSE(device_format(device, rate, format, channels));
+    unsigned char pcm[64] = {};
+    EXPECT_FALSE(play_sound(device, pcm, sizeof pcm, 1.f, 0.5f));
+    music.clear();
+    device.clear();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// A sound asked for the moment the device starts opening waits for it and plays.
+TEST(audio_stream, a_sound_right_after_opening_is_not_lost)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    audio_device_ref device = open_audio_device();
+    unsigned char pcm[4096] = {};
+    ASSERT_TRUE(play_sound(device, pcm, sizeof pcm, 1.f, 0.5f));
+    EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 namespace {
@@ -108,9 +148,9 @@ TEST(audio_stream, the_device_closes_while_nothing_sounds_and_opens_for_the_next
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     audio_device_ref device = open_audio_device();
-    ASSERT_FALSE(device.empty());
+    ASSERT_TRUE(device.ready());
     output_stream_ref music = open_stream(device, music_file);
-    ASSERT_FALSE(music.empty());
+    ASSERT_TRUE(music.ready());
     EXPECT_TRUE(mixer_becomes(false)) << "nothing sounds after opening";
 
     music.set_volume(0.25f);

@@ -12,17 +12,26 @@ static bool open_succeeds = true;
 std::vector<stream_call> &stream_calls() { return calls; }
 void fake_audio_open_succeeds(bool yes) { open_succeeds = yes; }
 
-audio_device_ref open_audio_device()
+audio_device_ref open_audio_device(void (*on_failure)())
 {
-    return open_succeeds ? audio_device_ref(std::make_shared<audio_device_impl>()) : audio_device_ref();
+    if (open_succeeds)
+        return audio_device_ref(std::make_shared<audio_device_impl>());
+    if (on_failure)
+        on_failure();
+    return {};
 }
 
-output_stream_ref open_stream(const audio_device_ref &device, const char *)
+output_stream_ref open_stream(const audio_device_ref &device, const char *, void (*on_failure)())
 {
-    if (device.empty() || !open_succeeds)
-        return {};
-    return output_stream_ref(std::make_shared<output_stream_impl>());
+    if (!device.empty() && open_succeeds)
+        return output_stream_ref(std::make_shared<output_stream_impl>());
+    if (on_failure)
+        on_failure();
+    return {};
 }
+
+bool audio_device_ref::ready() const { return impl_ != nullptr; }
+bool output_stream_ref::ready() const { return impl_ != nullptr; }
 
 void output_stream_ref::play() { if (impl_) calls.push_back({"play", 0}); }
 void output_stream_ref::stop() { if (impl_) calls.push_back({"stop", 0}); }

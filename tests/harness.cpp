@@ -97,7 +97,8 @@ void harness_load_game()
 {
     harness_start();
     harness_unload_game();
-    load_audio();
+    load_samples();
+    open_music();
     create_game_resources();
 }
 

@@ -270,7 +270,7 @@ namespace {
 // opens anything, and the bitmaps, fonts and images.
 void start_up_here()
 {
-    load_audio();
+    load_samples();
     SAMPLE *loaded[] = {game.snd_click, game.snd_tile, game.snd_bonus};
     for (int i = 0; i < 3; i++)
         if (!loaded[i])
