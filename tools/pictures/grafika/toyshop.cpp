@@ -860,8 +860,12 @@ void toy_shop_window(cairo_t *cr)
     cairo_curve_to(cr, 150, 70, 300, 70, 420, 22);
     stroke_hex(cr, 0xc8b890, 1);
     for (int k = 0; k < 9; k++) {
-        double t = (k + 0.5) / 9, sx = 420 * t, sy = 18 + 4 * 48 * t * (1 - t) + 12;
-        path_star(cr, sx, sy, 11, 5, 5, -M_PI / 2 + k * 0.2);
+        // Each star hangs on a short thread from its place on the string.
+        double t = (k + 0.5) / 9, a = (1 - t) * (1 - t) * (1 - t), b = 3 * t * (1 - t) * (1 - t),
+               c = 3 * t * t * (1 - t), d = t * t * t;
+        double sx = 150 * b + 300 * c + 420 * d, sy = 18 * a + 70 * b + 70 * c + 22 * d;
+        stroke_line(cr, sx, sy, sx, sy + 8, 0.8, 0xc8b890);
+        path_star(cr, sx, sy + 17, 11, 5, 5, -M_PI / 2 + k * 0.2);
         fill_outlined(cr, hsv_hex(k * 40, 0.7, 0.95), 0x4a3a2a, 0.8);
     }
 
