@@ -110,6 +110,13 @@ void stroke_hex(cairo_t *cr, uint32_t rgb, double width, double alpha)
     cairo_stroke(cr);
 }
 
+void fill_and_clip(cairo_t *cr, uint32_t rgb)
+{
+    set_hex(cr, rgb);
+    cairo_fill_preserve(cr);
+    cairo_clip(cr);
+}
+
 void fill_outlined(cairo_t *cr, uint32_t fill, uint32_t outline, double width)
 {
     set_hex(cr, fill);
@@ -129,6 +136,15 @@ void path_ellipse(cairo_t *cr, double cx, double cy, double rx, double ry)
     cairo_new_sub_path(cr);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_close_path(cr);
+    cairo_restore(cr);
+}
+
+void path_ellipse_turned(cairo_t *cr, double cx, double cy, double rx, double ry, double turn)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, turn);
+    path_ellipse(cr, 0, 0, rx, ry);
     cairo_restore(cr);
 }
 

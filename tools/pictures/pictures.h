@@ -37,6 +37,9 @@ void set_hex(cairo_t *cr, uint32_t rgb, double alpha = 1.0);
 // the line's cap and join as they are; either consumes the path.
 void fill_hex(cairo_t *cr, uint32_t rgb, double alpha = 1.0);
 void stroke_hex(cairo_t *cr, uint32_t rgb, double width, double alpha = 1.0);
+// Fills the current path in a colour and keeps it as the clip for the detail
+// drawn inside it (the caller saves and restores the clip).
+void fill_and_clip(cairo_t *cr, uint32_t rgb);
 
 // Fills the current path with `fill`, then strokes it with `outline`, round
 // joins, `width` pixels wide; the path is consumed. The cartoon look.
@@ -45,6 +48,8 @@ void fill_outlined(cairo_t *cr, uint32_t fill, uint32_t outline = 0x222222, doub
 // Paths (added to the current path, nothing drawn): combine with fill_outlined
 // or cairo_fill. The rounded rectangle, path_rounded_rect, is the Cairo kit's.
 void path_ellipse(cairo_t *cr, double cx, double cy, double rx, double ry);
+// The same ellipse turned by `turn` radians round its centre.
+void path_ellipse_turned(cairo_t *cr, double cx, double cy, double rx, double ry, double turn);
 // A star of `points` tips at radius r_out and notches at r_in, first tip at
 // angle `turn` radians (0 points right, pi/2 down).
 void path_star(cairo_t *cr, double cx, double cy, double r_out, double r_in, int points, double turn);

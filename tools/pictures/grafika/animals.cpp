@@ -253,11 +253,7 @@ void ball_of_wool(cairo_t *cr, pic_rng &r, double x, double y, double rad, uint3
     cairo_clip(cr);
     for (int k = 0; k < 14; k++) {
         double a = rng_real(r, 0, M_PI);
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_rotate(cr, a);
-        path_ellipse(cr, 0, 0, rad * rng_real(r, 0.5, 1.0), rad);
-        cairo_restore(cr);
+        path_ellipse_turned(cr, x, y, rad * rng_real(r, 0.5, 1.0), rad, a);
         stroke_hex(cr, k % 2 ? scale_hex(colour, 0.7) : mix_hex(colour, 0xffffff, 0.35), 1.3, 0.8);
     }
     cairo_restore(cr);
@@ -515,13 +511,7 @@ void water_lily(cairo_t *cr, pic_rng &r, double x, double y, double rad, uint32_
         double len = rad * (1 - ring * 0.25), turn = rng_real(r, 0, 1);
         for (int k = 0; k < petals; k++) {
             double a = turn + k * 2 * M_PI / petals;
-            cairo_save(cr);
-            cairo_translate(cr, x, y);
-            cairo_rotate(cr, a);
-            cairo_move_to(cr, 0, 0);
-            cairo_curve_to(cr, len * 0.3, -len * 0.3, len * 0.8, -len * 0.2, len, 0);
-            cairo_curve_to(cr, len * 0.8, len * 0.2, len * 0.3, len * 0.3, 0, 0);
-            cairo_restore(cr);
+            path_blade(cr, x, y, len, a, 0.3, 0.8, 0.2);
             set_radial(cr, x, y, 0, x, y, len, {{0, 0xfffaf0}, {1, mix_hex(0xfff4f0, tip, 0.3 + ring * 0.2)}});
             cairo_fill_preserve(cr);
             stroke_hex(cr, scale_hex(tip, 0.7), 0.8, 0.8);
@@ -736,12 +726,8 @@ void horse(cairo_t *cr, pic_rng &r, double x, double base, double h, bool right,
     for (double mu : {0.3, -0.42}) {
         double ox, oy;
         at(mu, -0.86, ox, oy);
-        cairo_pattern_t *glow = cairo_pattern_create_radial(ox, oy - h * 0.04, 0, ox, oy, h * 0.2);
-        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 0.95, 0.3);
-        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 0.95, 0);
-        cairo_set_source(cr, glow);
+        set_radial_rgba(cr, ox, oy - h * 0.04, 0, ox, oy, h * 0.2, {{0, 1, 1, 0.95, 0.3}, {1, 1, 1, 0.95, 0}});
         cairo_paint(cr);
-        cairo_pattern_destroy(glow);
     }
     if (c.marks == 1)
         for (int k = 0; k < 40; k++) {
@@ -968,14 +954,9 @@ void cumulus(cairo_t *cr, pic_rng &r, double x, double y, double w)
         fill_hex(cr, 0x9aa6c0);
     }
     for (int k = 0; k < n; k++) {
-        cairo_pattern_t *p = cairo_pattern_create_radial(px[k] - pr[k] * 0.3, py[k] - pr[k] * 0.4, 0, px[k], py[k], pr[k]);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-        cairo_pattern_add_color_stop_rgba(p, 0.7, 0.93, 0.95, 0.98, 0.9);
-        cairo_pattern_add_color_stop_rgba(p, 1, 0.75, 0.8, 0.88, 0);
-        cairo_set_source(cr, p);
+        set_radial_rgba(cr, px[k] - pr[k] * 0.3, py[k] - pr[k] * 0.4, 0, px[k], py[k], pr[k], {{0, 1, 1, 1, 1}, {0.7, 0.93, 0.95, 0.98, 0.9}, {1, 0.75, 0.8, 0.88, 0}});
         path_ellipse(cr, px[k] - pr[k] * 0.12, py[k] - pr[k] * 0.15, pr[k] * 0.9, pr[k] * 0.9);
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
     }
 }
 
@@ -1496,11 +1477,7 @@ void macaw(cairo_t *cr, double x, double y, double s, bool right, const macaw_co
         stroke_hex(cr, 0x101018, 0.8, 0.8);
     }
     // Body leaning forward a little, breast to the front.
-    cairo_save(cr);
-    cairo_translate(cr, X(0), Y(-0.2));
-    cairo_rotate(cr, d * 0.25);
-    path_ellipse(cr, 0, 0, s * 0.13, s * 0.22);
-    cairo_restore(cr);
+    path_ellipse_turned(cr, X(0), Y(-0.2), s * 0.13, s * 0.22, d * 0.25);
     set_linear(cr, X(-0.13), 0, X(0.13), 0, {{0, c.body, 0.8}, {1, c.breast, 1.05}});
     cairo_fill_preserve(cr);
     cairo_save(cr);
@@ -1576,11 +1553,7 @@ void toucan(cairo_t *cr, double x, double y, double s, bool right)
     cairo_line_to(cr, X(-0.04), Y(0.3));
     cairo_line_to(cr, X(0.0), Y(-0.1));
     fill_outlined(cr, 0x141418, 0x000000, 1);
-    cairo_save(cr);
-    cairo_translate(cr, X(0), Y(-0.22));
-    cairo_rotate(cr, d * 0.2);
-    path_ellipse(cr, 0, 0, s * 0.13, s * 0.22);
-    cairo_restore(cr);
+    path_ellipse_turned(cr, X(0), Y(-0.22), s * 0.13, s * 0.22, d * 0.2);
     set_linear(cr, X(-0.13), 0, X(0.13), 0, {{0, 0x0a0a0e}, {1, 0x3a3a48}});
     cairo_fill(cr);
     path_ellipse(cr, X(0.08), Y(-0.34), s * 0.07, s * 0.1);
@@ -1824,12 +1797,8 @@ void cats_windowsill(cairo_t *cr)
             x += w;
         }
     cairo_rectangle(cr, 0, edge, 800, 10);
-    cairo_pattern_t *fold = cairo_pattern_create_linear(0, edge, 0, edge + 10);
-    cairo_pattern_add_color_stop_rgba(fold, 0, 0, 0, 0, 0.35);
-    cairo_pattern_add_color_stop_rgba(fold, 1, 0, 0, 0, 0);
-    cairo_set_source(cr, fold);
+    set_linear_rgba(cr, 0, edge, 0, edge + 10, {{0, 0, 0, 0, 0.35}, {1, 0, 0, 0, 0}});
     cairo_fill(cr);
-    cairo_pattern_destroy(fold);
     // Sunlight through the panes falls across the seat.
     for (int k = 0; k < 3; k++) {
         double x = 60 + k * 236;
@@ -2243,12 +2212,8 @@ void farmyard(cairo_t *cr)
             cairo_save(cr);
             cairo_rectangle(cr, dx, 230, 80, ground - 230);
             cairo_clip(cr);
-            cairo_pattern_t *glow = cairo_pattern_create_radial(dx + 55, 262, 2, dx + 55, 262, 60);
-            cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.8, 0.4, 0.7);
-            cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.8, 0.4, 0);
-            cairo_set_source(cr, glow);
+            set_radial_rgba(cr, dx + 55, 262, 2, dx + 55, 262, 60, {{0, 1, 0.8, 0.4, 0.7}, {1, 1, 0.8, 0.4, 0}});
             cairo_paint(cr);
-            cairo_pattern_destroy(glow);
             path_rounded_rect(cr, dx + 50, 254, 10, 16, 2);
             fill_outlined(cr, 0xf8d870, 0x2a1a10, 1.2);
             for (int side = 0; side < 2; side++) {
@@ -2434,11 +2399,8 @@ void farmyard(cairo_t *cr)
     straw_bale(cr, r, 390, 362, 90, 46);
     straw_bale(cr, r, 340, 312, 90, 46);
     goat(cr, r, 385, 314, 55, false, 0xf4f0e8, 0xf4f0e8, false);
-    cairo_move_to(cr, 600, 400);
-    cairo_line_to(cr, 740, 400);
-    cairo_line_to(cr, 730, 440);
-    cairo_line_to(cr, 610, 440);
-    cairo_close_path(cr);
+    const double trough[] = {600, 400, 740, 400, 730, 440, 610, 440};
+    path_polygon(cr, trough, 4);
     fill_outlined(cr, 0x7a8088, 0x2a2e34, 1.5);
     path_ellipse(cr, 670, 402, 68, 6);
     fill_hex(cr, 0x6aa0c8);

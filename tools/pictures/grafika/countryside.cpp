@@ -88,14 +88,9 @@ void cloudlets(cairo_t *cr, double y0, double y1, uint32_t lit, uint32_t shade, 
             double a = 0.6 + 0.4 * thick, l[3], m[3];
             split_hex(lit, l);
             split_hex(mix_hex(lit, shade, 0.6), m);
-            cairo_pattern_t *p = cairo_pattern_create_radial(x - rx * 0.3, cy - ry * 0.4, 0, x, cy, rx);
-            cairo_pattern_add_color_stop_rgba(p, 0, l[0] / 255, l[1] / 255, l[2] / 255, a);
-            cairo_pattern_add_color_stop_rgba(p, 0.85, m[0] / 255, m[1] / 255, m[2] / 255, a);
-            cairo_pattern_add_color_stop_rgba(p, 1, m[0] / 255, m[1] / 255, m[2] / 255, 0);
             path_ellipse(cr, x, cy, rx, ry);
-            cairo_set_source(cr, p);
+            set_radial_rgba(cr, x - rx * 0.3, cy - ry * 0.4, 0, x, cy, rx, {{0, l[0] / 255, l[1] / 255, l[2] / 255, a}, {0.85, m[0] / 255, m[1] / 255, m[2] / 255, a}, {1, m[0] / 255, m[1] / 255, m[2] / 255, 0}});
             cairo_fill(cr);
-            cairo_pattern_destroy(p);
         }
         y += size * rng_real(r, 0.9, 1.3);
     }
@@ -704,13 +699,8 @@ void balloon(cairo_t *cr, double x, double y, double s, uint32_t a, uint32_t b, 
     cairo_rectangle(cr, x - s, by1 - s * 0.04, 2 * s, s * 0.04);
     fill_hex(cr, tone(0x2a2420));
     // Light from the upper left, shade on the right.
-    cairo_pattern_t *p = cairo_pattern_create_radial(x - s * 0.4, y - s * 0.45, s * 0.1, x, y, s * 1.5);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.45);
-    cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 0);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0.1, 0.45);
-    cairo_set_source(cr, p);
+    set_radial_rgba(cr, x - s * 0.4, y - s * 0.45, s * 0.1, x, y, s * 1.5, {{0, 1, 1, 1, 0.45}, {0.5, 1, 1, 1, 0}, {1, 0, 0, 0.1, 0.45}});
     cairo_paint(cr);
-    cairo_pattern_destroy(p);
     cairo_restore(cr);
     // Ropes, the basket and the people in it.
     double mouth = y + s * 1.3, basket = mouth + s * 0.42, bw = s * 0.2;
@@ -744,13 +734,9 @@ void hot_air_balloons(cairo_t *cr)
     const double horizon = 215;
     vertical_gradient(cr, 0, horizon, {0x4d7fc0, 0x8fb4e0, 0xf2d8b8});
     // The morning sun low on the right warms that side of the sky.
-    cairo_pattern_t *glow = cairo_pattern_create_radial(690, 180, 10, 690, 180, 480);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.92, 0.7, 0.85);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.85, 0.7, 0);
     cairo_rectangle(cr, 0, 0, picture_width, horizon);
-    cairo_set_source(cr, glow);
+    set_radial_rgba(cr, 690, 180, 10, 690, 180, 480, {{0, 1, 0.92, 0.7, 0.85}, {1, 1, 0.85, 0.7, 0}});
     cairo_fill(cr);
-    cairo_pattern_destroy(glow);
     cloudlets(cr, 0, horizon - 30, 0xffffff, 0x7a88b8, 3204);
     cloud_band(cr, 10, horizon - 30, 22, 0xfffaf0, 0xc8c0d0, r);
     far_hills(cr, horizon, 1.0, 3202);

@@ -43,11 +43,18 @@ void add_stop(cairo_pattern_t *p, double offset, uint32_t colour, double brightn
     cairo_pattern_add_color_stop_rgb(p, offset, rgb[0] / 255, rgb[1] / 255, rgb[2] / 255);
 }
 
-// The source takes its own reference, so the pattern is let go at once.
-static void set_gradient(cairo_t *cr, cairo_pattern_t *p, std::initializer_list<stop> stops)
+static void add_to(cairo_pattern_t *p, const stop &s) { add_stop(p, s.offset, s.colour, s.brightness); }
+
+static void add_to(cairo_pattern_t *p, const rgba_stop &s)
 {
-    for (const stop &s : stops)
-        add_stop(p, s.offset, s.colour, s.brightness);
+    cairo_pattern_add_color_stop_rgba(p, s.offset, s.red, s.green, s.blue, s.alpha);
+}
+
+// The source takes its own reference, so the pattern is let go at once.
+template <class S> static void set_gradient(cairo_t *cr, cairo_pattern_t *p, std::initializer_list<S> stops)
+{
+    for (const S &s : stops)
+        add_to(p, s);
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
 }
@@ -57,8 +64,19 @@ void set_linear(cairo_t *cr, double x0, double y0, double x1, double y1, std::in
     set_gradient(cr, cairo_pattern_create_linear(x0, y0, x1, y1), stops);
 }
 
+void set_linear_rgba(cairo_t *cr, double x0, double y0, double x1, double y1, std::initializer_list<rgba_stop> stops)
+{
+    set_gradient(cr, cairo_pattern_create_linear(x0, y0, x1, y1), stops);
+}
+
 void set_radial(cairo_t *cr, double cx0, double cy0, double r0, double cx1, double cy1, double r1,
                 std::initializer_list<stop> stops)
+{
+    set_gradient(cr, cairo_pattern_create_radial(cx0, cy0, r0, cx1, cy1, r1), stops);
+}
+
+void set_radial_rgba(cairo_t *cr, double cx0, double cy0, double r0, double cx1, double cy1, double r1,
+                     std::initializer_list<rgba_stop> stops)
 {
     set_gradient(cr, cairo_pattern_create_radial(cx0, cy0, r0, cx1, cy1, r1), stops);
 }

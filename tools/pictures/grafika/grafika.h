@@ -33,6 +33,14 @@ struct stop {
 void set_linear(cairo_t *cr, double x0, double y0, double x1, double y1, std::initializer_list<stop> stops);
 void set_radial(cairo_t *cr, double cx0, double cy0, double r0, double cx1, double cy1, double r1,
                 std::initializer_list<stop> stops);
+// The same with stops of their own colour and opacity, channels 0..1: for
+// light and shade laid over what is drawn.
+struct rgba_stop {
+    double offset, red, green, blue, alpha;
+};
+void set_linear_rgba(cairo_t *cr, double x0, double y0, double x1, double y1, std::initializer_list<rgba_stop> stops);
+void set_radial_rgba(cairo_t *cr, double cx0, double cy0, double r0, double cx1, double cy1, double r1,
+                     std::initializer_list<rgba_stop> stops);
 
 // Tints the whole picture towards a colour that changes across it, so that
 // repeated motifs never look the same twice: hue turns by `hue_span` degrees
@@ -68,6 +76,10 @@ uint32_t gas(double x, double y, uint32_t seed, const palette &pal, double scale
 // with a halo.
 void star_field(cairo_t *cr, uint32_t seed, int count);
 
+// A pointed oval from (x, y), `len` long towards `angle`, the outline of a
+// leaf or a petal: `width` of len to each side a third of the way along, and
+// `far_width` at `far_at` of the way (nothing drawn).
+void path_blade(cairo_t *cr, double x, double y, double len, double angle, double width, double far_at, double far_width);
 // A leaf from its stalk at (x, y), `len` long, pointing at `angle`, with veins.
 void leaf(cairo_t *cr, double x, double y, double len, double angle, uint32_t colour);
 // A flower of `petals` oval petals around a middle, radius r.

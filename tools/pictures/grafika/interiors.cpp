@@ -32,13 +32,8 @@ void lamplight(cairo_t *cr, double x, double y, double reach, double fade, uint3
 {
     double w[3];
     split_hex(mix_hex(warmth, 0xffffff, 0.5), w);
-    cairo_pattern_t *glow = cairo_pattern_create_radial(x, y, 20, x + 50, y + 60, reach);
-    cairo_pattern_add_color_stop_rgba(glow, 0, w[0] / 255, w[1] / 255, w[2] / 255, strength);
-    cairo_pattern_add_color_stop_rgba(glow, fade, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 0.05, 0.02, 0, dusk);
-    cairo_set_source(cr, glow);
+    set_radial_rgba(cr, x, y, 20, x + 50, y + 60, reach, {{0, w[0] / 255, w[1] / 255, w[2] / 255, strength}, {fade, 0, 0, 0, 0}, {1, 0.05, 0.02, 0, dusk}});
     cairo_paint(cr);
-    cairo_pattern_destroy(glow);
 }
 
 namespace {
@@ -299,13 +294,9 @@ void clockwork(cairo_t *cr)
     for (int j = 0; j * 9 < 620; j++)
         for (int i = 0; i * 11 < 820; i++) {
             double x = i * 11 + (j % 2) * 5.5, y = j * 9;
-            cairo_pattern_t *p = cairo_pattern_create_radial(x - 2, y - 2, 0, x, y, 9);
-            cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.96, 0.85, 0.7);
-            cairo_pattern_add_color_stop_rgba(p, 1, 0.3, 0.22, 0.1, 0.5);
-            cairo_set_source(cr, p);
+            set_radial_rgba(cr, x - 2, y - 2, 0, x, y, 9, {{0, 1, 0.96, 0.85, 0.7}, {1, 0.3, 0.22, 0.1, 0.5}});
             cairo_arc(cr, x, y, 9, 0, 2 * M_PI);
             cairo_fill(cr);
-            cairo_pattern_destroy(p);
         }
     const uint32_t metals[] = {0xd8b058, 0xc89a48, 0xd89a78, 0xc8c8c8, 0xe0c070, 0xb87848};
     // Wheels in layers: the big ones are placed first but drawn last, above
@@ -564,12 +555,8 @@ void fruit_crate(cairo_t *cr, double x, double y, double w, double h, int kind, 
         }
     }
     // The heap lies in the crate's shade at the back.
-    cairo_pattern_t *shade = cairo_pattern_create_linear(0, y - 20, 0, y + h * 0.5);
-    cairo_pattern_add_color_stop_rgba(shade, 0, 0.1, 0.05, 0, 0.3);
-    cairo_pattern_add_color_stop_rgba(shade, 1, 0.1, 0.05, 0, 0);
-    cairo_set_source(cr, shade);
+    set_linear_rgba(cr, 0, y - 20, 0, y + h * 0.5, {{0, 0.1, 0.05, 0, 0.3}, {1, 0.1, 0.05, 0, 0}});
     cairo_paint(cr);
-    cairo_pattern_destroy(shade);
     cairo_restore(cr);
     uint32_t crate = mix_hex(0xb8844a, 0x8a5a30, rng_real(r, 0, 1));
     wood_board(cr, x - 4, y + h - 26, w + 8, 13, crate, r, true);

@@ -8,15 +8,20 @@
 
 namespace grafika {
 
-void leaf(cairo_t *cr, double x, double y, double len, double angle, uint32_t colour)
+void path_blade(cairo_t *cr, double x, double y, double len, double angle, double width, double far_at, double far_width)
 {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
     cairo_move_to(cr, 0, 0);
-    cairo_curve_to(cr, len * 0.3, -len * 0.35, len * 0.75, -len * 0.3, len, 0);
-    cairo_curve_to(cr, len * 0.75, len * 0.3, len * 0.3, len * 0.35, 0, 0);
+    cairo_curve_to(cr, len * 0.3, -len * width, len * far_at, -len * far_width, len, 0);
+    cairo_curve_to(cr, len * far_at, len * far_width, len * 0.3, len * width, 0, 0);
     cairo_restore(cr);
+}
+
+void leaf(cairo_t *cr, double x, double y, double len, double angle, uint32_t colour)
+{
+    path_blade(cr, x, y, len, angle, 0.35, 0.75, 0.3);
     fill_outlined(cr, colour, scale_hex(colour, 0.5), 1.5);
     cairo_save(cr);
     cairo_translate(cr, x, y);
@@ -37,11 +42,7 @@ void flower(cairo_t *cr, double x, double y, double r, int petals, uint32_t peta
 {
     for (int k = 0; k < petals; k++) {
         double a = turn + k * 2 * M_PI / petals;
-        cairo_save(cr);
-        cairo_translate(cr, x + std::cos(a) * r * 0.5, y + std::sin(a) * r * 0.5);
-        cairo_rotate(cr, a);
-        path_ellipse(cr, 0, 0, r * 0.55, r * 0.3);
-        cairo_restore(cr);
+        path_ellipse_turned(cr, x + std::cos(a) * r * 0.5, y + std::sin(a) * r * 0.5, r * 0.55, r * 0.3, a);
         fill_outlined(cr, mix_hex(petal, 0xffffff, 0.1 * (k % 3)), scale_hex(petal, 0.6), 1.2);
     }
     path_ellipse(cr, x, y, r * 0.28, r * 0.28);
@@ -224,11 +225,7 @@ void nature_sunflower(cairo_t *cr)
     for (int ring = 0; ring < 3; ring++)
         for (int k = 0; k < 34; k++) {
             double a = k * 2 * M_PI / 34 + ring * 0.09 + rng_real(r, -0.04, 0.04);
-            cairo_save(cr);
-            cairo_translate(cr, cx + std::cos(a) * (260 - ring * 15), cy + std::sin(a) * (260 - ring * 15));
-            cairo_rotate(cr, a);
-            path_ellipse(cr, 0, 0, 70, 20);
-            cairo_restore(cr);
+            path_ellipse_turned(cr, cx + std::cos(a) * (260 - ring * 15), cy + std::sin(a) * (260 - ring * 15), 70, 20, a);
             fill_outlined(cr, hsv_hex(rng_real(r, 25, 58), rng_real(r, 0.7, 1), rng_real(r, 0.6, 1)), 0x8a5a0a, 1.5);
         }
     for (int i = 1700; i >= 1; i--) {

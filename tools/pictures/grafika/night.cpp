@@ -58,13 +58,9 @@ void night_pine(cairo_t *cr, double x, double base, double h, uint32_t body, uin
 // A warm lit window with its glazing bars and the glow spilling round it.
 void lit_window(cairo_t *cr, double x, double y, double w, double h)
 {
-    cairo_pattern_t *glow = cairo_pattern_create_radial(x + w / 2, y + h / 2, 1, x + w / 2, y + h / 2, w * 1.6);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.8, 0.4, 0.45);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.8, 0.4, 0);
-    cairo_set_source(cr, glow);
+    set_radial_rgba(cr, x + w / 2, y + h / 2, 1, x + w / 2, y + h / 2, w * 1.6, {{0, 1, 0.8, 0.4, 0.45}, {1, 1, 0.8, 0.4, 0}});
     cairo_arc(cr, x + w / 2, y + h / 2, w * 1.6, 0, 2 * M_PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(glow);
     cairo_rectangle(cr, x, y, w, h);
     fill_outlined(cr, 0xf8c860, 0x1a1010, 1.5);
     cairo_move_to(cr, x + w / 2, y);
@@ -128,13 +124,9 @@ void stargazer(cairo_t *cr, double x, double base)
     double tray[6] = {x - 15, base - 36, x + 2, base - 35, x + 16, base - 37};
     path_polygon(cr, tray, 3);
     fill_outlined(cr, 0x3a3444, edge, 1.2);
-    cairo_pattern_t *glow = cairo_pattern_create_radial(x + 2, base - 40, 0, x + 2, base - 40, 26);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.2, 0.12, 0.55);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.2, 0.12, 0);
-    cairo_set_source(cr, glow);
+    set_radial_rgba(cr, x + 2, base - 40, 0, x + 2, base - 40, 26, {{0, 1, 0.2, 0.12, 0.55}, {1, 1, 0.2, 0.12, 0}});
     cairo_arc(cr, x + 2, base - 40, 26, 0, 2 * M_PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(glow);
     path_rounded_rect(cr, x - 6, base - 42, 12, 5, 2);
     fill_outlined(cr, 0x2a2a2a, edge, 0.8);
     path_ellipse(cr, x + 6, base - 39.5, 1.6, 2.4);
@@ -274,15 +266,11 @@ void night_observatory(cairo_t *cr)
     star_field(cr, 6, 900);
     pic_rng r = rng_make(501);
     // A meteor streaks down the sky.
-    cairo_pattern_t *trail = cairo_pattern_create_linear(150, 60, 300, 150);
-    cairo_pattern_add_color_stop_rgba(trail, 0, 1, 1, 1, 0);
-    cairo_pattern_add_color_stop_rgba(trail, 1, 1, 1, 0.9, 0.9);
-    cairo_set_source(cr, trail);
+    set_linear_rgba(cr, 150, 60, 300, 150, {{0, 1, 1, 1, 0}, {1, 1, 1, 0.9, 0.9}});
     cairo_move_to(cr, 150, 60);
     cairo_line_to(cr, 300, 150);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-    cairo_pattern_destroy(trail);
     // Far hills in layers, each a little lighter with the haze of the glow.
     for (int layer = 0; layer < 2; layer++) {
         cairo_move_to(cr, 0, 600);
@@ -425,13 +413,9 @@ void night_observatory(cairo_t *cr)
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x, y - 26);
         stroke_hex(cr, 0x1a141a, 2);
-        cairo_pattern_t *glow = cairo_pattern_create_radial(x, y - 28, 1, x, y - 28, 22);
-        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.85, 0.5, 0.7);
-        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.85, 0.5, 0);
-        cairo_set_source(cr, glow);
+        set_radial_rgba(cr, x, y - 28, 1, x, y - 28, 22, {{0, 1, 0.85, 0.5, 0.7}, {1, 1, 0.85, 0.5, 0}});
         cairo_arc(cr, x, y - 28, 22, 0, 2 * M_PI);
         cairo_fill(cr);
-        cairo_pattern_destroy(glow);
         cairo_arc(cr, x, y - 28, 3.5, 0, 2 * M_PI);
         fill_hex(cr, 0xfff0c0);
     }
@@ -511,13 +495,9 @@ void night_campsite(cairo_t *cr)
     double (*shore)(double) = shore_line;
     night_grass(cr, r, 460, 610, 1500, 0x6a7a4a, 0x101810, shore);
     // The fire's glow over everything near it.
-    cairo_pattern_t *glow = cairo_pattern_create_radial(fx, fy - 20, 5, fx, fy - 20, 300);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.6, 0.2, 0.55);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.5, 0.2, 0);
-    cairo_set_source(cr, glow);
+    set_radial_rgba(cr, fx, fy - 20, 5, fx, fy - 20, 300, {{0, 1, 0.6, 0.2, 0.55}, {1, 1, 0.5, 0.2, 0}});
     cairo_rectangle(cr, 0, 440, 800, 160);
     cairo_fill(cr);
-    cairo_pattern_destroy(glow);
     // Two tents glowing from a lantern inside, a canoe drawn up, a log seat.
     struct tent { double x, base, w, h; uint32_t cloth; };
     const tent tents[] = {{200, 520, 170, 120, 0xe8742a}, {640, 515, 150, 105, 0x3a8a5a}};
@@ -614,13 +594,9 @@ void night_campsite(cairo_t *cr)
     }
     for (int k = 0; k < 40; k++) {
         double x = rng_real(r, 0, 800), y = rng_real(r, 440, 600);
-        cairo_pattern_t *fly = cairo_pattern_create_radial(x, y, 0, x, y, 8);
-        cairo_pattern_add_color_stop_rgba(fly, 0, 0.85, 1, 0.4, 0.8);
-        cairo_pattern_add_color_stop_rgba(fly, 1, 0.85, 1, 0.4, 0);
-        cairo_set_source(cr, fly);
+        set_radial_rgba(cr, x, y, 0, x, y, 8, {{0, 0.85, 1, 0.4, 0.8}, {1, 0.85, 1, 0.4, 0}});
         cairo_arc(cr, x, y, 8, 0, 2 * M_PI);
         cairo_fill(cr);
-        cairo_pattern_destroy(fly);
     }
     for (int k = 0; k < 60; k++) {
         double x = fx + rng_real(r, -40, 40) + rng_real(r, 0, 1) * rng_real(r, -80, 80), y = fy - rng_real(r, 60, 260);

@@ -716,9 +716,7 @@ void coast_lighthouse(cairo_t *cr)
         cairo_line_to(cr, x, horizon - 40 + x * 0.15 - 8 * fractal_noise(x / 25.0, 0.5, 3, 5007) + (x > 100 ? (x - 100) * 0.8 : 0));
     cairo_line_to(cr, 150, horizon + 1);
     cairo_close_path(cr);
-    set_hex(cr, 0x7a7a96);
-    cairo_fill_preserve(cr);
-    cairo_clip(cr);
+    fill_and_clip(cr, 0x7a7a96);
     for (int k = 0; k < 30; k++) {
         double fx = rng_real(r, 0, 140), fy = rng_real(r, horizon - 36, horizon - 2);
         cairo_rectangle(cr, fx, fy, rng_real(r, 8, 20), rng_real(r, 3, 6));
@@ -745,11 +743,8 @@ void coast_lighthouse(cairo_t *cr)
         fill_hex(cr, 0xfff4c8, rng_real(r, 0.5, 0.95));
     }
     // A fishing boat with its wheelhouse and a buoy.
-    cairo_move_to(cr, 400, 334);
-    cairo_line_to(cr, 446, 332);
-    cairo_line_to(cr, 440, 342);
-    cairo_line_to(cr, 406, 342);
-    cairo_close_path(cr);
+    const double hull[] = {400, 334, 446, 332, 440, 342, 406, 342};
+    path_polygon(cr, hull, 4);
     fill_outlined(cr, 0x2a6a5a, 0x1a2a2a, 1);
     cairo_rectangle(cr, 424, 322, 12, 11);
     fill_outlined(cr, 0xf0ece0, 0x3a3a3a, 1);
@@ -797,9 +792,7 @@ void coast_lighthouse(cairo_t *cr)
     cairo_line_to(cr, 560, 238);
     cairo_line_to(cr, 800, 226);
     cairo_close_path(cr);
-    set_hex(cr, 0x6a5a4a);
-    cairo_fill_preserve(cr);
-    cairo_clip(cr);
+    fill_and_clip(cr, 0x6a5a4a);
     // Beds of rock dipping gently inland, split by joints into slabs.
     static const uint32_t beds[] = {0xc8b494, 0x7a6a66, 0xb89468, 0x5e5252, 0xa49888, 0x94704e};
     double y = 226;
@@ -859,12 +852,8 @@ void coast_lighthouse(cairo_t *cr)
         y += thick;
     }
     // Shade falls on the sea-facing cliff from the low sun behind it.
-    cairo_pattern_t *shade = cairo_pattern_create_linear(400, 0, 800, 0);
-    cairo_pattern_add_color_stop_rgba(shade, 0, 0.1, 0.05, 0.15, 0.0);
-    cairo_pattern_add_color_stop_rgba(shade, 1, 0.1, 0.05, 0.15, 0.2);
-    cairo_set_source(cr, shade);
+    set_linear_rgba(cr, 400, 0, 800, 0, {{0, 0.1, 0.05, 0.15, 0.0}, {1, 0.1, 0.05, 0.15, 0.2}});
     cairo_paint(cr);
-    cairo_pattern_destroy(shade);
     cairo_restore(cr);
     // The grassy top, overhanging the edge in tufts.
     cairo_move_to(cr, 520, 250);
@@ -1288,12 +1277,8 @@ void dune_row(cairo_t *cr, const std::vector<dune_bump> &bumps, double base, dou
         for (double x = b.crest; x >= b.crest - b.rise; x -= 3)
             cairo_line_to(cr, x, ridge(x) + b.height * 0.8);
         cairo_close_path(cr);
-        cairo_pattern_t *glow = cairo_pattern_create_linear(b.crest - b.rise, 0, b.crest, 0);
-        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.95, 0.8, 0);
-        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.95, 0.8, 0.6);
-        cairo_set_source(cr, glow);
+        set_linear_rgba(cr, b.crest - b.rise, 0, b.crest, 0, {{0, 1, 0.95, 0.8, 0}, {1, 1, 0.95, 0.8, 0.6}});
         cairo_fill(cr);
-        cairo_pattern_destroy(glow);
         cairo_new_path(cr);
         cairo_move_to(cr, b.crest, top);
         for (double x = b.crest; x <= b.crest + b.fall; x += 2)
@@ -1583,14 +1568,9 @@ void land_dunes(cairo_t *cr)
         }
     }
     // The low sun warms the sand on its side; away from it the dunes go pink.
-    cairo_pattern_t *light = cairo_pattern_create_linear(0, 0, picture_width, 0);
-    cairo_pattern_add_color_stop_rgba(light, 0, 1.0, 0.85, 0.3, 0.3);
-    cairo_pattern_add_color_stop_rgba(light, 0.45, 1.0, 0.6, 0.45, 0.12);
-    cairo_pattern_add_color_stop_rgba(light, 1, 0.55, 0.3, 0.55, 0.32);
     cairo_rectangle(cr, 0, horizon, picture_width, picture_height - horizon);
-    cairo_set_source(cr, light);
+    set_linear_rgba(cr, 0, 0, picture_width, 0, {{0, 1.0, 0.85, 0.3, 0.3}, {0.45, 1.0, 0.6, 0.45, 0.12}, {1, 0.55, 0.3, 0.55, 0.32}});
     cairo_fill(cr);
-    cairo_pattern_destroy(light);
     // A camp of striped tents on the flat by the oasis, with goats and a fire.
     static const double tents[][3] = {{560, 500, 90}, {680, 520, 110}, {460, 530, 70}};
     for (const auto &t : tents) {
@@ -1745,13 +1725,8 @@ void trunk(cairo_t *cr, double x, double base, double w, uint32_t bark, double h
         // Nearer the canopy the bark catches more light; lower down it is
         // in the shade of the undergrowth.
         cairo_rectangle(cr, x - w * 0.6, 0, w * 1.2, base);
-        cairo_pattern_t *fall = cairo_pattern_create_linear(0, 0, 0, base);
-        cairo_pattern_add_color_stop_rgba(fall, 0, 1, 0.9, 0.7, 0.3);
-        cairo_pattern_add_color_stop_rgba(fall, 0.5, 1, 0.9, 0.7, 0.0);
-        cairo_pattern_add_color_stop_rgba(fall, 1, 0.1, 0.05, 0, 0.35);
-        cairo_set_source(cr, fall);
+        set_linear_rgba(cr, 0, 0, 0, base, {{0, 1, 0.9, 0.7, 0.3}, {0.5, 1, 0.9, 0.7, 0.0}, {1, 0.1, 0.05, 0, 0.35}});
         cairo_fill(cr);
-        cairo_pattern_destroy(fall);
         // Weathered patches: greyer where rain runs down, darker where the
         // bark is wet, in long strips.
         for (int k = 0; k < (int)(base / 40); k++) {
@@ -1994,13 +1969,9 @@ void land_autumn_forest(cairo_t *cr)
         cairo_save(cr);
         cairo_translate(cr, dx, dy);
         cairo_scale(cr, rx, ry);
-        cairo_pattern_t *spot = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-        cairo_pattern_add_color_stop_rgba(spot, 0, 1, 0.95, 0.7, 0.5);
-        cairo_pattern_add_color_stop_rgba(spot, 1, 1, 0.95, 0.7, 0);
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_set_source(cr, spot);
+        set_radial_rgba(cr, 0, 0, 0, 0, 0, 1, {{0, 1, 0.95, 0.7, 0.5}, {1, 1, 0.95, 0.7, 0}});
         cairo_fill(cr);
-        cairo_pattern_destroy(spot);
         cairo_restore(cr);
     }
     deer(cr, 450, 392, 44);
@@ -2028,12 +1999,8 @@ void land_autumn_forest(cairo_t *cr)
         double x0 = 60 + k * 80 + rng_real(r, -20, 20), w = rng_real(r, 20, 50);
         double pts[] = {x0, 0, x0 + w, 0, x0 + w + 420, 600, x0 + 420 - w * 0.5, 600};
         path_polygon(cr, pts, 4);
-        cairo_pattern_t *beam = cairo_pattern_create_linear(0, 0, 0, 600);
-        cairo_pattern_add_color_stop_rgba(beam, 0, 1, 0.96, 0.8, 0.28);
-        cairo_pattern_add_color_stop_rgba(beam, 1, 1, 0.96, 0.8, 0.02);
-        cairo_set_source(cr, beam);
+        set_linear_rgba(cr, 0, 0, 0, 600, {{0, 1, 0.96, 0.8, 0.28}, {1, 1, 0.96, 0.8, 0.02}});
         cairo_fill(cr);
-        cairo_pattern_destroy(beam);
     }
 }
 

@@ -26,13 +26,9 @@ void star_field(cairo_t *cr, uint32_t seed, int count)
         double s = std::pow(rng_real(r, 0, 1), 6) * 4 + 0.6;
         uint32_t c = mix_hex(0xffffff, hsv_hex(rng_real(r, 0, 360), 1, 1), rng_real(r, 0, 0.4));
         if (s > 2.5) {
-            cairo_pattern_t *p = cairo_pattern_create_radial(x, y, 0, x, y, s * 4);
-            cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.8);
-            cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
-            cairo_set_source(cr, p);
+            set_radial_rgba(cr, x, y, 0, x, y, s * 4, {{0, 1, 1, 1, 0.8}, {1, 1, 1, 1, 0}});
             cairo_arc(cr, x, y, s * 4, 0, 2 * M_PI);
             cairo_fill(cr);
-            cairo_pattern_destroy(p);
         }
         set_hex(cr, c, rng_real(r, 0.6, 1));
         cairo_arc(cr, x, y, s, 0, 2 * M_PI);

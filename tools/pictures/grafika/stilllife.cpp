@@ -158,11 +158,7 @@ void cake(cairo_t *cr, double x, double y, double s, int kind, uint32_t colour, 
         for (int k = 0; k < 7; k++) {
             double a = turn + 2 * M_PI * k / 7, d = k == 6 ? 0 : s * 0.5;
             double px = x + d * std::cos(a), py = y + d * std::sin(a);
-            cairo_save(cr);
-            cairo_translate(cr, px, py);
-            cairo_rotate(cr, a);
-            path_ellipse(cr, 0, 0, s * 0.28, s * 0.22);
-            cairo_restore(cr);
+            path_ellipse_turned(cr, px, py, s * 0.28, s * 0.22, a);
             fill_hex(cr, 0xd82a2a);
             for (int d2 = 0; d2 < 3; d2++) {
                 cairo_arc(cr, px + s * 0.08 * (d2 - 1), py + s * 0.05 * ((d2 * 2) % 3 - 1), s * 0.02, 0, 2 * M_PI);
@@ -212,17 +208,26 @@ void plate(cairo_t *cr, double x, double y, double s, uint32_t glaze, uint32_t p
     }
 }
 
+// One row of a table top, 48 high from `y`: two boards of woods between
+// `dark` and `light`, their ends butting somewhere between `seam_lo` and
+// `seam_hi`, with the cracks between them in `crack`.
+void table_boards(cairo_t *cr, pic_rng &r, double y, double seam_lo, double seam_hi, uint32_t dark, uint32_t light,
+                  uint32_t crack)
+{
+    double seam = rng_real(r, seam_lo, seam_hi);
+    wood_board(cr, 0, y, seam, 48, mix_hex(dark, light, rng_real(r, 0, 1)), r, true);
+    wood_board(cr, seam, y, 800 - seam, 48, mix_hex(dark, light, rng_real(r, 0, 1)), r, true);
+    cairo_rectangle(cr, 0, y, 800, 1.5);
+    cairo_rectangle(cr, seam, y, 1.5, 48);
+    fill_hex(cr, crack);
+}
+
 // The table under it all: boards of oak, and the flowered cloth over them.
 void tea_cloth(cairo_t *cr, pic_rng &r)
 {
     // Narrow boards, their ends butting at places of their own, with knots.
     for (int k = 0; k < 13; k++) {
-        double seam = rng_real(r, 150, 650);
-        wood_board(cr, 0, k * 48, seam, 48, mix_hex(0x6a3e20, 0xa86e3e, rng_real(r, 0, 1)), r, true);
-        wood_board(cr, seam, k * 48, 800 - seam, 48, mix_hex(0x6a3e20, 0xa86e3e, rng_real(r, 0, 1)), r, true);
-        cairo_rectangle(cr, 0, k * 48, 800, 1.5);
-        cairo_rectangle(cr, seam, k * 48, 1.5, 48);
-        fill_hex(cr, 0x2a1608);
+        table_boards(cr, r, k * 48, 150, 650, 0x6a3e20, 0xa86e3e, 0x2a1608);
         for (int n = 0; n < 4; n++) {
             double kx = rng_real(r, 0, 800), ky = k * 48 + rng_real(r, 10, 38);
             for (int ring_k = 3; ring_k > 0; ring_k--) {
@@ -294,11 +299,7 @@ void music_page(cairo_t *cr, double x, double y, double turn, uint32_t paper, pi
             int step = rng_int(r, -2, 10);
             double ny = sy + 14 - step * 1.75;
             bool hollow = rng_int(r, 0, 4) == 0, up = step < 4;
-            cairo_save(cr);
-            cairo_translate(cr, nx, ny);
-            cairo_rotate(cr, -0.35);
-            path_ellipse(cr, 0, 0, 2.4, 1.7);
-            cairo_restore(cr);
+            path_ellipse_turned(cr, nx, ny, 2.4, 1.7, -0.35);
             set_hex(cr, ink);
             if (hollow) {
                 cairo_set_line_width(cr, 0.8);
@@ -670,11 +671,7 @@ void tea_table(cairo_t *cr)
     // Rose petals fallen from the posy.
     for (int k = 0; k < 22; k++) {
         double px = rng_real(r, 20, 780), py = rng_real(r, 20, 580), a = rng_real(r, 0, 6.3);
-        cairo_save(cr);
-        cairo_translate(cr, px, py);
-        cairo_rotate(cr, a);
-        path_ellipse(cr, 0, 0, 7, 4.5);
-        cairo_restore(cr);
+        path_ellipse_turned(cr, px, py, 7, 4.5, a);
         fill_hex(cr, k % 3 ? 0xe84a6a : 0xf8c0c8);
     }
     // Spare spoons laid by the edge of the cloth.
@@ -729,12 +726,7 @@ void music_still_life(cairo_t *cr)
 {
     pic_rng r = rng_make(1701);
     for (int k = 0; k < 13; k++) {
-        double seam = rng_real(r, 100, 700);
-        wood_board(cr, 0, k * 48, seam, 48, mix_hex(0x3a2012, 0x6a3c20, rng_real(r, 0, 1)), r, true);
-        wood_board(cr, seam, k * 48, 800 - seam, 48, mix_hex(0x3a2012, 0x6a3c20, rng_real(r, 0, 1)), r, true);
-        cairo_rectangle(cr, 0, k * 48, 800, 1.5);
-        cairo_rectangle(cr, seam, k * 48, 1.5, 48);
-        fill_hex(cr, 0x140a04);
+        table_boards(cr, r, k * 48, 100, 700, 0x3a2012, 0x6a3c20, 0x140a04);
     }
     // Sheets of music strewn over the table.
     const double pages[][3] = {{120, 150, -0.45}, {330, 110, 0.12}, {560, 130, -0.08}, {720, 200, 0.5},

@@ -163,13 +163,9 @@ void awning(cairo_t *cr, double x, double w, double y, uint32_t a, uint32_t b, i
         path_polygon(cr, q, 4);
         fill_hex(cr, (int)((sx - x) / 14) % 2 ? a : b);
     }
-    cairo_pattern_t *shade = cairo_pattern_create_linear(0, y, 0, y + depth);
-    cairo_pattern_add_color_stop_rgba(shade, 0, 1, 1, 1, 0.25);
-    cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0.2);
     cairo_rectangle(cr, x, y, w + 6, depth);
-    cairo_set_source(cr, shade);
+    set_linear_rgba(cr, 0, y, 0, y + depth, {{0, 1, 1, 1, 0.25}, {1, 0, 0, 0, 0.2}});
     cairo_fill(cr);
-    cairo_pattern_destroy(shade);
     for (double sx = x + 6; sx < x + w + 6; sx += 14) {
         cairo_move_to(cr, sx, y + depth);
         cairo_arc_negative(cr, sx + 7, y + depth, 7, M_PI, 0);

@@ -185,9 +185,7 @@ void vineyard_hill(cairo_t *cr, pic_rng &r)
     cairo_line_to(cr, 800, 460);
     cairo_line_to(cr, 0, 460);
     cairo_close_path(cr);
-    set_hex(cr, 0x8a7a48);
-    cairo_fill_preserve(cr);
-    cairo_clip(cr);
+    fill_and_clip(cr, 0x8a7a48);
     // Terraces in plots, each tended its own way: vines in rows, ripe
     // stubble, or fresh green; a dry-stone wall under each terrace.
     for (double y = 30; y < 300; y += 14) {
@@ -417,12 +415,8 @@ void canal_night(cairo_t *cr)
         cairo_arc(cr, x, y, 0.6 + std::pow(rng_real(r, 0, 1), 3) * 2.4, 0, 2 * M_PI);
         fill_hex(cr, 0xfff8e0, rng_real(r, 0.4, 1));
     }
-    cairo_pattern_t *glow = cairo_pattern_create_radial(650, 70, 20, 650, 70, 320);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.95, 0.8, 0.5);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.95, 0.8, 0);
-    cairo_set_source(cr, glow);
+    set_radial_rgba(cr, 650, 70, 20, 650, 70, 320, {{0, 1, 0.95, 0.8, 0.5}, {1, 1, 0.95, 0.8, 0}});
     cairo_paint(cr);
-    cairo_pattern_destroy(glow);
     cairo_arc(cr, 650, 70, 28, 0, 2 * M_PI);
     fill_hex(cr, 0xfff4d0);
     for (int k = 0; k < 6; k++) {
@@ -448,13 +442,9 @@ void canal_night(cairo_t *cr)
     for (double lx = rng_real(r, 20, 60); lx < 800; lx += rng_real(r, 90, 140)) {
         cairo_rectangle(cr, lx - 1.5, 385, 3, 46);
         fill_hex(cr, 0x101010);
-        cairo_pattern_t *p = cairo_pattern_create_radial(lx, 382, 2, lx, 382, 30);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.85, 0.45, 0.8);
-        cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.85, 0.45, 0);
-        cairo_set_source(cr, p);
+        set_radial_rgba(cr, lx, 382, 2, lx, 382, 30, {{0, 1, 0.85, 0.45, 0.8}, {1, 1, 0.85, 0.45, 0}});
         cairo_arc(cr, lx, 382, 30, 0, 2 * M_PI);
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
         path_ellipse(cr, lx, 382, 5, 7);
         fill_outlined(cr, 0xffe8a0, 0x101010, 1.5);
     }
