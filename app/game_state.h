@@ -77,7 +77,7 @@ struct game_state {
 
     std::atomic<int> tick_count{0}; // raised 330 times a second by on_timer_tick; pacers set it to 0
 
-    // Idle passes. Kept apart from the fields above, which state_hash covers.
+    // Idle passes. Not in state_hash, which names each number above that it covers.
     unsigned long long quiet_hash{}; // state_hash of a frame that changed nothing, 0 when none;
                                      // a frame starting in that state would redraw the same. Main loop
 };

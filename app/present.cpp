@@ -2,8 +2,9 @@
 // tells an idle pass from one with something new to draw.
 #include "app/present.h"
 
-#include <cstring>
+#include <cstdint>
 #include <initializer_list>
+#include <iterator>
 
 #include "app/game_state.h"
 #include "facts/facts.h"
@@ -15,23 +16,31 @@ void show_buffer()
 
 unsigned long long state_hash()
 {
-    // The numbers of the game state lie together from board up to tick_count,
-    // whole ints; they are taken eight bytes at a time, as the hash runs twice
-    // in every frame.
-    const unsigned char *from = reinterpret_cast<const unsigned char *>(&game.board);
-    const unsigned char *to = reinterpret_cast<const unsigned char *>(&game.tick_count);
     unsigned long long h = 14695981039346656037ull;
     auto mix = [&h](unsigned long long word) {
         h = (h ^ word) * 1099511628211ull;
         h ^= h >> 29;
     };
-    for (; from + 8 <= to; from += 8) {
-        unsigned long long word;
-        std::memcpy(&word, from, 8);
-        mix(word);
-    }
-    for (; from < to; from++)
-        mix(*from);
+    // The arrays go two ints to a word, as the hash runs twice in every frame.
+    auto mix_all = [&mix](const int *v, size_t n) {
+        for (size_t k = 0; k < n; k += 2) {
+            unsigned long long high = k + 1 < n ? static_cast<uint32_t>(v[k + 1]) : 0;
+            mix(static_cast<uint32_t>(v[k]) | high << 32);
+        }
+    };
+    mix_all(game.board, std::size(game.board));
+    mix_all(game.cell_x, std::size(game.cell_x));
+    mix_all(game.cell_y, std::size(game.cell_y));
+    mix_all(game.progress, std::size(game.progress));
+    const int numbers[] = {
+        game.tile_size,      game.grid_cols,    game.grid_rows,    game.tile_count,    game.level,
+        game.cur_mouse_x,    game.cur_mouse_y,  game.cur_mouse_b,  game.hover_cell,    game.key_cell,
+        game.drag_from_cell, game.drop_cell,    game.drag_tile,    game.drag_blocked,  game.drag_moved,
+        game.tap_cell,       game.move_count,   game.placed_count, game.round_in_play, game.picture_no,
+        game.thumb_col,      game.thumb_row,    game.level_changed, game.save_failed,  game.click_latch,
+        game.exit_pending,   game.intro_seen,   game.window_mode,  game.window_scale,  game.muted,
+    };
+    mix_all(numbers, std::size(numbers));
     for (int k : {KEY_SPACE, KEY_ESC, KEY_F11, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_ENTER, KEY_ENTER_PAD})
         mix(key[k] ? 1 : 0);
     return h | 1; // never 0, which means "no quiet state"
