@@ -6,11 +6,15 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/tools/setup.sh" test
-(cd "${ZAMIANKA_BUILD:-$root/build}" && ctest --output-on-failure -j2 "$@")
+build=$(cd "${ZAMIANKA_BUILD:-$root/build}" && pwd)
+(cd "$build" && ctest --output-on-failure -j2 "$@")
 
 if [ "${ZAMIANKA_SANITIZE_SUITE:-1}" != 0 ]; then
   sanitize_build=${ZAMIANKA_SANITIZE_BUILD:-$root/build-sanitize}
-  ZAMIANKA_BUILD=$sanitize_build ZAMIANKA_CMAKE_ARGS="${ZAMIANKA_CMAKE_ARGS:-} -DZAMIANKA_SANITIZE=ON" \
+  # The data and its generators are the same in both builds, so the second takes
+  # them from the first; the benchmarks are not run by the suite.
+  ZAMIANKA_BUILD=$sanitize_build ZAMIANKA_CMAKE_ARGS="${ZAMIANKA_CMAKE_ARGS:-} -DZAMIANKA_SANITIZE=ON \
+-DZAMIANKA_DATA_BUILD=$build -DZAMIANKA_BENCHMARKS=OFF" \
     "$root/tools/setup.sh" test
   (cd "$sanitize_build" && ctest --output-on-failure -j2 "$@")
 fi
