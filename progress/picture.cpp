@@ -267,11 +267,21 @@ static void cover_row(covering &c, int y, const unsigned char *rgb)
     for (int x = 0; x < picture_w; x++) {
         float sum[3] = {0, 0, 0};
         const float *weight = &a.weight[size_t(x) * a.taps];
-        for (int t = 0; t < a.taps; t++) {
-            const unsigned char *p = rgb + std::clamp(a.first[x] + t, 0, c.w - 1) * 3;
-            for (int k = 0; k < 3; k++)
-                sum[k] += weight[t] * p[k];
-        }
+        if (a.first[x] >= 0 && a.first[x] + a.taps <= c.w) {
+            // Clear of the edges, as nearly every pixel is: the same sums, with
+            // no clamping in the innermost loop of a large picture's load.
+            const unsigned char *p = rgb + a.first[x] * 3;
+            for (int t = 0; t < a.taps; t++, p += 3) {
+                sum[0] += weight[t] * p[0];
+                sum[1] += weight[t] * p[1];
+                sum[2] += weight[t] * p[2];
+            }
+        } else
+            for (int t = 0; t < a.taps; t++) {
+                const unsigned char *p = rgb + std::clamp(a.first[x] + t, 0, c.w - 1) * 3;
+                for (int k = 0; k < 3; k++)
+                    sum[k] += weight[t] * p[k];
+            }
         std::copy(sum, sum + 3, &c.row[size_t(x) * 3]);
     }
     for (; c.next_share < c.shares.size() && c.shares[c.next_share].from == y; c.next_share++) {
