@@ -4,7 +4,9 @@
 # over SECONDS with the pointer still, in each state where the game waits: the
 # menu, the intro's click wait, a board in play, the finished picture, the sheet
 # of solved pictures and the level-finished notice; then the CPU of a
-# transition, the start-up time to the menu and the game's peak resident size.
+# transition, the start-up time to the menu and the game's peak resident size;
+# last, the CPU of the intro's roll with the window at 1x, 2x and 3x, on an X
+# server of its own large enough for a 3x window.
 # A private PulseAudio with a null sink plays the sound when `pulseaudio` is
 # installed; otherwise SDL's dummy output. Pictures are solved by the robot
 # player's eyes (tests/e2e/robot.py).
@@ -18,11 +20,12 @@ source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$here/../CMakeCache.
 robot=$source_dir/tests/e2e/robot.py
 
 work=$(mktemp -d /tmp/zamianka-bench-XXXXXX)
-xvfb_pid= game_pid= pulse_pid=
+xvfb_pid= game_pid= pulse_pid= big_xvfb_pid=
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$big_xvfb_pid" ] && kill "$big_xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -137,3 +140,39 @@ else
   echo "finished picture: no robot player at $robot"
 fi
 echo "peak resident size of the game: $(awk '/VmHWM/ {print $2, $3}' /proc/$game_pid/status)"
+kill "$game_pid" 2>/dev/null || true
+wait "$game_pid" 2>/dev/null || true
+game_pid=
+
+# The intro's roll at each whole factor: a fresh game (no progress) in a folder
+# of its own, the easiest level chosen, and its first 1.5 s measured.
+echo "== the intro's roll by the window's scale: % of one core over 1.5 s"
+Xvfb -displayfd 3 -screen 0 2560x1920x24 -nolisten tcp -noreset 3>"$work/big-display" 2>"$work/big-xvfb.log" &
+big_xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/big-display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$work/big-display")"
+mkdir -p "$work/scaled"
+for folder in grafika bajki muz; do ln -s "$data/$folder" "$work/scaled/$folder"; done
+for scale in 1 2 3; do
+  rm -f "$work/scaled/data.txt" "$work/scaled/board.txt"
+  (cd "$work/scaled" && exec "$game" --scale "$scale") >"$work/scaled.out" 2>"$work/scaled.err" &
+  game_pid=$!
+  window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name zamianka 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] && { timeout 3 xdotool windowmove --sync "$window" 0 0 2>/dev/null || true; }
+  sleep 3
+  click_at $((390 * scale)) $((433 * scale))
+  xdotool mousemove 5 5
+  g0=$(ticks_of "$game_pid"); x0=$(ticks_of "$big_xvfb_pid")
+  sleep 1.5
+  g1=$(ticks_of "$game_pid"); x1=$(ticks_of "$big_xvfb_pid")
+  awk -v g=$((g1 - g0)) -v x=$((x1 - x0)) -v hz="$hz" -v s="$scale" 'BEGIN {
+    printf "transition at %dx           game %5.2f %%   X server %5.2f %%\n", s, g * 100 / hz / 1.5, x * 100 / hz / 1.5 }'
+  kill "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=
+done

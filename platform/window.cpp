@@ -21,6 +21,7 @@
 static SDL_Window *window;
 static SDL_Renderer *renderer;
 static SDL_Texture *texture;
+static Uint32 texture_format; // the window's own where it has 4 bytes a pixel, else 5-6-5
 // What the window shows, to tell whether `screen` has changed since.
 static std::vector<unsigned short> shown;
 static bool shown_valid;
@@ -213,9 +214,15 @@ bool open_window(int scale, const char *icon_path, std::string &reason)
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window)
         renderer = SDL_CreateRenderer(window, -1, 0);
+    // The texture in the window's own format: scaling it to a 2x or 3x window
+    // is then a plain stretch, where a 5-6-5 texture would be converted pixel
+    // by pixel in every present. Rows are converted once, as they change.
+    Uint32 window_format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
+    texture_format = SDL_BYTESPERPIXEL(window_format) == 4 ? window_format : SDL_PIXELFORMAT_RGB565;
     if (renderer)
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, screen_w,
-                                    screen_h);
+        texture = SDL_CreateTexture(renderer, texture_format, SDL_TEXTUREACCESS_STREAMING, screen_w, screen_h);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     if (!texture) {
         reason = std::string("cannot open the game's window: ") + SDL_GetError();
         close_window();
@@ -353,7 +360,13 @@ static void show_rows()
     if (first < 0)
         first = 0, last = screen_h - 1;
     SDL_Rect rows{0, first, screen_w, last - first + 1};
-    SDL_UpdateTexture(texture, &rows, &shown[size_t(first) * screen_w], int(row_bytes));
+    void *pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &rows, &pixels, &pitch) == 0) {
+        SDL_ConvertPixels(screen_w, rows.h, SDL_PIXELFORMAT_RGB565, &shown[size_t(first) * screen_w],
+                          int(row_bytes), texture_format, pixels, pitch);
+        SDL_UnlockTexture(texture);
+    }
     show_texture();
     shown_valid = true;
 }
