@@ -27,13 +27,14 @@ play_packages=(
 # the start-up benchmark and the send_close test tool, XTest for the input
 # latency benchmark, the JPEG tools that make the hostile pictures, jpgalleg
 # with which the tests save some of their fixture pictures, and strace for the
-# launcher benchmark's count of processes.
+# launcher benchmark's count of processes; weston, in which the game runs on Wayland.
 test_packages=(
   libgtest-dev libbenchmark-dev libjpgalleg4-dev
   xvfb xdotool x11-apps x11-utils imagemagick openbox
   desktop-file-utils appstream
   python3-pil python3-numpy
   clang libx11-dev libxtst-dev libjpeg-turbo-progs strace
+  weston
 )
 
 missing_of() {

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The game on Wayland, natively (no DISPLAY): a private weston shows it, its
+# window is named "zamianka" for docks, the menu appears on weston's output,
+# Esc leaves and SIGTERM ends it, both with status 0. Weston's headless backend
+# has no seat, and SDL's Wayland driver cannot start without one, so weston runs
+# with its X11 backend in a private X server: that gives it a keyboard, and its
+# output can be read as the X server's screen. Skipped (77) without weston.
+source "$(dirname "$0")/common.sh" "$@"
+
+backend=$(find /usr/lib -path '*weston*/x11-backend.so' 2>/dev/null | head -n1)
+if ! command -v weston >/dev/null || [ -z "$backend" ]; then
+  echo "SKIP: weston with its X11 backend is not installed"
+  exit 77
+fi
+
+weston_pid=
+trap '[ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null; e2e_cleanup' EXIT
+
+e2e_start_x 1024x768
+e2e_prepare_data
+runtime=$workdir/runtime
+mkdir -m 700 "$runtime"
+socket=zamianka-e2e
+XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman --socket=$socket --idle-time=0 \
+  --no-config --shell=kiosk-shell.so --width=1024 --height=768 >"$workdir/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 200); do
+  [ -S "$runtime/$socket" ] && break
+  kill -0 "$weston_pid" 2>/dev/null || { cat "$workdir/weston.log" >&2; e2e_fail "weston did not start"; }
+  sleep 0.05
+done
+[ -S "$runtime/$socket" ] || e2e_fail "weston opened no socket"
+
+# The game with nothing of X11 in its environment, and the variables given.
+start_on_wayland() {
+  (cd "$workdir" && exec env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=$socket \
+    SDL_VIDEODRIVER=wayland "$@" "$game") >"$workdir/game.out" 2>"$workdir/game.err" &
+  game_pid=$!
+}
+
+# The kiosk shell shows the window full screen: the 800x600 picture at 1x, centred
+# in weston's 1024x768 output, which fills the X server's screen.
+wait_menu_on_output() {
+  for _ in $(seq 300); do
+    local p
+    p=$(e2e_pixel $((112 + 390)) $((84 + 240)))
+    [ -n "$p" ] && [ "$p" != 000000 ] && return 0
+    kill -0 "$game_pid" 2>/dev/null || e2e_fail "the game ended before its menu appeared on Wayland"
+    sleep 0.1
+  done
+  e2e_fail "no menu on weston's output after 30 s"
+}
+
+# Esc through weston's keyboard: the key goes to weston's X window, which gives
+# it to the focused Wayland window, the game's.
+press_esc_in_weston() {
+  local window
+  window=$(xdotool search --class weston | head -n1)
+  [ -n "$window" ] || e2e_fail "no weston window to type into"
+  xdotool mousemove 512 384
+  timeout 2 xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool keydown Escape
+  sleep 0.15
+  xdotool keyup Escape
+}
+
+# The first run logs its Wayland requests, to read the window's app id.
+start_on_wayland WAYLAND_DEBUG=client
+wait_menu_on_output
+grep -q 'set_app_id("zamianka")' "$workdir/game.err" || e2e_fail "the Wayland window's app id is not zamianka"
+e2e_shot "$artifacts/wayland-menu.png"
+press_esc_in_weston
+e2e_wait_exit 10
+[ "$game_status" = 0 ] || e2e_fail "Esc on Wayland ended the game with status $game_status"
+
+start_on_wayland
+wait_menu_on_output
+kill -TERM "$game_pid"
+e2e_wait_exit 10
+[ "$game_status" = 0 ] || e2e_fail "SIGTERM on Wayland ended the game with status $game_status"
+echo "PASS: wayland_e2e"
