@@ -17,13 +17,6 @@ const rgb mask_colour = c8(255, 0, 255);
 // "outside every entry", so the corners around rounded shapes use this instead.
 const rgb floor_colour = c8(8, 4, 16);
 
-void fill_rect(cairo_t *cr, double x, double y, double w, double h, rgb c)
-{
-    set_rgb(cr, c);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_fill(cr);
-}
-
 void star_path(cairo_t *cr, double cx, double cy, double r, double turn)
 {
     for (int i = 0; i < 10; i++) {

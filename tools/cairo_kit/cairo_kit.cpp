@@ -12,6 +12,30 @@ rgb mix_rgb(rgb a, rgb b, double t)
 
 void set_rgb(cairo_t *cr, rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
+void set_linear_rgb(cairo_t *cr, double x0, double y0, double x1, double y1, rgb from, rgb to, double to_at)
+{
+    cairo_pattern_t *p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgb(p, 0, from.r, from.g, from.b);
+    cairo_pattern_add_color_stop_rgb(p, to_at, to.r, to.g, to.b);
+    // The source keeps its own reference.
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
+void fill_rect(cairo_t *cr, double x, double y, double w, double h, rgb c)
+{
+    set_rgb(cr, c);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+}
+
+void fill_disc(cairo_t *cr, double cx, double cy, double r, rgb c)
+{
+    set_rgb(cr, c);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_fill(cr);
+}
+
 void path_rounded_rect(cairo_t *cr, double x, double y, double w, double h, double r)
 {
     cairo_new_sub_path(cr);

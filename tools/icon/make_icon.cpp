@@ -13,12 +13,8 @@ namespace {
 // one motif per quarter so that every tile is easy to tell apart.
 void draw_scene(cairo_t *cr)
 {
-    cairo_pattern_t *sky = cairo_pattern_create_linear(0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgb(sky, 0, 0.36, 0.72, 0.98);
-    cairo_pattern_add_color_stop_rgb(sky, 0.6, 0.70, 0.90, 1.00);
-    cairo_set_source(cr, sky);
+    set_linear_rgb(cr, 0, 0, 0, 1, {0.36, 0.72, 0.98}, {0.70, 0.90, 1.00}, 0.6);
     cairo_paint(cr);
-    cairo_pattern_destroy(sky);
 
     // Sun with rays.
     set_rgb(cr, c8(255, 200, 40));
@@ -35,52 +31,35 @@ void draw_scene(cairo_t *cr)
     cairo_fill(cr);
 
     // Cloud.
-    set_rgb(cr, c8(255, 255, 255));
-    cairo_arc(cr, 0.66, 0.27, 0.075, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_arc(cr, 0.76, 0.22, 0.095, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_arc(cr, 0.86, 0.28, 0.07, 0, 2 * M_PI);
-    cairo_fill(cr);
+    const rgb white = c8(255, 255, 255);
+    fill_disc(cr, 0.66, 0.27, 0.075, white);
+    fill_disc(cr, 0.76, 0.22, 0.095, white);
+    fill_disc(cr, 0.86, 0.28, 0.07, white);
     path_rounded_rect(cr, 0.62, 0.26, 0.30, 0.09, 0.045);
     cairo_fill(cr);
 
     // Two hills.
-    set_rgb(cr, c8(70, 170, 60));
-    cairo_arc(cr, 0.18, 1.05, 0.55, 0, 2 * M_PI);
-    cairo_fill(cr);
-    set_rgb(cr, c8(110, 200, 70));
-    cairo_arc(cr, 0.85, 1.10, 0.55, 0, 2 * M_PI);
-    cairo_fill(cr);
+    fill_disc(cr, 0.18, 1.05, 0.55, c8(70, 170, 60));
+    fill_disc(cr, 0.85, 1.10, 0.55, c8(110, 200, 70));
 
-    // Tree on the left hill.
-    set_rgb(cr, c8(120, 72, 30));
-    cairo_rectangle(cr, 0.215, 0.60, 0.05, 0.16);
-    cairo_fill(cr);
-    set_rgb(cr, c8(34, 120, 40));
-    cairo_arc(cr, 0.24, 0.57, 0.11, 0, 2 * M_PI);
-    cairo_fill(cr);
+    // Tree on the left hill, with two apples.
+    fill_rect(cr, 0.215, 0.60, 0.05, 0.16, c8(120, 72, 30));
+    fill_disc(cr, 0.24, 0.57, 0.11, c8(34, 120, 40));
     set_rgb(cr, c8(230, 40, 60));
     cairo_arc(cr, 0.20, 0.54, 0.022, 0, 2 * M_PI);
     cairo_arc(cr, 0.28, 0.60, 0.022, 0, 2 * M_PI);
     cairo_fill(cr);
 
     // House on the right hill.
-    set_rgb(cr, c8(250, 236, 200));
-    cairo_rectangle(cr, 0.62, 0.64, 0.22, 0.17);
-    cairo_fill(cr);
+    fill_rect(cr, 0.62, 0.64, 0.22, 0.17, c8(250, 236, 200));
     set_rgb(cr, c8(220, 60, 50));
     cairo_move_to(cr, 0.59, 0.65);
     cairo_line_to(cr, 0.73, 0.53);
     cairo_line_to(cr, 0.87, 0.65);
     cairo_close_path(cr);
     cairo_fill(cr);
-    set_rgb(cr, c8(60, 120, 200));
-    cairo_rectangle(cr, 0.66, 0.68, 0.06, 0.05);
-    cairo_fill(cr);
-    set_rgb(cr, c8(150, 90, 40));
-    cairo_rectangle(cr, 0.76, 0.70, 0.05, 0.11);
-    cairo_fill(cr);
+    fill_rect(cr, 0.66, 0.68, 0.06, 0.05, c8(60, 120, 200));
+    fill_rect(cr, 0.76, 0.70, 0.05, 0.11, c8(150, 90, 40));
 }
 
 // Tile (col, row) of the scene, drawn into the unit square at its own origin.
@@ -107,12 +86,8 @@ bool write_icon(const std::string &path, int size)
 
     // The board: a warm rounded frame with a darker well for the tiles.
     path_rounded_rect(cr, 0.03, 0.05, 0.94, 0.92, 0.14);
-    cairo_pattern_t *frame = cairo_pattern_create_linear(0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgb(frame, 0, 1.0, 0.62, 0.20);
-    cairo_pattern_add_color_stop_rgb(frame, 1, 0.93, 0.38, 0.16);
-    cairo_set_source(cr, frame);
+    set_linear_rgb(cr, 0, 0, 0, 1, {1.0, 0.62, 0.20}, {0.93, 0.38, 0.16});
     cairo_fill(cr);
-    cairo_pattern_destroy(frame);
 
     const double margin = 0.11, gap = 0.035;
     const double tile = (1.0 - 2 * margin - gap) / 2, radius = tile * 0.12;
