@@ -31,10 +31,15 @@ for _ in $(seq 200); do
 done
 [ -S "$runtime/$socket" ] || e2e_fail "weston opened no socket"
 
-# The game with nothing of X11 in its environment, and the variables given.
+# The game with nothing of X11 in its environment, and the variables given. In
+# the sanitizer build the leak check is off here: the Wayland libraries under
+# SDL (libwayland, libdecor, Mesa's) keep blocks to the end that no suppression
+# can name, some of them in libraries unloaded by then; the other tests check
+# the game's own memory.
 start_on_wayland() {
   (cd "$workdir" && exec env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=$socket \
-    SDL_VIDEODRIVER=wayland "$@" "$game") >"$workdir/game.out" 2>"$workdir/game.err" &
+    SDL_VIDEODRIVER=wayland ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$@" "$game") \
+    >"$workdir/game.out" 2>"$workdir/game.err" &
   game_pid=$!
 }
 
