@@ -11,7 +11,9 @@
 #include "app/main_loop.h"
 #include "app/startup.h"
 #include "board/board.h"
+#include "facts/facts.h"
 #include "harness.h"
+#include "pixels.h"
 
 namespace {
 
@@ -25,23 +27,12 @@ protected:
     }
 };
 
-void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-bool all_pixels(BITMAP *b, int colour)
-{
-    for (int y = 0; y < b->h; y++)
-        for (int x = 0; x < b->w; x++)
-            if (getpixel(b, x, y) != colour)
-                return false;
-    return true;
-}
-
 } // namespace
 
 TEST_F(shell, start_up_leaves_teal_buffer_black_sheet_and_every_handle)
 {
-    EXPECT_TRUE(all_pixels(game.buffer, makecol(0, 99, 99)));
-    EXPECT_TRUE(all_pixels(game.thumb_sheet, 0));
+    EXPECT_EQ(count_colour(game.buffer, 0, 0, screen_w, screen_h, round_background), screen_w * screen_h);
+    EXPECT_EQ(count_colour(game.thumb_sheet, 0, 0, screen_w, screen_h, 0), screen_w * screen_h);
     EXPECT_EQ(game.tile_buffer->w, 180);
     for (void *handle : {(void *)game.picture, (void *)game.board_snapshot, (void *)game.cursor_image,
                          (void *)game.menu_image, (void *)game.font_small, (void *)game.font_large,
@@ -81,19 +72,12 @@ TEST(start_up, a_missing_data_file_stops_the_game_naming_it)
         {"grafika/menu2.png", "grafika/menu2.png"},
     };
     namespace fs = std::filesystem;
-    fs::path data = fs::current_path();
     for (const case_ &c : cases) {
         SCOPED_TRACE(c.removed);
-        std::string dir = harness_enter_temp_dir();
-        // Replace the linked folders by copies without the one file.
-        for (const char *folder : {"grafika", "muz"}) {
-            fs::remove(folder);
-            fs::create_directory(folder);
-            for (const auto &entry : fs::directory_iterator(data / folder))
-                if (std::string(folder) + "/" + entry.path().filename().string() != c.removed &&
-                    entry.path().extension() != ".jpg")
-                    fs::create_symlink(entry.path(), fs::path(folder) / entry.path().filename());
-        }
+        harness_enter_temp_dir();
+        harness_own_data_folder("grafika", false);
+        harness_own_data_folder("muz", false);
+        fs::remove(c.removed);
         EXPECT_EXIT(start_with_the_files_there(),
                     ::testing::ExitedWithCode(1), c.named);
         harness_leave_temp_dir();
@@ -170,13 +154,6 @@ void set_up_round_in_play()
     mouse_y = 10;
     mouse_b = 0;
     latch_mouse();
-}
-
-void move_and_press(int x, int y, int buttons)
-{
-    mouse_x = x;
-    mouse_y = y;
-    mouse_b = buttons;
 }
 
 } // namespace
@@ -284,10 +261,7 @@ TEST_F(shell, the_press_wait_ends_on_a_button_or_enter_and_leaves_enter_to_the_c
     for (const case_ &c : cases) {
         SCOPED_TRACE(c.name);
         game.exit_pending = 0;
-        mouse_b = c.buttons;
-        key[KEY_ESC] = c.esc;
-        if (c.enter)
-            key[c.enter] = 1;
+        hold_input(c.buttons, c.esc, c.enter);
         wait_for_press();
         EXPECT_EQ(game.exit_pending, c.exit_pending_after);
         if (c.enter) {
@@ -423,19 +397,11 @@ TEST_F(ways_out, wyjscie_nie_wyjscie_tak_ends_the_game)
         // The round is in play once a frame has found nothing new to draw.
         while (game.quiet_hash == 0)
             sleep_ms(5);
-        auto click = [](int x, int y) {
-            move_and_press(x, y, 0);
-            sleep_ms(60);
-            mouse_b = 1;
-            sleep_ms(60);
-            mouse_b = 0;
-            sleep_ms(60);
-        };
-        click(715, 585); // WYJSCIE
-        click(430, 300); // NIE
+        click_at(715, 585); // WYJSCIE
+        click_at(430, 300); // NIE
         saw_nie_clear = game.exit_pending == 0;
-        click(715, 585);
-        click(360, 300); // TAK
+        click_at(715, 585);
+        click_at(360, 300); // TAK
     });
     play_game();
     player.join();

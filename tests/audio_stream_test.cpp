@@ -11,19 +11,30 @@
 #include <vector>
 
 #include "audio/audio_stream.h"
+#include "harness.h"
 #include "platform/platform.h"
 
 namespace {
 const char music_file[] = "muz/Grajkowie - Karol Dyl - Hop Hop Hula.ogg";
-}
 
-TEST(audio_stream, plays_stops_rewinds_and_sets_the_volume)
+// The tune opened on a device of SDL's dummy driver.
+class music_on_device : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        device = open_audio_device();
+        ASSERT_TRUE(device.ready());
+        music = open_stream(device, music_file);
+        ASSERT_TRUE(music.ready());
+    }
+    audio_device_ref device;
+    output_stream_ref music;
+};
+} // namespace
+
+TEST_F(music_on_device, plays_stops_rewinds_and_sets_the_volume)
 {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    audio_device_ref device = open_audio_device();
-    ASSERT_TRUE(device.ready());
-    output_stream_ref music = open_stream(device, music_file);
-    ASSERT_TRUE(music.ready());
     EXPECT_FALSE(music.is_playing()) << "opening does not play";
 
     music.set_volume(0.5f);
@@ -65,8 +76,7 @@ TEST(audio_stream, tells_the_format_from_the_content_and_refuses_what_is_not_mus
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "zamianka-audio-test";
-    fs::create_directories(dir);
+    fs::path dir = harness_make_temp_dir("audio");
     fs::copy_file(music_file, dir / "renamed.wav", fs::copy_options::overwrite_existing);
     std::FILE *junk = std::fopen((dir / "junk.ogg").c_str(), "wb");
     std::fputs("this is not music at all", junk);
@@ -77,7 +87,7 @@ TEST(audio_stream, tells_the_format_from_the_content_and_refuses_what_is_not_mus
     EXPECT_TRUE(open_stream(device, (dir / "renamed.wav").c_str()).ready());
     EXPECT_FALSE(open_stream(device, (dir / "junk.ogg").c_str()).ready());
     EXPECT_FALSE(open_stream(device, (dir / "missing.ogg").c_str()).ready());
-    fs::remove_all(dir);
+    harness_remove_temp_dir(dir);
 }
 
 TEST(audio_stream, an_empty_handle_skips_every_call)
@@ -144,13 +154,8 @@ bool mixer_becomes(bool open)
 }
 } // namespace
 
-TEST(audio_stream, the_device_closes_while_nothing_sounds_and_opens_for_the_next_sound)
+TEST_F(music_on_device, the_device_closes_while_nothing_sounds_and_opens_for_the_next_sound)
 {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    audio_device_ref device = open_audio_device();
-    ASSERT_TRUE(device.ready());
-    output_stream_ref music = open_stream(device, music_file);
-    ASSERT_TRUE(music.ready());
     EXPECT_TRUE(mixer_becomes(false)) << "nothing sounds after opening";
 
     music.set_volume(0.25f);

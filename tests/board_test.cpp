@@ -5,48 +5,20 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 #include <jpgalleg.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "app/game_state.h"
 #include "app/input.h"
 #include "board/board.h"
 #include "facts/facts.h"
 #include "harness.h"
+#include "pixels.h"
 #include "progress/progress.h"
 
 // ---- working folder with fixture pictures -------------------------------------
-
-static std::string build_dir, temp_dir;
-
-// A fresh temporary folder as the working directory, with empty bajki/ and grafika/.
-static void enter_temp_dir()
-{
-    char here[4096];
-    build_dir = getcwd(here, sizeof here) ? here : ".";
-    char name[] = "/tmp/board_test.XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    temp_dir = name;
-    ASSERT_EQ(chdir(name), 0);
-    mkdir("bajki", 0755);
-    mkdir("grafika", 0755);
-}
-
-static void leave_temp_dir()
-{
-    if (temp_dir.empty())
-        return;
-    if (chdir(build_dir.c_str()) != 0)
-        std::abort();
-    std::string command = "rm -rf '" + temp_dir + "'";
-    if (std::system(command.c_str()) != 0)
-        std::fprintf(stderr, "could not remove %s\n", temp_dir.c_str());
-    temp_dir.clear();
-}
 
 static void write_jpg(const std::string &path, BITMAP *b)
 {
@@ -64,15 +36,7 @@ static BITMAP *make_fixture_picture()
     return b;
 }
 
-// ---- pixels -------------------------------------------------------------------
-
-static bool same_square(BITMAP *a, int ax, int ay, BITMAP *b, int bx, int by, int w, int h)
-{
-    for (int r = 0; r < h; r++)
-        if (std::memcmp(a->line[ay + r] + 2 * ax, b->line[by + r] + 2 * bx, 2 * w) != 0)
-            return false;
-    return true;
-}
+// ---- what the board shows -----------------------------------------------------
 
 // The round's background with the solved picture, as load_round_picture drew it.
 static BITMAP *drawn;
@@ -83,7 +47,7 @@ static int first_wrong_cell(BITMAP *b)
     int s = game.tile_size;
     for (int c = 1; c <= game.tile_count; c++) {
         int t = game.board[c];
-        if (!same_square(b, game.cell_x[c], game.cell_y[c], drawn, game.cell_x[t], game.cell_y[t], s, s))
+        if (!same_pixels(b, game.cell_x[c], game.cell_y[c], drawn, game.cell_x[t], game.cell_y[t], s, s))
             return c;
     }
     return 0;
@@ -99,47 +63,10 @@ static bool is_permutation()
     return true;
 }
 
-// Outline (x0, y0)-(x1, y1) of `b` has colour c all round.
-static bool outline_is(BITMAP *b, int x0, int y0, int x1, int y1, int c)
-{
-    for (int x = x0; x <= x1; x++)
-        if (getpixel(b, x, y0) != c || getpixel(b, x, y1) != c)
-            return false;
-    for (int y = y0; y <= y1; y++)
-        if (getpixel(b, x0, y) != c || getpixel(b, x1, y) != c)
-            return false;
-    return true;
-}
-
-// Whether the pixels of colour `c` in the w x h region of `b` at (x, y) are
-// exactly those that `text` leaves when drawn there in that colour by `f`.
-static bool text_shown(BITMAP *b, FONT *f, int x, int y, int c, const std::string &text)
-{
-    int w = text_length(f, text.c_str()) + 4, h = text_height(f) + 2;
-    BITMAP *expected = create_bitmap(w, h);
-    clear_to_color(expected, c == 0 ? 1 : 0);
-    textout_ex(expected, f, text.c_str(), 0, 0, c, -1);
-    bool same = true;
-    for (int j = 0; j < h && same; j++)
-        for (int i = 0; i < w && same; i++)
-            same = (getpixel(expected, i, j) == c) == (getpixel(b, x + i, y + j) == c);
-    destroy_bitmap(expected);
-    return same;
-}
-
 // The board with its frame, in `b` as in the snapshot: nothing was drawn over it.
 static bool board_untouched(BITMAP *b)
 {
-    return same_square(b, 36, 27, game.board_snapshot, 36, 27, 728, 547);
-}
-
-static int count_colour(BITMAP *b, int x0, int y0, int x1, int y1, int c)
-{
-    int n = 0;
-    for (int y = y0; y <= y1; y++)
-        for (int x = x0; x <= x1; x++)
-            n += getpixel(b, x, y) == c;
-    return n;
+    return same_pixels(b, 36, 27, game.board_snapshot, 36, 27, 728, 547);
 }
 
 // ---- rounds and frames --------------------------------------------------------
@@ -148,7 +75,12 @@ static int count_colour(BITMAP *b, int x0, int y0, int x1, int y1, int c)
 static void start_board_tests()
 {
     harness_load_game();
-    enter_temp_dir();
+    harness_enter_temp_dir();
+    // Folders of the test's own pictures, in place of the game's.
+    for (const char *folder : {"bajki", "grafika"}) {
+        std::filesystem::remove(folder);
+        std::filesystem::create_directory(folder);
+    }
     BITMAP *fixture = make_fixture_picture();
     write_jpg("bajki/b1.jpg", fixture);
     write_jpg("grafika/g1.jpg", fixture);
@@ -160,7 +92,7 @@ static void end_board_tests()
     if (drawn)
         destroy_bitmap(drawn);
     drawn = nullptr;
-    leave_temp_dir();
+    harness_leave_temp_dir();
     harness_unload_game();
 }
 
@@ -307,10 +239,10 @@ TEST(shuffle, scrambles_board_and_picture_alike)
             home += game.board[c] == c;
         EXPECT_LT(home, game.tile_count / 2) << "the board hardly changed";
         EXPECT_EQ(first_wrong_cell(game.board_snapshot), 0) << "snapshot cell does not show its tile";
-        EXPECT_TRUE(same_square(game.buffer, 0, 0, game.board_snapshot, 0, 0, screen_w, screen_h));
-        EXPECT_TRUE(same_square(screen, 40, 30, game.buffer, 40, 30, 720, 540)) << "screen lags behind";
+        EXPECT_TRUE(same_pixels(game.buffer, 0, 0, game.board_snapshot, 0, 0, screen_w, screen_h));
+        EXPECT_TRUE(same_pixels(screen, 40, 30, game.buffer, 40, 30, 720, 540)) << "screen lags behind";
         EXPECT_EQ(count_colour(game.board_snapshot, 1, 1, 200, 25, makecol(0, 99, 99)), 200 * 25);
-        EXPECT_TRUE(same_square(game.board_snapshot, 0, 26, drawn, 0, 26, screen_w, 4)) << "outside the board and corner";
+        EXPECT_TRUE(same_pixels(game.board_snapshot, 0, 26, drawn, 0, 26, screen_w, 4)) << "outside the board and corner";
 
         ASSERT_EQ(played_samples().size(), size_t(game.tile_count));
         for (const played_sample &p : played_samples()) {
@@ -357,8 +289,7 @@ TEST(drag, drop_swaps_counts_and_sounds)
         // Carried over another cell on the way: a drop back on its own cell is a drag, not a click.
         frame(centre_x(6), centre_y(6), 1);
         frame(centre_x(k.to), centre_y(k.to), 1);
-        BITMAP *before = create_bitmap(screen_w, screen_h);
-        blit(game.board_snapshot, before, 0, 0, 0, 0, screen_w, screen_h);
+        BITMAP *before = copy_of(game.board_snapshot);
         frame(centre_x(k.to), centre_y(k.to), 0);
 
         EXPECT_EQ(tile_sounds(), k.drop_sounds) << "at the drop";
@@ -368,11 +299,10 @@ TEST(drag, drop_swaps_counts_and_sounds)
         EXPECT_EQ(first_wrong_cell(game.board_snapshot), 0);
         EXPECT_EQ(first_wrong_cell(game.buffer), 0);
         if (k.moves == 1) {
-            int x = 745 - text_length(game.font_small, " 1 ") / 2;
-            EXPECT_TRUE(text_shown(game.board_snapshot, game.font_small, x, 6, makecol(180, 180, 60), " 1 "));
-            EXPECT_EQ(getpixel(game.board_snapshot, x, 6), 812) << "the number's background";
+            EXPECT_TRUE(text_centre_shown(game.board_snapshot, game.font_small, 745, 6, makecol(180, 180, 60), " 1 ", 812))
+                << "the number on its background";
         } else {
-            EXPECT_TRUE(same_square(before, 0, 0, game.board_snapshot, 0, 0, screen_w, 30)) << "no move number";
+            EXPECT_TRUE(same_pixels(before, 0, 0, game.board_snapshot, 0, 0, screen_w, 30)) << "no move number";
         }
         destroy_bitmap(before);
     }
@@ -488,11 +418,11 @@ TEST(drag, highlight_marks_the_origin_while_left_is_held_over_the_board)
         frame(f.x, f.y, f.buttons);
         ASSERT_EQ(game.drag_tile, from) << f.name;
         if (f.highlight) {
-            EXPECT_TRUE(outline_is(game.buffer, x0, y0, x0 + s - 1, y0 + s - 1, makecol(0, 255, 0))) << f.name;
-            EXPECT_TRUE(outline_is(game.buffer, x0 - 1, y0 - 1, x0 + s, y0 + s, makecol(0, 180, 0))) << f.name;
-            EXPECT_TRUE(outline_is(game.buffer, x0 - 2, y0 - 2, x0 + s + 1, y0 + s + 1, makecol(0, 100, 0))) << f.name;
-            EXPECT_TRUE(same_square(game.buffer, x0 + 1, y0 + 1, drawn, x0 + 1, y0 + 1, s - 2, s - 2)) << f.name;
-            EXPECT_TRUE(same_square(game.buffer, x0 + s + 2, 30, drawn, x0 + s + 2, 30, 20, 540)) << f.name;
+            EXPECT_TRUE(outline_is(game.buffer, x0, y0, s, s, makecol(0, 255, 0))) << f.name;
+            EXPECT_TRUE(outline_is(game.buffer, x0 - 1, y0 - 1, s + 2, s + 2, makecol(0, 180, 0))) << f.name;
+            EXPECT_TRUE(outline_is(game.buffer, x0 - 2, y0 - 2, s + 4, s + 4, makecol(0, 100, 0))) << f.name;
+            EXPECT_TRUE(same_pixels(game.buffer, x0 + 1, y0 + 1, drawn, x0 + 1, y0 + 1, s - 2, s - 2)) << f.name;
+            EXPECT_TRUE(same_pixels(game.buffer, x0 + s + 2, 30, drawn, x0 + s + 2, 30, 20, 540)) << f.name;
         } else {
             EXPECT_TRUE(board_untouched(game.buffer)) << f.name;
         }
@@ -515,14 +445,14 @@ static void frame_at(int cell, int buttons)
 static bool pick_frame_at(BITMAP *b, int c)
 {
     int x0 = game.cell_x[c], y0 = game.cell_y[c], s = game.tile_size;
-    return outline_is(b, x0, y0, x0 + s - 1, y0 + s - 1, makecol(0, 255, 0)) &&
-           outline_is(b, x0 - 1, y0 - 1, x0 + s, y0 + s, makecol(0, 180, 0)) &&
-           outline_is(b, x0 - 2, y0 - 2, x0 + s + 1, y0 + s + 1, makecol(0, 100, 0));
+    return outline_is(b, x0, y0, s, s, makecol(0, 255, 0)) &&
+           outline_is(b, x0 - 1, y0 - 1, s + 2, s + 2, makecol(0, 180, 0)) &&
+           outline_is(b, x0 - 2, y0 - 2, s + 4, s + 4, makecol(0, 100, 0));
 }
 static bool held_ring_at(BITMAP *b, int c)
 {
     int x0 = game.cell_x[c], y0 = game.cell_y[c], s = game.tile_size;
-    return outline_is(b, x0 + 1, y0 + 1, x0 + s - 2, y0 + s - 2, makecol(255, 230, 0));
+    return outline_is(b, x0 + 1, y0 + 1, s - 2, s - 2, makecol(255, 230, 0));
 }
 
 TEST(tap, clicks_pick_up_swap_and_put_back)
@@ -574,7 +504,7 @@ TEST(tap, clicks_pick_up_swap_and_put_back)
             EXPECT_TRUE(pick_frame_at(game.buffer, k.held));
             EXPECT_TRUE(held_ring_at(game.buffer, k.held));
             int s = game.tile_size, x0 = game.cell_x[k.held], y0 = game.cell_y[k.held];
-            EXPECT_TRUE(same_square(game.buffer, x0 + 3, y0 + 3, game.board_snapshot, x0 + 3, y0 + 3, s - 6, s - 6));
+            EXPECT_TRUE(same_pixels(game.buffer, x0 + 3, y0 + 3, game.board_snapshot, x0 + 3, y0 + 3, s - 6, s - 6));
         } else {
             EXPECT_TRUE(board_untouched(game.buffer)) << "no highlight left";
         }
@@ -691,18 +621,17 @@ TEST(status_line, counts_tiles_to_go_and_congratulates)
         EXPECT_EQ(game.placed_count, game.tile_count - k.to_go) << name;
         std::string count = "Jeszcze " + std::to_string(k.to_go);
         EXPECT_TRUE(text_shown(game.buffer, game.font_large, 50, 2, makecol(200, 200, 100), count)) << name;
-        EXPECT_GT(count_colour(game.buffer, 51, 0, 200, 25, makecol(0, 88, 88)), 0) << name << ": shadow";
-        EXPECT_TRUE(text_shown(game.buffer, game.font_small, 680, 6, makecol(160, 160, 60), "Ruch:")) << name;
-        EXPECT_EQ(getpixel(game.buffer, 680, 6), 812) << name;
+        EXPECT_GT(count_colour(game.buffer, 51, 0, 150, 26, makecol(0, 88, 88)), 0) << name << ": shadow";
+        EXPECT_TRUE(text_shown(game.buffer, game.font_small, 680, 6, makecol(160, 160, 60), "Ruch:", 812)) << name;
         bool solved = k.to_go == 0;
         if (solved) {
             EXPECT_TRUE(text_shown(game.buffer, game.font_large, 250, 0, makecol(255, 255, 100), "G R A T U L A C J E"))
                 << name;
         } else {
-            EXPECT_EQ(count_colour(game.buffer, 201, 0, 679, 27, makecol(255, 255, 100)), 0) << name;
+            EXPECT_EQ(count_colour(game.buffer, 201, 0, 479, 28, makecol(255, 255, 100)), 0) << name;
         }
         EXPECT_EQ(getpixel(game.buffer, 250, 0) == 812, solved) << name << ": congratulation background";
-        EXPECT_TRUE(same_square(game.buffer, 0, 30, game.board_snapshot, 0, 30, screen_w, 570)) << name;
+        EXPECT_TRUE(same_pixels(game.buffer, 0, 30, game.board_snapshot, 0, 30, screen_w, 570)) << name;
     }
 }
 
@@ -728,17 +657,17 @@ TEST(overlays, preview_and_grid_by_buttons_and_space)
         BITMAP *under = game.board_snapshot;
         if (k.preview) {
             // The solved picture inside the frame (and the grid): cells 1 and 12 show their own tiles again.
-            EXPECT_TRUE(same_square(game.buffer, 42, 32, drawn, 42, 32, 170, 170));
-            EXPECT_TRUE(same_square(game.buffer, 582, 392, drawn, 582, 392, 170, 170));
+            EXPECT_TRUE(same_pixels(game.buffer, 42, 32, drawn, 42, 32, 170, 170));
+            EXPECT_TRUE(same_pixels(game.buffer, 582, 392, drawn, 582, 392, 170, 170));
             if (!k.grid) {
-                EXPECT_TRUE(outline_is(game.buffer, 41, 31, 758, 568, 0));
+                EXPECT_TRUE(outline_is(game.buffer, 41, 31, 718, 538, 0));
             }
             EXPECT_EQ(getpixel(game.buffer, 301, 597), 812);
-            EXPECT_TRUE(text_shown(game.buffer, game.font_small, 400 - text_length(game.font_small, " Podgląd obrazka ") / 2,
-                                   574, makecol(222, 222, 200), " Podgląd obrazka "));
+            EXPECT_TRUE(text_centre_shown(game.buffer, game.font_small, 400, 574, makecol(222, 222, 200),
+                                          " Podgląd obrazka "));
             under = drawn;
         } else {
-            EXPECT_TRUE(same_square(game.buffer, 0, 572, game.board_snapshot, 0, 572, screen_w, 28)) << "no caption box";
+            EXPECT_TRUE(same_pixels(game.buffer, 0, 572, game.board_snapshot, 0, 572, screen_w, 28)) << "no caption box";
         }
         // Which columns of one row and which rows of one column differ from what lies under the overlay.
         std::vector<int> xs, ys;
@@ -820,9 +749,9 @@ TEST(picture, paths_and_round_background)
         EXPECT_TRUE(near_colour(getpixel(game.picture, 400, 300), k.r, k.g, k.b)) << name;
         EXPECT_EQ(getpixel(game.buffer, 40, 30), getpixel(game.picture, 0, 0)) << name;
         EXPECT_EQ(getpixel(game.buffer, 759, 569), getpixel(game.picture, 799, 599)) << name;
-        EXPECT_TRUE(outline_is(game.buffer, 0, 0, 799, 599, 0)) << name;
-        EXPECT_TRUE(outline_is(game.buffer, 38, 28, 761, 571, 0)) << name;
-        EXPECT_TRUE(outline_is(game.buffer, 39, 29, 760, 570, makecol(0, 99, 99))) << name;
+        EXPECT_TRUE(outline_is(game.buffer, 0, 0, 800, 600, 0)) << name;
+        EXPECT_TRUE(outline_is(game.buffer, 38, 28, 724, 544, 0)) << name;
+        EXPECT_TRUE(outline_is(game.buffer, 39, 29, 722, 542, makecol(0, 99, 99))) << name;
         EXPECT_EQ(count_colour(game.buffer, 1, 1, 798, 27, makecol(0, 99, 99)), 798 * 27) << name;
     }
 }
@@ -898,7 +827,7 @@ TEST(picture, stand_in_tiles_differ_at_every_level_and_name_the_file)
         int s = tile_size;
         for (int a = 1; a <= game.tile_count; a++)
             for (int b = a + 1; b <= game.tile_count; b++)
-                ASSERT_FALSE(same_square(game.buffer, game.cell_x[a], game.cell_y[a], game.buffer, game.cell_x[b],
+                ASSERT_FALSE(same_pixels(game.buffer, game.cell_x[a], game.cell_y[a], game.buffer, game.cell_x[b],
                                          game.cell_y[b], s, s))
                     << "tile_size " << s << ": tiles " << a << " and " << b << " alike";
     }
@@ -906,13 +835,12 @@ TEST(picture, stand_in_tiles_differ_at_every_level_and_name_the_file)
     // Two missing files: the same picture but for the name in the middle.
     testing::internal::CaptureStderr();
     load_picture("bajki/b7.jpg");
-    BITMAP *first = create_bitmap(screen_w, screen_h);
-    blit(game.picture, first, 0, 0, 0, 0, screen_w, screen_h);
+    BITMAP *first = copy_of(game.picture);
     load_picture("grafika/g56.jpg");
     testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(same_square(first, 0, 0, game.picture, 0, 0, screen_w, 230));
-    EXPECT_TRUE(same_square(first, 0, 370, game.picture, 0, 370, screen_w, 230));
-    EXPECT_FALSE(same_square(first, 200, 250, game.picture, 200, 250, 400, 100));
+    EXPECT_TRUE(same_pixels(first, 0, 0, game.picture, 0, 0, screen_w, 230));
+    EXPECT_TRUE(same_pixels(first, 0, 370, game.picture, 0, 370, screen_w, 230));
+    EXPECT_FALSE(same_pixels(first, 200, 250, game.picture, 200, 250, 400, 100));
     destroy_bitmap(first);
 }
 
@@ -954,6 +882,5 @@ TEST(game, solved_by_dragging_frame_by_frame)
     EXPECT_EQ(game.placed_count, game.tile_count);
     EXPECT_TRUE(text_shown(game.buffer, game.font_large, 250, 0, makecol(255, 255, 100), "G R A T U L A C J E"));
     std::string number = " " + std::to_string(moves) + " ";
-    EXPECT_TRUE(text_shown(game.buffer, game.font_small, 745 - text_length(game.font_small, number.c_str()) / 2, 6,
-                           makecol(180, 180, 60), number));
+    EXPECT_TRUE(text_centre_shown(game.buffer, game.font_small, 745, 6, makecol(180, 180, 60), number));
 }

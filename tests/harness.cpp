@@ -167,40 +167,83 @@ void press_key_later(int scancode, int delay_ms)
     }).detach();
 }
 
-static std::filesystem::path home_dir, temp_dir;
+void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-std::string harness_enter_temp_dir()
+void move_and_press(int x, int y, int buttons)
 {
-    namespace fs = std::filesystem;
+    mouse_x = x;
+    mouse_y = y;
+    mouse_b = buttons;
+}
+
+void click_at(int x, int y)
+{
+    move_and_press(x, y, 0);
+    sleep_ms(60);
+    mouse_b = 1;
+    sleep_ms(60);
+    mouse_b = 0;
+    sleep_ms(60);
+}
+
+void hold_input(int buttons, int esc, int enter)
+{
+    mouse_b = buttons;
+    key[KEY_ESC] = char(esc);
+    if (enter)
+        key[enter] = 1;
+}
+
+namespace fs = std::filesystem;
+
+fs::path harness_make_temp_dir(const char *label)
+{
+    std::string pattern = (fs::temp_directory_path() / ("zamianka-" + std::string(label) + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) {
+        std::perror(pattern.c_str());
+        std::abort();
+    }
+    return pattern;
+}
+
+void harness_remove_temp_dir(const fs::path &dir)
+{
+    std::error_code ignored;
+    if (!dir.empty())
+        fs::remove_all(dir, ignored);
+}
+
+static fs::path home_dir, temp_dir;
+
+std::string harness_enter_temp_dir(const fs::path &data)
+{
     home_dir = fs::current_path();
-    char pattern[] = "/tmp/zamianka-test-XXXXXX";
-    temp_dir = mkdtemp(pattern);
-    for (const char *data : {"grafika", "bajki", "muz"})
-        if (fs::exists(home_dir / data))
-            fs::create_directory_symlink(home_dir / data, temp_dir / data);
+    fs::path from = data.empty() ? home_dir : fs::absolute(data);
+    temp_dir = harness_make_temp_dir("test");
+    for (const char *folder : {"grafika", "bajki", "muz"})
+        if (fs::exists(from / folder))
+            fs::create_directory_symlink(from / folder, temp_dir / folder);
     fs::current_path(temp_dir);
     return temp_dir.string();
 }
 
 void harness_leave_temp_dir()
 {
-    namespace fs = std::filesystem;
     if (temp_dir.empty())
         return;
     fs::current_path(home_dir);
-    fs::remove_all(temp_dir);
+    harness_remove_temp_dir(temp_dir);
     temp_dir.clear();
 }
 
-testing::AssertionResult same_pixels(BITMAP *a, int ax, int ay, BITMAP *b, int bx, int by, int w, int h)
+void harness_own_data_folder(const char *folder, bool with_pictures)
 {
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++)
-            if (getpixel(a, ax + x, ay + y) != getpixel(b, bx + x, by + y))
-                return testing::AssertionFailure() << "differs at (" << ax + x << ", " << ay + y << "): "
-                                                   << getpixel(a, ax + x, ay + y) << " against "
-                                                   << getpixel(b, bx + x, by + y);
-    return testing::AssertionSuccess();
+    fs::path linked = fs::read_symlink(folder);
+    fs::remove(folder);
+    fs::create_directory(folder);
+    for (const auto &entry : fs::directory_iterator(linked))
+        if (with_pictures || entry.path().extension() != ".jpg")
+            fs::create_symlink(entry.path(), fs::path(folder) / entry.path().filename());
 }
 
 std::optional<std::string> read_text_file(const char *name)
@@ -211,4 +254,9 @@ std::optional<std::string> read_text_file(const char *name)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+void write_text_file(const char *name, const std::string &content)
+{
+    std::ofstream(name, std::ios::binary) << content;
 }

@@ -3,6 +3,7 @@
 // recording sound driver.
 #pragma once
 #include <allegro.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -35,14 +36,36 @@ void wake_game();
 void press_button_later(int button_mask, int delay_ms);
 void press_key_later(int scancode, int delay_ms);
 
-// Makes a fresh temporary folder holding links to the build folder's grafika/,
-// bajki/ and muz/ (when they exist), and makes it the working directory; returns
-// its path. harness_leave_temp_dir goes back and removes it.
-std::string harness_enter_temp_dir();
-void harness_leave_temp_dir();
+// A fresh empty folder of the test's own in the system's temporary folder, its
+// name beginning with zamianka-`label`; harness_remove_temp_dir removes it with
+// everything in it.
+std::filesystem::path harness_make_temp_dir(const char *label);
+void harness_remove_temp_dir(const std::filesystem::path &dir);
 
-// Success when two w x h regions hold the same pixels; else the first pixel where they differ.
-testing::AssertionResult same_pixels(BITMAP *a, int ax, int ay, BITMAP *b, int bx, int by, int w, int h);
+// Sleeps the test's own thread.
+void sleep_ms(int ms);
+// Puts the pointer at (x, y) with these buttons down, as the input service would.
+void move_and_press(int x, int y, int buttons);
+// A left click at (x, y) as a player makes it, for a game running on another
+// thread: the pointer there, the press, the release, each held 60 ms so that
+// the game's frames see every step.
+void click_at(int x, int y);
+// Holds these mouse buttons, Esc (when `esc`) and the Enter key `enter` (0 for
+// none) down, as the input service would.
+void hold_input(int buttons, int esc, int enter);
+
+// Makes a fresh temporary folder the working directory, holding links to the
+// grafika/, bajki/ and muz/ folders that `data` has (the working folder when
+// none is named); returns its path. harness_leave_temp_dir goes back and
+// removes it.
+std::string harness_enter_temp_dir(const std::filesystem::path &data = {});
+void harness_leave_temp_dir();
+// Turns the linked data folder of the working folder into a real folder of
+// links to its files, so that one of them can be removed or replaced; the
+// pictures (*.jpg) are left out unless asked for.
+void harness_own_data_folder(const char *folder, bool with_pictures);
 
 // The whole of a file, none if it cannot be opened.
 std::optional<std::string> read_text_file(const char *name);
+// Creates or overwrites a file with `content`, byte for byte.
+void write_text_file(const char *name, const std::string &content);

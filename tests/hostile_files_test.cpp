@@ -25,19 +25,13 @@
 namespace {
 
 namespace fs = std::filesystem;
-using bytes = std::vector<unsigned char>;
+using bytes = byte_string;
 
-bytes read_file(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_file(const fs::path &path, const bytes &data)
+// The file's content replaced, and a link or folder in its place replaced by a file.
+void replace_file_with(const fs::path &path, const bytes &data)
 {
     fs::remove_all(path);
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char *>(data.data()), std::streamsize(data.size()));
+    write_bytes(path, data);
 }
 
 bytes text(const std::string &s) { return bytes(s.begin(), s.end()); }
@@ -61,19 +55,9 @@ bytes jpg_of(int w, int h)
         hline(b, 0, y, w - 1, makecol(0, 0, 200));
     save_jpg_ex("made.jpg", b, default_palette, 90, JPG_SAMPLING_411, nullptr);
     destroy_bitmap(b);
-    bytes data = read_file("made.jpg");
+    bytes data = read_bytes("made.jpg");
     fs::remove("made.jpg");
     return data;
-}
-
-// The working folder's bajki/ as a real folder of links, so that one picture can be replaced.
-void own_picture_folder()
-{
-    fs::path linked = fs::read_symlink("bajki");
-    fs::remove("bajki");
-    fs::create_directory("bajki");
-    for (const auto &entry : fs::directory_iterator(linked))
-        fs::create_symlink(entry.path(), fs::path("bajki") / entry.path().filename());
 }
 
 enum picture_outcome { shown, stand_in, either };
@@ -95,7 +79,7 @@ size_t huffman_tables_after(const bytes &jpg, size_t from)
 
 std::vector<picture_case> hostile_pictures()
 {
-    bytes good = read_file("bajki/b1.jpg");
+    bytes good = read_bytes("bajki/b1.jpg");
     size_t sof = marker_at(good, 0xC0), dht = marker_at(good, 0xC4), sos = marker_at(good, 0xDA);
     std::vector<picture_case> cases = {
         {"empty", {}, stand_in},
@@ -114,7 +98,7 @@ std::vector<picture_case> hostile_pictures()
     clear_to_color(square, makecol(10, 200, 30));
     save_png("made.png", square, nullptr);
     destroy_bitmap(square);
-    cases.push_back({"a PNG", read_file("made.png"), shown});
+    cases.push_back({"a PNG", read_bytes("made.png"), shown});
     fs::remove("made.png");
 
     // The frame header's size fields: zero, and the largest a JPEG can state.
@@ -193,12 +177,12 @@ std::vector<picture_case> hostile_pictures()
 TEST(hostile_pictures, are_played_on_or_replaced_by_the_stand_in)
 {
     harness_enter_temp_dir();
-    own_picture_folder();
+    harness_own_data_folder("bajki", true);
     harness_load_game();
     std::vector<picture_case> cases = hostile_pictures();
     for (const picture_case &c : cases) {
         SCOPED_TRACE(c.name);
-        write_file("bajki/b2.jpg", c.data);
+        replace_file_with("bajki/b2.jpg", c.data);
         testing::internal::CaptureStderr();
         load_picture("bajki/b2.jpg");
         std::string err = testing::internal::GetCapturedStderr();
@@ -215,10 +199,10 @@ TEST(hostile_pictures, are_played_on_or_replaced_by_the_stand_in)
     // Whole rounds on a folder in place of the file, on a text file, and on pictures cut short.
     fs::remove("bajki/b2.jpg");
     fs::create_directory("bajki/b2.jpg");
-    write_file("bajki/b3.jpg", text("GIF89a"));
-    write_file("bajki/b4.jpg", cut(read_file("bajki/b1.jpg"), 700));
-    write_file("bajki/b5.jpg", jpg_of(2, 3));
-    write_file("data.txt", text("2\n0\n0\n0\n0\n"));
+    replace_file_with("bajki/b3.jpg", text("GIF89a"));
+    replace_file_with("bajki/b4.jpg", cut(read_bytes("bajki/b1.jpg"), 700));
+    replace_file_with("bajki/b5.jpg", jpg_of(2, 3));
+    replace_file_with("data.txt", text("2\n0\n0\n0\n0\n"));
     autoplay_start(1);
     for (int n = 2; n <= 5; n++) {
         SCOPED_TRACE(n);
@@ -229,7 +213,7 @@ TEST(hostile_pictures, are_played_on_or_replaced_by_the_stand_in)
         EXPECT_EQ(game.placed_count, 0) << "the round was not finished";
         EXPECT_EQ(err.find("b" + std::to_string(n) + ".jpg") != std::string::npos, n != 5) << err;
     }
-    EXPECT_EQ(read_file("data.txt"), text("6\n0\n0\n0\n0\n"));
+    EXPECT_EQ(read_bytes("data.txt"), text("6\n0\n0\n0\n0\n"));
     autoplay_stop();
     harness_leave_temp_dir();
 }
@@ -243,13 +227,13 @@ TEST(hostile_pictures, a_corpus_of_damaged_files_never_harms_the_loader)
     harness_start();
     harness_enter_temp_dir();
     std::vector<bytes> seeds = photo_of_every_kind(sample_photo(96, 72));
-    seeds.push_back(read_file("bajki/b1.jpg"));
+    seeds.push_back(read_bytes("bajki/b1.jpg"));
     unsigned long long random = 13;
     int read = 0, files = 0;
     for (const bytes &seed : seeds)
         for (int k = 0; k < 60; k++, files++) {
             SCOPED_TRACE("seed " + std::to_string(&seed - seeds.data()) + ", damage " + std::to_string(k));
-            write_file("damaged.jpg", mutated(seed, random));
+            replace_file_with("damaged.jpg", mutated(seed, random));
             testing::internal::CaptureStderr();
             load_picture("damaged.jpg");
             read += testing::internal::GetCapturedStderr().empty();
@@ -279,17 +263,6 @@ void start_up_here()
     std::exit(0);
 }
 
-// Copies of the folder's links, so that one start-up file can be replaced.
-void own_folder(const char *folder)
-{
-    fs::path linked = fs::read_symlink(folder);
-    fs::remove(folder);
-    fs::create_directory(folder);
-    for (const auto &entry : fs::directory_iterator(linked))
-        if (entry.path().extension() != ".jpg")
-            fs::create_symlink(entry.path(), fs::path(folder) / entry.path().filename());
-}
-
 } // namespace
 
 TEST(hostile_start_up_files, each_damaged_file_stops_the_game_naming_it)
@@ -300,9 +273,9 @@ TEST(hostile_start_up_files, each_damaged_file_stops_the_game_naming_it)
                            "grafika/menu2.png"};
     for (const char *file : files) {
         harness_enter_temp_dir();
-        own_folder("grafika");
-        own_folder("muz");
-        bytes good = read_file(fs::read_symlink(file));
+        harness_own_data_folder("grafika", false);
+        harness_own_data_folder("muz", false);
+        bytes good = read_bytes(fs::read_symlink(file));
         fs::remove(file);
         // In turn: missing, empty, garbage, cut to its header, cut in half, a header
         // that promises more than there is, and the right header over noise.
@@ -362,7 +335,7 @@ TEST(hostile_start_up_files, each_damaged_file_stops_the_game_naming_it)
         for (const auto &[how, data] : damages) {
             SCOPED_TRACE(std::string(file) + ": " + how);
             if (how != "missing")
-                write_file(file, data);
+                replace_file_with(file, data);
             EXPECT_EXIT(start_up_here(), ::testing::ExitedWithCode(1), file);
             fs::remove(file);
         }

@@ -94,9 +94,7 @@ protected:
     {
         harness_start();
         // The generator draws every picture again, as raw pixels, to compare with.
-        char dir[] = "/tmp/pictures_test_XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        drawn_dir = dir;
+        drawn_dir = harness_make_temp_dir("drawn").string();
         std::string command = "tools/pictures/make_pictures --ppm " + drawn_dir;
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
@@ -105,8 +103,7 @@ protected:
         if (game.picture)
             destroy_bitmap(game.picture);
         game.picture = nullptr;
-        if (!drawn_dir.empty())
-            std::system(("rm -rf " + drawn_dir).c_str());
+        harness_remove_temp_dir(drawn_dir);
     }
     static std::string drawn_dir;
 };

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <jpgalleg.h>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <csignal>
 #include <ctime>
@@ -24,24 +23,18 @@
 #include "facts/facts.h"
 #include "fake_audio.h"
 #include "harness.h"
+#include "pixels.h"
 #include "progress/progress.h"
 #include "screens/screens.h"
 
 namespace fs = std::filesystem;
 
-static void write_file(const char *name, const std::string &content)
+// data.txt holding `text`, or no data.txt when there is none.
+static void put_data_file(const char *text)
 {
-    std::ofstream(name, std::ios::binary) << content;
-}
-
-static std::optional<std::string> read_file(const char *name)
-{
-    std::ifstream in(name, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    fs::remove("data.txt");
+    if (text)
+        write_text_file("data.txt", text);
 }
 
 // Fixture picture n of a set: its own colours, with a top-left quadrant that
@@ -53,13 +46,6 @@ static void make_picture(const std::string &path, int set, int n)
     rectfill(b, 0, 0, 399, 299, makecol(255, 255 - n * 4, n * 4));
     save_jpg(path.c_str(), b, nullptr);
     destroy_bitmap(b);
-}
-
-static BITMAP *copy_of(BITMAP *b)
-{
-    BITMAP *c = create_bitmap(b->w, b->h);
-    blit(b, c, 0, 0, 0, 0, b->w, b->h);
-    return c;
 }
 
 // The picture at path as the game loads it, leaving the game's own picture as it was.
@@ -94,23 +80,13 @@ static testing::AssertionResult slot_holds_picture(int level, int s, int n)
     return same << " (slot " << s << ", picture " << n << ")";
 }
 
-static int count_colour(BITMAP *b, int x0, int y0, int w, int h, int colour)
-{
-    int n = 0;
-    for (int y = y0; y < y0 + h; y++)
-        for (int x = x0; x < x0 + w; x++)
-            n += getpixel(b, x, y) == colour;
-    return n;
-}
+static int rgb(const int c[3]) { return makecol(c[0], c[1], c[2]); }
 
-// Whether every pixel of the outline with inclusive corners (x0, y0), (x1, y1) has the colour.
-static testing::AssertionResult outline_is(BITMAP *b, int x0, int y0, int x1, int y1, int colour)
+// Blacks out the box of a text centred on `centre`, as textout_centre_ex places it.
+static void clear_text_box(BITMAP *b, FONT *f, int centre, int y, const char *text)
 {
-    for (int y = y0; y <= y1; y++)
-        for (int x = x0; x <= x1; x++)
-            if ((x == x0 || x == x1 || y == y0 || y == y1) && getpixel(b, x, y) != colour)
-                return testing::AssertionFailure() << "(" << x << ", " << y << ") is " << getpixel(b, x, y);
-    return testing::AssertionSuccess();
+    int w = text_length(f, text);
+    rectfill(b, centre - w / 2, y, centre - w / 2 + w - 1, y + text_height(f) - 1, 0);
 }
 
 class progress : public testing::Test {
@@ -119,9 +95,7 @@ protected:
     static void SetUpTestSuite()
     {
         harness_start();
-        char name[] = "/tmp/zamianka-pictures-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        pictures = name;
+        pictures = harness_make_temp_dir("pictures");
         fs::create_directory(pictures / "bajki");
         fs::create_directory(pictures / "grafika");
         for (int n = 1; n <= picture_count; n++) {
@@ -129,31 +103,23 @@ protected:
             make_picture((pictures / picture_path(3, n)).string(), 2, n);
         }
     }
-    static void TearDownTestSuite() { fs::remove_all(pictures); }
+    static void TearDownTestSuite() { harness_remove_temp_dir(pictures); }
 
     void SetUp() override
     {
         harness_load_game(); // fonts and images from the build folder
         stream_calls().clear();
         clear_to_color(screen, 0);
-        home = fs::current_path();
-        char name[] = "/tmp/zamianka-progress-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir = name;
-        fs::create_directory_symlink(pictures / "bajki", dir / "bajki");
-        fs::create_directory_symlink(pictures / "grafika", dir / "grafika");
-        fs::current_path(dir);
+        harness_enter_temp_dir(pictures);
     }
     void TearDown() override
     {
         harness_stop_ticks();
-        fs::current_path(home);
-        fs::remove_all(dir);
+        harness_leave_temp_dir();
         harness_unload_game();
     }
 
     static inline fs::path pictures;
-    fs::path home, dir;
 };
 
 TEST_F(progress, reads_whitespace_separated_numbers_up_to_the_first_unreadable_one)
@@ -182,16 +148,14 @@ TEST_F(progress, reads_whitespace_separated_numbers_up_to_the_first_unreadable_o
     game.level = 1;
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
-        fs::remove("data.txt");
-        if (r.file)
-            write_file("data.txt", r.file);
+        put_data_file(r.file);
         for (int k = 1; k <= 5; k++)
             game.progress[k] = 10 + k;
         load_progress();
         for (int k = 1; k <= 5; k++)
             EXPECT_EQ(game.progress[k], r.expect[k - 1]) << "entry " << k;
         // Reading never creates or changes the file.
-        auto after = read_file("data.txt");
+        auto after = read_text_file("data.txt");
         if (r.file)
             EXPECT_EQ(after, std::string(r.file));
         else
@@ -210,15 +174,13 @@ TEST_F(progress, save_replaces_the_file_with_five_plain_lines)
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
-        fs::remove("data.txt");
-        if (r.file_before)
-            write_file("data.txt", r.file_before);
+        put_data_file(r.file_before);
         for (int k = 1; k <= 5; k++)
             game.progress[k] = r.memory[k - 1];
         game.level = r.level;
         save_progress(r.value);
         EXPECT_EQ(game.progress[r.level], r.value);
-        EXPECT_EQ(read_file("data.txt"), std::string(r.file_after));
+        EXPECT_EQ(read_text_file("data.txt"), std::string(r.file_after));
         EXPECT_FALSE(fs::exists("data.txt.tmp"));
 
         // What was saved is what the next run reads.
@@ -272,7 +234,7 @@ TEST_F(progress, failed_save_keeps_the_old_file_whole_and_says_so)
          [] {
              fs::remove("data.txt");
              fs::create_directory("data.txt");
-             write_file("data.txt/keep", "x");
+             write_text_file("data.txt/keep", "x");
          },
          [] { fs::remove_all("data.txt"); }, false, false},
         {"disk full",
@@ -296,7 +258,7 @@ TEST_F(progress, failed_save_keeps_the_old_file_whole_and_says_so)
             std::printf("%s: not tried, root writes anyway\n", r.name);
             continue;
         }
-        write_file("data.txt", old_file);
+        write_text_file("data.txt", old_file);
         game.level = 2;
         load_progress();
         game.save_failed = 0;
@@ -309,7 +271,7 @@ TEST_F(progress, failed_save_keeps_the_old_file_whole_and_says_so)
         EXPECT_EQ(game.progress[2], 10); // memory keeps the new value
         EXPECT_TRUE(temporary_files().empty());
         if (r.old_file) {
-            EXPECT_EQ(read_file("data.txt"), old_file);
+            EXPECT_EQ(read_text_file("data.txt"), old_file);
             load_progress();
             EXPECT_EQ(game.progress[2], 6); // until the old file is read back
         }
@@ -327,12 +289,12 @@ TEST_F(progress, leftovers_beside_the_file_neither_stop_nor_steer_the_save)
         {"a leftover data.txt.tmp directory", [] { fs::create_directory("data.txt.tmp"); }},
         {"a data.txt.tmp link to another file",
          [] {
-             write_file("elsewhere", "keep\n");
+             write_text_file("elsewhere", "keep\n");
              fs::create_symlink("elsewhere", "data.txt.tmp");
          }},
         {"a data.txt.tmp of another user",
          [] {
-             write_file("data.txt.tmp", "theirs\n");
+             write_text_file("data.txt.tmp", "theirs\n");
              fs::permissions("data.txt.tmp", fs::perms(0400));
              if (geteuid() == 0 && chown("data.txt.tmp", 65534, 65534) != 0)
                  std::perror("chown");
@@ -340,17 +302,17 @@ TEST_F(progress, leftovers_beside_the_file_neither_stop_nor_steer_the_save)
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
-        write_file("data.txt", "5\n6\n7\n8\n9\n");
+        write_text_file("data.txt", "5\n6\n7\n8\n9\n");
         r.plant();
         game.level = 3;
         load_progress();
         game.save_failed = 0;
         EXPECT_EQ(stderr_of([] { save_progress(8); }), "");
         EXPECT_EQ(game.save_failed, 0);
-        EXPECT_EQ(read_file("data.txt"), std::string("5\n6\n8\n8\n9\n"));
+        EXPECT_EQ(read_text_file("data.txt"), std::string("5\n6\n8\n8\n9\n"));
         EXPECT_EQ(temporary_files(), std::vector<std::string>{"data.txt.tmp"});
         if (fs::exists("elsewhere")) {
-            EXPECT_EQ(read_file("elsewhere"), std::string("keep\n"));
+            EXPECT_EQ(read_text_file("elsewhere"), std::string("keep\n"));
         }
         fs::remove_all("data.txt.tmp");
         fs::remove("elsewhere");
@@ -360,12 +322,12 @@ TEST_F(progress, leftovers_beside_the_file_neither_stop_nor_steer_the_save)
 // Two games saving in one folder at the same time: every save lands whole.
 TEST_F(progress, two_games_in_one_folder_never_lose_each_others_saves)
 {
-    write_file("data.txt", "0\n0\n0\n0\n0\n");
+    write_text_file("data.txt", "0\n0\n0\n0\n0\n");
     pid_t other = fork();
     game.level = other == 0 ? 1 : 2;
     for (int k = 0; k < 300; k++) {
         save_progress(k % 56 + 1);
-        std::optional<std::string> now = read_file("data.txt");
+        std::optional<std::string> now = read_text_file("data.txt");
         if (!now || std::count(now->begin(), now->end(), '\n') != 5)
             game.save_failed = 1;
     }
@@ -420,13 +382,13 @@ TEST_F(progress, start_removes_what_killed_saves_left_and_nothing_else)
         else if (r.is == link)
             fs::create_symlink(progress_path, r.file);
         else
-            write_file(r.file.c_str(), "1\n");
+            write_text_file(r.file.c_str(), "1\n");
         if (r.is == foreign_owner)
             can_chown = can_chown && chown(r.file.c_str(), 65534, 65534) == 0;
         if (r.old)
             age(r.file);
     }
-    write_file(progress_path, "7\n0\n0\n0\n0\n");
+    write_text_file(progress_path, "7\n0\n0\n0\n0\n");
 
     remove_stale_temp_files();
     for (const row &r : rows) {
@@ -434,7 +396,7 @@ TEST_F(progress, start_removes_what_killed_saves_left_and_nothing_else)
             continue; // only root can give a file away
         EXPECT_EQ(fs::exists(fs::symlink_status(r.file)), !r.removed) << r.file;
     }
-    EXPECT_EQ(read_file(progress_path), std::string("7\n0\n0\n0\n0\n"));
+    EXPECT_EQ(read_text_file(progress_path), std::string("7\n0\n0\n0\n0\n"));
 }
 
 // A failed save is told on the screen at the next click wait, in one line at
@@ -477,7 +439,7 @@ TEST_F(progress, stored_picture_gives_the_picture_number_and_the_slot)
     const int marked = makecol(200, 0, 200);
     for (const row &r : rows) {
         SCOPED_TRACE("stored " + std::to_string(r.stored));
-        write_file("data.txt", "30\n30\n" + std::to_string(r.stored) + "\n30\n30\n");
+        write_text_file("data.txt", "30\n30\n" + std::to_string(r.stored) + "\n30\n30\n");
         clear_to_color(game.thumb_sheet, marked);
         game.level = 3;
         load_progress();
@@ -491,7 +453,7 @@ TEST_F(progress, stored_picture_gives_the_picture_number_and_the_slot)
 TEST_F(progress, sheet_holds_thumbnails_frames_and_numbers_in_their_slots)
 {
     // Picture 9 reached at level 1: the rebuild fills row 0 and slot 9, the round redraws 9.
-    write_file("data.txt", "9\n0\n0\n0\n0\n");
+    write_text_file("data.txt", "9\n0\n0\n0\n0\n");
     game.level = 1;
     game.tile_size = 180;
     game.level_changed = 1;
@@ -522,8 +484,8 @@ TEST_F(progress, sheet_holds_thumbnails_frames_and_numbers_in_their_slots)
             EXPECT_EQ(numbered + count_colour(sheet, x, y, 91, 67, 0), 91 * 67);
         }
         // The frame, and the one-pixel black gap inside it.
-        EXPECT_TRUE(outline_is(sheet, x - 2, y - 2, x + 92, y + 68, grid)) << "frame";
-        EXPECT_TRUE(outline_is(sheet, x - 1, y - 1, x + 91, y + 67, 0)) << "gap";
+        EXPECT_TRUE(outline_is(sheet, x - 2, y - 2, 95, 71, grid)) << "frame";
+        EXPECT_TRUE(outline_is(sheet, x - 1, y - 1, 93, 69, 0)) << "gap";
     }
     // Nothing beside or below the grid.
     EXPECT_EQ(count_colour(sheet, 0, 50, 3, 550, 0), 3 * 550);
@@ -555,19 +517,7 @@ TEST_F(progress, round_screen_and_sheet_captions_follow_level_and_picture)
         clear_to_color(game.buffer, makecol(0, 99, 99));
         load_picture(picture_path(1, 1));
 
-        BITMAP *expected = copy_of(game.buffer);
-        if (r.counter)
-            textprintf_ex(expected, game.font_small, 360, 6, makecol(r.counter_rgb[0], r.counter_rgb[1], r.counter_rgb[2]),
-                          812, "%s", r.counter);
-        if (facts)
-            textprintf_centre_ex(expected, game.font_small, 400, 575, makecol(facts->name_r, facts->name_g, facts->name_b),
-                                 812, "%s", facts->name);
-        BITMAP *header = create_bitmap(screen_w, 50);
-        clear_to_color(header, 0);
-        textprintf_centre_ex(header, game.font_large, 400, 0, makecol(155, 155, 100), -1,
-                             "Poniżej miniaturki ułożonych już obrazków");
-        if (facts)
-            textprintf_centre_ex(header, game.font_small, 400, 28, makecol(66, 99, 99), -1, "Poziom -%s", facts->name);
+        BITMAP *before = copy_of(game.buffer);
 
         // The marks of the header before, as a level advance leaves them: the
         // new header shows none of them.
@@ -576,10 +526,38 @@ TEST_F(progress, round_screen_and_sheet_captions_follow_level_and_picture)
         textprintf_centre_ex(game.thumb_sheet, game.font_small, 400, 28, makecol(66, 99, 99), -1, "Poziom -%s",
                              facts_of_level(level_count).name);
         add_thumbnail();
-        EXPECT_TRUE(same_pixels(game.buffer, 0, 0, expected, 0, 0, screen_w, screen_h)) << "round screen";
-        EXPECT_TRUE(same_pixels(game.thumb_sheet, 0, 0, header, 0, 0, screen_w, 50)) << "sheet header";
-        destroy_bitmap(expected);
-        destroy_bitmap(header);
+
+        // The round screen: the counter in the top line and the level's name
+        // under the board, each on the captions' background, and nothing else.
+        BITMAP *rest = copy_of(game.buffer);
+        int h = text_height(game.font_small);
+        if (r.counter) {
+            EXPECT_TRUE(text_shown(game.buffer, game.font_small, 360, 6, rgb(r.counter_rgb), r.counter,
+                                   caption_background));
+            blit(before, rest, 360, 6, 360, 6, text_length(game.font_small, r.counter), h);
+        }
+        if (facts) {
+            EXPECT_TRUE(text_centre_shown(game.buffer, game.font_small, 400, 575,
+                                          makecol(facts->name_r, facts->name_g, facts->name_b), facts->name,
+                                          caption_background));
+            int w = text_length(game.font_small, facts->name);
+            blit(before, rest, 400 - w / 2, 575, 400 - w / 2, 575, w, h);
+        }
+        EXPECT_TRUE(same_pixels(rest, before)) << "round screen";
+
+        // The sheet's header: its title, and the level's caption when there is one, on black.
+        const char *title = "Poniżej miniaturki ułożonych już obrazków";
+        EXPECT_TRUE(text_centre_shown(game.thumb_sheet, game.font_large, 400, 0, sheet_title_colour, title, 0));
+        blit(game.thumb_sheet, rest, 0, 0, 0, 0, screen_w, 50);
+        clear_text_box(rest, game.font_large, 400, 0, title);
+        if (facts) {
+            std::string caption = std::string("Poziom -") + facts->name;
+            EXPECT_TRUE(text_centre_shown(game.thumb_sheet, game.font_small, 400, 28, sheet_grid_colour, caption, 0));
+            clear_text_box(rest, game.font_small, 400, 28, caption.c_str());
+        }
+        EXPECT_EQ(count_colour(rest, 0, 0, screen_w, 50, 0), screen_w * 50) << "sheet header";
+        destroy_bitmap(before);
+        destroy_bitmap(rest);
     }
 }
 
@@ -591,7 +569,7 @@ TEST_F(progress, rebuild_shows_its_progress_on_the_screen)
     for (const row &r : rows) {
         SCOPED_TRACE("stored " + std::to_string(r.stored));
         clear_to_color(screen, 0);
-        write_file("data.txt", std::to_string(r.stored) + "\n0\n0\n0\n0\n");
+        write_text_file("data.txt", std::to_string(r.stored) + "\n0\n0\n0\n0\n");
         game.level = 1;
         rebuild_thumb_sheet();
         EXPECT_TRUE(slot_holds_picture(1, r.stored, r.stored));
@@ -603,17 +581,12 @@ TEST_F(progress, rebuild_shows_its_progress_on_the_screen)
         EXPECT_EQ(getpixel(screen, r.last, 405), green);
         EXPECT_EQ(getpixel(screen, r.first + 9, 405), 0);
         // The last number drawn, on its black background.
-        BITMAP *number = create_bitmap(100, 30);
-        clear_to_color(number, makecol(255, 255, 255));
-        textprintf_ex(number, game.font_small, 0, 0, makecol(50, 150, 150), 0, " %d ", r.stored);
-        std::string text = " " + std::to_string(r.stored) + " ";
-        int w = text_length(game.font_small, text.c_str()), h = text_height(game.font_small);
-        EXPECT_TRUE(same_pixels(screen, 380, 380, number, 0, 0, w, h));
-        destroy_bitmap(number);
+        EXPECT_TRUE(text_shown(screen, game.font_small, 380, 380, makecol(50, 150, 150),
+                               " " + std::to_string(r.stored) + " ", 0));
     }
     // The two-segment bar of picture 2 leaves one column between them.
     clear_to_color(screen, 0);
-    write_file("data.txt", "2\n0\n0\n0\n0\n");
+    write_text_file("data.txt", "2\n0\n0\n0\n0\n");
     rebuild_thumb_sheet();
     for (int x = 370; x <= 410; x++)
         EXPECT_EQ(getpixel(screen, x, 405) == green, (x >= 382 && x <= 390) || (x >= 392 && x <= 400)) << "x " << x;
@@ -635,6 +608,43 @@ TEST_F(progress, unsolved_or_finished_picture_is_left_alone)
         EXPECT_FALSE(fs::exists("data.txt"));
         EXPECT_EQ(count_colour(screen, 0, 0, screen_w, screen_h, 0), screen_w * screen_h);
     }
+}
+
+// The closing notice of a level, in the top 375 rows of the buffer: over the
+// finished picture, the sheet as it was with the header that names every
+// picture, and on it a box with the banner and two lines telling what comes next.
+static void expect_closing_notice(BITMAP *picture, BITMAP *sheet_before)
+{
+    BITMAP *b = game.buffer;
+    const int face = makecol(1, 60, 60), letters = makecol(100, 188, 0);
+    // Around the sheet, which lies at (20, 30): the picture.
+    EXPECT_TRUE(same_pixels(b, 0, 0, picture, 0, 0, screen_w, 30)) << "above the sheet";
+    EXPECT_TRUE(same_pixels(b, 0, 30, picture, 0, 30, 20, 345)) << "left of the sheet";
+    EXPECT_TRUE(same_pixels(b, 780, 30, picture, 780, 30, 20, 345)) << "right of the sheet";
+    // The header down to the caption's last row: the title alone, on black.
+    const char *title = "Poniżej miniaturki wszystkich obrazków   ";
+    int header_h = 28 + text_height(game.font_small);
+    EXPECT_TRUE(text_centre_shown(b, game.font_large, 420, 30, sheet_title_colour, title, 0)) << "header";
+    BITMAP *header = create_bitmap(760, header_h);
+    blit(b, header, 20, 30, 0, 0, 760, header_h);
+    clear_text_box(header, game.font_large, 400, 0, title);
+    EXPECT_EQ(count_colour(header, 0, 0, 760, header_h, 0), 760 * header_h) << "header";
+    destroy_bitmap(header);
+    // The sheet below its header, round the box at (150, 130)-(650, 260).
+    int top = 30 + header_h;
+    EXPECT_TRUE(same_pixels(b, 20, top, sheet_before, 0, header_h, 760, 130 - top)) << "sheet above the box";
+    EXPECT_TRUE(same_pixels(b, 20, 130, sheet_before, 0, 100, 130, 131)) << "sheet left of the box";
+    EXPECT_TRUE(same_pixels(b, 651, 130, sheet_before, 631, 100, 129, 131)) << "sheet right of the box";
+    EXPECT_TRUE(same_pixels(b, 20, 261, sheet_before, 0, 231, 760, 114)) << "sheet below the box";
+    // The box: its frame, the banner from the menu's sheet, the two lines on its face.
+    EXPECT_TRUE(outline_is(b, 150, 130, 501, 131, makecol(222, 155, 55)));
+    EXPECT_TRUE(same_pixels(b, 205, 140, game.menu_image, 0, 433, 390, 60)) << "banner";
+    EXPECT_TRUE(only_colours(b, 151, 131, 499, 9, {face})) << "above the banner";
+    EXPECT_TRUE(only_colours(b, 151, 140, 54, 60, {face})) << "left of the banner";
+    EXPECT_TRUE(only_colours(b, 595, 140, 55, 60, {face})) << "right of the banner";
+    EXPECT_TRUE(only_colours(b, 151, 200, 499, 60, {face, letters})) << "below the banner";
+    EXPECT_TRUE(text_centre_shown(b, game.font_large, 400, 200, letters, "Kolejny klik to gra od początku"));
+    EXPECT_TRUE(text_centre_shown(b, game.font_large, 400, 225, letters, "i wyższy poziom"));
 }
 
 TEST_F(progress, solved_picture_saves_advances_and_shows_what_it_should)
@@ -667,7 +677,7 @@ TEST_F(progress, solved_picture_saves_advances_and_shows_what_it_should)
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         stream_calls().clear();
-        write_file("data.txt", r.file_before);
+        write_text_file("data.txt", r.file_before);
         game.level = r.level;
         game.tile_size = facts_of_level(r.level).tile_size;
         load_progress();
@@ -681,7 +691,7 @@ TEST_F(progress, solved_picture_saves_advances_and_shows_what_it_should)
 
         check_picture_done();
 
-        EXPECT_EQ(read_file("data.txt"), std::string(r.file_after));
+        EXPECT_EQ(read_text_file("data.txt"), std::string(r.file_after));
         EXPECT_EQ(game.level, r.level_after);
         EXPECT_EQ(game.tile_size, facts_of_level(r.level_after).tile_size);
         EXPECT_EQ(game.picture_no, r.picture_no_after);
@@ -710,23 +720,17 @@ TEST_F(progress, solved_picture_saves_advances_and_shows_what_it_should)
                 EXPECT_EQ(count_colour(game.thumb_sheet, slot_x(p + 1), slot_y(p + 1), 91, 67, 0), 91 * 67);
             }
 
-            BITMAP *b = expected;
-            rectfill(sheet_before, 0, 0, 799, 28 + text_height(game.font_small) - 1, makecol(0, 0, 0));
-            textprintf_centre_ex(sheet_before, game.font_large, 400, 0, makecol(155, 155, 100), -1,
-                                 "Poniżej miniaturki wszystkich obrazków   ");
-            blit(sheet_before, b, 0, 0, 20, 30, 760, 545);
-            rectfill(b, 150, 130, 650, 260, makecol(1, 60, 60));
-            rect(b, 150, 130, 650, 260, makecol(222, 155, 55));
-            blit(game.menu_image, b, 0, 433, 205, 140, 390, 60);
-            textprintf_centre_ex(b, game.font_large, 400, 200, makecol(100, 188, 0), -1, "Kolejny klik to gra od początku");
-            textprintf_centre_ex(b, game.font_large, 400, 225, makecol(100, 188, 0), -1, "i wyższy poziom");
             // Below the notice the rebuild leaves its progress marks on the screen.
-            EXPECT_TRUE(same_pixels(game.buffer, 0, 0, expected, 0, 0, screen_w, 375)) << "closing notice";
+            expect_closing_notice(expected, sheet_before);
+        } else if (r.screen == sheet) {
+            // The sheet as it is now, framed by the finished picture.
+            EXPECT_TRUE(same_pixels(game.buffer, 21, 30, game.thumb_sheet, 0, 0, 759, 544)) << "sheet";
+            BITMAP *around = copy_of(game.buffer);
+            blit(expected, around, 21, 30, 21, 30, 759, 544);
+            EXPECT_TRUE(same_pixels(around, expected)) << "around the sheet";
+            destroy_bitmap(around);
         } else {
-            if (r.screen == sheet)
-                blit(game.thumb_sheet, expected, 0, 0, 21, 30, 759, 544);
-            EXPECT_TRUE(same_pixels(game.buffer, 0, 0, expected, 0, 0, screen_w, screen_h))
-                << (r.screen == sheet ? "sheet" : "finished picture");
+            EXPECT_TRUE(same_pixels(game.buffer, expected)) << "finished picture";
         }
         destroy_bitmap(expected);
         destroy_bitmap(sheet_before);

@@ -22,6 +22,7 @@
 #include "board/board.h"
 #include "facts/facts.h"
 #include "harness.h"
+#include "pixels.h"
 #include "platform/platform.h"
 #include "progress/progress.h"
 
@@ -29,14 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-void write_file(const char *name, const std::string &content)
-{
-    std::ofstream(name, std::ios::binary) << content;
-}
-
-void write_board_file(const std::string &text) { write_file("board.txt", text); }
+void write_board_file(const std::string &text) { write_text_file("board.txt", text); }
 
 std::string replaced(std::string text, const std::string &from, const std::string &to)
 {
@@ -60,13 +54,6 @@ std::string board_file_of_game()
                       std::vector<int>(game.board + 1, game.board + 1 + game.tile_count), game.grid_cols);
 }
 
-void move_and_press(int x, int y, int buttons)
-{
-    mouse_x = x;
-    mouse_y = y;
-    mouse_b = buttons;
-}
-
 // A drag from the middle of one level-1 cell to the middle of another, with
 // pauses that let the frames latch every step.
 void drag_cells(int from, int to)
@@ -79,16 +66,6 @@ void drag_cells(int from, int to)
     sleep_ms(60);
     mouse_x = centre_x(to);
     mouse_y = centre_y(to);
-    sleep_ms(60);
-    mouse_b = 0;
-    sleep_ms(60);
-}
-
-void click(int x, int y)
-{
-    move_and_press(x, y, 0);
-    sleep_ms(60);
-    mouse_b = 1;
     sleep_ms(60);
     mouse_b = 0;
     sleep_ms(60);
@@ -131,7 +108,7 @@ void play_two_swaps_then(void (*leave)())
         sleep_ms(100);
         drag_cells(1, 2);
         drag_cells(7, 12);
-        write_file("expected.txt", board_file_of_game());
+        write_text_file("expected.txt", board_file_of_game());
         leave();
     });
     play_game();
@@ -150,8 +127,8 @@ TEST_F(resume, a_board_in_play_is_kept_at_every_way_out)
         {"Esc", [] { key[KEY_ESC] = 1; }, 0},
         {"WYJSCIE, TAK",
          [] {
-             click(715, 585);
-             click(360, 300);
+             click_at(715, 585);
+             click_at(360, 300);
          },
          0},
         {"the close button twice",
@@ -223,15 +200,14 @@ const std::vector<int> kept_tiles = {5, 2, 12, 1, 9, 6, 3, 8, 11, 10, 7, 4};
 
 TEST_F(resume, the_kept_board_comes_back_after_the_intro_with_its_moves)
 {
-    write_file("board.txt", board_file(1, 1, 17, kept_tiles, 4));
+    write_text_file("board.txt", board_file(1, 1, 17, kept_tiles, 4));
     // The solved picture as the round draws it, for the tiles' squares.
     game.tile_size = 180;
     game.level = 1;
     load_progress();
     setup_grid();
     load_round_picture();
-    BITMAP *solved = create_bitmap(screen_w, screen_h);
-    blit(game.buffer, solved, 0, 0, 0, 0, screen_w, screen_h);
+    BITMAP *solved = copy_of(game.buffer);
 
     set_up_level_1_round();
     EXPECT_EQ(shuffle_ticks(), 0) << "no shuffle";
@@ -328,7 +304,7 @@ TEST_F(resume, a_solved_picture_removes_its_board_and_leaves_nothing_to_keep)
         std::vector<int> tiles(size_t(12 * r.file_level * r.file_level));
         for (size_t i = 0; i < tiles.size(); i++)
             tiles[i] = int(i + 1);
-        write_file("board.txt", board_file(r.file_level, 1, 3, tiles, 4 * r.file_level));
+        write_text_file("board.txt", board_file(r.file_level, 1, 3, tiles, 4 * r.file_level));
         harness_start_ticks(20);
         mouse_b = 1; // every click wait ends at once
         game.level = 1;

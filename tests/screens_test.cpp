@@ -14,6 +14,7 @@
 #include "facts/facts.h"
 #include "fake_audio.h"
 #include "harness.h"
+#include "pixels.h"
 #include "screens/screens.h"
 
 using namespace std::chrono_literals;
@@ -32,32 +33,6 @@ void fill_pattern(BITMAP *b)
     for (int y = 0; y < b->h; y++)
         for (int x = 0; x < b->w; x++)
             _putpixel16(b, x, y, 1 + (x * 37 + y * 101) % 60000);
-}
-
-::testing::AssertionResult same_pixels(BITMAP *a, BITMAP *b)
-{
-    for (int y = 0; y < a->h; y++)
-        for (int x = 0; x < a->w; x++)
-            if (pixel(a, x, y) != pixel(b, x, y))
-                return ::testing::AssertionFailure()
-                       << "pixel (" << x << ", " << y << "): " << pixel(a, x, y) << " against " << pixel(b, x, y);
-    return ::testing::AssertionSuccess();
-}
-
-BITMAP *copy_of(BITMAP *b)
-{
-    BITMAP *c = create_bitmap(b->w, b->h);
-    blit(b, c, 0, 0, 0, 0, b->w, b->h);
-    return c;
-}
-
-int count_colour(BITMAP *b, int x0, int y0, int x1, int y1, int colour)
-{
-    int n = 0;
-    for (int y = y0; y <= y1; y++)
-        for (int x = x0; x <= x1; x++)
-            n += pixel(b, x, y) == colour;
-    return n;
 }
 
 int count_played(const SAMPLE *s)
@@ -250,10 +225,7 @@ TEST_F(screens, click_wait_ends_on_a_held_button_or_esc)
         game.exit_pending = 0;
         game.window_mode = c.window_mode;
         game.cur_mouse_b = 0;
-        mouse_b = c.buttons;
-        key[KEY_ESC] = c.esc;
-        if (c.enter)
-            key[c.enter] = 1;
+        hold_input(c.buttons, c.esc, c.enter);
         wait_for_click();
         if (c.enter) {
             EXPECT_EQ(key[c.enter], 0) << "the key is taken, so that it goes on once";
@@ -276,6 +248,21 @@ TEST_F(screens, click_wait_ends_on_a_later_press)
     EXPECT_TRUE(same_pixels(screen, game.buffer));
 }
 
+// The screen shows the buffer with the prompt over it: in the 200 x 25 strip
+// at (300, 280) the prompt's own pixels from the menu's sheet, and the buffer
+// where the prompt is transparent.
+static bool prompt_shown()
+{
+    for (int y = 0; y < screen_h; y++)
+        for (int x = 0; x < screen_w; x++) {
+            bool in_strip = x >= 300 && x < 500 && y >= 280 && y < 305;
+            int own = in_strip ? getpixel(game.menu_image, x - 300 + 180, y - 280 + 397) : MASK_COLOR_16;
+            if (pixel(screen, x, y) != (own != MASK_COLOR_16 ? own : pixel(game.buffer, x, y)))
+                return false;
+        }
+    return true;
+}
+
 // The prompt blinks in phases of 31 ticks: hidden in 0..9 and 21..31 (the screen
 // shows the buffer), shown over the buffer in 11..19, and phases 10 and 20 keep
 // what the phase before left. A phase draws only what the screen lacks, so a
@@ -284,16 +271,10 @@ TEST_F(screens, click_wait_blinks_the_prompt_by_phase)
 {
     fill_pattern(game.buffer);
     clear_to_color(screen, marker);
-    BITMAP *with_prompt = create_bitmap(screen_w, screen_h);
-    blit(game.buffer, with_prompt, 0, 0, 0, 0, screen_w, screen_h);
-    masked_blit(game.menu_image, with_prompt, 180, 397, 300, 280, 200, 25);
     // The prompt covers some of its strip and lets the buffer show through the rest.
-    int covered = 0, through = 0;
-    for (int y = 280; y < 305; y++)
-        for (int x = 300; x < 500; x++)
-            (pixel(with_prompt, x, y) == pixel(game.buffer, x, y) ? through : covered)++;
-    ASSERT_GT(covered, 0);
+    int through = count_colour(game.menu_image, 180, 397, 200, 25, MASK_COLOR_16);
     ASSERT_GT(through, 0);
+    ASSERT_LT(through, 200 * 25);
 
     auto phase_after = [](int phases_passed) { return phases_passed <= 31 ? phases_passed : phases_passed - 31; };
     {
@@ -306,7 +287,7 @@ TEST_F(screens, click_wait_blinks_the_prompt_by_phase)
                 ASSERT_TRUE(run.step());
             }
             bool prompt = (p >= 11 && p <= 20);
-            EXPECT_TRUE(eventually([&] { return same_pixels(screen, prompt ? with_prompt : game.buffer); }));
+            EXPECT_TRUE(eventually([&] { return prompt ? prompt_shown() : same_pixels(screen, game.buffer); }));
             if (p == 5 || p == 15) {
                 // Within a phase the screen already holds what it should: nothing is copied again.
                 putpixel(screen, 5, 5, marker);
@@ -322,34 +303,34 @@ TEST_F(screens, click_wait_blinks_the_prompt_by_phase)
         ASSERT_TRUE(run.finished(2000ms));
     }
     EXPECT_EQ(game.exit_pending, 0);
-    destroy_bitmap(with_prompt);
 }
 
 // ---------------------------------------------------------------- round intro
 
-// The boxes as they must look, drawn on a copy of the screen before the intro.
-static void draw_expected_number_box(BITMAP *b, int n)
+// The picture's number in its box: a yellow frame round a dark face with the
+// number's letters on it.
+static testing::AssertionResult number_box_shown(int n)
 {
-    rectfill(b, 250, 280, 550, 308, makecol(20, 60, 60));
-    textprintf_centre_ex(b, game.font_large, 400, 280, makecol(255, 255, 100), -1, " O B R A Z E K  nr %d ", n);
-    rect(b, 250, 280, 550, 308, makecol(255, 255, 0));
+    const int face = makecol(20, 60, 60), letters = makecol(255, 255, 100);
+    if (auto frame = outline_is(screen, 250, 280, 301, 29, makecol(255, 255, 0)); !frame)
+        return frame << " (the frame)";
+    if (auto inside = only_colours(screen, 251, 281, 299, 27, {face, letters}); !inside)
+        return inside << " (the face)";
+    return text_centre_shown(screen, game.font_large, 400, 280, letters, " O B R A Z E K  nr " + std::to_string(n) + " ");
 }
 
-static void draw_expected_notice(BITMAP *b, int n)
+// Before the last picture: a yellow frame and a black one inside it round a
+// teal face, the notice in white letters on it.
+static testing::AssertionResult last_picture_notice_shown(int n)
 {
-    rectfill(b, 226, 298, 560, 328, makecol(0, 90, 90));
-    rect(b, 227, 299, 559, 327, makecol(0, 0, 0));
-    rect(b, 226, 298, 560, 328, makecol(222, 222, 0));
-    textprintf_centre_ex(b, game.font_large, 400, 300, makecol(255, 255, 255), -1, "Ostatni obrazek %d", n);
-}
-
-static bool same_area(BITMAP *a, BITMAP *b, const rect_area &r)
-{
-    for (int y = r.y0; y <= r.y1; y++)
-        for (int x = r.x0; x <= r.x1; x++)
-            if (pixel(a, x, y) != pixel(b, x, y))
-                return false;
-    return true;
+    const int face = makecol(0, 90, 90), letters = makecol(255, 255, 255);
+    if (auto frame = outline_is(screen, 226, 298, 335, 31, makecol(222, 222, 0)); !frame)
+        return frame << " (the outer frame)";
+    if (auto frame = outline_is(screen, 227, 299, 333, 29, makecol(0, 0, 0)); !frame)
+        return frame << " (the inner frame)";
+    if (auto inside = only_colours(screen, 228, 300, 331, 27, {face, letters}); !inside)
+        return inside << " (the face)";
+    return text_centre_shown(screen, game.font_large, 400, 300, letters, "Ostatni obrazek " + std::to_string(n));
 }
 
 TEST_F(screens, intro_rolls_in_with_number_box_or_last_picture_notice_and_fades_the_music)
@@ -376,11 +357,6 @@ TEST_F(screens, intro_rolls_in_with_number_box_or_last_picture_notice_and_fades_
         fill_pattern(game.buffer);
         BITMAP *before = copy_of(game.buffer);
         clear_to_color(screen, marker);
-        BITMAP *expected = copy_of(screen);
-        if (c.notice)
-            draw_expected_notice(expected, c.picture_no);
-        if (c.box)
-            draw_expected_number_box(expected, c.picture_no);
         game.picture_no = c.picture_no;
         game.intro_seen = c.intro_seen;
         mouse_b = 1; // the closing click wait returns at once, drawing nothing
@@ -418,7 +394,12 @@ TEST_F(screens, intro_rolls_in_with_number_box_or_last_picture_notice_and_fades_
                     EXPECT_TRUE(screen_shows(rolled(k), skip));
                 }
                 if (k == 59) {
-                    EXPECT_TRUE(same_area(screen, expected, c.notice ? notice : box));
+                    if (c.notice)
+                        EXPECT_TRUE(last_picture_notice_shown(c.picture_no));
+                    else if (c.box)
+                        EXPECT_TRUE(number_box_shown(c.picture_no));
+                    else
+                        EXPECT_TRUE(only_colours(screen, 250, 280, 301, 29, {marker})) << "no number box";
                 }
             }
             ASSERT_TRUE(run.finished(2000ms));
@@ -451,7 +432,6 @@ TEST_F(screens, intro_rolls_in_with_number_box_or_last_picture_notice_and_fades_
             EXPECT_EQ(got[i].volume, want[i].volume) << "call " << i;
         }
         destroy_bitmap(before);
-        destroy_bitmap(expected);
     }
 }
 
@@ -480,12 +460,24 @@ const lit_region lit_level2 = lit_of(2), lit_level3 = lit_of(3), lit_level4 = li
 const int on_level2_y = 237, on_level3_y = 262, on_level4_y = 287, on_level5_y = 312, on_exit_y = 337;
 const int entry_x = 400, panel_x = 560, dark_x = 20, dark_y = 20, button1_x = 390, button1_y = 433;
 
-void expected_menu(BITMAP *b, const lit_region &lit)
+// The menu in the buffer: on black, the panel from the menu's sheet at (190, 80)
+// and the level-1 button from it at (240, 418), the lit entry's strip of the
+// sheet over its place.
+void expect_menu_shows(const lit_region &lit)
 {
-    clear_to_color(b, 0);
-    blit(game.menu_image, b, 0, 0, 190, 80, 400, 270);
-    blit(game.menu_image, b, 318, 318, 240, 418, 302, 33);
-    blit(game.menu_image, b, lit.sheet_x, lit.sheet_y, lit.x, lit.y, lit.w, lit.h);
+    BITMAP *b = game.buffer;
+    EXPECT_TRUE(same_pixels(b, lit.x, lit.y, game.menu_image, lit.sheet_x, lit.sheet_y, lit.w, lit.h)) << "lit entry";
+    // The rest, with the plain entry put back under the lit one.
+    BITMAP *rest = copy_of(b);
+    bool on_button = lit.y >= 418;
+    int from_x = on_button ? 318 - 240 : -190, from_y = on_button ? 318 - 418 : -80;
+    blit(game.menu_image, rest, lit.x + from_x, lit.y + from_y, lit.x, lit.y, lit.w, lit.h);
+    EXPECT_TRUE(same_pixels(rest, 190, 80, game.menu_image, 0, 0, 400, 270)) << "panel";
+    EXPECT_TRUE(same_pixels(rest, 240, 418, game.menu_image, 318, 318, 302, 33)) << "level-1 button";
+    rectfill(rest, 190, 80, 589, 349, 0);
+    rectfill(rest, 240, 418, 541, 450, 0);
+    EXPECT_EQ(count_colour(rest, 0, 0, screen_w, screen_h, 0), screen_w * screen_h) << "black all round";
+    destroy_bitmap(rest);
 }
 
 void apply(const menu_input &in)
@@ -627,7 +619,6 @@ TEST_F(screens, menu_outcomes)
          {{panel_x, on_level4_y, 0, 0, KEY_DOWN}, {panel_x, on_level4_y, 0, 0, KEY_UP}, {panel_x, on_level4_y, 1, 0}},
          90, 2, 0, 1, 2, lit_level2},
     };
-    BITMAP *expected = create_bitmap(screen_w, screen_h);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         harness_load_game();
@@ -640,10 +631,8 @@ TEST_F(screens, menu_outcomes)
         EXPECT_EQ(count_played(game.snd_click), c.click_sounds);
         for (const played_sample &p : played_samples())
             EXPECT_TRUE(p.volume == 255 && p.pan == 127 && p.frequency == p.sample->freq);
-        expected_menu(expected, c.lit);
-        EXPECT_TRUE(same_pixels(game.buffer, expected));
+        expect_menu_shows(c.lit);
     }
-    destroy_bitmap(expected);
 }
 
 // ---------------------------------------------------------------- bottom bar
@@ -660,9 +649,9 @@ struct bar_view { bool info_lit, info_plain, exit_lit, exit_plain, panel; };
 bar_view look_at_bar()
 {
     BITMAP *b = game.buffer;
-    return {count_colour(b, 38, 570, 94, 599, lit_label()) > 0, count_colour(b, 38, 570, 94, 599, plain_label()) > 0,
-            count_colour(b, 670, 570, 760, 599, lit_label()) > 0,
-            count_colour(b, 670, 570, 760, 599, plain_label()) > 0,
+    return {count_colour(b, 38, 570, 57, 30, lit_label()) > 0, count_colour(b, 38, 570, 57, 30, plain_label()) > 0,
+            count_colour(b, 670, 570, 91, 30, lit_label()) > 0,
+            count_colour(b, 670, 570, 91, 30, plain_label()) > 0,
             pixel(b, 62, 300) == makecol(0, 200, 0) && pixel(b, 400, 107) == makecol(0, 200, 0)};
 }
 
@@ -789,8 +778,8 @@ TEST_F(screens, information_panel_stays_inside_its_frame)
     EXPECT_EQ(pixel(b, 59, 300), makecol(0, 99, 99));
     EXPECT_EQ(pixel(b, 741, 300), makecol(0, 99, 99));
     EXPECT_EQ(pixel(b, 738, 483), makecol(0, 200, 0));
-    EXPECT_GT(count_colour(b, 300, 120, 500, 140, makecol(20, 160, 10)), 0) << "title";
-    EXPECT_EQ(count_colour(b, 200, 147, 600, 147, makecol(20, 160, 160)), 401) << "rule under the title";
+    EXPECT_GT(count_colour(b, 300, 120, 201, 21, makecol(20, 160, 10)), 0) << "title";
+    EXPECT_EQ(count_colour(b, 200, 147, 401, 1, makecol(20, 160, 160)), 401) << "rule under the title";
     // Every row of text is drawn, in its colour, and none reaches the frame.
     const struct { int y0, y1, colour; } rows[] = {
         {160, 219, makecol(20, 160, 160)}, {240, 254, makecol(20, 160, 160)}, {260, 338, makecol(20, 200, 200)},
@@ -799,8 +788,8 @@ TEST_F(screens, information_panel_stays_inside_its_frame)
     };
     for (const auto &r : rows) {
         SCOPED_TRACE("rows from y " + std::to_string(r.y0));
-        EXPECT_GT(count_colour(b, 64, r.y0, 736, r.y1, r.colour), 0);
-        EXPECT_EQ(count_colour(b, 737, r.y0, 740, r.y1, r.colour), 0);
+        EXPECT_GT(count_colour(b, 64, r.y0, 673, r.y1 - r.y0 + 1, r.colour), 0);
+        EXPECT_EQ(count_colour(b, 737, r.y0, 4, r.y1 - r.y0 + 1, r.colour), 0);
     }
     destroy_bitmap(snapshot);
 }
@@ -816,17 +805,14 @@ TEST_F(screens, information_panel_credits_the_games_own_makers)
         "obrazki są rysowane, a dźwięki i melodia syntetyzowane podczas jej",
         "budowania. Napisy korzystają z czcionki Liberation Sans Bold.",
     };
-    BITMAP *row = create_bitmap(640, 15);
+    const int colour = makecol(20, 160, 160);
     for (int k = 0; k < 3; k++) {
         SCOPED_TRACE(credits[k]);
-        clear_to_color(row, makecol(0, 0, 0));
-        textprintf_ex(row, game.font_small, 0, 0, makecol(20, 160, 160), -1, "%s", credits[k]);
-        int differ = 0;
-        for (int y = 0; y < row->h; y++)
-            for (int x = 0; x < row->w; x++)
-                differ += pixel(game.buffer, 90 + x, 355 + 15 * k + y) != pixel(row, x, y);
-        EXPECT_EQ(differ, 0);
+        // In its 640 x 15 row from (90, 355 + 15k): the text on black, and nothing more.
+        int y = 355 + 15 * k, w = text_length(game.font_small, credits[k]);
+        EXPECT_TRUE(text_shown(game.buffer, game.font_small, 90, y, colour, credits[k], 0, 15));
+        EXPECT_TRUE(only_colours(game.buffer, 90, y, 640, 15, {0, colour}));
+        EXPECT_EQ(count_colour(game.buffer, 90, y, 640, 15, colour), count_colour(game.buffer, 90, y, w + 4, 15, colour));
     }
-    destroy_bitmap(row);
     destroy_bitmap(snapshot);
 }

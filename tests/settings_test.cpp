@@ -17,6 +17,7 @@
 #include "facts/facts.h"
 #include "fake_audio.h"
 #include "harness.h"
+#include "pixels.h"
 #include "platform/platform.h"
 
 namespace fs = std::filesystem;
@@ -128,7 +129,7 @@ TEST_F(sound_switch, the_kept_choice_is_read_at_start_and_a_damaged_file_leaves_
         SCOPED_TRACE(r.name);
         fs::remove("settings.txt");
         if (r.text)
-            std::ofstream("settings.txt", std::ios::binary) << r.text;
+            write_text_file("settings.txt", r.text);
         set_sound_muted(1 - r.muted);
         load_settings();
         EXPECT_EQ(game.muted, r.muted);
@@ -176,8 +177,7 @@ TEST_F(sound_switch, the_note_lies_over_the_top_line_for_two_seconds_and_leaves_
         for (int x = 0; x < screen_w; x++)
             putpixel(screen, x, y, makecol(x % 256, y % 256, 99));
     present_screen();
-    BITMAP *drawn = create_bitmap(screen_w, screen_h);
-    blit(screen, drawn, 0, 0, 0, 0, screen_w, screen_h);
+    BITMAP *drawn = copy_of(screen);
     ASSERT_EQ(window_differs_from_screen(), 0);
 
     press_m();
