@@ -217,8 +217,8 @@ bool open_window(int scale, const char *icon_path, std::string &reason)
     // The texture in the window's own format: scaling it to a 2x or 3x window
     // is then a plain stretch, where a 5-6-5 texture would be converted pixel
     // by pixel in every present. Rows are converted once, as they change.
-    Uint32 window_format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
-    texture_format = SDL_BYTESPERPIXEL(window_format) == 4 ? window_format : SDL_PIXELFORMAT_RGB565;
+    Uint32 window_format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+    texture_format = SDL_BYTESPERPIXEL(window_format) == 4 ? window_format : Uint32(SDL_PIXELFORMAT_RGB565);
     if (renderer)
         texture = SDL_CreateTexture(renderer, texture_format, SDL_TEXTUREACCESS_STREAMING, screen_w, screen_h);
     if (texture)
