@@ -69,7 +69,7 @@ static SAMPLE *read_wav_sample(const char *path)
                 // Allegro keeps 16-bit samples unsigned.
                 unsigned short *out = static_cast<unsigned short *>(s->data);
                 for (unsigned i = 0; i < values; i++)
-                    out[i] = u16(body + 2 * i) ^ 0x8000;
+                    out[i] = static_cast<unsigned short>(u16(body + 2 * i) ^ 0x8000);
             }
             return s;
         }
@@ -281,7 +281,7 @@ void init_graphics()
     install_mixer_sound(game.audio_device);
     install_tick(on_timer_tick, 330);
     set_volume(255, 255);
-    std::srand(std::time(nullptr));
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
     create_game_resources();
     // The sound as the player left it; M switches it at any moment.
     load_settings();

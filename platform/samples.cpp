@@ -45,8 +45,8 @@ static void mixer_start_voice(int v)
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
         return;
     // Allegro's pan runs 0 (left) .. 255 (right).
-    play_sound(device, data.data(), unsigned(cvt.needed ? cvt.len_cvt : cvt.len), setting.volume / 255.f,
-               std::clamp(setting.pan, 0, 255) / 255.f);
+    play_sound(device, data.data(), unsigned(cvt.needed ? cvt.len_cvt : cvt.len), static_cast<float>(setting.volume) / 255.f,
+               static_cast<float>(std::clamp(setting.pan, 0, 255)) / 255.f);
 }
 
 static int mixer_detect(int) { return 1; }

@@ -220,7 +220,7 @@ static void start_covering(covering &c, int w, int h, BITMAP *b)
         }
     // Stable: each output row keeps adding its source rows from the top.
     std::stable_sort(c.shares.begin(), c.shares.end(),
-                     [](const covering::share &a, const covering::share &b) { return a.from < b.from; });
+                     [](const covering::share &x, const covering::share &y) { return x.from < y.from; });
     // Output rows start and end in order, so those under way at once are
     // neighbours: row y shares its time with the rows that start before it ends.
     c.open = 1;
@@ -247,7 +247,7 @@ static void put_finished_rows(covering &c, int y)
         for (int x = 0; x < picture_w; x++) {
             unsigned char rgb[3];
             for (int k = 0; k < 3; k++)
-                rgb[k] = (unsigned char)std::clamp(int(sum[x * 3 + k] + 0.5f), 0, 255);
+                rgb[k] = static_cast<unsigned char>(std::clamp(int(sum[x * 3 + k] + 0.5f), 0, 255));
             put_rgb(c.b, x, c.next_out, rgb);
         }
         std::fill(sum, sum + picture_w * 3, 0.f);
@@ -322,7 +322,7 @@ static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, 
     cinfo.mem->max_memory_to_use = jpeg_memory_limit;
     progress.progress_monitor = jpeg_count_scans;
     cinfo.progress = &progress;
-    jpeg_mem_src(&cinfo, data.data(), (unsigned long)data.size());
+    jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
     jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&cinfo, TRUE);
     if (too_large(cinfo.image_width, cinfo.image_height)) {
@@ -370,7 +370,7 @@ static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, 
             for (int x = 0; x < w; x++, from += 4, to += 3) {
                 int black = inverted ? from[3] : 255 - from[3];
                 for (int c = 0; c < 3; c++)
-                    to[c] = (unsigned char)(((inverted ? from[c] : 255 - from[c]) * black + 127) / 255);
+                    to[c] = static_cast<unsigned char>(((inverted ? from[c] : 255 - from[c]) * black + 127) / 255);
             }
         }
         if (whole)
