@@ -147,16 +147,12 @@ static void frame(int x, int y, int buttons)
     draw_status_line();
 }
 
+// The tile's sounds since the last look, which must be all that was played.
 static int tile_sounds()
 {
-    int n = 0;
-    for (const played_sample &p : played_samples()) {
-        EXPECT_EQ(p.sample, game.snd_tile);
-        EXPECT_EQ(p.volume, 255);
-        EXPECT_EQ(p.pan, 127);
-        EXPECT_EQ(p.frequency, game.snd_tile->freq);
-        n++;
-    }
+    int n = count_played(game.snd_tile);
+    EXPECT_EQ(n, int(played_samples().size())) << "other sounds played";
+    EXPECT_TRUE(all_played_plainly());
     played_samples().clear();
     return n;
 }

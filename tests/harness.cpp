@@ -32,6 +32,20 @@ static DIGI_DRIVER rec_driver;
 
 std::vector<played_sample> &played_samples() { return played; }
 
+int count_played(const SAMPLE *s)
+{
+    return int(std::count_if(played.begin(), played.end(), [s](const played_sample &p) { return p.sample == s; }));
+}
+
+testing::AssertionResult all_played_plainly()
+{
+    for (const played_sample &p : played)
+        if (p.volume != 255 || p.pan != 127 || p.frequency != int(p.sample->freq))
+            return testing::AssertionFailure() << "played at volume " << p.volume << ", pan " << p.pan
+                                               << ", frequency " << p.frequency << " of " << p.sample->freq;
+    return testing::AssertionSuccess();
+}
+
 static int rec_detect(int) { return 1; }
 static int rec_init(int, int) { return 0; }
 static void rec_exit(int) {}

@@ -28,6 +28,11 @@ void harness_stop_ticks();
 // and frequency (in the library's voice units: the sample's rate times freq/1000).
 struct played_sample { const SAMPLE *sample; int volume, pan, frequency; };
 std::vector<played_sample> &played_samples();
+// How many of those were sample `s`.
+int count_played(const SAMPLE *s);
+// Success when every one of those played as the game plays its sounds unless
+// it says otherwise: at full volume, centred, at the sample's own rate.
+testing::AssertionResult all_played_plainly();
 
 // Wakes the game thread from a sleep on input, as an input event would.
 void wake_game();

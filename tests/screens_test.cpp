@@ -35,14 +35,6 @@ void fill_pattern(BITMAP *b)
             _putpixel16(b, x, y, 1 + (x * 37 + y * 101) % 60000);
 }
 
-int count_played(const SAMPLE *s)
-{
-    int n = 0;
-    for (const played_sample &p : played_samples())
-        n += p.sample == s;
-    return n;
-}
-
 class screens : public ::testing::Test {
 protected:
     void SetUp() override
@@ -411,10 +403,7 @@ TEST_F(screens, intro_rolls_in_with_number_box_or_last_picture_notice_and_fades_
         EXPECT_EQ(game.exit_pending, 0);
 
         ASSERT_EQ(count_played(game.snd_bonus), c.notice ? 1 : 0);
-        for (const played_sample &p : played_samples())
-            if (p.sample == game.snd_bonus) {
-                EXPECT_TRUE(p.volume == 255 && p.pan == 127 && p.frequency == game.snd_bonus->freq);
-            }
+        EXPECT_TRUE(all_played_plainly());
 
         // 150 falling volumes, silence for the last step, then stop and rewind.
         std::vector<stream_call> want;
@@ -629,8 +618,7 @@ TEST_F(screens, menu_outcomes)
         EXPECT_EQ(game.cur_mouse_b, 0);
         EXPECT_EQ(count_played(game.snd_tile), c.tile_sounds);
         EXPECT_EQ(count_played(game.snd_click), c.click_sounds);
-        for (const played_sample &p : played_samples())
-            EXPECT_TRUE(p.volume == 255 && p.pan == 127 && p.frequency == p.sample->freq);
+        EXPECT_TRUE(all_played_plainly());
         expect_menu_shows(c.lit);
     }
 }
@@ -763,8 +751,7 @@ TEST_F(screens, bottom_bar_click_once_per_press)
         EXPECT_EQ(count_played(game.snd_click), f.clicks);
         EXPECT_EQ(game.exit_pending, f.exit_pending);
     }
-    for (const played_sample &p : played_samples())
-        EXPECT_TRUE(p.volume == 255 && p.pan == 127 && p.frequency == p.sample->freq);
+    EXPECT_TRUE(all_played_plainly());
     destroy_bitmap(snapshot);
 }
 
