@@ -31,11 +31,11 @@ struct game_state {
     int board[max_cells + 1]{};  // tile standing in each cell
     int cell_x[max_cells + 1]{}; // left x of each cell; setup_grid
     int cell_y[max_cells + 1]{}; // top y of each cell; setup_grid
-    int tile_size{};   // tile edge: 180, 90, 60, 45 or 36; run_menu, finish_level
+    int tile_size{};   // tile edge: 180, 90, 60, 45 or 36; run_menu, start_next_level
     int grid_cols{};   // tiles per row; setup_grid
     int grid_rows{};   // tiles per column; setup_grid
     int tile_count{};  // grid_cols x grid_rows; setup_grid
-    int level{};       // 1..5, always 180 / tile_size in play; run_menu, finish_level
+    int level{};       // 1..5, always 180 / tile_size in play; run_menu, start_next_level
 
     // The mouse as latched once per frame by latch_mouse.
     int cur_mouse_x{};  // latched x
@@ -54,7 +54,7 @@ struct game_state {
     int tap_cell{};       // cell of the tile picked up by a click or Enter, waiting for the next; 0 when none
     int move_count{};     // swaps made this round; main loop sets 0, handle_drag counts
     int placed_count{};   // tiles at home; tile_count + 1 once the completion has run.
-                          // draw_status_line counts, check_picture_done adds 1, main loop sets 0
+                          // draw_status_line counts, count_solved_picture adds 1, main loop sets 0
     int round_in_play{};  // 1 from the end of a round's setup until its picture is solved, while
                           // leaving keeps the board; set_up_round sets, check_picture_done clears
 
@@ -63,7 +63,7 @@ struct game_state {
     int progress[level_count + 1]{}; // picture reached per level 1..5, as in data.txt; load_progress, completion
     int thumb_col{};                 // column of the next thumbnail slot, 8 when the row is full
     int thumb_row{};                 // row of the next thumbnail slot
-    int level_changed{};             // 1 once a level advance happened this run; finish_level sets, rebuild_thumb_sheet clears
+    int level_changed{};             // 1 once a level advance happened this run; start_next_level sets, rebuild_thumb_sheet clears
     int save_failed{};               // 1 when the last save failed and the player was not yet told; save_progress
                                      // sets, show_save_notice clears
 

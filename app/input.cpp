@@ -4,7 +4,6 @@
 #include "app/input.h"
 
 #include "app/game_state.h"
-#include "app/startup.h"
 #include "facts/facts.h"
 #include "platform/platform.h"
 
@@ -88,19 +87,18 @@ void play_click_once()
     game.click_latch = 1;
 }
 
-void toggle_window_mode()
+bool toggle_window_mode()
 {
     if (!key[KEY_F11])
-        return;
+        return true;
     int previous = game.window_mode;
     game.window_mode = previous + 1 > 1 ? 0 : previous + 1;
     int switched = set_full_screen(game.window_mode);
     // The key is taken: the switch happens once for each press.
     key[KEY_F11] = 0;
     if (switched == 0)
-        return;
+        return true;
     // The frame loop needs a screen: go back to the mode we had.
     game.window_mode = previous;
-    if (set_full_screen(previous) != 0)
-        fail_and_exit("the window was lost while switching between window and full screen");
+    return set_full_screen(previous) == 0;
 }

@@ -17,8 +17,9 @@ bool take_enter();
 // Plays snd_click unless click_latch is set, then sets it.
 void play_click_once();
 // While F11 is down: flips window_mode between the window and full screen,
-// falling back to the previous mode when the new one cannot be set.
-void toggle_window_mode();
+// falling back to the previous mode when the new one cannot be set; false when
+// that fails too and the game has no window left.
+bool toggle_window_mode();
 // Shows what is drawn, then sleeps until input comes or `ms` milliseconds pass
 // (-1: until input), whichever is first.
 void rest_until_input(int ms);

@@ -62,6 +62,8 @@ int main(int argc, char **argv)
     read_arguments(argc, argv);
     remove_stale_temp_files();
     init_graphics();
+    // An exit signal, whenever it came, is acted on at the next wait: the board in play is kept.
+    set_exit_handler(leave_on_signal);
     // For this run only: settings.txt keeps what the player chose with M.
     if (start_muted)
         set_sound_muted(1);

@@ -5,9 +5,11 @@
 #include "app/game_state.h"
 #include "app/input.h"
 #include "app/present.h"
+#include "app/startup.h"
 #include "board/board.h"
 #include "facts/facts.h"
 #include "platform/platform.h"
+#include "pictures/pictures.h"
 #include "progress/progress.h"
 #include "screens/screens.h"
 
@@ -117,7 +119,8 @@ frame_end play_frame()
     if (box_over_finished)
         blit(game.tile_buffer, game.buffer, 0, 0, exit_box.x, exit_box.y, exit_box.w, exit_box.h);
     check_picture_done();
-    toggle_window_mode();
+    if (!toggle_window_mode())
+        fail_and_exit("the window was lost while switching between window and full screen");
     game.quiet_hash = state_hash() == start_hash ? start_hash : 0;
     return frame_goes_on;
 }
@@ -166,4 +169,12 @@ void play_game()
     play_rounds();
     // Whichever way the player left, a board in the middle of its round is kept.
     save_board();
+}
+
+// Progress is saved after every picture; the board in the middle of its round is
+// kept as by any way out.
+void leave_on_signal()
+{
+    save_board();
+    close_and_exit(0);
 }

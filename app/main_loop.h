@@ -6,6 +6,10 @@
 // after keeping the board of a round left unfinished in board.txt.
 void play_game();
 
+// What an exit signal does: keeps a board in play (save_board), releases
+// everything and ends the process at once with status 0.
+[[noreturn]] void leave_on_signal();
+
 // A round's setup: the grid, the picture and its thumbnail, the intro with its
 // click wait, the bottom bar and the shuffle, or the board kept from an earlier
 // run with its moves; the round is then in play, with nothing drawn yet and the

@@ -16,7 +16,6 @@
 #include "app/input.h"
 #include "app/settings.h"
 #include "platform/platform.h"
-#include "progress/progress.h"
 
 static const char click_path[] = "muz/take.wav";
 static const char tile_path[] = "muz/snd1.wav";
@@ -158,13 +157,10 @@ void fail_and_exit(const char *message)
     std::exit(1);
 }
 
-// Progress is saved after every picture; the board in the middle of its round is
-// kept as by any way out.
-void leave_on_signal()
+void close_and_exit(int status)
 {
-    save_board();
     close_everything();
-    std::exit(0);
+    std::exit(status);
 }
 
 static void fail_on_file(const char *path)
@@ -274,7 +270,6 @@ void init_graphics()
     std::string reason;
     if (!open_window(game.window_scale, "grafika/ikona.png", reason))
         fail_and_exit(reason.c_str());
-    set_exit_handler(leave_on_signal);
     // After the window: SDL starts its parts one at a time. Without a sound
     // device the game plays silently, as the samples' driver finds no device.
     open_music();

@@ -15,12 +15,12 @@ void init_graphics();
 void create_game_resources();
 // Timer handler: raises tick_count.
 void on_timer_tick();
-// What an exit signal does: keeps a board in play (save_board), releases
-// everything and ends the process at once with status 0.
-[[noreturn]] void leave_on_signal();
 // Plays the click once more, destroys every bitmap, font and sample, closes Allegro.
 void release_resources();
 // Destroys every bitmap, font and sample that exists and clears their handles.
 void destroy_game_resources();
 // Releases what is open, prints "zamianka: <message>" on stderr and exits with status 1.
 [[noreturn]] void fail_and_exit(const char *message);
+// Releases what is open, the music and the device last, and ends the process at
+// once with `status`.
+[[noreturn]] void close_and_exit(int status);

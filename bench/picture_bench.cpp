@@ -12,7 +12,7 @@
 #include "app/game_state.h"
 #include "harness.h"
 #include "picture_files.h"
-#include "progress/progress.h"
+#include "pictures/pictures.h"
 
 int main(int argc, char **argv)
 {

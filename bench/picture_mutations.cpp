@@ -15,7 +15,7 @@
 #include "app/game_state.h"
 #include "harness.h"
 #include "picture_files.h"
-#include "progress/progress.h"
+#include "pictures/pictures.h"
 
 enum { batch = 25 };
 

@@ -15,6 +15,7 @@
 #include "autoplay.h"
 #include "board/board.h"
 #include "harness.h"
+#include "pictures/pictures.h"
 #include "progress/progress.h"
 
 namespace fs = std::filesystem;

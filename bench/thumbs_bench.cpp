@@ -7,6 +7,7 @@
 #include "autoplay.h"
 #include "facts/facts.h"
 #include "harness.h"
+#include "pictures/pictures.h"
 #include "progress/progress.h"
 
 static void decode(benchmark::State &state)

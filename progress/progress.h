@@ -1,6 +1,5 @@
-// Pictures and progress: data.txt, the board of a round left unfinished
-// (board.txt), the round's picture, the thumbnail sheet and what happens when a
-// picture or a level is solved.
+// Progress: data.txt, the board of a round left unfinished (board.txt), the
+// thumbnail sheet, and what a solved picture or level changes in them.
 #pragma once
 #include <string>
 
@@ -31,17 +30,6 @@ enum { notice_top = 577 };
 // When the last save failed, draws its notice into buffer and clears save_failed;
 // the click wait calls it, so that the player sees it there.
 void show_save_notice();
-// "bajki/b<n>.jpg" for levels 1 and 2, "grafika/g<n>.jpg" above.
-std::string picture_path(int level, int n);
-// Replaces picture (releasing the old one) with the JPEG or PNG at path, of any
-// size: turned upright by its EXIF orientation, scaled to cover 800 x 600 keeping
-// its proportions and cut to the centre (exactly 800 x 600 goes in pixel for
-// pixel). When the file is missing, too large, cut short or undecodable, says so
-// on stderr and draws a stand-in naming it.
-void load_picture(const std::string &path);
-// Loads picture picture_no of the level's set into picture and draws the round's
-// background, the scaled picture and its frame into buffer.
-void load_round_picture();
 // Puts picture into its slot of thumb_sheet, redraws the sheet's captions and
 // grid, draws the picture counter and the level name into buffer.
 void add_thumbnail();
@@ -51,8 +39,11 @@ void clear_sheet_header();
 // Rebuilds thumb_sheet from the picture files up to the level's progress,
 // showing the progress on the screen; clears level_changed.
 void rebuild_thumb_sheet();
-// When every tile is home: music, the whole picture, the next picture number,
-// the save and the sheet; placed_count becomes tile_count + 1.
-void check_picture_done();
-// After picture 56: the closing notice, the next level and its sheet.
-void finish_level();
+// Counts the solved picture: placed_count becomes tile_count + 1 and the next
+// picture number (after picture 56 picture 1 again, the sheet's slots cleared)
+// is saved for the level.
+void count_solved_picture();
+// After picture 56: the next level (level 5 stays), its sheet rebuilt from
+// data.txt, its tile size and level_changed set; picture_no is left one short of
+// the level's stored picture, for count_solved_picture to add.
+void start_next_level();

@@ -4,6 +4,7 @@
 
 #include "app/game_state.h"
 #include "facts/facts.h"
+#include "pictures/pictures.h"
 #include "platform/platform.h"
 
 enum { sheet_cols = 8, sheet_rows = 7, caption_y = 28 };

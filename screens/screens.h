@@ -1,5 +1,6 @@
 // Screens: the difficulty menu, the bottom bar with its information panel, the
-// transitions with the click wait, and the round intro.
+// transitions with the click wait, the round intro, and the screens of a solved
+// picture and of a finished level.
 #pragma once
 
 // Brings buffer onto the screen in a band growing left and right from x 400.
@@ -22,3 +23,8 @@ void draw_bottom_bar();
 // Lights the button under the pointer, shows the information panel while INFO is
 // held, sets exit_pending on a WYJSCIE click, re-arms the click sound.
 void handle_bottom_bar();
+// When every tile is home: music, the whole picture, the next picture number,
+// the save and the sheet; placed_count becomes tile_count + 1.
+void check_picture_done();
+// After picture 56: the closing notice, the next level and its sheet.
+void finish_level();

@@ -15,6 +15,7 @@
 #include "board/board.h"
 #include "facts/facts.h"
 #include "harness.h"
+#include "pictures/pictures.h"
 #include "pixels.h"
 #include "progress/progress.h"
 

@@ -20,7 +20,7 @@
 #include "facts/facts.h"
 #include "harness.h"
 #include "picture_files.h"
-#include "progress/progress.h"
+#include "pictures/pictures.h"
 
 namespace {
 

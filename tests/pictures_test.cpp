@@ -5,7 +5,7 @@
 #include "harness.h"
 #include "../tools/pictures/distinctness.h"
 #include "picture_files.h"
-#include "progress/progress.h"
+#include "pictures/pictures.h"
 #include "app/game_state.h"
 #include "facts/facts.h"
 

@@ -23,6 +23,7 @@
 #include "facts/facts.h"
 #include "fake_audio.h"
 #include "harness.h"
+#include "pictures/pictures.h"
 #include "pixels.h"
 #include "progress/progress.h"
 #include "screens/screens.h"

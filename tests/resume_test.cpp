@@ -24,7 +24,9 @@
 #include "harness.h"
 #include "pixels.h"
 #include "platform/platform.h"
+#include "pictures/pictures.h"
 #include "progress/progress.h"
+#include "screens/screens.h"
 
 namespace fs = std::filesystem;
 

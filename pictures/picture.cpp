@@ -1,6 +1,6 @@
 // Loading picture files: any JPEG or PNG, scaled to cover 800 x 600 and cut to
 // its centre (with a stand-in for unreadable ones), the round's picture and the board frame.
-#include "progress/progress.h"
+#include "pictures/pictures.h"
 
 #include <algorithm>
 #include <cmath>

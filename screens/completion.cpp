@@ -1,0 +1,65 @@
+// The screens of a solved picture: the whole picture, then the thumbnail sheet,
+// and after the last picture of a level the sheet of all of them with the
+// closing notice.
+#include "screens/screens.h"
+
+#include "app/game_state.h"
+#include "app/input.h"
+#include "facts/facts.h"
+#include "progress/progress.h"
+
+void check_picture_done()
+{
+    if (game.placed_count != game.tile_count)
+        return;
+    // Solved: a board kept from an earlier run is of no use any more.
+    game.round_in_play = 0;
+    forget_board();
+
+    game.music.set_volume(0.5f);
+    game.music.play();
+
+    blit(game.picture, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
+    reveal_from_centre_y();
+    blit(screen, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
+
+    if (game.picture_no > picture_count - 1)
+        finish_level();
+
+    count_solved_picture();
+    wait_for_click();
+
+    blit(game.thumb_sheet, game.buffer, 0, 0, 21, 30, 759, 544);
+    if (game.picture_no > 1 && game.level_changed == 0)
+        reveal_from_centre_y();
+    // Without the transition the screen still shows the finished picture (or the
+    // closing notice), and that is what the finished-picture phase keeps showing.
+    blit(screen, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
+    wait_for_click();
+}
+
+void finish_level()
+{
+    save_progress(1);
+    wait_for_click();
+
+    clear_sheet_header();
+    textprintf_centre_ex(game.thumb_sheet, game.font_large, 400, 0, sheet_title_colour, -1,
+                         "Poniżej miniaturki wszystkich obrazków   ");
+    blit(game.thumb_sheet, game.buffer, 0, 0, 20, 30, 760, 545);
+    reveal_from_centre_x();
+
+    // The closing notice, shown after the next click.
+    BITMAP *b = game.buffer;
+    rectfill(b, 150, 130, 650, 260, makecol(1, 60, 60));
+    rect(b, 150, 130, 650, 260, makecol(222, 155, 55));
+    blit(game.menu_image, b, 0, 433, 205, 140, 390, 60);
+    textprintf_centre_ex(b, game.font_large, 400, 200, makecol(100, 188, 0), -1, "Kolejny klik to gra od początku");
+    textprintf_centre_ex(b, game.font_large, 400, 225, makecol(100, 188, 0), -1, "i wyższy poziom");
+    wait_for_press();
+    wait_for_click();
+    reveal_from_centre_x();
+    wait_for_click();
+
+    start_next_level();
+}
