@@ -31,34 +31,61 @@ bool read_whole_file(const std::string &path, std::vector<unsigned char> &data)
     return whole;
 }
 
+// Reads from fd until `size` bytes or the end; false when a read fails.
+static bool read_up_to(int fd, size_t size, std::string &got)
+{
+    got.assign(size, '\0');
+    size_t have = 0;
+    while (have < got.size()) {
+        ssize_t n = read(fd, &got[have], got.size() - have);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        have += size_t(n);
+    }
+    got.resize(have);
+    return true;
+}
+
+// Not blocking on the opening: a pipe in the file's place must not hold the game up.
+static int open_not_waiting(const char *path)
+{
+    return open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
 bool read_small_file(const char *path, size_t limit, std::string &text)
 {
     text.clear();
-    // Not blocking on the opening: a pipe in its place must not hold the game up.
-    int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int fd = open_not_waiting(path);
     if (fd < 0)
         return false;
     struct stat st;
     bool plain = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 && size_t(st.st_size) <= limit;
     // Reads one byte past the limit, in case the file grew since fstat.
-    std::string got(plain ? limit + 1 : 0, '\0');
-    size_t have = 0;
-    while (plain && have < got.size()) {
-        ssize_t n = read(fd, &got[have], got.size() - have);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            plain = false;
-        if (n <= 0)
-            break;
-        have += size_t(n);
-    }
+    std::string got;
+    plain = plain && read_up_to(fd, limit + 1, got);
     close(fd);
-    if (!plain || have > limit)
+    if (!plain || got.size() > limit)
         return false;
-    got.resize(have);
     text = std::move(got);
     return true;
+}
+
+bool read_file_start(const char *path, size_t limit, std::string &text)
+{
+    text.clear();
+    int fd = open_not_waiting(path);
+    if (fd < 0)
+        return false;
+    std::string got;
+    bool read_ok = read_up_to(fd, limit, got);
+    close(fd);
+    if (read_ok)
+        text = std::move(got);
+    return read_ok;
 }
 
 // Makes a rename in the working folder survive a power cut.

@@ -15,6 +15,9 @@ bool read_whole_file(const std::string &path, std::vector<unsigned char> &data);
 // missing, not a plain file (a folder, a pipe, a device), longer than `limit`
 // bytes or unreadable.
 bool read_small_file(const char *path, size_t limit, std::string &text);
+// Fills text with the start of a file, at most `limit` bytes, never waiting on a
+// pipe or a device in its place; false (text empty) when it cannot be opened or read.
+bool read_file_start(const char *path, size_t limit, std::string &text);
 // Replaces the file at `path`, in the working folder, with `length` bytes of
 // `text`: they go to a temporary file of its own beside it (never one that
 // exists already, so a leftover, another game's or a planted link is neither

@@ -5,9 +5,7 @@
 #include "audio/audio_stream.h"
 #include "facts/facts.h"
 
-// Cells, tiles and the arrays indexed by them run from 1; entry 0 is unused.
-// The finest level has the most.
-enum { max_cells = level_table[level_count - 1].cols * level_table[level_count - 1].rows };
+// Cells, tiles and the arrays indexed by them run from 1 to max_cells; entry 0 is unused.
 
 struct game_state {
     // Handles made by start-up (load_samples, init_graphics) and destroyed by

@@ -38,6 +38,8 @@ constexpr level_facts level_table[level_count] = {
 };
 // The largest tile, level 1's; a scratch bitmap of this size holds any tile.
 enum { largest_tile = level_table[0].tile_size };
+// The most cells of any board: the finest level has the most.
+enum { max_cells = level_table[level_count - 1].cols * level_table[level_count - 1].rows };
 
 // The difficulty menu's entries in the order a pass tests them: where the
 // pointer lights each, the level it chooses (0 for the exit entry), and the lit

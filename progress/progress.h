@@ -2,13 +2,40 @@
 // thumbnail sheet, and what a solved picture or level changes in them.
 #pragma once
 #include <string>
+#include <vector>
 
+#include "facts/facts.h"
+
+// What data.txt holds: the picture reached at levels 1 to `count`, in
+// picture[1..count]; the reading stops at the first entry that is not a number.
+struct progress_entries {
+    int count;
+    int picture[level_count + 1];
+};
+// Reads the text of data.txt and nothing else: up to five numbers, each after
+// any blanks, with an optional sign and within 32 bits, as a C++ stream reads an
+// int. One outside 0..56, which the game never writes, is read as 0: its level
+// starts again at picture 1.
+progress_entries parse_progress(const std::string &text);
 // Reads data.txt into progress[1..5]; sets picture_no, thumb_col, thumb_row for
 // level and clears thumb_sheet when the level starts at picture 1.
 void load_progress();
 // Stores value into progress[level] and writes all five entries to data.txt;
 // when that fails, says why on stderr and sets save_failed.
 void save_progress(int value);
+// A board of a round left unfinished, as board.txt keeps it.
+struct kept_board {
+    int level, picture, moves;
+    std::vector<int> tiles; // tiles[c - 1] stands in cell c
+};
+// The text of board.txt for a board: "zamianka board 1", then "level",
+// "picture", "moves" with a number each, then "tiles" and the tile in each
+// cell, `cols` of them (a row of the grid) to a line.
+std::string board_text(const kept_board &k, int cols);
+// Reads the text of board.txt and nothing else: true when it is a board file
+// whose every field is in range and whose tiles are each of 1..tiles exactly
+// once; fills k.
+bool parse_board(const std::string &text, kept_board &k);
 // Writes the board of the round in play (round_in_play), its move count, level
 // and picture to board.txt, safely as data.txt; does nothing between rounds.
 // When that fails, says why on stderr.

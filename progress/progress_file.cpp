@@ -9,55 +9,17 @@
 #include "app/game_state.h"
 #include "facts/facts.h"
 
-static bool is_blank(int c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-static bool is_digit(int c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Reads one whitespace-led decimal number with an optional sign, as a C++
-// stream reads an int: false when there is none or it does not fit 32 bits.
-// The character after the number is left for the next read.
-static bool read_number(FILE *f, int &value)
-{
-    int c;
-    do
-        c = std::fgetc(f);
-    while (is_blank(c));
-    bool negative = false;
-    if (c == '+' || c == '-') {
-        negative = c == '-';
-        c = std::fgetc(f);
-    }
-    if (!is_digit(c))
-        return false;
-    // Stops growing once past every 32-bit magnitude; the digits are still consumed.
-    const long long beyond = 2147483649LL;
-    long long magnitude = 0;
-    for (; is_digit(c); c = std::fgetc(f))
-        if (magnitude < beyond)
-            magnitude = magnitude * 10 + (c - '0');
-    if (c != EOF)
-        std::ungetc(c, f);
-    if (magnitude > (negative ? 2147483648LL : 2147483647LL))
-        return false;
-    value = static_cast<int>(negative ? -magnitude : magnitude);
-    return true;
-}
+// The game writes at most 20 bytes; only the start of a longer file is read.
+enum { longest_read = 65536 };
 
 void load_progress()
 {
-    if (FILE *f = std::fopen(progress_path, "r")) {
+    std::string text;
+    if (read_file_start(progress_path, longest_read, text)) {
         // The first unreadable entry ends the reading; the rest keep their values.
-        int value;
-        for (int k = 1; k <= level_count && read_number(f, value); k++)
-            // The game never writes such a value: the level starts again at picture 1.
-            game.progress[k] = value < 0 || value > picture_count ? 0 : value;
-        std::fclose(f);
+        progress_entries e = parse_progress(text);
+        for (int k = 1; k <= e.count; k++)
+            game.progress[k] = e.picture[k];
     }
 
     int p = game.progress[game.level];

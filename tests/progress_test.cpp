@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <jpgalleg.h>
 #include <optional>
 #include <string>
@@ -162,6 +163,27 @@ TEST_F(progress, reads_whitespace_separated_numbers_up_to_the_first_unreadable_o
         else
             EXPECT_FALSE(after);
     }
+
+    // A folder or a pipe with nobody writing in the file's place reads as no file,
+    // without waiting; of a long file its first numbers are read.
+    struct odd { const char *name; std::function<void()> make; int expect[5]; };
+    const odd odd_files[] = {
+        {"a folder", [] { ASSERT_EQ(mkdir("data.txt", 0700), 0); }, {11, 12, 13, 14, 15}},
+        {"a pipe", [] { ASSERT_EQ(mkfifo("data.txt", 0600), 0); }, {11, 12, 13, 14, 15}},
+        {"a megabyte after the numbers", [] { write_text_file("data.txt", "2\n3\n4\n5\n6\n" + std::string(1 << 20, 'x')); },
+         {2, 3, 4, 5, 6}},
+    };
+    for (const odd &o : odd_files) {
+        SCOPED_TRACE(o.name);
+        fs::remove_all("data.txt");
+        o.make();
+        for (int k = 1; k <= 5; k++)
+            game.progress[k] = 10 + k;
+        load_progress();
+        for (int k = 1; k <= 5; k++)
+            EXPECT_EQ(game.progress[k], o.expect[k - 1]) << "entry " << k;
+    }
+    fs::remove_all("data.txt");
 }
 
 TEST_F(progress, save_replaces_the_file_with_five_plain_lines)
@@ -448,6 +470,13 @@ TEST_F(progress, stored_picture_gives_the_picture_number_and_the_slot)
         EXPECT_EQ(game.thumb_col, r.col);
         EXPECT_EQ(game.thumb_row, r.row);
         EXPECT_EQ(count_colour(game.thumb_sheet, 0, 0, screen_w, screen_h, r.cleared ? 0 : marked), screen_w * screen_h);
+    }
+    // Whatever data.txt gives (read as 0..56), the picture and the slot stay on the sheet.
+    for (int stored = 0; stored <= picture_count; stored++) {
+        write_text_file("data.txt", "30\n30\n" + std::to_string(stored) + "\n30\n30\n");
+        load_progress();
+        EXPECT_TRUE(game.picture_no >= 1 && game.picture_no <= picture_count) << stored;
+        EXPECT_TRUE(game.thumb_col >= 0 && game.thumb_col <= 7 && game.thumb_row >= 0 && game.thumb_row <= 6) << stored;
     }
 }
 
