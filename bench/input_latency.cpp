@@ -12,17 +12,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <functional>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include "facts/facts.h"
+#include "game_process.h"
 
 using clock_type = std::chrono::steady_clock;
 static Display *d;
@@ -80,27 +78,6 @@ static double time_to_change(int x, int y, int w, int h, const std::function<voi
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     return -1;
-}
-
-static pid_t start_game(const char *game, const char *folder)
-{
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(folder) != 0)
-            _exit(127);
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        execl(game, game, static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
-
-static void stop_game(pid_t pid)
-{
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
 }
 
 // Puts the game's 800 x 600 window at the root's top-left, where the

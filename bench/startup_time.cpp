@@ -13,16 +13,14 @@
 #include <chrono>
 #include <dirent.h>
 #include <string>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include "facts/facts.h"
+#include "game_process.h"
 
 using clock_type = std::chrono::steady_clock;
 enum { width = screen_w, height = screen_h, rows = 24 };
@@ -48,21 +46,6 @@ static double same_share(const std::vector<unsigned long> &a, const std::vector<
     for (size_t i = 0; i < a.size(); i++)
         same += a[i] == b[i];
     return double(same) / a.size();
-}
-
-static pid_t start_game(const char *game, const char *folder)
-{
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(folder) != 0)
-            _exit(127);
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        execl(game, game, static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    return pid;
 }
 
 // Nanoseconds on a core and waiting for one, of one thread (the main one) or of them all.
@@ -103,12 +86,6 @@ static double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
-}
-
-static void stop_game(pid_t pid)
-{
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
 }
 
 int main(int argc, char **argv)
