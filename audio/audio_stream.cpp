@@ -175,10 +175,16 @@ static Mix_Music *read_music(const std::string &path)
 }
 
 // Runs `work` on a thread of its own, or when its result is first asked for
-// where no thread can be had.
+// where no thread can be had. SDL keeps per-thread data (its error text) that
+// only its own threads free on their way out, so this one frees it itself.
 template <typename F> static auto in_background(F work)
 {
-    return std::async(std::launch::async | std::launch::deferred, work).share();
+    return std::async(std::launch::async | std::launch::deferred, [work] {
+               auto result = work();
+               SDL_TLSCleanup();
+               return result;
+           })
+        .share();
 }
 
 audio_device_ref open_audio_device(void (*on_failure)())
