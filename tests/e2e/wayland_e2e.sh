@@ -74,7 +74,16 @@ start_on_wayland WAYLAND_DEBUG=client
 wait_menu_on_output
 grep -q 'set_app_id("zamianka")' "$workdir/game.err" || e2e_fail "the Wayland window's app id is not zamianka"
 e2e_shot "$artifacts/wayland-menu.png"
-press_esc_in_weston
+# A key typed while weston's X window is still taking the focus can be lost
+# before weston sees it, so Esc is typed again while the game stays up; the
+# first Esc that reaches the menu leaves it.
+for _ in 1 2 3 4 5; do
+  press_esc_in_weston
+  for _ in $(seq 30); do
+    kill -0 "$game_pid" 2>/dev/null || break 2
+    sleep 0.1
+  done
+done
 e2e_wait_exit 10
 [ "$game_status" = 0 ] || e2e_fail "Esc on Wayland ended the game with status $game_status"
 
