@@ -77,13 +77,26 @@ e2e_shot "$artifacts/wayland-menu.png"
 # A key typed while weston's X window is still taking the focus can be lost
 # before weston sees it, so Esc is typed again while the game stays up; the
 # first Esc that reaches the menu leaves it.
-for _ in 1 2 3 4 5; do
+for _ in 1 2 3; do
   press_esc_in_weston
   for _ in $(seq 30); do
     kill -0 "$game_pid" 2>/dev/null || break 2
     sleep 0.1
   done
 done
+# Now and then weston's X window loses the X focus for good, and weston takes
+# the keyboard from the game (its last keyboard event is a leave): no key can
+# reach it then, which says nothing of the game. With the keyboard on the game,
+# a game still up is a fault.
+if kill -0 "$game_pid" 2>/dev/null; then
+  last_keyboard_event=$(grep -o 'wl_keyboard@[0-9]*\.\(enter\|leave\)' "$workdir/game.err" | tail -n1)
+  case $last_keyboard_event in
+    *leave)
+      echo "weston took the keyboard from the game before Esc reached it: Esc not checked in this run"
+      kill -TERM "$game_pid" ;;
+    *) e2e_fail "Esc on Wayland did not end the game, which had the keyboard" ;;
+  esac
+fi
 e2e_wait_exit 10
 [ "$game_status" = 0 ] || e2e_fail "Esc on Wayland ended the game with status $game_status"
 
