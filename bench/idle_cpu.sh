@@ -64,12 +64,17 @@ printf '56\n1\n1\n1\n1\n' >"$work/data.txt"
 (cd "$work" && exec "$game") >"$work/game.out" 2>"$work/game.err" &
 game_pid=$!
 # The window opens centred; with no window manager the clicks below look at the top-left.
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name zamianka 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] && { timeout 3 xdotool windowmove --sync "$window" 0 0 2>/dev/null || true; }
+window_to_top_left() {
+  local window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name zamianka 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] && { timeout 3 xdotool windowmove --sync "$window" 0 0 2>/dev/null || true; }
+  return 0
+}
+window_to_top_left
 
 ticks_of() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 switches_of() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n}'; }
@@ -157,13 +162,7 @@ for scale in 1 2 3; do
   rm -f "$work/scaled/data.txt" "$work/scaled/board.txt"
   (cd "$work/scaled" && exec "$game" --scale "$scale") >"$work/scaled.out" 2>"$work/scaled.err" &
   game_pid=$!
-  window=
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name zamianka 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] && { timeout 3 xdotool windowmove --sync "$window" 0 0 2>/dev/null || true; }
+  window_to_top_left
   sleep 3
   click_at $((390 * scale)) $((433 * scale))
   xdotool mousemove 5 5

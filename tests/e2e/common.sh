@@ -143,16 +143,18 @@ e2e_pixel() {
     sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -n1
 }
 
-# Waits until the menu is drawn (its panel lights the screen's middle).
+# Waits until the menu is drawn (its panel lights the screen's middle), with
+# the picture's top-left at X0,Y0 (0,0 unless given), for SECONDS (10).
 e2e_wait_menu() {
-  for _ in $(seq 200); do
+  local x0=${1:-0} y0=${2:-0} seconds=${3:-10}
+  for _ in $(seq $((seconds * 20))); do
     local p
-    p=$(e2e_pixel 390 240)
+    p=$(e2e_pixel $((x0 + 390)) $((y0 + 240)))
     [ -n "$p" ] && [ "$p" != 000000 ] && return 0
     kill -0 "$game_pid" 2>/dev/null || e2e_fail "the game ended before its menu appeared"
     sleep 0.05
   done
-  e2e_fail "no menu after 10 s"
+  e2e_fail "no menu after $seconds s"
 }
 
 e2e_shot() {

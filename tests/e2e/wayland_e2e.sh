@@ -46,14 +46,7 @@ start_on_wayland() {
 # The kiosk shell shows the window full screen: the 800x600 picture at 1x, centred
 # in weston's 1024x768 output, which fills the X server's screen.
 wait_menu_on_output() {
-  for _ in $(seq 300); do
-    local p
-    p=$(e2e_pixel $((112 + 390)) $((84 + 240)))
-    [ -n "$p" ] && [ "$p" != 000000 ] && return 0
-    kill -0 "$game_pid" 2>/dev/null || e2e_fail "the game ended before its menu appeared on Wayland"
-    sleep 0.1
-  done
-  e2e_fail "no menu on weston's output after 30 s"
+  e2e_wait_menu 112 84 30
 }
 
 # Esc through weston's keyboard: the key goes to weston's X window, which gives
