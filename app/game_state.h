@@ -73,7 +73,7 @@ struct game_state {
     int window_scale{};  // window size in whole factors of 800 x 600, 0 for the largest that fits; main
     int muted{};         // 1 while all sound is off; set_sound_muted
 
-    std::atomic<int> tick_count{0}; // raised 330 times a second by on_timer_tick; pacers set it to 0
+    std::atomic<int> tick_count{0}; // raised ticks_per_second times a second by on_timer_tick; pacers set it to 0
 
     // Idle passes. Not in state_hash, which names each number above that it covers.
     unsigned long long quiet_hash{}; // state_hash of a frame that changed nothing, 0 when none;

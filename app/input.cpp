@@ -18,10 +18,12 @@ void wait_for_ticks(int ticks)
         // Input keeps being applied as it comes, as it was while the game did not look.
         pump_input();
         int ms = run_due_ticks();
-        if (game.tick_count.load() >= ticks)
+        int needed = ticks - game.tick_count.load();
+        if (needed <= 0)
             return;
+        // One rest up to the tick waited for, as nothing is drawn before it.
         // Without the window's tick (headless) the ticks come from elsewhere at their own pace.
-        rest_ms(ms < 0 ? 0 : ms);
+        rest_ms(ms < 0 ? 0 : ms + (needed - 1) * 1000 / ticks_per_second);
     }
 }
 

@@ -274,7 +274,7 @@ void init_graphics()
     // device the game plays silently, as the samples' driver finds no device.
     open_music();
     install_mixer_sound(game.audio_device);
-    install_tick(on_timer_tick, 330);
+    install_tick(on_timer_tick, ticks_per_second);
     set_volume(255, 255);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     create_game_resources();

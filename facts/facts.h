@@ -4,6 +4,9 @@
 // Everything is drawn on this logical screen; the window shows it scaled.
 enum { screen_w = 800, screen_h = 600 };
 
+// The game's pacing clock: tick_count rises this many times a second.
+enum { ticks_per_second = 330 };
+
 // Pictures in each level's series; the last one raises the level.
 enum { picture_count = 56 };
 

@@ -1,6 +1,7 @@
-// The window over SDL2: `screen` shown through a texture in RGB 5-6-5, scaled
-// by whole factors and letterboxed, input events applied to Allegro's mouse and
-// key variables one change at a time, the close button, exit signals and the tick.
+// The window over SDL2: `screen` shown on the window's own surface, scaled by
+// whole factors and letterboxed, only what changed sent to the display; input
+// events applied to Allegro's mouse and key variables one change at a time, the
+// close button, exit signals and the tick.
 #include "platform/platform.h"
 
 #include <allegro.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -19,9 +21,14 @@
 #include "facts/facts.h"
 
 static SDL_Window *window;
-static SDL_Renderer *renderer;
-static SDL_Texture *texture;
-static Uint32 texture_format; // the window's own where it has 4 bytes a pixel, else 5-6-5
+// The picture in the window surface's own pixel format, its rows converted once
+// as they change: scaling from it to a 2x or 3x window is a plain stretch.
+static SDL_Surface *frame;
+// Where the picture lies on the window's surface (in pixels), the surface's
+// size it was placed for, and its whole factor (0: scaled down smoothly).
+static SDL_Rect picture_place;
+static int placed_for_w, placed_for_h;
+static int picture_factor;
 // What the window shows, to tell whether `screen` has changed since.
 static std::vector<unsigned short> shown;
 static bool shown_valid;
@@ -77,16 +84,38 @@ void start_drawing()
     clear_to_color(screen, 0);
 }
 
-// Whole factors show every pixel as a crisp square; below 1x the picture is
-// scaled down smoothly to fit.
-static void fit_picture_to_window()
+// Whole factors show every pixel as a crisp square, centred on black; below 1x
+// the picture is scaled down smoothly to fit, keeping its proportions.
+static void place_picture(int w, int h)
 {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    bool whole = w >= screen_w && h >= screen_h;
-    SDL_RenderSetIntegerScale(renderer, whole ? SDL_TRUE : SDL_FALSE);
-    SDL_SetTextureScaleMode(texture, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    shown_valid = false;
+    placed_for_w = w;
+    placed_for_h = h;
+    picture_factor = std::min(w / screen_w, h / screen_h);
+    int pw = screen_w * picture_factor, ph = screen_h * picture_factor;
+    if (picture_factor < 1) {
+        bool width_bound = w * screen_h <= h * screen_w;
+        pw = width_bound ? w : h * screen_w / screen_h;
+        ph = width_bound ? w * screen_h / screen_w : h;
+    }
+    picture_place = SDL_Rect{(w - pw) / 2, (h - ph) / 2, pw, ph};
+}
+
+// The pointer at a point of the window (in its own units, as events give them)
+// put on the 800 x 600 picture; beside the picture it lies beyond its edges.
+static void pointer_to_picture(int wx, int wy)
+{
+    int ww = 0, wh = 0;
+    if (window)
+        SDL_GetWindowSize(window, &ww, &wh);
+    if (ww <= 0 || wh <= 0 || picture_place.w <= 0 || picture_place.h <= 0) {
+        mouse_x = wx;
+        mouse_y = wy;
+        return;
+    }
+    // Units to pixels: they differ on a high-density screen.
+    double px = double(wx) * placed_for_w / ww, py = double(wy) * placed_for_h / wh;
+    mouse_x = int(std::floor((px - picture_place.x) * screen_w / picture_place.w));
+    mouse_y = int(std::floor((py - picture_place.y) * screen_h / picture_place.h));
 }
 
 static void set_window_icon(const char *icon_path)
@@ -168,9 +197,9 @@ bool open_window(int scale, const char *icon_path, std::string &reason)
     SDL_SetHint(SDL_HINT_APP_NAME, "zamianka");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Drawn in software: a still 800 x 600 picture needs no GPU, and without one
-    // OpenGL means a software rasteriser of 90 MB. SDL_RENDER_DRIVER and
-    // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    // OpenGL means a software rasteriser of 90 MB. SDL_FRAMEBUFFER_ACCELERATION
+    // in the environment still chooses otherwise; Wayland, which has no window
+    // surface of its own, is given SDL's through a texture (below).
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     setenv("SDL_VIDEO_X11_WMCLASS", "zamianka", 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", "zamianka", 0);
@@ -212,29 +241,24 @@ bool open_window(int scale, const char *icon_path, std::string &reason)
     // Centred on the screen; the window manager may place it otherwise.
     window = SDL_CreateWindow("zamianka", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-    if (window)
-        renderer = SDL_CreateRenderer(window, -1, 0);
-    // The texture in the window's own format: scaling it to a 2x or 3x window
-    // is then a plain stretch, where a 5-6-5 texture would be converted pixel
-    // by pixel in every present. Rows are converted once, as they change.
-    Uint32 window_format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
-    texture_format = SDL_BYTESPERPIXEL(window_format) == 4 ? window_format : Uint32(SDL_PIXELFORMAT_RGB565);
-    if (renderer)
-        texture = SDL_CreateTexture(renderer, texture_format, SDL_TEXTUREACCESS_STREAMING, screen_w, screen_h);
-    if (texture)
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    if (!texture) {
+    const char *driver = SDL_GetCurrentVideoDriver();
+    if (driver && SDL_strcmp(driver, "wayland") == 0)
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1", SDL_HINT_DEFAULT);
+    SDL_Surface *surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (surface) {
+        frame = SDL_CreateRGBSurfaceWithFormat(0, screen_w, screen_h, 0, surface->format->format);
+        if (frame)
+            SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+    }
+    if (!frame) {
         reason = std::string("cannot open the game's window: ") + SDL_GetError();
         close_window();
         return false;
     }
-    const char *driver = SDL_GetCurrentVideoDriver();
     input_from_window = driver && SDL_strcmp(driver, "dummy") != 0 && SDL_strcmp(driver, "offscreen") != 0;
     SDL_AddEventWatch(watch_instant_key, nullptr);
     SDL_StopTextInput();
     SDL_SetWindowMinimumSize(window, screen_w / 4, screen_h / 4);
-    SDL_RenderSetLogicalSize(renderer, screen_w, screen_h);
-    fit_picture_to_window();
     set_window_icon(icon_path);
     shown.assign(size_t(screen_w) * screen_h, 0);
     shown_valid = false;
@@ -247,27 +271,50 @@ bool open_window(int scale, const char *icon_path, std::string &reason)
 
 void close_window()
 {
-    if (texture)
-        SDL_DestroyTexture(texture);
-    if (renderer)
-        SDL_DestroyRenderer(renderer);
+    if (frame)
+        SDL_FreeSurface(frame);
     if (window)
         SDL_DestroyWindow(window);
-    texture = nullptr;
-    renderer = nullptr;
+    frame = nullptr;
     window = nullptr;
+    placed_for_w = placed_for_h = 0;
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
         SDL_DelEventWatch(watch_instant_key, nullptr);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 }
 
-static void show_texture()
+// Converts the rectangles `changed` of what is shown into the frame, scales
+// them onto the window's surface and sends them to the display; the whole
+// surface, borders and all, when `whole` is set.
+static void show_frame(SDL_Surface *surface, const std::vector<SDL_Rect> &changed, bool whole)
 {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
+    int bytes = frame->format->BytesPerPixel;
+    for (const SDL_Rect &r : changed)
+        SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGB565, &shown[size_t(r.y) * screen_w + size_t(r.x)], screen_w * 2,
+                          frame->format->format, static_cast<Uint8 *>(frame->pixels) + r.y * frame->pitch + r.x * bytes,
+                          frame->pitch);
+    if (whole)
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    std::vector<SDL_Rect> sent;
+    if (picture_factor >= 1) {
+        int f = picture_factor;
+        for (SDL_Rect from : changed) {
+            SDL_Rect to{picture_place.x + from.x * f, picture_place.y + from.y * f, from.w * f, from.h * f};
+            SDL_BlitScaled(frame, &from, surface, &to);
+            sent.push_back(to);
+        }
+    } else {
+        // Smooth scaling reads neighbours across any edge: the whole picture, every time.
+        SDL_Rect to = picture_place;
+        if (SDL_SoftStretchLinear(frame, nullptr, surface, &to) != 0)
+            SDL_BlitScaled(frame, nullptr, surface, &to);
+        sent.push_back(picture_place);
+    }
+    if (whole)
+        SDL_UpdateWindowSurface(window);
+    else
+        SDL_UpdateWindowSurfaceRects(window, sent.data(), int(sent.size()));
 }
 
 // Milliseconds until the overlay goes, -1 without one.
@@ -306,7 +353,7 @@ int shown_pixel(int x, int y)
     if (x < 0 || y < 0 || x >= screen_w || y >= screen_h || shown.empty())
         return -1;
     // Where nobody can see the window, it is brought up to date when looked at.
-    if (showing_due && texture && screen)
+    if (showing_due && frame && screen)
         show_rows();
     return shown[size_t(y) * screen_w + size_t(x)];
 }
@@ -319,7 +366,7 @@ static bool overlay_to_present()
 
 void present_screen()
 {
-    if (!texture || !screen)
+    if (!frame || !screen)
         return;
     if (!input_from_window && shown_valid && !overlay_to_present() && SDL_GetTicks() - last_shown_ms < 100) {
         showing_due = true;
@@ -335,39 +382,72 @@ static void show_rows()
     if (overlay_ms_left() == 0)
         overlay = overlay_state{};
     overlay.changed = false;
-    // Only the rows that changed go up to the texture.
-    int first = -1, last = -1;
-    size_t row_bytes = size_t(screen_w) * 2;
-    std::vector<unsigned short> composed;
-    for (int y = 0; y < screen_h; y++) {
-        unsigned short *kept = &shown[size_t(y) * screen_w];
-        const void *row = screen->line[y];
-        if (overlay.on && y >= overlay.y && y < overlay.y + overlay.h) {
-            const unsigned short *from = static_cast<const unsigned short *>(row);
-            composed.assign(from, from + screen_w);
-            std::copy_n(&overlay.pixels[size_t(y - overlay.y) * overlay.w], overlay.w, &composed[overlay.x]);
-            row = composed.data();
-        }
-        if (shown_valid && std::memcmp(kept, row, row_bytes) == 0)
-            continue;
-        std::memcpy(kept, row, row_bytes);
-        if (first < 0)
-            first = y;
-        last = y;
-    }
-    if (first < 0 && shown_valid)
+    SDL_Surface *surface = SDL_GetWindowSurface(window);
+    if (!surface)
         return;
-    if (first < 0)
-        first = 0, last = screen_h - 1;
-    SDL_Rect rows{0, first, screen_w, last - first + 1};
-    void *pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, &rows, &pixels, &pitch) == 0) {
-        SDL_ConvertPixels(screen_w, rows.h, SDL_PIXELFORMAT_RGB565, &shown[size_t(first) * screen_w],
-                          int(row_bytes), texture_format, pixels, pitch);
-        SDL_UnlockTexture(texture);
+    // A new surface (resized, full screen) in another format gets a frame in it.
+    if (surface->format->format != frame->format->format) {
+        SDL_Surface *fresh = SDL_CreateRGBSurfaceWithFormat(0, screen_w, screen_h, 0, surface->format->format);
+        if (!fresh)
+            return;
+        SDL_SetSurfaceBlendMode(fresh, SDL_BLENDMODE_NONE);
+        SDL_FreeSurface(frame);
+        frame = fresh;
+        shown_valid = false;
     }
-    show_texture();
+    if (surface->w != placed_for_w || surface->h != placed_for_h) {
+        place_picture(surface->w, surface->h);
+        shown_valid = false;
+    }
+    // Only what changed goes on, found in blocks of the picture: a transition's
+    // narrow bands stay narrow, wherever else the picture changed.
+    enum { block_w = 32, block_h = 24, across = screen_w / block_w, down = screen_h / block_h };
+    static_assert(screen_w % block_w == 0 && screen_h % block_h == 0, "the blocks cover the picture");
+    bool whole = !shown_valid;
+    std::vector<SDL_Rect> changed;
+    std::vector<unsigned short> composed;
+    for (int band = 0; band < down; band++) {
+        // The rows of this band where each block changed.
+        int top[across], bottom[across];
+        std::fill_n(top, across, -1);
+        std::fill_n(bottom, across, -1);
+        for (int y = band * block_h; y < (band + 1) * block_h; y++) {
+            unsigned short *kept = &shown[size_t(y) * screen_w];
+            const unsigned short *row = reinterpret_cast<const unsigned short *>(screen->line[y]);
+            if (overlay.on && y >= overlay.y && y < overlay.y + overlay.h) {
+                composed.assign(row, row + screen_w);
+                std::copy_n(&overlay.pixels[size_t(y - overlay.y) * overlay.w], overlay.w, &composed[overlay.x]);
+                row = composed.data();
+            }
+            if (!whole && std::memcmp(kept, row, size_t(screen_w) * 2) == 0)
+                continue;
+            for (int k = 0; k < across; k++) {
+                int at = k * block_w;
+                if (!whole && std::memcmp(kept + at, row + at, block_w * 2) == 0)
+                    continue;
+                std::copy_n(row + at, block_w, kept + at);
+                if (top[k] < 0)
+                    top[k] = y;
+                bottom[k] = y;
+            }
+        }
+        // Neighbouring blocks go as one rectangle over the rows of both.
+        for (int k = 0; k < across; k++) {
+            if (top[k] < 0)
+                continue;
+            SDL_Rect r{k * block_w, top[k], block_w, bottom[k] - top[k] + 1};
+            SDL_Rect *before = changed.empty() ? nullptr : &changed.back();
+            if (before && before->x + before->w == r.x && before->y >= band * block_h) {
+                int y0 = std::min(before->y, r.y), y1 = std::max(before->y + before->h, r.y + r.h);
+                *before = SDL_Rect{before->x, y0, before->w + block_w, y1 - y0};
+            } else {
+                changed.push_back(r);
+            }
+        }
+    }
+    if (changed.empty())
+        return;
+    show_frame(surface, changed, whole);
     shown_valid = true;
 }
 
@@ -383,7 +463,7 @@ int set_full_screen(int full)
         return -1;
     if (!full && windowed_w > 0)
         SDL_SetWindowSize(window, windowed_w, windowed_h);
-    fit_picture_to_window();
+    shown_valid = false;
     present_screen();
     return 0;
 }
@@ -442,13 +522,11 @@ static bool apply_event(const SDL_Event &e)
 {
     switch (e.type) {
     case SDL_MOUSEMOTION:
-        mouse_x = e.motion.x;
-        mouse_y = e.motion.y;
+        pointer_to_picture(e.motion.x, e.motion.y);
         return false;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        mouse_x = e.button.x;
-        mouse_y = e.button.y;
+        pointer_to_picture(e.button.x, e.button.y);
         int bit = button_bit(e.button.button);
         int before = mouse_b;
         mouse_b = e.type == SDL_MOUSEBUTTONDOWN ? mouse_b | bit : mouse_b & ~bit;
@@ -473,8 +551,6 @@ static bool apply_event(const SDL_Event &e)
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE)
             close_requests++;
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            fit_picture_to_window();
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             shown_valid = false;
         return false;
@@ -497,8 +573,10 @@ void pump_input()
 }
 
 // Reads the display's events into SDL's queue without applying them, keeping
-// the window alive; a picture uncovered or resized is shown again.
-static void keep_window_alive()
+// the window alive; a picture uncovered or resized is shown again. Before a
+// sleep it shows what the game drew; after one only what the display asks
+// for, as the game draws nothing while it sleeps.
+static void keep_window_alive(bool before_sleep)
 {
     run_exit_handler_if_signalled();
     if (!SDL_WasInit(SDL_INIT_EVENTS))
@@ -509,12 +587,13 @@ static void keep_window_alive()
     // take when it can); input waits in the queue for the game.
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1)
         apply_event(e);
-    present_screen();
+    if (before_sleep || !shown_valid || overlay_to_present())
+        present_screen();
 }
 
 void wait_for_input(int ms)
 {
-    keep_window_alive();
+    keep_window_alive(true);
     if (!input_from_window && (ms < 0 || ms > 1))
         ms = 1;
     // Awake when the overlay is due to go, to show what lies under it.
@@ -525,17 +604,17 @@ void wait_for_input(int ms)
         SDL_WaitEventTimeout(nullptr, ms);
     else if (ms > 0)
         SDL_Delay(Uint32(ms));
-    keep_window_alive();
+    keep_window_alive(false);
     run_due_ticks();
 }
 
 void rest_ms(int ms)
 {
-    keep_window_alive();
+    keep_window_alive(true);
     if (rests_skipped && !input_from_window)
         ms = 0;
     SDL_Delay(Uint32(ms > 0 ? ms : 0));
-    keep_window_alive();
+    keep_window_alive(false);
     run_due_ticks();
 }
 

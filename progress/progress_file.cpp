@@ -61,7 +61,7 @@ void show_save_notice()
     if (!game.save_failed)
         return;
     game.save_failed = 0;
-    rectfill(game.buffer, 0, notice_top, 799, 599, makecol(150, 20, 20));
-    textprintf_centre_ex(game.buffer, game.font_small, 400, notice_top + 3, makecol(255, 255, 255), -1, "%s",
+    rectfill(game.buffer, 0, notice_top, screen_w - 1, screen_h - 1, makecol(150, 20, 20));
+    textprintf_centre_ex(game.buffer, game.font_small, screen_w / 2, notice_top + 3, makecol(255, 255, 255), -1, "%s",
                          save_notice);
 }

@@ -46,7 +46,7 @@ bool restore_board()
     // buffer holds the solved picture the intro rolled in; each cell takes its
     // tile from a copy of it.
     int s = game.tile_size;
-    blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, 800, 600);
+    blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, screen_w, screen_h);
     for (int c = 1; c <= game.tile_count; c++) {
         int t = k.tiles[size_t(c - 1)];
         game.board[c] = t;
