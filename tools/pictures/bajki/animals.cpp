@@ -648,7 +648,7 @@ void fish(cairo_t *cr, double x, double y, double s, uint32_t c, uint32_t stripe
     leave(cr);
 }
 
-void whale(cairo_t *cr, double x, double y, double s, uint32_t c, bool flip)
+void whale(cairo_t *cr, double x, double y, double s, uint32_t c, bool flip, bool spouting)
 {
     double w = enter(cr, x, y, s, flip);
     cairo_move_to(cr, -60, -10);
@@ -670,7 +670,8 @@ void whale(cairo_t *cr, double x, double y, double s, uint32_t c, bool flip)
     flat(cr, lighter(c, 0.6), w * 0.6);
     eye(cr, 40, -8, 4);
     cheeks(cr, 50, 4, 0.01, 6);
-    for (int i = -1; i <= 1; i++) line(cr, 10, -44, 10 + i * 16, -70, 0x8fd8ff, w * 1.5);
+    if (spouting)
+        for (int i = -1; i <= 1; i++) line(cr, 10, -44, 10 + i * 16, -70, 0x8fd8ff, w * 1.5);
     leave(cr);
 }
 

@@ -202,7 +202,8 @@ void owl(cairo_t *cr, double x, double y, double s, uint32_t c);
 void penguin(cairo_t *cr, double x, double y, double s, uint32_t scarf, bool flip);
 void parrot(cairo_t *cr, double x, double y, double s, uint32_t c, bool flip);
 void fish(cairo_t *cr, double x, double y, double s, uint32_t c, uint32_t stripe, bool flip);
-void whale(cairo_t *cr, double x, double y, double s, uint32_t c, bool flip);
+// A whale; under water it blows no spout.
+void whale(cairo_t *cr, double x, double y, double s, uint32_t c, bool flip, bool spouting = true);
 void octopus(cairo_t *cr, double x, double y, double s, uint32_t c);
 void crab(cairo_t *cr, double x, double y, double s, uint32_t c);
 void starfish(cairo_t *cr, double x, double y, double s, uint32_t c, double turn);

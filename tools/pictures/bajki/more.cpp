@@ -344,7 +344,7 @@ void submarine_scene(cairo_t *cr, pic_rng &r)
     fill_only(cr, 0xfff8b0, 0.3);
     chest(cr, 640, 560, 1.2);
     for (int i = 0; i < 5; i++) seaweed(cr, 40 + i * 170, 600, 1.0 + (i % 2) * 0.4, vary(r, 0x3aa84a, 0.2), i);
-    whale(cr, 160, 110, 0.8, 0x5a7ad0, false);
+    whale(cr, 160, 110, 0.8, 0x5a7ad0, false, false);
     octopus(cr, 330, 590, 0.9, 0xc070ff);
     jellyfish(cr, 700, 120, 0.9, 0xff9ad0);
     jellyfish(cr, 560, 440, 0.6, 0xa0e0ff);
