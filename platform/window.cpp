@@ -196,11 +196,6 @@ bool open_window(int scale, const char *icon_path, std::string &reason)
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_APP_NAME, "zamianka");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    // Drawn in software: a still 800 x 600 picture needs no GPU, and without one
-    // OpenGL means a software rasteriser of 90 MB. SDL_FRAMEBUFFER_ACCELERATION
-    // in the environment still chooses otherwise; Wayland, which has no window
-    // surface of its own, is given SDL's through a texture (below).
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     setenv("SDL_VIDEO_X11_WMCLASS", "zamianka", 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", "zamianka", 0);
     // Nothing in the game is typed: X11's input method would otherwise read the
@@ -241,9 +236,15 @@ bool open_window(int scale, const char *icon_path, std::string &reason)
     // Centred on the screen; the window manager may place it otherwise.
     window = SDL_CreateWindow("zamianka", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    // Drawn in software where the display keeps a window surface of its own (X
+    // and the headless drivers): a still 800 x 600 picture needs no GPU, and
+    // without one OpenGL means a software rasteriser of 90 MB. Elsewhere
+    // (Wayland, a console) SDL gives one through a texture. The environment's
+    // SDL_FRAMEBUFFER_ACCELERATION still chooses otherwise.
     const char *driver = SDL_GetCurrentVideoDriver();
-    if (driver && SDL_strcmp(driver, "wayland") == 0)
-        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1", SDL_HINT_DEFAULT);
+    if (driver && (SDL_strcmp(driver, "x11") == 0 || SDL_strcmp(driver, "dummy") == 0 ||
+                   SDL_strcmp(driver, "offscreen") == 0))
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_Surface *surface = window ? SDL_GetWindowSurface(window) : nullptr;
     if (surface) {
         frame = SDL_CreateRGBSurfaceWithFormat(0, screen_w, screen_h, 0, surface->format->format);
