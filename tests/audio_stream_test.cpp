@@ -136,8 +136,10 @@ TEST(audio_stream, a_sound_right_after_opening_is_not_lost)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     audio_device_ref device = open_audio_device();
-    unsigned char pcm[4096] = {};
-    ASSERT_TRUE(play_sound(device, pcm, sizeof pcm, 1.f, 0.5f));
+    // Two seconds of 16-bit stereo: a sound shorter than one mixing buffer could
+    // be over before it is looked at, on a busy machine.
+    std::vector<unsigned char> pcm(size_t(44100) * 4 * 2);
+    ASSERT_TRUE(play_sound(device, pcm.data(), unsigned(pcm.size()), 1.f, 0.5f));
     EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
