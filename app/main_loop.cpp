@@ -140,8 +140,11 @@ void set_up_round()
     }
     game.round_in_play = 1;
     game.quiet_hash = 0;
-    // Whatever button started this round must be let go before a tile can be picked up.
+    // Whatever button started this round must be let go before a tile can be
+    // picked up. The latch takes the button as it is now: the menu lets go of
+    // the press it chose with, though it may still be held.
     game.drag_blocked = 1;
+    latch_mouse();
 }
 
 // Rounds after rounds until Esc, the exit entry of the menu or TAK.

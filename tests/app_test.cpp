@@ -409,6 +409,29 @@ TEST_F(ways_out, wyjscie_nie_wyjscie_tak_ends_the_game)
     EXPECT_EQ(game.exit_pending, 1);
 }
 
+// The press that chose a level in the menu, lying over the board and held
+// through the intro and the shuffle, picks up no tile until it is let go.
+TEST_F(ways_out, the_press_that_chose_the_level_picks_up_no_tile_while_held)
+{
+    move_and_press(390, 433, 1); // the easiest level's entry, over the board's third row
+    int picked_while_held = -1;
+    std::thread player([&picked_while_held] {
+        while (game.quiet_hash == 0)
+            sleep_ms(5);
+        sleep_ms(100);
+        move_and_press(400, 300, 1);
+        sleep_ms(150);
+        picked_while_held = game.drag_tile;
+        move_and_press(400, 300, 0);
+        sleep_ms(60);
+        key[KEY_ESC] = 1;
+    });
+    play_game();
+    player.join();
+    EXPECT_EQ(game.level, 1);
+    EXPECT_EQ(picked_while_held, 0);
+}
+
 TEST_F(shell, a_frame_with_nothing_new_draws_nothing_and_any_change_draws_again)
 {
     set_up_round_in_play();
