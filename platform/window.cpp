@@ -21,8 +21,8 @@
 #include "facts/facts.h"
 
 static SDL_Window *window;
-// The picture in the window surface's own pixel format, its rows converted once
-// as they change: scaling from it to a 2x or 3x window is a plain stretch.
+// The picture in the window surface's own pixel format, each part converted
+// once as it changes: scaling from it to a 2x or 3x window is a plain stretch.
 static SDL_Surface *frame;
 // Where the picture lies on the window's surface (in pixels), the surface's
 // size it was placed for, and its whole factor (0: scaled down smoothly).
@@ -82,6 +82,15 @@ void start_drawing()
     _rgb_b_shift_16 = 0;
     screen = create_bitmap(screen_w, screen_h);
     clear_to_color(screen, 0);
+}
+
+// An empty frame in the pixel format of the window's surface; null when SDL cannot make one.
+static SDL_Surface *new_frame(const SDL_Surface *surface)
+{
+    SDL_Surface *made = SDL_CreateRGBSurfaceWithFormat(0, screen_w, screen_h, 0, surface->format->format);
+    if (made)
+        SDL_SetSurfaceBlendMode(made, SDL_BLENDMODE_NONE);
+    return made;
 }
 
 // Whole factors show every pixel as a crisp square, centred on black; below 1x
@@ -246,11 +255,8 @@ bool open_window(int scale, const char *icon_path, std::string &reason)
                    SDL_strcmp(driver, "offscreen") == 0))
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_Surface *surface = window ? SDL_GetWindowSurface(window) : nullptr;
-    if (surface) {
-        frame = SDL_CreateRGBSurfaceWithFormat(0, screen_w, screen_h, 0, surface->format->format);
-        if (frame)
-            SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
-    }
+    if (surface)
+        frame = new_frame(surface);
     if (!frame) {
         reason = std::string("cannot open the game's window: ") + SDL_GetError();
         close_window();
@@ -388,10 +394,9 @@ static void show_rows()
         return;
     // A new surface (resized, full screen) in another format gets a frame in it.
     if (surface->format->format != frame->format->format) {
-        SDL_Surface *fresh = SDL_CreateRGBSurfaceWithFormat(0, screen_w, screen_h, 0, surface->format->format);
+        SDL_Surface *fresh = new_frame(surface);
         if (!fresh)
             return;
-        SDL_SetSurfaceBlendMode(fresh, SDL_BLENDMODE_NONE);
         SDL_FreeSurface(frame);
         frame = fresh;
         shown_valid = false;
