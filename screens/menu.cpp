@@ -119,15 +119,16 @@ void run_menu()
             game.exit_pending = 1;
             break;
         }
-        // A pass that skipped everything sleeps until input comes.
-        if (before == settled)
-            rest_until_input(-1);
-        // Enter chooses as a click does.
+        // A press chooses at once, the pass that took it in included; Enter
+        // chooses as a click does.
         if (game.cur_mouse_b != 0 || take_enter()) {
             if (game.exit_pending == 0)
                 play_sample(game.snd_tile, 255, 127, 1000, 0);
             break;
         }
+        // A pass that skipped everything sleeps until input comes.
+        if (before == settled)
+            rest_until_input(-1);
     }
     rest_ms(11);
     game.level = level_of_tile_size(game.tile_size);

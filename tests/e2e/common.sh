@@ -107,20 +107,25 @@ e2e_wait_exit() {
   game_pid=
 }
 
+# Gives the game's window the keyboard focus and waits until the X server says so.
+e2e_focus() {
+  local window
+  window=$(xdotool search --onlyvisible --name zamianka | head -n1)
+  [ -n "$window" ] || e2e_fail "no game window to give the keyboard to"
+  for _ in $(seq 20); do
+    timeout 2 xdotool windowfocus --sync "$window" 2>/dev/null || true
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+    sleep 0.1
+  done
+}
+
 # Presses and releases one key in the game's window, as a person does. Keys go
 # to the window with the keyboard focus, and there is no window manager here to
 # give it to the game, so this does, and waits until the X server says so. The
 # key is held for 150 ms: the game reads the keys once a frame and may miss a
 # shorter tap on a busy machine. Every end-to-end test presses keys through this.
 e2e_key() {
-  local window
-  window=$(xdotool search --onlyvisible --name zamianka | head -n1)
-  [ -n "$window" ] || e2e_fail "no game window to send $1 to"
-  for _ in $(seq 20); do
-    timeout 2 xdotool windowfocus --sync "$window" 2>/dev/null || true
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
-    sleep 0.1
-  done
+  e2e_focus
   xdotool keydown "$1"
   sleep 0.15
   xdotool keyup "$1"
