@@ -174,8 +174,8 @@ void play_game()
     save_board();
 }
 
-// Progress is saved after every picture; the board in the middle of its round is
-// kept as by any way out.
+// A solved picture was saved the moment it was solved; the board in the middle
+// of its round is kept as by any way out.
 void leave_on_signal()
 {
     save_board();

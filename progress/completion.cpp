@@ -16,7 +16,15 @@ void count_solved_picture()
         game.thumb_col = 0;
         game.thumb_row = 0;
     }
-    save_progress(game.picture_no);
+}
+
+bool save_solved_picture()
+{
+    // After the last picture the level starts again at picture 1 and the next
+    // one is reached: at least its first picture.
+    if (game.picture_no >= picture_count)
+        return save_progress(1, game.level < level_count ? game.level + 1 : 0);
+    return save_progress(game.picture_no + 1, 0);
 }
 
 void start_next_level()

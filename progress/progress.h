@@ -20,9 +20,11 @@ progress_entries parse_progress(const std::string &text);
 // Reads data.txt into progress[1..5]; sets picture_no, thumb_col, thumb_row for
 // level and clears thumb_sheet when the level starts at picture 1.
 void load_progress();
-// Stores value into progress[level] and writes all five entries to data.txt;
-// when that fails, says why on stderr and sets save_failed.
-void save_progress(int value);
+// Stores value into progress[level] and, when reached_level is one of 1..5,
+// at least 1 into progress[reached_level]; writes all five entries to
+// data.txt. True when saved; when that fails, says why on stderr and sets
+// save_failed.
+bool save_progress(int value, int reached_level = 0);
 // A board of a round left unfinished, as board.txt keeps it.
 struct kept_board {
     int level, picture, moves;
@@ -66,9 +68,13 @@ void clear_sheet_header();
 // Rebuilds thumb_sheet from the picture files up to the level's progress,
 // showing the progress on the screen; clears level_changed.
 void rebuild_thumb_sheet();
-// Counts the solved picture: placed_count becomes tile_count + 1 and the next
-// picture number (after picture 56 picture 1 again, the sheet's slots cleared)
-// is saved for the level.
+// Saves what solving the picture in play changes in data.txt, before it is
+// shown: the level's next picture, or after picture 56 picture 1 and the next
+// level reached. True when saved.
+bool save_solved_picture();
+// Counts the solved picture in the game state: placed_count becomes
+// tile_count + 1, and picture_no the next picture (after picture 56 picture 1
+// again, the sheet's slots cleared).
 void count_solved_picture();
 // After picture 56: the next level (level 5 stays), its sheet rebuilt from
 // data.txt, its tile size and level_changed set; picture_no is left one short of

@@ -45,15 +45,18 @@ static bool write_progress_file()
     return replace_file(progress_path, text, size_t(length));
 }
 
-void save_progress(int value)
+bool save_progress(int value, int reached_level)
 {
     game.progress[game.level] = value;
+    if (reached_level >= 1 && reached_level <= level_count && game.progress[reached_level] < 1)
+        game.progress[reached_level] = 1;
     if (write_progress_file())
-        return;
+        return true;
     // The old file stays as it was and memory keeps the new values; the player
     // is told at the next click wait.
     std::fprintf(stderr, "zamianka: cannot save the progress in %s: %s\n", progress_path, std::strerror(errno));
     game.save_failed = 1;
+    return false;
 }
 
 void show_save_notice()

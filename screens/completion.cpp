@@ -12,9 +12,12 @@ void check_picture_done()
 {
     if (game.placed_count != game.tile_count)
         return;
-    // Solved: a board kept from an earlier run is of no use any more.
+    // Counted before anything is shown, so that a game stopped during the
+    // reveal, the tune or the sheet keeps it; the kept board goes only once the
+    // count is safely on the disk.
     game.round_in_play = 0;
-    forget_board();
+    if (save_solved_picture())
+        forget_board();
 
     game.music.set_volume(0.5f);
     game.music.play();
@@ -40,7 +43,6 @@ void check_picture_done()
 
 void finish_level()
 {
-    save_progress(1);
     wait_for_click();
 
     clear_sheet_header();

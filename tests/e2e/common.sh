@@ -142,6 +142,26 @@ click_at() {
   sleep 0.08
 }
 
+# A drag from (FX, FY) to (TX, TY) as a person makes it, in three steps, with
+# pauses that let the game's frames latch every state of the button; the screen
+# is photographed into $5, when given, just before the release, and the pause
+# after the release is $6 seconds (0.1 unless given).
+e2e_drag() {
+  local fx=$1 fy=$2 tx=$3 ty=$4 shot=${5:-} after=${6:-0.1}
+  xdotool mousemove "$fx" "$fy"
+  sleep 0.08
+  xdotool mousedown 1
+  sleep 0.12
+  for step in 1 2 3; do
+    xdotool mousemove $((fx + (tx - fx) * step / 3)) $((fy + (ty - fy) * step / 3))
+    sleep 0.06
+  done
+  sleep 0.06
+  [ -n "$shot" ] && e2e_shot "$shot"
+  xdotool mouseup 1
+  sleep "$after"
+}
+
 # Prints the colour of one pixel of the screen as rrggbb.
 e2e_pixel() {
   import -display "$DISPLAY" -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |

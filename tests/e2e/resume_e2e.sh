@@ -11,19 +11,7 @@ look() {
     e2e_fail "the robot did not see what it expected ($1)"
 }
 
-drag() {
-  xdotool mousemove "$1" "$2"
-  sleep 0.08
-  xdotool mousedown 1
-  sleep 0.12
-  for step in 1 2 3; do
-    xdotool mousemove $(($1 + ($3 - $1) * step / 3)) $(($2 + ($4 - $2) * step / 3))
-    sleep 0.06
-  done
-  sleep 0.06
-  xdotool mouseup 1
-  sleep 0.1
-}
+drag() { e2e_drag "$@"; }
 park_mouse() { xdotool mousemove 795 595; }
 centre_x() { echo $((40 + ($1 - 1) % 4 * 180 + 90)); }
 centre_y() { echo $((30 + ($1 - 1) / 4 * 180 + 90)); }

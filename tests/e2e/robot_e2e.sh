@@ -28,23 +28,8 @@ look() { robot "$@" || e2e_fail "the robot did not see what it expected ($1)"; }
 # A look that may fail and be tried again: no screenshot kept.
 peek() { /usr/bin/python3 "$here/robot.py" "$@"; }
 
-# Input only through the X server, with pauses that let the game's frames latch
-# every state of the button (click_at is in common.sh).
-drag() {
-  local fx=$1 fy=$2 tx=$3 ty=$4 shot=${5:-}
-  xdotool mousemove "$fx" "$fy"
-  sleep 0.08
-  xdotool mousedown 1
-  sleep 0.12
-  for step in 1 2 3; do
-    xdotool mousemove $((fx + (tx - fx) * step / 3)) $((fy + (ty - fy) * step / 3))
-    sleep 0.06
-  done
-  sleep 0.06
-  [ -n "$shot" ] && e2e_shot "$shot"
-  xdotool mouseup 1
-  sleep 0.1
-}
+# Input goes only through the X server (click_at and e2e_drag are in common.sh).
+drag() { e2e_drag "$@"; }
 # Out of the way of the board, the thumbnails and the buttons.
 park_mouse() { xdotool mousemove 795 595; }
 
