@@ -1,13 +1,48 @@
-// Reading the game's data files whole, and replacing the player's own files safely.
+// Where the game's files live, reading them, and replacing the player's own files safely.
 #pragma once
 #include <cstddef>
 #include <string>
 #include <vector>
 
-// The player's own files in the working folder: the only ones the game writes.
+// The game's files are named relative to two folders, with '/' between the parts:
+// a read-only data folder (pictures, fonts, sounds, the tune) and the player's
+// folder, the only one written. Every read looks in the player's folder first,
+// so that a file of the player's (a photo as grafika/g1.jpg) takes the place of
+// the game's. A name that is an absolute path is taken as it is.
+
+// The player's own files: the only ones the game writes.
 inline constexpr const char progress_path[] = "data.txt";
 inline constexpr const char board_path[] = "board.txt";
 inline constexpr const char settings_path[] = "settings.txt";
+
+// Finds both folders for this run, making the player's folder if need be:
+// - the data is the folder that ZAMIANKA_DATA names (the installed command on
+//   Linux sets it), else the program's own folder (the build folder, the
+//   Windows install);
+// - the player's folder is %APPDATA%\zamianka on Windows, $XDG_DATA_HOME/zamianka
+//   (by default ~/.local/share/zamianka) elsewhere;
+// - but without ZAMIANKA_DATA, a game run in a folder holding grafika/, bajki/
+//   and muz/ (the build folder, or a copy of the data as the tests make) takes
+//   that folder as both (not on Windows, where a shortcut starts the game in
+//   its own folder).
+// False, with reason, when the player's folder cannot be made or used.
+// Until this or set_game_folders is called, both are the working folder.
+bool find_game_folders(std::string &reason);
+// Sets both folders ("" for the working folder).
+void set_game_folders(const std::string &data, const std::string &player);
+// The player's folder as an absolute path, as the player would find it.
+std::string player_folder();
+// The data folder as an absolute path.
+std::string data_folder();
+// The path to read the file `name` from: the player's copy when there is one
+// (a link leading nowhere counts as none), else the data folder's.
+std::string game_file(const std::string &name);
+// The path of `name` in the player's folder.
+std::string player_file(const std::string &name);
+// Removes the player's file `name`; true when it is gone.
+bool remove_player_file(const char *name);
+
+// The functions below take names as game_file does, and read from where it finds them.
 
 // Fills data with the whole file; false (data empty) when it cannot be opened or read.
 bool read_whole_file(const std::string &path, std::vector<unsigned char> &data);
@@ -18,7 +53,7 @@ bool read_small_file(const char *path, size_t limit, std::string &text);
 // Fills text with the start of a file, at most `limit` bytes, never waiting on a
 // pipe or a device in its place; false (text empty) when it cannot be opened or read.
 bool read_file_start(const char *path, size_t limit, std::string &text);
-// Replaces the file at `path`, in the working folder, with `length` bytes of
+// Replaces the file at `path`, in the player's folder, with `length` bytes of
 // `text`: they go to a temporary file of its own beside it (never one that
 // exists already, so a leftover, another game's or a planted link is neither
 // followed nor overwritten), flushed to the disk and renamed over the file, so
@@ -26,7 +61,7 @@ bool read_file_start(const char *path, size_t limit, std::string &text);
 // with errno telling why, when it fails.
 bool replace_file(const char *path, const char *text, size_t length);
 // Removes the temporary files that saves killed half-way (kill -9, a power cut)
-// left beside the player's files. Only names that replace_file forms, only our
+// left beside the player's files, in the player's folder. Only names that replace_file forms, only our
 // own regular files, only of a game that is gone and untouched for a minute:
 // never a link, a folder, another user's file or one a running game may rename.
 void remove_stale_temp_files();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "app/files.h"
 #include "app/game_state.h"
@@ -12,9 +13,14 @@
 #include "app/startup.h"
 #include "platform/platform.h"
 
+// Why the player's folder cannot be used; empty when it can.
+static std::string folder_problem;
+
 // The exit signals are blocked before any thread starts, so that only the
-// game's own signal thread takes them; then the samples are read, before main runs.
-[[maybe_unused]] static const bool audio_loaded = (block_exit_signals(), load_samples(), true);
+// game's own signal thread takes them; then the folders are found and the
+// samples read from them, before main runs.
+[[maybe_unused]] static const bool audio_loaded =
+    (block_exit_signals(), find_game_folders(folder_problem), load_samples(), true);
 
 static const char usage[] =
     "Usage: zamianka [--scale N] [--mute]\n"
@@ -60,6 +66,10 @@ static void read_arguments(int argc, char **argv)
 int main(int argc, char **argv)
 {
     read_arguments(argc, argv);
+    if (!folder_problem.empty()) {
+        std::fprintf(stderr, "zamianka: %s\n", folder_problem.c_str());
+        return 1;
+    }
     remove_stale_temp_files();
     init_graphics();
     // An exit signal, whenever it came, is acted on at the next wait: the board in play is kept.

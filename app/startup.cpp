@@ -101,7 +101,7 @@ void open_music()
     // The handles are members of the game state, music after the device, so at
     // process end the music is released first and the device second.
     game.audio_device = open_audio_device(tell_no_sound_device);
-    game.music = open_stream(game.audio_device, music_path, tell_no_music);
+    game.music = open_stream(game.audio_device, game_file(music_path).c_str(), tell_no_music);
 }
 
 void on_timer_tick()
@@ -163,15 +163,16 @@ void close_and_exit(int status)
     std::exit(status);
 }
 
-static void fail_on_file(const char *path)
+static void fail_on_file(const char *name)
 {
-    std::string message = std::string("cannot load ") + path;
-    if (std::FILE *f = std::fopen(path, "rb")) {
-        std::fclose(f);
+    std::string message = "cannot load " + game_file(name);
+    std::string start;
+    if (read_file_start(name, 1, start))
         message += " (the file is damaged)";
-    } else {
+    else if (player_folder() == data_folder())
         message += " (run the game from its folder, beside grafika/ and muz/)";
-    }
+    else
+        message += " (it is neither in " + player_folder() + " nor in " + data_folder() + ")";
     fail_and_exit(message.c_str());
 }
 
@@ -245,13 +246,13 @@ void create_game_resources()
     static const char small_path[] = "grafika/arialbd14.pcx";
     static const char cursor_path[] = "grafika/kursor.png";
     static const char menu_path[] = "grafika/menu2.png";
-    if (!pcx_is_whole(large_path) || !(game.font_large = load_font(large_path, default_palette, nullptr)))
+    if (!pcx_is_whole(large_path) || !(game.font_large = load_font(game_file(large_path).c_str(), default_palette, nullptr)))
         fail_on_file(large_path);
-    if (!pcx_is_whole(small_path) || !(game.font_small = load_font(small_path, default_palette, nullptr)))
+    if (!pcx_is_whole(small_path) || !(game.font_small = load_font(game_file(small_path).c_str(), default_palette, nullptr)))
         fail_on_file(small_path);
-    if (!png_size_is_sane(cursor_path) || !(game.cursor_image = load_png(cursor_path, default_palette)))
+    if (!png_size_is_sane(cursor_path) || !(game.cursor_image = load_png(game_file(cursor_path).c_str(), default_palette)))
         fail_on_file(cursor_path);
-    if (!png_size_is_sane(menu_path) || !(game.menu_image = load_png(menu_path, default_palette)))
+    if (!png_size_is_sane(menu_path) || !(game.menu_image = load_png(game_file(menu_path).c_str(), default_palette)))
         fail_on_file(menu_path);
 }
 
@@ -268,7 +269,7 @@ void init_graphics()
     // Allegro draws into memory; the window, input, tick and sound are SDL's.
     start_drawing();
     std::string reason;
-    if (!open_window(game.window_scale, "grafika/ikona.png", reason))
+    if (!open_window(game.window_scale, game_file("grafika/ikona.png").c_str(), reason))
         fail_and_exit(reason.c_str());
     // After the window: SDL starts its parts one at a time. Without a sound
     // device the game plays silently, as the samples' driver finds no device.

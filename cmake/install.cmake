@@ -1,7 +1,8 @@
 # Install rules: the game as a Linux player gets it. The command `zamianka` is a
-# launcher that starts the real program (under libexec/) in a per-user folder
-# linked to the data under share/zamianka/data/; beside them the desktop entry,
-# the icon, the AppStream entry, the manual page and the licence.
+# launcher that starts the real program (under libexec/), which reads the data
+# under share/zamianka/data/ and keeps the player's files in a per-user folder;
+# beside them the desktop entry, the icon, the AppStream entry, the manual page
+# and the licence.
 include(GNUInstallDirs)
 
 set(zamianka_app_id pl.zamianka.Zamianka)

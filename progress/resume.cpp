@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 #include "app/files.h"
 #include "app/game_state.h"
@@ -40,7 +39,7 @@ bool restore_board()
     if (!read_board_file(k) || k.level != game.level)
         return false;
     if (k.picture != game.picture_no || int(k.tiles.size()) != game.tile_count) {
-        unlink(board_path);
+        remove_player_file(board_path);
         return false;
     }
     // buffer holds the solved picture the intro rolled in; each cell takes its
@@ -64,5 +63,5 @@ void forget_board()
 {
     kept_board k;
     if (read_board_file(k) && k.level == game.level)
-        unlink(board_path);
+        remove_player_file(board_path);
 }

@@ -2,10 +2,12 @@
 # The installed game: `cmake --install` gives a valid desktop entry, AppStream
 # entry, icons and manual page where desktops look for them, also in Debian's
 # games layout, and a tree that can be staged under DESTDIR and moved. The
-# `zamianka` command starts the game in a per-user folder linked to the installed
-# data, one folder per user, keeping the player's own files and following a moved
-# prefix; installed into the player's own data home, the data keeps to a folder
-# of its own and a reinstall leaves the player's files alone.
+# `zamianka` command starts the game, which reads the installed data and keeps
+# the player's files in a per-user folder, one per user, where a player's own
+# file takes the place of the installed one; the links an earlier version made
+# there keep working, also when they lead nowhere after a move; installed into
+# the player's own data home, the data keeps to a folder of its own and a
+# reinstall leaves the player's files alone.
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$@" || exit 1
 
@@ -109,12 +111,9 @@ play_and_leave() {
   [ "$game_status" = 0 ] || e2e_fail "Esc in the menu ended with status $game_status ($*)"
 }
 
-# check_link FOLDER_OF_PLAYER RELATIVE_FILE DATADIR: the entry is a link to the installed file.
-check_link() {
-  local entry="$1/$2"
-  [ -L "$entry" ] || e2e_fail "$entry is not a link"
-  [ "$(readlink "$entry")" = "$3/zamianka/data/$2" ] || e2e_fail "$entry points to $(readlink "$entry")"
-  [ -f "$entry" ] || e2e_fail "$entry leads nowhere"
+# listing FOLDER: every entry below it, with where each link leads.
+listing() {
+  find "$1" -mindepth 1 -printf '%P %l\n' | sort
 }
 
 e2e_start_x
@@ -126,14 +125,10 @@ mine_a="$home_a/.local/share/zamianka"
 (umask 027 && play_and_leave "$home_a")
 [ -d "$mine_a" ] && [ ! -L "$mine_a" ] || e2e_fail "no folder $mine_a"
 [ "$(stat -c %a "$mine_a")" = 750 ] || e2e_fail "the folder ignores the umask: $(stat -c %a "$mine_a")"
-for f in grafika/g1.jpg grafika/kursor.png bajki/b1.jpg "muz/$music"; do
-  check_link "$mine_a" "$f" "$prefix/share"
-done
-[ -d "$mine_a/grafika" ] && [ ! -L "$mine_a/grafika" ] || e2e_fail "grafika/ is not a folder of the player's"
-[ ! -e "$mine_a/data.txt" ] || e2e_fail "Esc in the menu wrote data.txt"
+[ -z "$(ls -A "$mine_a")" ] || e2e_fail "Esc in the menu left files in $mine_a: $(ls -A "$mine_a" | tr '\n' ' ')"
 
 # A's own picture and progress.
-rm "$mine_a/grafika/g1.jpg"
+mkdir "$mine_a/grafika"
 cp "$prefix/share/zamianka/data/grafika/g7.jpg" "$mine_a/grafika/g1.jpg"
 printf '3\n1\n1\n1\n1\n' >"$mine_a/data.txt"
 own_sum=$(md5sum <"$mine_a/grafika/g1.jpg")
@@ -147,30 +142,25 @@ mine_b="$data_b/zamianka"
 [ -d "$mine_b" ] || e2e_fail "no folder $mine_b"
 [ ! -e "$home_b/.local/share/zamianka" ] || e2e_fail "XDG_DATA_HOME was not followed"
 [ ! -e "$mine_b/data.txt" ] || e2e_fail "B sees a data.txt"
-check_link "$mine_b" grafika/g1.jpg "$prefix/share"
 [ "$(cat "$mine_a/data.txt")" = "$(printf '3\n1\n1\n1\n1')" ] || e2e_fail "A's data.txt changed"
 
-# The installed tree moves: A's links follow it, A's own files stay.
+# The installed tree moves: the game finds its data, A's own files stay.
 moved="$workdir/moved prefix"
 mv "$prefix" "$moved"
 launcher="$moved/bin/zamianka"
 play_and_leave "$home_a"
-[ -f "$mine_a/grafika/g1.jpg" ] && [ ! -L "$mine_a/grafika/g1.jpg" ] || e2e_fail "A's own g1.jpg was replaced"
 [ "$(md5sum <"$mine_a/grafika/g1.jpg")" = "$own_sum" ] || e2e_fail "A's own g1.jpg was changed"
-for f in grafika/g2.jpg "muz/$music"; do
-  check_link "$mine_a" "$f" "$moved/share"
-done
 [ "$(cat "$mine_a/data.txt")" = "$(printf '3\n1\n1\n1\n1')" ] || e2e_fail "A's data.txt changed"
 
 # A player's own file wins even when it is broken, and the game's status comes
 # through the launcher: an unreadable font stops the game with status 1.
-rm "$mine_a/grafika/arialbd16.pcx"
 echo "not a font" >"$mine_a/grafika/arialbd16.pcx"
 start_as "$home_a"
 e2e_wait_exit 20
 [ "$game_status" = 1 ] || e2e_fail "a broken font ended with status $game_status, not 1"
-grep -q "grafika/arialbd16.pcx" "$workdir/game.err" || e2e_fail "the message does not name the font"
+grep -q "$mine_a/grafika/arialbd16.pcx" "$workdir/game.err" || e2e_fail "the message does not name the player's font"
 [ "$(cat "$mine_a/grafika/arialbd16.pcx")" = "not a font" ] || e2e_fail "A's own font file was replaced"
+rm "$mine_a/grafika/arialbd16.pcx"
 
 # A folder of another user is refused before anything is written into it.
 if [ "$(id -u)" = 0 ]; then
@@ -180,20 +170,34 @@ if [ "$(id -u)" = 0 ]; then
   status=0
   HOME="$home_b" XDG_DATA_HOME="$other" "$launcher" 2>"$workdir/refused.err" || status=$?
   [ "$status" = 1 ] || e2e_fail "another user's folder was not refused (status $status)"
-  [ ! -e "$other/zamianka/grafika" ] || e2e_fail "links were made in another user's folder"
+  grep -q "belongs to another user" "$workdir/refused.err" || e2e_fail "the refusal does not say why"
+  [ -z "$(ls -A "$other/zamianka")" ] || e2e_fail "files were made in another user's folder"
 fi
-# Links into an older install (no data/ folder then) are the game's and follow
-# this one; a link of the player's to a file elsewhere stays theirs.
+
+# The folder an earlier version made: links to every installed file, some into
+# the install as it was before the move (now leading nowhere), some into an
+# older install that is still there, and a link of the player's to a photo.
+# Every one works: a link that leads nowhere gives way to the installed file.
+home_l="$workdir/home l"
+mine_l="$home_l/.local/share/zamianka"
 old="$workdir/old/share/zamianka/grafika"
-mkdir -p "$old"
+mkdir -p "$old" "$workdir/photos"
+for folder in grafika bajki muz; do
+  mkdir -p "$mine_l/$folder"
+  for f in "$moved/share/zamianka/data/$folder"/*; do
+    ln -s "$prefix/share/zamianka/data/$folder/${f##*/}" "$mine_l/$folder/"
+  done
+done
 cp "$moved/share/zamianka/data/grafika/g3.jpg" "$old/g3.jpg"
-cp "$moved/share/zamianka/data/grafika/g9.jpg" "$workdir/photo.jpg"
-ln -sfn "$old/g3.jpg" "$mine_a/grafika/g3.jpg"
-ln -sfn "$workdir/photo.jpg" "$mine_a/grafika/g4.jpg"
-rm "$mine_a/grafika/arialbd16.pcx"
-play_and_leave "$home_a"
-check_link "$mine_a" grafika/g3.jpg "$moved/share"
-[ "$(readlink "$mine_a/grafika/g4.jpg")" = "$workdir/photo.jpg" ] || e2e_fail "A's own link g4.jpg was changed"
+ln -sfn "$old/g3.jpg" "$mine_l/grafika/g3.jpg"
+cp "$moved/share/zamianka/data/grafika/g9.jpg" "$workdir/photos/photo.jpg"
+ln -sfn "$workdir/photos/photo.jpg" "$mine_l/grafika/g4.jpg"
+printf '5\n1\n1\n1\n1\n' >"$mine_l/data.txt"
+listing "$mine_l" >"$workdir/before.txt"
+play_and_leave "$home_l"
+listing "$mine_l" | cmp -s - "$workdir/before.txt" || e2e_fail "the game changed the links in $mine_l"
+[ "$(readlink "$mine_l/grafika/g4.jpg")" = "$workdir/photos/photo.jpg" ] || e2e_fail "the player's link g4.jpg was changed"
+[ "$(cat "$mine_l/data.txt")" = "$(printf '5\n1\n1\n1\n1')" ] || e2e_fail "L's data.txt changed"
 
 # Installed into the player's own data home (the prefix ~/.local): the data keeps
 # to data/, the player's folder beside it works as any other, and a reinstall
@@ -203,17 +207,15 @@ mine_c="$home_c/.local/share/zamianka"
 install_from "$build_dir" "$home_c/.local"
 launcher="$home_c/.local/bin/zamianka"
 play_and_leave "$home_c"
-check_link "$mine_c" grafika/g1.jpg "$home_c/.local/share"
-rm "$mine_c/grafika/g1.jpg"
+mkdir "$mine_c/grafika"
 cp "$mine_c/data/grafika/g7.jpg" "$mine_c/grafika/g1.jpg"
 printf '2\n1\n1\n1\n1\n' >"$mine_c/data.txt"
 own_sum=$(md5sum <"$mine_c/grafika/g1.jpg")
 install_from "$build_dir" "$home_c/.local"
 play_and_leave "$home_c"
-[ -f "$mine_c/grafika/g1.jpg" ] && [ ! -L "$mine_c/grafika/g1.jpg" ] || e2e_fail "a reinstall replaced C's own g1.jpg"
 [ "$(md5sum <"$mine_c/grafika/g1.jpg")" = "$own_sum" ] || e2e_fail "a reinstall changed C's own g1.jpg"
 [ "$(cat "$mine_c/data.txt")" = "$(printf '2\n1\n1\n1\n1')" ] || e2e_fail "C's data.txt changed"
-check_link "$mine_c" bajki/b1.jpg "$home_c/.local/share"
+[ "$(ls -A "$mine_c/grafika")" = g1.jpg ] || e2e_fail "C's grafika/ holds more than the own picture"
 
 # Staged under DESTDIR as a package is built: nothing in the tree names the
 # stage, the manual page names the final prefix, and the staged tree runs where
@@ -225,7 +227,7 @@ check_tree "$stage/opt/zamianka" /opt/zamianka share
 launcher="$stage/opt/zamianka/bin/zamianka"
 home_s="$workdir/home s"
 play_and_leave "$home_s"
-check_link "$home_s/.local/share/zamianka" grafika/g1.jpg "$stage/opt/zamianka/share"
+[ -d "$home_s/.local/share/zamianka" ] || e2e_fail "the staged tree made no player's folder"
 
 # Debian's games layout (-DCMAKE_INSTALL_DATADIR=share/games): the data goes
 # there, and what desktops read stays in share/. A second configuration of the
@@ -243,5 +245,5 @@ check_tree "$games" "$games" share/games
 launcher="$games/bin/zamianka"
 home_g="$workdir/home g"
 play_and_leave "$home_g"
-check_link "$home_g/.local/share/zamianka" grafika/g1.jpg "$games/share/games"
+[ -d "$home_g/.local/share/zamianka" ] || e2e_fail "the games layout made no player's folder"
 echo "PASS"

@@ -1,0 +1,192 @@
+// The data folder and the player's folder: where each read looks, where each
+// write goes, and how the folders are found for a run.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "app/files.h"
+#include "harness.h"
+
+namespace fs = std::filesystem;
+
+static void put(const fs::path &file, const std::string &text)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+static std::string whole(const std::string &name)
+{
+    std::vector<unsigned char> data;
+    if (!read_whole_file(name, data))
+        return "(unreadable)";
+    return std::string(data.begin(), data.end());
+}
+
+// The environment variables find_game_folders reads, kept and put back.
+struct kept_variable {
+    const char *name;
+    std::string value;
+    bool was_set;
+    explicit kept_variable(const char *n) : name(n), was_set(std::getenv(n) != nullptr)
+    {
+        if (was_set)
+            value = std::getenv(n);
+    }
+    ~kept_variable()
+    {
+        if (was_set)
+            setenv(name, value.c_str(), 1);
+        else
+            unsetenv(name);
+    }
+};
+
+class files : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = harness_make_temp_dir("files");
+        data = root / "data";
+        mine = root / "mine";
+        fs::create_directories(data);
+        fs::create_directories(mine);
+        set_game_folders(data.string(), mine.string());
+    }
+    void TearDown() override
+    {
+        set_game_folders("", "");
+        fs::current_path(home);
+        harness_remove_temp_dir(root);
+    }
+    fs::path home = fs::current_path(), root, data, mine;
+};
+
+// Every read looks in the player's folder first; a link there that leads
+// nowhere (one an earlier version made into a moved install) gives way to the
+// data folder's file, while one that leads somewhere is read through.
+TEST_F(files, reads_take_the_players_file_first_and_the_data_folders_otherwise)
+{
+    put(data / "grafika/g1.jpg", "game's g1");
+    put(data / "grafika/g2.jpg", "game's g2");
+    put(data / "grafika/g3.jpg", "game's g3");
+    put(data / "grafika/g4.jpg", "game's g4");
+    put(mine / "grafika/g2.jpg", "player's g2");
+    fs::create_symlink(root / "gone/g3.jpg", mine / "grafika/g3.jpg");
+    put(root / "photos/p.jpg", "linked photo");
+    fs::create_symlink(root / "photos/p.jpg", mine / "grafika/g4.jpg");
+    put(mine / "data.txt", "3\n");
+
+    struct row { const char *name; const char *read; fs::path from; };
+    const row rows[] = {
+        {"grafika/g1.jpg", "game's g1", data},
+        {"grafika/g2.jpg", "player's g2", mine},
+        {"grafika/g3.jpg", "game's g3", data},
+        {"grafika/g4.jpg", "linked photo", mine},
+        {"data.txt", "3\n", mine},
+        {"grafika/g5.jpg", "(unreadable)", data},
+    };
+    for (const row &r : rows) {
+        EXPECT_EQ(whole(r.name), r.read) << r.name;
+        EXPECT_EQ(fs::path(game_file(r.name)), r.from / r.name) << r.name;
+        std::string small, start;
+        EXPECT_EQ(read_small_file(r.name, 100, small), r.read[0] != '(') << r.name;
+        EXPECT_EQ(read_file_start(r.name, 100, start), r.read[0] != '(') << r.name;
+        if (r.read[0] != '(') {
+            EXPECT_EQ(small, r.read) << r.name;
+            EXPECT_EQ(start, r.read) << r.name;
+        }
+    }
+    // An absolute name is taken as it is.
+    EXPECT_EQ(whole((root / "photos/p.jpg").string()), "linked photo");
+    EXPECT_EQ(player_folder(), mine.string());
+    EXPECT_EQ(data_folder(), data.string());
+}
+
+// Saves, removals and the clean-up of killed saves happen in the player's
+// folder only: the data folder is never written.
+TEST_F(files, writes_go_to_the_players_folder_only)
+{
+    put(data / "board.txt", "the data's own\n");
+    put(data / "settings.txt", "mute 1\n");
+    ASSERT_TRUE(replace_file(progress_path, "4\n0\n0\n0\n0\n", 10));
+    EXPECT_EQ(whole((mine / "data.txt").string()), "4\n0\n0\n0\n0\n");
+    EXPECT_FALSE(fs::exists(data / "data.txt"));
+
+    // The player's board.txt goes; the data folder's stays.
+    put(mine / "board.txt", "mine\n");
+    EXPECT_TRUE(remove_player_file(board_path));
+    EXPECT_FALSE(fs::exists(mine / "board.txt"));
+    EXPECT_TRUE(remove_player_file(board_path)) << "a file that is not there is gone";
+    EXPECT_EQ(whole((data / "board.txt").string()), "the data's own\n");
+
+    // A killed save's file of a process that is gone, untouched for two minutes.
+    const char *leftover = "data.txt.2147483646.0.tmp";
+    for (const fs::path &folder : {mine, data}) {
+        put(folder / leftover, "half");
+        fs::last_write_time(folder / leftover, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    }
+    remove_stale_temp_files();
+    EXPECT_FALSE(fs::exists(mine / leftover));
+    EXPECT_TRUE(fs::exists(data / leftover));
+    std::vector<std::string> left;
+    for (const auto &entry : fs::directory_iterator(mine))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"data.txt"}) << "the save left its temporary file";
+}
+
+// Where a run finds its folders: the working folder when it holds the game's
+// data (the build folder, the tests); otherwise the data the installed command
+// names, and the player's folder under the XDG data home, made on the way.
+TEST_F(files, a_run_finds_its_folders_from_the_working_folder_or_the_environment)
+{
+    kept_variable xdg("XDG_DATA_HOME"), user_home("HOME"), installed("ZAMIANKA_DATA");
+    std::string reason;
+    fs::path copy = root / "copy";
+    for (const char *folder : {"grafika", "bajki", "muz"})
+        fs::create_directories(copy / folder);
+    fs::current_path(copy);
+    unsetenv("ZAMIANKA_DATA");
+    ASSERT_TRUE(find_game_folders(reason)) << reason;
+    EXPECT_EQ(player_folder(), copy.string());
+    EXPECT_EQ(data_folder(), copy.string());
+
+    struct row { const char *xdg, *home; bool found; std::string player, why; };
+    const row rows[] = {
+        {"/xdg data", "/home", true, "/xdg data/zamianka", ""},
+        {"relative", "/home", true, "/home/.local/share/zamianka", ""},
+        {"", "/home", true, "/home/.local/share/zamianka", ""},
+        {nullptr, nullptr, false, "", "neither HOME nor XDG_DATA_HOME is set"},
+        {"/file", "/home", false, "", "/file/zamianka exists but is not a folder"},
+    };
+    put(root / "file/zamianka", "");
+    // In the data's own folder too: ZAMIANKA_DATA wins over the working folder.
+    fs::current_path(copy);
+    setenv("ZAMIANKA_DATA", data.c_str(), 1);
+    for (const row &r : rows) {
+        auto under_root = [&](const char *v) { return v && v[0] == '/' ? root.string() + v : std::string(v ? v : ""); };
+        if (r.xdg)
+            setenv("XDG_DATA_HOME", under_root(r.xdg).c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        if (r.home)
+            setenv("HOME", under_root(r.home).c_str(), 1);
+        else
+            unsetenv("HOME");
+        reason.clear();
+        set_game_folders("", "");
+        EXPECT_EQ(find_game_folders(reason), r.found) << r.xdg;
+        if (r.found) {
+            EXPECT_EQ(player_folder(), root.string() + r.player) << r.xdg;
+            EXPECT_TRUE(fs::is_directory(player_folder())) << r.xdg;
+            EXPECT_EQ(data_folder(), data.string()) << r.xdg;
+        } else {
+            EXPECT_EQ(reason, r.why.empty() ? r.why : (r.why[0] == '/' ? root.string() + r.why : r.why)) << r.xdg;
+        }
+    }
+}
