@@ -44,15 +44,21 @@ void pixel_rgb(BITMAP *bmp, int x, int y, uint8_t out[3])
     out[2] = (uint8_t)getb_depth(bitmap_color_depth(bmp), c);
 }
 
-// The board as load_round_picture draws it: the whole picture stretched into 720 x 540.
+// The board as load_round_picture draws it: the whole picture stretched into
+// 720 x 540, each pixel's 5-6-5 channels read as they stand in its high bits.
 std::vector<uint8_t> board_view(BITMAP *picture)
 {
     BITMAP *board = create_bitmap(view_width, view_height);
     stretch_blit(picture, board, 0, 0, screen_w, screen_h, 0, 0, view_width, view_height);
     std::vector<uint8_t> view((size_t)view_width * view_height * 3);
     for (int y = 0; y < view_height; y++)
-        for (int x = 0; x < view_width; x++)
-            pixel_rgb(board, x, y, &view[((size_t)y * view_width + x) * 3]);
+        for (int x = 0; x < view_width; x++) {
+            int c = getpixel(board, x, y);
+            uint8_t *out = &view[((size_t)y * view_width + x) * 3];
+            out[0] = (uint8_t)(c >> 11 << 3);
+            out[1] = (uint8_t)((c >> 5 & 63) << 2);
+            out[2] = (uint8_t)((c & 31) << 3);
+        }
     destroy_bitmap(board);
     return view;
 }

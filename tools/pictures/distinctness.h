@@ -20,8 +20,8 @@ struct tile_pair {
     int tile_a, tile_b;
 };
 
-// One view pixel as the game's 16-bit RGB 5-6-5 screen holds it, scaled back to
-// 0..255 the way the graphics library does.
+// A pixel as the game's 16-bit RGB 5-6-5 screen holds it, scaled back to
+// 0..255 the way the graphics library does: for comparing colours.
 inline void reduce_to_565(uint8_t rgb[3])
 {
     int r = rgb[0] >> 3, g = rgb[1] >> 2, b = rgb[2] >> 3;
@@ -30,7 +30,18 @@ inline void reduce_to_565(uint8_t rgb[3])
     rgb[2] = (uint8_t)(b << 3 | b >> 2);
 }
 
-// view: 720 x 540 pixels, 3 bytes (r, g, b) each, rows top to bottom.
+// A view pixel for measuring: each channel of the 16-bit colour the game puts
+// on the screen (the graphics library keeps the high bits) left where it stands
+// in the byte, not stretched back to 0..255.
+inline void keep_565_bits(uint8_t rgb[3])
+{
+    rgb[0] &= 0xF8;
+    rgb[1] &= 0xFC;
+    rgb[2] &= 0xF8;
+}
+
+// view: 720 x 540 pixels, 3 bytes (r, g, b) each as keep_565_bits leaves them,
+// rows top to bottom.
 // Also fills `nearest` (when given) with each tile's figure against its most
 // alike other tile.
 inline tile_pair least_distinct_pair(const uint8_t *view, int tile_size, std::vector<double> *nearest = nullptr)

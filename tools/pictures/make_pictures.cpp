@@ -110,6 +110,7 @@ bool read_jpeg(const std::string &path, rgb_image &rgb)
     jpeg_stdio_src(&d, f);
     jpeg_read_header(&d, TRUE);
     d.out_color_space = JCS_RGB;
+    d.dct_method = JDCT_IFAST; // as the game decodes its own pictures
     jpeg_start_decompress(&d);
     bool ok = d.output_width == picture_width && d.output_height == picture_height && d.output_components == 3;
     if (ok) {
@@ -135,10 +136,10 @@ bool write_ppm(const std::string &path, const rgb_image &rgb)
     return fclose(f) == 0;
 }
 
-// The picture as the game shows it: scaled nearest-neighbour into the 720 x 540
-// board and reduced to 16-bit colour. Read back with libjpeg, which rounds a
-// little differently from the game's own decoder; the picture test measures
-// the game's decoding and scaling themselves.
+// The picture as the game shows it: decoded with the game's fast transform,
+// scaled nearest-neighbour into the 720 x 540 board as the graphics library's
+// stretch does, and reduced to the 16-bit colour of its screen. The picture
+// test measures the game's own loading and scaling.
 rgb_image game_view(const rgb_image &rgb)
 {
     rgb_image view((size_t)view_width * view_height * 3);
@@ -147,7 +148,7 @@ rgb_image game_view(const rgb_image &rgb)
             int sx = x * picture_width / view_width, sy = y * picture_height / view_height;
             uint8_t *out = &view[((size_t)y * view_width + x) * 3];
             memcpy(out, &rgb[((size_t)sy * picture_width + sx) * 3], 3);
-            reduce_to_565(out);
+            keep_565_bits(out);
         }
     return view;
 }

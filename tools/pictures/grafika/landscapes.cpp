@@ -303,6 +303,35 @@ void bamboo(cairo_t *cr, double x, double base, double h, pic_rng &r)
     }
 }
 
+// A small three-roofed pagoda, its base at (x, base), about h high: red posts,
+// dark upturned roofs, a gilded finial.
+void pagoda(cairo_t *cr, double x, double base, double h)
+{
+    double storey = h / 3.6;
+    for (int k = 0; k < 3; k++) {
+        double w = h * (0.34 - k * 0.07), y = base - k * storey;
+        cairo_rectangle(cr, x - w * 0.6, y - storey * 0.75, w * 1.2, storey * 0.75);
+        fill_outlined(cr, 0xb8402a, 0x3a1a10, 1);
+        cairo_rectangle(cr, x - w * 0.15, y - storey * 0.55, w * 0.3, storey * 0.55);
+        fill_hex(cr, 0x2a1a14);
+        double ry = y - storey * 0.75;
+        cairo_move_to(cr, x - w * 1.25, ry - storey * 0.2);
+        cairo_curve_to(cr, x - w * 0.9, ry, x - w * 0.6, ry - storey * 0.1, x - w * 0.5, ry - storey * 0.35);
+        cairo_line_to(cr, x + w * 0.5, ry - storey * 0.35);
+        cairo_curve_to(cr, x + w * 0.6, ry - storey * 0.1, x + w * 0.9, ry, x + w * 1.25, ry - storey * 0.2);
+        cairo_close_path(cr);
+        fill_outlined(cr, 0x3a3a44, 0x1a1a20, 1);
+    }
+    double top = base - 3 * storey + storey * 0.4;
+    cairo_move_to(cr, x, top);
+    cairo_line_to(cr, x, top - storey * 0.9);
+    stroke_hex(cr, 0xd8b040, 2);
+    for (int k = 0; k < 3; k++) {
+        cairo_arc(cr, x, top - storey * (0.2 + k * 0.22), 2.2, 0, 2 * M_PI);
+        fill_hex(cr, 0xe8c050);
+    }
+}
+
 // A house of woven walls on stilts under a steep thatched roof, w wide, its
 // floor at `floor` and its posts down to `ground`.
 void stilt_house(cairo_t *cr, double x, double floor, double ground, double w, pic_rng &r)
@@ -540,6 +569,8 @@ void land_rice_terraces(cairo_t *cr)
     terraces_pixels(cr, t);
     bunds(cr, t, r);
 
+    // A pagoda on the crest above the village, by its bamboo.
+    pagoda(cr, 462, 150 + 40 * std::pow(462 / 800.0, 1.4) + 4, 58);
     // The village on the crest: bamboo behind, houses in front.
     static const double stands[][3] = {{20, 196, 70}, {250, 212, 80}, {330, 206, 60}, {560, 222, 75}, {690, 230, 70}};
     for (const auto &b : stands)

@@ -1984,6 +1984,40 @@ void land_autumn_forest(cairo_t *cr)
                 fill_hex(cr, 0x2a2420);
             }
     }
+    // A red squirrel running up the nearest trunk, and a woodpecker's hole below it.
+    {
+        double sx = 40, sy = 372;
+        cairo_save(cr);
+        cairo_translate(cr, sx, sy);
+        cairo_move_to(cr, 0, 14);
+        cairo_curve_to(cr, 26, 30, 30, 62, 10, 70);
+        cairo_curve_to(cr, 0, 60, 6, 40, -4, 24);
+        cairo_close_path(cr);
+        fill_outlined(cr, 0xc8602a, 0x4a200c, 1.4);
+        path_ellipse_turned(cr, 0, 0, 9, 17, 0.15);
+        fill_outlined(cr, 0xb8501e, 0x4a200c, 1.4);
+        path_ellipse(cr, 2, 4, 4, 9);
+        fill_hex(cr, 0xf0d8b0);
+        cairo_arc(cr, -1, -18, 8, 0, 2 * M_PI);
+        fill_outlined(cr, 0xc8602a, 0x4a200c, 1.4);
+        for (int e = -1; e <= 1; e += 2) {
+            cairo_move_to(cr, -1 + e * 4, -24);
+            cairo_line_to(cr, -1 + e * 7, -32);
+            cairo_line_to(cr, -1 + e * 1, -25);
+            fill_outlined(cr, 0xb8501e, 0x4a200c, 1);
+        }
+        cairo_arc(cr, -4, -19, 1.6, 0, 2 * M_PI);
+        cairo_arc(cr, 3, -19, 1.6, 0, 2 * M_PI);
+        fill_hex(cr, 0x140a04);
+        for (int k = 0; k < 4; k++) {
+            cairo_move_to(cr, k < 2 ? -6 : 6, k % 2 ? 12 : -6);
+            cairo_rel_line_to(cr, (k < 2 ? -5 : 5), k % 2 ? 4 : -3);
+            stroke_hex(cr, 0x8a3a14, 3);
+        }
+        cairo_restore(cr);
+        path_ellipse(cr, 30, 448, 8, 11);
+        fill_outlined(cr, 0x1a0e08, 0x7a5a40, 2);
+    }
     static const double shrooms[][3] = {{80, 575, 22}, {105, 585, 16}, {205, 478, 12}, {620, 488, 14}, {700, 492, 10},
                                         {730, 598, 24}, {310, 560, 9}};
     for (int k = 0; k < 7; k++)

@@ -314,6 +314,26 @@ void cafe_bicycles(cairo_t *cr)
         cairo_rectangle(cr, x - 3, 0, 6, street);
         fill_hex(cr, 0x6a5a4a);
     }
+    // Pigeons along the cornices, a few to a house, each its own way round.
+    static const double pigeons[][2] = {{52, 1}, {188, -1}, {330, 1}, {366, -1}, {452, 1}, {600, -1}, {742, 1}};
+    for (const auto &p : pigeons) {
+        double px = p[0], d = p[1], py = 18;
+        path_ellipse(cr, px, py, 9, 5.5);
+        fill_outlined(cr, 0x8a909a, 0x3a3e46, 1);
+        cairo_move_to(cr, px - d * 7, py - 2);
+        cairo_line_to(cr, px - d * 15, py + 1);
+        cairo_line_to(cr, px - d * 8, py + 3);
+        fill_outlined(cr, 0x5a606a, 0x3a3e46, 1);
+        path_ellipse(cr, px + d * 2, py - 1, 5, 3);
+        fill_hex(cr, 0x6a9a8a);
+        cairo_arc(cr, px + d * 8, py - 5, 4, 0, 2 * M_PI);
+        fill_outlined(cr, 0x7a808a, 0x3a3e46, 1);
+        cairo_arc(cr, px + d * 9, py - 6, 1, 0, 2 * M_PI);
+        fill_hex(cr, 0xe8602a);
+        cairo_move_to(cr, px + d * 11.5, py - 5);
+        cairo_line_to(cr, px + d * 15, py - 4);
+        stroke_hex(cr, 0xe8b070, 1.6);
+    }
     // Shop fronts: the café's windows show its shelves and lamps.
     const uint32_t fronts[] = {0x2a4a3a, 0x6a2a2a, 0x2a3a5a};
     const double shop_x[] = {-10, 280, 530}, shop_w[] = {290, 250, 280};
