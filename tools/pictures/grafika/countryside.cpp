@@ -41,6 +41,8 @@ void vertical_gradient(cairo_t *cr, double y0, double y1, std::initializer_list<
     cairo_pattern_destroy(p);
 }
 
+} // namespace
+
 // A heaped cloud `w` wide with its flat base at y: puffs lit from the upper
 // left over a shadowed underside.
 void cloud(cairo_t *cr, double x, double y, double w, double h, uint32_t lit, uint32_t shade, pic_rng &r)
@@ -109,6 +111,8 @@ void cloud_band(cairo_t *cr, double y0, double y1, int count, uint32_t lit, uint
               mix_hex(shade, lit, haze * 0.4), r);
     }
 }
+
+namespace {
 
 // A round tree crown on a short trunk, lit from the left.
 void tree(cairo_t *cr, double x, double base, double s, uint32_t leaf, pic_rng &r)

@@ -163,7 +163,7 @@ void draw_grafika(cairo_t *cr, int n)
         space_moon_earthrise, pattern_islamic_six, tulip_windmills, nature_pebbles,
         fruit_market, pattern_spirograph, mandel_filament, pattern_patchwork,
         sea_chart, julia_rabbit, rainforest_parrots, space_aurora,
-        nature_honeycomb, pattern_flow_lines, winter_village, land_rice_terraces,
+        nature_honeycomb, regatta, winter_village, land_rice_terraces,
         penguins_ice, coast_lighthouse, cafe_bicycles, coral_reef,
         farmyard, nature_autumn_leaves, pattern_seigaiha, pattern_op_checker,
     };

@@ -53,6 +53,14 @@ void tint_across(cairo_t *cr, double hue0, double hue_span, double dim, double a
 // than the usual 0.38 leaves less clear sky between them.
 void sky_with_clouds(cairo_t *cr, double bottom, uint32_t top, uint32_t low, uint32_t lit, uint32_t shade,
                      uint32_t seed, double cover = 0.38);
+// A heaped cloud `w` wide and about h high with its flat base at y: puffs lit
+// from the upper left over a shadowed underside.
+void cloud(cairo_t *cr, double x, double y, double w, double h, uint32_t lit, uint32_t shade, pic_rng &r);
+// A mackerel sky of small cloudlets in loose rows between y0 and y1.
+void cloudlets(cairo_t *cr, double y0, double y1, uint32_t lit, uint32_t shade, uint32_t seed);
+// `count` heaped clouds over a band of sky, smaller and flatter towards the
+// horizon at y1.
+void cloud_band(cairo_t *cr, double y0, double y1, int count, uint32_t lit, uint32_t shade, pic_rng &r);
 // Water below row `line` that mirrors what is drawn above it, broken by
 // ripples that grow nearer the viewer and tinted towards `tint` by `depth`.
 void water_mirror(cairo_t *cr, double line, uint32_t tint, double depth, uint32_t seed);
@@ -105,6 +113,7 @@ void land_great_wave(cairo_t *cr);
 void land_rice_terraces(cairo_t *cr);
 
 void coast_lighthouse(cairo_t *cr);
+void regatta(cairo_t *cr);
 
 void pattern_islamic_eight(cairo_t *cr);
 void pattern_islamic_six(cairo_t *cr);

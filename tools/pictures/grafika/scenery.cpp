@@ -4,6 +4,7 @@
 #include "grafika.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace grafika {
@@ -2036,6 +2037,310 @@ void land_autumn_forest(cairo_t *cr)
         set_linear_rgba(cr, 0, 0, 0, 600, {{0, 1, 0.96, 0.8, 0.28}, {1, 1, 0.96, 0.8, 0.02}});
         cairo_fill(cr);
     }
+}
+
+
+namespace {
+
+// Light and shade over a sailing boat's two sails as sailing_boat draws them:
+// the cloth lit along the mast and shadowed towards the leech, its panels'
+// seams running across, and the class number in `ink`.
+void sail_shading(cairo_t *cr, double x, double y, double s, int number, uint32_t ink)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, s / 100, s / 100);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_save(cr);
+        if (side < 0) {
+            cairo_move_to(cr, -3, -114);
+            cairo_curve_to(cr, -22, -80, -34, -40, -40, -16);
+            cairo_line_to(cr, -3, -16);
+        } else {
+            cairo_move_to(cr, 3, -108);
+            cairo_curve_to(cr, 18, -80, 30, -45, 42, -16);
+            cairo_line_to(cr, 3, -16);
+        }
+        cairo_close_path(cr);
+        cairo_clip(cr);
+        set_linear_rgba(cr, 0, -110, side * 40, -16, {{0, 1, 1, 1, 0.1}, {0.5, 0.4, 0.45, 0.6, 0.12}, {1, 0.2, 0.25, 0.4, 0.45}});
+        cairo_paint(cr);
+        for (int k = 0; k < 9; k++) {
+            double sy = -104 + k * 10;
+            cairo_move_to(cr, 0, sy);
+            cairo_line_to(cr, side * 44, sy + 6);
+        }
+        stroke_hex(cr, 0x6a6a7a, 0.6, 0.6);
+        cairo_restore(cr);
+    }
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 15);
+    char text[8];
+    snprintf(text, sizeof text, "%d", number);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text, &e);
+    cairo_move_to(cr, -6 - e.width, -60);
+    set_hex(cr, ink);
+    cairo_show_text(cr, text);
+    // A class emblem above the number.
+    path_star(cr, -14, -84, 7, 3, 5, -M_PI / 2);
+    fill_hex(cr, ink);
+    cairo_restore(cr);
+}
+
+// A yacht running before the wind under a striped spinnaker that bellies out
+// ahead of its bow: the boat s across, the sail in `a` and `b` stripes.
+void spinnaker_yacht(cairo_t *cr, double x, double y, double s, uint32_t hull, uint32_t a, uint32_t b, int number)
+{
+    sailing_boat(cr, x, y, s, hull, 0xf8f6ee);
+    sail_shading(cr, x, y, s, number, a);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, s / 100, s / 100);
+    cairo_move_to(cr, 2, -116);
+    cairo_curve_to(cr, 70, -112, 104, -60, 78, -26);
+    cairo_curve_to(cr, 62, -14, 40, -18, 30, -22);
+    cairo_curve_to(cr, 44, -50, 30, -90, 2, -116);
+    cairo_close_path(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    set_hex(cr, a);
+    cairo_fill(cr);
+    for (int k = 0; k < 4; k++) {
+        cairo_move_to(cr, 2, -116);
+        cairo_curve_to(cr, 30 + k * 16, -100, 50 + k * 14, -60, 30 + k * 16, -18);
+        cairo_line_to(cr, 38 + k * 16, -18);
+        cairo_curve_to(cr, 58 + k * 14, -60, 40 + k * 16, -100, 2, -116);
+        fill_hex(cr, b);
+    }
+    // Light on the sail's belly, shade under its foot.
+    path_ellipse(cr, 62, -70, 22, 34);
+    fill_hex(cr, 0xffffff, 0.18);
+    cairo_rectangle(cr, 0, -40, 120, 40);
+    fill_hex(cr, 0x000000, 0.12);
+    cairo_restore(cr);
+    cairo_move_to(cr, 2, -116);
+    cairo_curve_to(cr, 70, -112, 104, -60, 78, -26);
+    cairo_curve_to(cr, 62, -14, 40, -18, 30, -22);
+    cairo_curve_to(cr, 44, -50, 30, -90, 2, -116);
+    stroke_hex(cr, scale_hex(a, 0.5), 1.2);
+    // The crew leaning out along the rail.
+    for (int k = 0; k < 3; k++) {
+        cairo_arc(cr, -30 + k * 14, -17, 4, 0, 2 * M_PI);
+        fill_hex(cr, k == 1 ? 0xd83a2a : 0xe8c030);
+        cairo_arc(cr, -30 + k * 14, -23, 3, 0, 2 * M_PI);
+        fill_hex(cr, 0xe8b890);
+    }
+    cairo_restore(cr);
+}
+
+// A round racing mark bobbing on the swell.
+void buoy(cairo_t *cr, double x, double y, double s)
+{
+    path_ellipse(cr, x, y + s * 0.1, s * 0.9, s * 0.25);
+    fill_hex(cr, 0x1a3a5a, 0.4);
+    cairo_arc(cr, x, y - s * 0.35, s * 0.55, M_PI * 0.9, M_PI * 2.1);
+    cairo_close_path(cr);
+    set_linear(cr, x - s * 0.5, 0, x + s * 0.5, 0, {{0, 0xff9a3a}, {0.6, 0xf06a1a}, {1, 0xa83a0a}});
+    cairo_fill_preserve(cr);
+    stroke_hex(cr, 0x5a2008, 1);
+    cairo_rectangle(cr, x - s * 0.45, y - s * 0.42, s * 0.9, s * 0.12);
+    fill_hex(cr, 0xf8f4ea);
+}
+
+} // namespace
+
+void regatta(cairo_t *cr)
+{
+    pic_rng r = rng_make(4601);
+    const double horizon = 230;
+    // A summer sky, warmer towards the sun on the right, heaped with fair-weather clouds.
+    int stride;
+    uint32_t *rows = pixels_begin(cr, &stride);
+    for (int y = 0; y < horizon; y++)
+        for (int x = 0; x < picture_width; x++) {
+            double t = y / horizon, u = x / 800.0;
+            rows[y * stride + x] = 0xff000000u | mix_hex(mix_hex(0x1a5aa8, 0x4a8ac8, u), mix_hex(0xb8d8f0, 0xf0e8d8, u), t * t);
+        }
+    pixels_end(cr);
+    cloudlets(cr, 4, horizon - 24, 0xe8f0fa, 0x8aa8d0, 4603);
+    cloud_band(cr, 40, horizon - 12, 30, 0xffffff, 0x9aaac8, r);
+    // A headland on the left with a white town and its church, and the far shore.
+    cairo_move_to(cr, 0, horizon);
+    cairo_curve_to(cr, 60, 170, 170, 160, 250, 200);
+    cairo_curve_to(cr, 290, 215, 320, 226, 360, horizon);
+    cairo_close_path(cr);
+    fill_hex(cr, 0x6a8a5a);
+    for (int k = 0; k < 40; k++) {
+        double hx = rng_real(r, 10, 300), top = 178 + std::fabs(hx - 140) * 0.22 + rng_real(r, 0, 30);
+        double w = rng_real(r, 10, 20), h = rng_real(r, 8, 14);
+        cairo_rectangle(cr, hx, top, w, h);
+        fill_hex(cr, mix_hex(0xf8f4ea, 0xe8d8c0, rng_real(r, 0, 1)));
+        cairo_move_to(cr, hx - 1, top);
+        cairo_line_to(cr, hx + w / 2, top - 5);
+        cairo_line_to(cr, hx + w + 1, top);
+        fill_hex(cr, mix_hex(0xc8603a, 0xa84a2a, rng_real(r, 0, 1)));
+        cairo_rectangle(cr, hx + 3, top + 4, 3, 3);
+        fill_hex(cr, 0x3a4a5a);
+    }
+    cairo_rectangle(cr, 128, 146, 14, 34);
+    fill_hex(cr, 0xf4f0e4);
+    cairo_move_to(cr, 126, 146);
+    cairo_line_to(cr, 135, 128);
+    cairo_line_to(cr, 144, 146);
+    fill_hex(cr, 0x8a4a2a);
+    // The far shore: green hills patched with fields and woods, a castle on the highest.
+    auto ridge = [](double x) { return 232 - 34 * std::exp(-std::pow((x - 640) / 120, 2)) - 30 * std::exp(-std::pow((x - 440) / 60, 2)) - 14 * std::sin(x / 47.0) - 10 - 6 * std::sin(x / 13.0); };
+    cairo_move_to(cr, 340, horizon);
+    for (int x = 340; x <= 800; x += 4)
+        cairo_line_to(cr, x, std::fmin(horizon, ridge(x) + std::fmax(0.0, 380 - x)));
+    cairo_line_to(cr, 800, horizon);
+    cairo_close_path(cr);
+    cairo_save(cr);
+    fill_and_clip(cr, 0x7a9a78);
+    static const uint32_t fields[] = {0x9ab068, 0xc8c070, 0x6a8a5a, 0xa8b878, 0x5a7a5a, 0xd8c888};
+    for (int k = 0; k < 90; k++) {
+        double fx = rng_real(r, 340, 800), fy = rng_real(r, 180, horizon), w = rng_real(r, 14, 40), h = rng_real(r, 4, 9);
+        double pts[] = {fx, fy, fx + w, fy - h * 0.3, fx + w * 1.1, fy + h, fx + w * 0.1, fy + h * 1.2};
+        path_polygon(cr, pts, 4);
+        fill_hex(cr, mix_hex(fields[rng_int(r, 0, 5)], 0xa8c0d0, 0.35));
+    }
+    cairo_restore(cr);
+    for (int t = 0; t < 3; t++) {
+        double cx = 622 + t * 12, top = ridge(cx) - 18 + (t == 1 ? -8 : 0);
+        cairo_rectangle(cr, cx, top, 9, 22);
+        fill_hex(cr, 0xb8b0a0);
+        cairo_move_to(cr, cx - 1, top);
+        cairo_line_to(cr, cx + 4.5, top - 8);
+        cairo_line_to(cr, cx + 10, top);
+        fill_hex(cr, 0x6a4a4a);
+    }
+    // Villages and woods along the far shore.
+    for (int k = 0; k < 60; k++) {
+        double fx = rng_real(r, 365, 800), fy = horizon - rng_real(r, 1, 9);
+        if (k % 3) {
+            cairo_rectangle(cr, fx, fy - 4, rng_real(r, 4, 8), 4);
+            fill_hex(cr, mix_hex(0xf8f4ea, 0xe0c8a8, rng_real(r, 0, 1)));
+        } else {
+            path_ellipse(cr, fx, fy - 3, rng_real(r, 5, 12), rng_real(r, 3, 6));
+            fill_hex(cr, mix_hex(0x5a7a6a, 0x7a9a8a, rng_real(r, 0, 1)));
+        }
+    }
+    open_sea(cr, horizon, 0x3a7aa8, 0x1a4a7a, 0xfff8e0, 560, 4602, r);
+    whitecaps(cr, horizon, 160, r);
+    // The race strung out over the bay: small and far, then large and near.
+    static const uint32_t sails[][2] = {{0xe8302a, 0xf8f0e0}, {0x1a4ab8, 0xf8d030}, {0x2a9a4a, 0xf8f8f0},
+                                        {0xf8b020, 0xd83a6a}, {0x7a3ab0, 0xf8f0f0}, {0xf86a1a, 0x1a2a6a},
+                                        {0x18a0b8, 0xf8f0e0}, {0xd8285a, 0xf8c030}, {0x1a2a6a, 0xe83a2a},
+                                        {0xf8e020, 0x2a8a4a}, {0xf0f0f0, 0xd8302a}, {0x3a6ad8, 0xf8f8f8}};
+    static const uint32_t hulls[] = {0xf8f8f8, 0x1a2a4a, 0xd8302a, 0xf8f4e8, 0x2a5a8a, 0x3a3a3a};
+    static const double fleet[][3] = {{420, 238, 22}, {470, 240, 20}, {540, 242, 24}, {610, 240, 18}, {700, 244, 26},
+                                      {380, 256, 36}, {560, 262, 40}, {760, 266, 44}, {240, 290, 62},
+                                      {470, 310, 74}, {660, 340, 96}, {90, 380, 120}, {380, 450, 170},
+                                      {640, 560, 230}};
+    // The far end of the fleet, rounding the mark by the shore.
+    for (int f = 0; f < 34; f++) {
+        double fx = rng_real(r, 10, 790), fy = horizon + 6 + f * 3.2, fs = 14 + f * 1.0;
+        const uint32_t *c = sails[(f * 5) % 12];
+        if (f % 3)
+            spinnaker_yacht(cr, fx, fy, fs, hulls[f % 6], c[0], c[1], f);
+        else
+            sailing_boat(cr, fx, fy, fs, hulls[f % 6], mix_hex(0xf8f6ee, c[0], 0.3));
+    }
+    int k = 0;
+    for (const auto &b : fleet) {
+        const uint32_t *c = sails[k % 12];
+        if (k % 4 == 3) {
+            sailing_boat(cr, b[0], b[1], b[2], hulls[k % 6], mix_hex(0xf8f6ee, c[0], 0.35));
+            sail_shading(cr, b[0], b[1], b[2], 10 + k * 7, 0x1a2a6a);
+        } else
+            spinnaker_yacht(cr, b[0], b[1], b[2], hulls[k % 6], c[0], c[1], 10 + k * 7);
+        // Its wake and the foam at its bow.
+        double s = b[2];
+        cairo_move_to(cr, b[0] - s * 0.45, b[1] + s * 0.02);
+        cairo_curve_to(cr, b[0] - s * 0.8, b[1] + s * 0.05, b[0] - s * 1.2, b[1] + s * 0.02, b[0] - s * 1.6, b[1] + s * 0.06);
+        stroke_hex(cr, 0xf4fbfb, 0.5 + s * 0.03, 0.7);
+        path_ellipse(cr, b[0] + s * 0.45, b[1] - s * 0.02, s * 0.1, s * 0.03);
+        fill_hex(cr, 0xffffff, 0.8);
+        if (k == 4)
+            buoy(cr, 300, 268, 12);
+        if (k == 10)
+            buoy(cr, 250, 420, 30);
+        k++;
+    }
+    // The committee boat at anchor flying its flags, and the gulls.
+    cairo_move_to(cr, 10, 520);
+    cairo_line_to(cr, 185, 520);
+    cairo_line_to(cr, 168, 562);
+    cairo_line_to(cr, 26, 562);
+    cairo_close_path(cr);
+    set_linear(cr, 0, 520, 0, 562, {{0, 0xf8f4ea}, {1, 0xb8c0c8}});
+    cairo_fill_preserve(cr);
+    stroke_hex(cr, 0x2a2a2a, 1.5);
+    cairo_rectangle(cr, 14, 540, 166, 6);
+    fill_hex(cr, 0x1a4ab8);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 11);
+    cairo_move_to(cr, 40, 558);
+    set_hex(cr, 0x1a2a4a);
+    cairo_show_text(cr, "REGATY");
+    cairo_arc(cr, 140, 552, 7, 0, 2 * M_PI);
+    stroke_hex(cr, 0xf06a1a, 4);
+    for (int w = 0; w < 6; w++) {
+        cairo_arc(cr, 34 + w * 26, 530, 4, 0, 2 * M_PI);
+        fill_outlined(cr, 0x3a5a7a, 0x2a2a2a, 1);
+    }
+    // Two of the race officers watching through binoculars.
+    for (int m = 0; m < 2; m++) {
+        double mx = 140 + m * 18;
+        path_rounded_rect(cr, mx - 6, 496, 12, 24, 4);
+        fill_hex(cr, m ? 0x1a2a4a : 0xd8302a);
+        cairo_arc(cr, mx, 490, 5, 0, 2 * M_PI);
+        fill_hex(cr, 0xe8b890);
+        cairo_rectangle(cr, mx + 2, 487, 6, 4);
+        fill_hex(cr, 0x1a1a1a);
+    }
+    cairo_rectangle(cr, 50, 490, 70, 30);
+    fill_outlined(cr, 0xe8e0d0, 0x2a2a2a, 1.5);
+    for (int w = 0; w < 4; w++) {
+        cairo_rectangle(cr, 56 + w * 16, 498, 10, 10);
+        fill_hex(cr, 0x2a4a6a);
+    }
+    cairo_move_to(cr, 85, 490);
+    cairo_line_to(cr, 85, 420);
+    stroke_hex(cr, 0x3a3a3a, 2);
+    static const uint32_t flags[] = {0xd8302a, 0xf8d030, 0x1a4ab8, 0xf8f8f8, 0x2a8a4a, 0xf86a1a};
+    for (int f = 0; f < 6; f++) {
+        double fx = 85 + f * 14, fy = 424 + f * 10;
+        cairo_move_to(cr, fx, fy);
+        cairo_line_to(cr, fx + 12, fy + 3);
+        cairo_line_to(cr, fx + 2, fy + 12);
+        fill_outlined(cr, flags[f], 0x3a3a3a, 0.8);
+    }
+    cairo_move_to(cr, 85, 420);
+    cairo_line_to(cr, 170, 520);
+    stroke_hex(cr, 0x3a3a3a, 0.8);
+    path_ellipse(cr, 95, 562, 80, 6);
+    fill_hex(cr, 0x0a2a4a, 0.5);
+    for (int g = 0; g < 7; g++)
+        gull(cr, rng_real(r, 200, 780), rng_real(r, 30, 200), rng_real(r, 14, 30), rng_real(r, -0.3, 0.3));
+    // Flotsam of foam on the nearest swell, and a gull resting on it.
+    pic_rng near = rng_make(4609);
+    for (int f = 0; f < 40; f++) {
+        double fx = rng_real(near, 0, 800), fy = rng_real(near, 560, 600), len = rng_real(near, 20, 60);
+        cairo_move_to(cr, fx, fy);
+        cairo_curve_to(cr, fx + len * 0.3, fy - 5, fx + len * 0.7, fy - 5, fx + len, fy);
+        stroke_hex(cr, 0xf4fbfb, rng_real(near, 1.5, 4), 0.8);
+    }
+    path_ellipse(cr, 420, 584, 14, 7);
+    fill_outlined(cr, 0xf8f8f8, 0x50585e, 1);
+    path_ellipse(cr, 414, 580, 9, 4);
+    fill_hex(cr, 0xa8b0b8);
+    cairo_arc(cr, 432, 576, 5, 0, 2 * M_PI);
+    fill_outlined(cr, 0xf8f8f8, 0x50585e, 1);
+    cairo_move_to(cr, 436, 576);
+    cairo_line_to(cr, 444, 578);
+    stroke_hex(cr, 0xe8b020, 2);
 }
 
 } // namespace grafika
