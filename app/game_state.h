@@ -68,6 +68,7 @@ struct game_state {
     // Flags of the shell and the screens.
     int click_latch{};   // 1 once snd_click played for this press or hover; play_click_once sets, menu and bottom bar clear
     int exit_pending{};  // 1 when the player asked to leave; click wait, bottom bar, menu set; menu and main loop clear
+    int exit_tak_lit{};  // 1 while TAK is the exit confirmation's lit answer, 0 for NIE (as it opens); main loop
     int intro_seen{};    // 1 once the first round intro has run; play_round_intro
     int window_mode{};   // 0 windowed, 1 full screen; toggle_window_mode
     int window_scale{};  // window size in whole factors of 800 x 600, 0 for the largest that fits; main

@@ -23,6 +23,13 @@ static void fill(const area &a, int colour)
     rectfill(game.buffer, a.x, a.y, a.right(), a.bottom(), colour);
 }
 
+// The answers' outlines, the lit one brighter: what Enter would press.
+static void draw_exit_answers()
+{
+    frame(tak_frame, game.exit_tak_lit ? exit_answer_frame_lit : exit_answer_frame);
+    frame(nie_frame, game.exit_tak_lit ? exit_answer_frame : exit_answer_frame_lit);
+}
+
 static void draw_exit_box()
 {
     BITMAP *b = game.buffer;
@@ -31,36 +38,61 @@ static void draw_exit_box()
     fill(exit_box_face, exit_box_face_colour);
     frame(exit_box_face, 0);
     textprintf_centre_ex(b, game.font_small, 400, 265, exit_question_colour, -1, "Na pewno?");
-    frame(tak_frame, exit_answer_frame);
     textprintf_ex(b, game.font_small, 350, 291, exit_answer_label, -1, "TAK");
-    frame(nie_frame, exit_answer_frame);
     textprintf_ex(b, game.font_small, 420, 291, exit_answer_label, -1, "NIE");
+    draw_exit_answers();
 }
 
-// Holds every left press until it is released; true when the player chose TAK
-// or asked to close the window once more.
+// Moves the light to TAK (1) or NIE (0) and shows it.
+static void light_exit_answer(int tak)
+{
+    if (game.exit_tak_lit == tak)
+        return;
+    game.exit_tak_lit = tak;
+    draw_exit_answers();
+    show_buffer();
+}
+
+// The box closes on NIE; the next one opens with NIE lit again.
+static void answer_nie()
+{
+    game.exit_pending = 0;
+    game.exit_tak_lit = 0;
+}
+
+// Left and Right move the light, Enter presses the lit answer, Esc is NIE; the
+// pointer lights the answer under it, and every left press is held until it is
+// released. True when the player chose TAK or asked to close the window once more.
 static bool run_exit_confirmation()
 {
-    do {
+    for (;;) {
         if (close_requested())
             return true;
-        latch_mouse();
+        bool left = take_key(KEY_LEFT), right = take_key(KEY_RIGHT);
+        if (left != right)
+            light_exit_answer(left ? 1 : 0);
+        bool esc = take_key(KEY_ESC), enter = take_enter();
+        if (enter && !esc && game.exit_tak_lit)
+            return true;
+        if (enter || esc) {
+            answer_nie();
+            return false;
+        }
         if (pointer_in(tak_zone)) {
-            frame(tak_frame, exit_answer_frame_lit);
-            show_buffer();
+            light_exit_answer(1);
             if (game.cur_mouse_b == 1)
                 return true;
         }
         if (pointer_in(nie_zone)) {
-            frame(nie_frame, exit_answer_frame_lit);
-            show_buffer();
+            light_exit_answer(0);
             if (game.cur_mouse_b == 1)
-                game.exit_pending = 0;
+                answer_nie();
         }
-        if (game.cur_mouse_b == 1)
-            rest_ms(11);
-    } while (game.cur_mouse_b == 1);
-    return false;
+        if (game.cur_mouse_b != 1)
+            return false;
+        rest_ms(11);
+        latch_mouse();
+    }
 }
 
 frame_end play_frame()
@@ -73,7 +105,9 @@ frame_end play_frame()
     if (game.placed_count < game.tile_count) {
         if (!quiet) {
             blit(game.board_snapshot, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
-            handle_board_keys();
+            // Under the exit confirmation the keys answer it.
+            if (game.exit_pending == 0)
+                handle_board_keys();
             handle_drag();
             draw_status_line();
             draw_preview();
@@ -105,10 +139,12 @@ frame_end play_frame()
         game.exit_pending = 1;
     if (game.exit_pending == 1 && run_exit_confirmation())
         return game_over;
-    // Enter goes on from a finished picture as a left press does; under the exit
-    // confirmation it does nothing, as a press off its buttons.
-    bool enter = take_enter() && game.exit_pending == 0;
-    if (game.placed_count > game.tile_count && (game.cur_mouse_b == 1 || enter)) {
+    // Enter goes on from a finished picture as a left press does. In play it is
+    // left for the board's keys in the next frame, and under the exit
+    // confirmation that box has taken it.
+    bool finished = game.placed_count > game.tile_count;
+    bool enter = finished && game.exit_pending == 0 && take_enter();
+    if (finished && (game.cur_mouse_b == 1 || enter)) {
         game.placed_count = 0;
         return round_over;
     }

@@ -5,6 +5,9 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#include <vector>
+
+#include <SDL.h>
 
 #include "app/game_state.h"
 #include "app/input.h"
@@ -224,10 +227,12 @@ TEST_F(shell, only_the_left_button_alone_or_enter_leaves_a_finished_picture)
         int placed_after;
         int enter;            // an Enter key down, 0 for none
         int exit_pending = 0; // the exit confirmation is up
+        int exit_pending_after = exit_pending;
     } cases[] = {{0, frame_goes_on, 13, 0},         {2, frame_goes_on, 13, 0},
                  {3, frame_goes_on, 13, 0},         {1, round_over, 0, 0},
                  {0, round_over, 0, KEY_ENTER},     {0, round_over, 0, KEY_ENTER_PAD},
-                 {0, frame_goes_on, 13, KEY_ENTER, 1}};
+                 // Under the exit confirmation Enter presses its lit answer, NIE.
+                 {0, frame_goes_on, 13, KEY_ENTER, 1, 0}};
     for (const case_ &c : cases) {
         SCOPED_TRACE(::testing::Message() << "buttons " << c.buttons << ", key " << c.enter << ", exit pending "
                                           << c.exit_pending);
@@ -242,7 +247,7 @@ TEST_F(shell, only_the_left_button_alone_or_enter_leaves_a_finished_picture)
         if (c.enter) {
             EXPECT_EQ(key[c.enter], 0) << "taken, so that the next round does not see it";
         }
-        EXPECT_EQ(game.exit_pending, c.exit_pending);
+        EXPECT_EQ(game.exit_pending, c.exit_pending_after);
     }
 }
 
@@ -280,27 +285,98 @@ TEST_F(shell, the_press_wait_ends_on_a_button_or_enter_and_leaves_enter_to_the_c
     key[KEY_ENTER] = 0;
 }
 
-// Keys arrive while the frames are idle: each is acted on once, in the next frames.
-TEST_F(shell, keys_pressed_in_a_still_round_move_the_cursor_and_swap)
+// Runs frames until the game has applied every queued event (and a few more,
+// for what the last one leads to), or until one ends the frame loop.
+static frame_end frames_through_queued_input()
 {
-    set_up_round_in_play();
-    game.drag_blocked = 0;
-    for (int i = 0; i < 3; i++)
-        play_frame();
-    ASSERT_NE(game.quiet_hash, 0u) << "the round is idle";
-    // Shown at the top-left, cell 1 picked up, down to cell 5, swapped with it.
-    int presses[] = {KEY_RIGHT, KEY_ENTER, KEY_DOWN, KEY_ENTER};
-    for (int k : presses) {
-        key[k] = 1;
-        play_frame();
-        play_frame();
-        EXPECT_EQ(key[k], 0) << "key " << k << " taken";
+    frame_end end = frame_goes_on;
+    for (int idle = 0; idle < 3 && end == frame_goes_on;) {
+        bool queued = SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+        end = play_frame();
+        idle = queued ? 0 : idle + 1;
     }
-    EXPECT_EQ(game.key_cell, 5);
-    EXPECT_EQ(game.move_count, 1);
-    EXPECT_EQ(game.board[1], 5);
-    EXPECT_EQ(game.board[5], 2);
-    EXPECT_EQ(getpixel(screen, game.cell_x[5], game.cell_y[5] + 50), makecol(0, 255, 0)) << "the cursor shows";
+    return end;
+}
+
+// Keys typed while the frames are idle, as the window delivers them (a press,
+// then a release): each acts once, in the next frames.
+TEST_F(shell, keys_typed_in_a_still_round_move_the_cursor_and_swap)
+{
+    struct case_ {
+        const char *name;
+        SDL_Scancode enter;
+    } cases[] = {{"Enter", SDL_SCANCODE_RETURN}, {"keypad Enter", SDL_SCANCODE_KP_ENTER}};
+    for (const case_ &c : cases) {
+        SCOPED_TRACE(c.name);
+        set_up_round_in_play();
+        game.drag_blocked = 0;
+        game.key_cell = 0;
+        game.move_count = 0;
+        for (int i = 0; i < 3; i++)
+            play_frame();
+        ASSERT_NE(game.quiet_hash, 0u) << "the round is idle";
+        // Shown at the top-left, cell 1 picked up, down to cell 5, swapped with it.
+        for (SDL_Scancode k : {SDL_SCANCODE_RIGHT, c.enter, SDL_SCANCODE_DOWN, c.enter}) {
+            type_key(k);
+            frames_through_queued_input();
+        }
+        EXPECT_EQ(game.key_cell, 5);
+        EXPECT_EQ(game.move_count, 1);
+        EXPECT_EQ(game.board[1], 5);
+        EXPECT_EQ(game.board[5], 2);
+        EXPECT_EQ(getpixel(screen, game.cell_x[5], game.cell_y[5] + 50), makecol(0, 255, 0)) << "the cursor shows";
+    }
+}
+
+// The exit confirmation answered from the keyboard alone: NIE is lit as the box
+// opens, Left and Right move the light, Enter presses the lit answer, Esc is NIE.
+TEST_F(shell, the_keys_answer_the_exit_confirmation)
+{
+    struct case_ {
+        const char *name;
+        std::vector<SDL_Scancode> keys;
+        frame_end end;
+        int exit_pending_after;
+        int tak_lit_after;
+    } cases[] = {
+        {"Enter at once: NIE", {SDL_SCANCODE_RETURN}, frame_goes_on, 0, 0},
+        {"Enter hammered: NIE, then the board's", {SDL_SCANCODE_RETURN, SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER},
+         frame_goes_on, 0, 0},
+        {"Esc: NIE", {SDL_SCANCODE_ESCAPE}, frame_goes_on, 0, 0},
+        {"Left, Enter: TAK", {SDL_SCANCODE_LEFT, SDL_SCANCODE_RETURN}, game_over, 1, 1},
+        {"Left, keypad Enter: TAK", {SDL_SCANCODE_LEFT, SDL_SCANCODE_KP_ENTER}, game_over, 1, 1},
+        {"Left twice, Enter: TAK", {SDL_SCANCODE_LEFT, SDL_SCANCODE_LEFT, SDL_SCANCODE_RETURN}, game_over, 1, 1},
+        {"Left, Right, Enter: NIE", {SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_RETURN}, frame_goes_on, 0, 0},
+        {"Left, Esc: NIE", {SDL_SCANCODE_LEFT, SDL_SCANCODE_ESCAPE}, frame_goes_on, 0, 0},
+        {"Left: TAK lit, the box stays", {SDL_SCANCODE_LEFT}, frame_goes_on, 1, 1},
+        {"Left, Right: NIE lit, the box stays", {SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT}, frame_goes_on, 1, 0},
+        {"Up and Down do nothing", {SDL_SCANCODE_UP, SDL_SCANCODE_DOWN}, frame_goes_on, 1, 0},
+    };
+    for (const case_ &c : cases) {
+        SCOPED_TRACE(c.name);
+        set_up_round_in_play();
+        game.exit_pending = 1;
+        game.exit_tak_lit = 0; // as every box opens, whatever the case before left
+        play_frame();
+        EXPECT_EQ(getpixel(screen, nie_frame.x, 300), exit_answer_frame_lit) << "NIE is lit first";
+        EXPECT_EQ(getpixel(screen, tak_frame.x, 300), exit_answer_frame);
+        for (SDL_Scancode k : c.keys)
+            type_key(k);
+        EXPECT_EQ(frames_through_queued_input(), c.end);
+        EXPECT_EQ(game.exit_pending, c.exit_pending_after);
+        EXPECT_EQ(game.move_count, 0) << "no key reached the board under the box";
+        if (c.end == frame_goes_on && c.exit_pending_after == 1) {
+            EXPECT_EQ(getpixel(screen, tak_frame.x, 300),
+                      c.tak_lit_after ? exit_answer_frame_lit : exit_answer_frame);
+            EXPECT_EQ(getpixel(screen, nie_frame.x, 300),
+                      c.tak_lit_after ? exit_answer_frame : exit_answer_frame_lit);
+        }
+        if (c.exit_pending_after == 0) {
+            EXPECT_EQ(getpixel(screen, 331, 251), makecol(0, 99, 99)) << "the box is gone";
+        }
+        EXPECT_EQ(game.exit_tak_lit, c.tak_lit_after);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
 }
 
 TEST_F(shell, a_finished_picture_shows_the_pending_exit_box_and_gets_its_pixels_back_on_nie)

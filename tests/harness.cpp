@@ -181,6 +181,21 @@ void press_key_later(int scancode, int delay_ms)
     }).detach();
 }
 
+void send_key(SDL_Scancode code, Uint32 type, Uint8 repeat)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.scancode = code;
+    e.key.repeat = repeat;
+    SDL_PushEvent(&e);
+}
+
+void type_key(SDL_Scancode code)
+{
+    send_key(code, SDL_KEYDOWN);
+    send_key(code, SDL_KEYUP);
+}
+
 void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 void move_and_press(int x, int y, int buttons)

@@ -3,6 +3,7 @@
 // recording sound driver.
 #pragma once
 #include <allegro.h>
+#include <SDL.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
@@ -51,6 +52,11 @@ void harness_remove_temp_dir(const std::filesystem::path &dir);
 void sleep_ms(int ms);
 // Puts the pointer at (x, y) with these buttons down, as the input service would.
 void move_and_press(int x, int y, int buttons);
+// A key event as the display sends it, queued for the game's next pumps
+// (`repeat`: the keyboard's own repeat of a held key).
+void send_key(SDL_Scancode code, Uint32 type, Uint8 repeat = 0);
+// A key pressed and let go, both queued as the display sends them.
+void type_key(SDL_Scancode code);
 // A left click at (x, y) as a player makes it, for a game running on another
 // thread: the pointer there, the press, the release, each held 60 ms so that
 // the game's frames see every step.

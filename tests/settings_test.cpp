@@ -25,16 +25,6 @@ namespace fs = std::filesystem;
 namespace {
 
 
-// A key event as the display sends it; the game itself applies no input here.
-void send_key(SDL_Scancode code, Uint32 type, Uint8 repeat = 0)
-{
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.scancode = code;
-    e.key.repeat = repeat;
-    SDL_PushEvent(&e);
-}
-
 void press_m()
 {
     send_key(SDL_SCANCODE_M, SDL_KEYDOWN);
