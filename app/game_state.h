@@ -22,6 +22,7 @@ struct game_state {
     SAMPLE *snd_click{};       // interface click (muz/take.wav)
     SAMPLE *snd_tile{};        // tile tick (muz/snd1.wav)
     SAMPLE *snd_bonus{};       // fanfare before the last picture of a level (muz/bonus.wav)
+    SAMPLE *snd_home{};        // soft chime of a tile that comes home (muz/home.wav)
     audio_device_ref audio_device; // output device of the music; declared before `music` so it outlives it
     output_stream_ref music;   // background music, streamed; played and faded by the intro and completion
 
@@ -53,6 +54,9 @@ struct game_state {
     int move_count{};     // swaps made this round; main loop sets 0, handle_drag counts
     int placed_count{};   // tiles at home; tile_count + 1 once the completion has run.
                           // draw_status_line counts, count_solved_picture adds 1, main loop sets 0
+    int glow_cells[2]{};  // cells of the tiles the last swap sent home, 0 for none; handle_drag sets,
+                          // fade_home_glow and setup_grid clear
+    int glow_step{};      // 1..home_glow_steps while they glow, 0 when nothing glows
     int round_in_play{};  // 1 from the end of a round's setup until its picture is solved, while
                           // leaving keeps the board; set_up_round sets, check_picture_done clears
 

@@ -32,6 +32,7 @@ static const char usage[] =
     "  Enter       choose in the menu; pick up the tile under the cursor, then swap it\n"
     "              with the next one; go on where the game waits for a click\n"
     "  Space       held: show the grid of the tiles\n"
+    "  H           held: mark every tile that stands in its place\n"
     "  M           switch all sound off and on (kept for the next time)\n"
     "  F11         switch between the window and full screen\n"
     "  Esc         leave the game\n";

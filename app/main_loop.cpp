@@ -99,6 +99,7 @@ frame_end play_frame()
 {
     // A frame that starts in the state in which the last one started and ended
     // would draw exactly what the screen shows: it only polls.
+    fade_home_glow();
     unsigned long long start_hash = state_hash();
     bool quiet = start_hash == game.quiet_hash;
 
@@ -112,6 +113,8 @@ frame_end play_frame()
             draw_status_line();
             draw_preview();
             draw_grid_overlay();
+            draw_home_glow();
+            draw_home_marks();
             handle_bottom_bar();
             if (game.exit_pending == 1)
                 draw_exit_box();
@@ -131,8 +134,9 @@ frame_end play_frame()
     }
     // An idle frame sleeps until input comes, and the latch then takes it in:
     // the next frame starts from the new state and draws it.
+    // While a glow fades, only until its next step is due.
     if (quiet)
-        rest_until_input(-1);
+        rest_until_input(game.glow_step > 0 ? 1000 * home_glow_ticks / home_glow_steps / ticks_per_second : -1);
     latch_mouse();
     // The window's close button asks as WYJSCIE does; asked again, it leaves.
     if (game.exit_pending != 1 && close_requested())

@@ -20,6 +20,7 @@
 static const char click_path[] = "muz/take.wav";
 static const char tile_path[] = "muz/snd1.wav";
 static const char bonus_path[] = "muz/bonus.wav";
+static const char home_path[] = "muz/home.wav";
 static const char music_path[] = "muz/Grajkowie - Karol Dyl - Hop Hop Hula.ogg";
 
 // Sample rates a sound card can play: anything else is a damaged header.
@@ -82,6 +83,7 @@ void load_samples()
     game.snd_click = read_wav_sample(click_path);
     game.snd_tile = read_wav_sample(tile_path);
     game.snd_bonus = read_wav_sample(bonus_path);
+    game.snd_home = read_wav_sample(home_path);
 }
 
 static void tell_no_sound_device()
@@ -123,7 +125,7 @@ void destroy_game_resources()
             destroy_font(*f);
         *f = nullptr;
     }
-    for (SAMPLE **s : {&game.snd_click, &game.snd_tile, &game.snd_bonus}) {
+    for (SAMPLE **s : {&game.snd_click, &game.snd_tile, &game.snd_bonus, &game.snd_home}) {
         if (*s)
             destroy_sample(*s);
         *s = nullptr;
@@ -260,9 +262,9 @@ void init_graphics()
 {
     // The samples were read before main; a missing one stops the game here,
     // before anything else is opened.
-    const char *sample_paths[] = {click_path, tile_path, bonus_path};
-    SAMPLE *samples[] = {game.snd_click, game.snd_tile, game.snd_bonus};
-    for (int i = 0; i < 3; i++)
+    const char *sample_paths[] = {click_path, tile_path, bonus_path, home_path};
+    SAMPLE *samples[] = {game.snd_click, game.snd_tile, game.snd_bonus, game.snd_home};
+    for (int i = 0; i < 4; i++)
         if (!samples[i])
             fail_on_file(sample_paths[i]);
 

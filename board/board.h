@@ -2,16 +2,25 @@
 // the board while the player works.
 #pragma once
 
+// The board's rules, pure: `board` holds the tile standing in each cell,
+// board[1..tile_count]. The tiles home on it (tile c in cell c).
+int count_tiles_home(const int *board, int tile_count);
+// The cells whose tiles a swap of the tiles in cells a and b would send home,
+// into home_cells; their number (0, 1 or 2). A tile that leaves home is not
+// counted, and the board is left as it is.
+int tiles_sent_home(const int *board, int a, int b, int home_cells[2]);
+
 // From tile_size: grid_cols, grid_rows, tile_count, cell_x/cell_y and the solved
 // board (board[c] = c) for cells 1..tile_count; nothing picked up by a click and
-// the keyboard's cursor hidden.
+// the keyboard's cursor hidden, no glow.
 void setup_grid();
 // tile_count random pair swaps of board and buffer, each shown on the screen with
 // a tick; then buffer is copied into board_snapshot.
 void shuffle_board();
 // Picks up the tile under a left press and lets it go at the release. Released
 // over another cell (a drag), the two swap: board entries and squares, the move
-// counted, board_snapshot refreshed. Released on its own cell without having
+// counted, board_snapshot refreshed; a tile the swap sends home, unless the
+// picture is then whole, chimes (once for the swap) and starts its glow. Released on its own cell without having
 // left it (a click), the tile is picked up (tap_cell) until the next click: on
 // another cell the two swap, on the same tile or off the board it is put back.
 // A release off the board puts the tile back. Then draws the highlights.
@@ -34,3 +43,11 @@ void draw_status_line();
 void draw_preview();
 // While Space is held (and the left button is not): the cell grid over the board.
 void draw_grid_overlay();
+// Fades the glow of the tiles the last swap sent home as tick_count rises (it
+// was set to 0 when the glow started), and ends it after home_glow_ticks.
+void fade_home_glow();
+// The glow round each tile the last swap sent home, while it stays there.
+void draw_home_glow();
+// While H is held (and the preview is not shown): a check mark in the top-right
+// corner of every tile that is home.
+void draw_home_marks();

@@ -21,11 +21,23 @@ static void pick_up(int cell)
         play_tile_sound();
 }
 
+// Tiles a swap sent home: one chime for the swap, and their glow from full strength.
+static void welcome_home(const int *cells, int count)
+{
+    play_sample(game.snd_home, 255, 127, 1000, 0);
+    game.glow_cells[0] = cells[0];
+    game.glow_cells[1] = count > 1 ? cells[1] : 0;
+    game.glow_step = 1;
+    game.tick_count.store(0);
+}
+
 // The tile of `from` goes to `to` and the one there to `from`, on the board and
 // in the picture; one move.
 static void swap_cells(int from, int to)
 {
     int s = game.tile_size;
+    int home[2];
+    int sent_home = tiles_sent_home(game.board, from, to, home);
     int carried = game.board[from];
     game.board[from] = game.board[to];
     game.board[to] = carried;
@@ -35,6 +47,9 @@ static void swap_cells(int from, int to)
     // Only the carried tile is listened for.
     if (game.board[to] == to)
         play_tile_sound();
+    // The last swap leaves the saying to the solved picture's own sounds and screens.
+    if (sent_home > 0 && count_tiles_home(game.board, game.tile_count) < game.tile_count)
+        welcome_home(home, sent_home);
     game.move_count++;
     draw_move_count();
     // The swapped board and the move number carry over into every later frame.

@@ -23,4 +23,6 @@ void setup_grid()
     }
     game.tap_cell = 0;
     game.key_cell = 0;
+    game.glow_cells[0] = game.glow_cells[1] = 0;
+    game.glow_step = 0;
 }

@@ -12,10 +12,7 @@ void draw_move_count()
 
 void draw_status_line()
 {
-    game.placed_count = 0;
-    for (int c = 1; c <= game.tile_count; c++)
-        if (game.board[c] == c)
-            game.placed_count++;
+    game.placed_count = count_tiles_home(game.board, game.tile_count);
 
     BITMAP *b = game.buffer;
     rectfill(b, 1, 1, 200, 25, round_background);

@@ -101,6 +101,14 @@ constexpr int button_face = screen_colour(30, 60, 60);
 constexpr int button_label = screen_colour(20, 160, 160);
 constexpr int button_label_lit = screen_colour(20, 220, 220);
 
+// A tile that comes home: its glow, gone after home_glow_ticks (half a second)
+// in home_glow_steps steps, the first half of them at full strength; the check mark shown
+// on every tile at home while H is held, on its badge.
+enum { home_glow_ticks = ticks_per_second / 2, home_glow_steps = 8 };
+constexpr int home_glow_colour = screen_colour(255, 214, 72);
+constexpr int home_mark_badge = screen_colour(24, 150, 64);
+constexpr int home_mark_colour = screen_colour(255, 255, 255);
+
 // The exit confirmation's colours.
 constexpr int exit_box_rim = screen_colour(222, 22, 22);
 constexpr int exit_box_face_colour = screen_colour(0, 128, 128);

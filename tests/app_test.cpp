@@ -39,7 +39,8 @@ TEST_F(shell, start_up_leaves_teal_buffer_black_sheet_and_every_handle)
     EXPECT_EQ(game.tile_buffer->w, 180);
     for (void *handle : {(void *)game.picture, (void *)game.board_snapshot, (void *)game.cursor_image,
                          (void *)game.menu_image, (void *)game.font_small, (void *)game.font_large,
-                         (void *)game.snd_click, (void *)game.snd_tile, (void *)game.snd_bonus})
+                         (void *)game.snd_click, (void *)game.snd_tile, (void *)game.snd_bonus,
+                         (void *)game.snd_home})
         EXPECT_NE(handle, nullptr);
     EXPECT_FALSE(game.music.empty());
     // The samples are read by the game itself before Allegro starts: they must hold sound.
@@ -52,9 +53,9 @@ TEST_F(shell, start_up_leaves_teal_buffer_black_sheet_and_every_handle)
 void start_with_the_files_there()
 {
     load_samples();
-    const char *sample_paths[] = {"muz/take.wav", "muz/snd1.wav", "muz/bonus.wav"};
-    SAMPLE *samples[] = {game.snd_click, game.snd_tile, game.snd_bonus};
-    for (int i = 0; i < 3; i++)
+    const char *sample_paths[] = {"muz/take.wav", "muz/snd1.wav", "muz/bonus.wav", "muz/home.wav"};
+    SAMPLE *samples[] = {game.snd_click, game.snd_tile, game.snd_bonus, game.snd_home};
+    for (int i = 0; i < 4; i++)
         if (!samples[i])
             fail_and_exit((std::string("cannot load ") + sample_paths[i]).c_str());
     create_game_resources();
@@ -70,6 +71,7 @@ TEST(start_up, a_missing_data_file_stops_the_game_naming_it)
     } cases[] = {
         {"muz/take.wav", "muz/take.wav"},
         {"muz/snd1.wav", "muz/snd1.wav"},
+        {"muz/home.wav", "muz/home.wav"},
         {"grafika/arialbd16.pcx", "grafika/arialbd16.pcx"},
         {"grafika/kursor.png", "grafika/kursor.png"},
         {"grafika/menu2.png", "grafika/menu2.png"},

@@ -334,6 +334,7 @@ TEST_F(data_files, sounds_load_as_short_mono_samples)
         {"muz/take.wav", 0.01, 0.2},
         {"muz/snd1.wav", 0.02, 0.3},
         {"muz/bonus.wav", 0.5, 2.0},
+        {"muz/home.wav", 0.2, 0.8},
     };
     for (const sound &s : sounds) {
         SAMPLE *sample = load_sample(s.path);
@@ -381,6 +382,44 @@ TEST_F(data_files, tile_tick_rattles_at_shuffle_speed_and_ends_softly)
     EXPECT_GT(peak, 0.5) << "heard alone at level 1 it stays as loud as the other sounds";
     EXPECT_LT(std::fabs(v.front()), 0.01 * peak) << "a click at its start";
     EXPECT_LT(std::fabs(v.back()), 0.01 * peak) << "a click at its end";
+    destroy_sample(tick);
+}
+
+TEST_F(data_files, home_chime_is_soft_and_two_at_once_over_the_tick_never_clip)
+{
+    SAMPLE *chime = load_sample("muz/home.wav"), *tick = load_sample("muz/snd1.wav");
+    ASSERT_NE(chime, nullptr);
+    ASSERT_NE(tick, nullptr);
+    ASSERT_EQ(chime->freq, tick->freq);
+    auto values = [](SAMPLE *s) {
+        std::vector<double> v(s->len);
+        for (size_t i = 0; i < v.size(); i++)
+            v[i] = (static_cast<const uint16_t *>(s->data)[i] - 32768) / 32768.0;
+        return v;
+    };
+    std::vector<double> c = values(chime), t = values(tick);
+    double peak = 0;
+    for (double x : c)
+        peak = std::max(peak, std::fabs(x));
+    EXPECT_GT(peak, 0.15) << "heard after the tick";
+    EXPECT_LT(peak, 0.3) << "soft";
+    EXPECT_LT(std::fabs(c.front()), 0.01 * peak) << "a click at its start";
+    EXPECT_LT(std::fabs(c.back()), 0.01 * peak) << "a click at its end";
+    // Two tiles home in quick swaps: two chimes, the second any few milliseconds
+    // after the first, over the tick of the second swap (and of the first, once
+    // the ticks no longer overlap each other), at the mixer's full volume.
+    double worst = 0;
+    for (size_t apart = 0; apart < size_t(chime->freq / 5); apart += 37) {
+        for (size_t i = 0; i < c.size() + apart; i++) {
+            auto at = [i](const std::vector<double> &v, size_t start) {
+                return i >= start && i - start < v.size() ? v[i - start] : 0.0;
+            };
+            double sum = at(c, 0) + at(c, apart) + at(t, apart) + (apart >= t.size() ? at(t, 0) : 0.0);
+            worst = std::max(worst, std::fabs(sum));
+        }
+    }
+    EXPECT_LT(worst, 1.0) << "two chimes with their ticks clip";
+    destroy_sample(chime);
     destroy_sample(tick);
 }
 

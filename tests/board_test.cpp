@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 #include <jpgalleg.h>
+#include <SDL.h>
 
 #include "app/game_state.h"
 #include "app/input.h"
@@ -148,13 +149,18 @@ static void frame(int x, int y, int buttons)
     draw_status_line();
 }
 
-// The tile's sounds since the last look, which must be all that was played.
+// The chimes of tiles come home, counted by tile_sounds.
+static int chimes_heard;
+
+// The tile's ticks since the last look, which with the chimes of tiles come
+// home (added to chimes_heard) must be all that was played.
 static int tile_sounds()
 {
-    int n = count_played(game.snd_tile);
-    EXPECT_EQ(n, int(played_samples().size())) << "other sounds played";
+    int n = count_played(game.snd_tile), chimes = count_played(game.snd_home);
+    EXPECT_EQ(n + chimes, int(played_samples().size())) << "other sounds played";
     EXPECT_TRUE(all_played_plainly());
     played_samples().clear();
+    chimes_heard += chimes;
     return n;
 }
 
@@ -260,16 +266,18 @@ TEST(drag, drop_swaps_counts_and_sounds)
         const char *name;
         std::vector<std::pair<int, int>> swaps; // arrangement before the drag
         int from, to;
-        int pick_sounds, drop_sounds, moves;
+        int pick_sounds, drop_sounds, moves, chimes;
     };
+    // The swap that solves the picture leaves the saying to the solved picture's screens: no chime.
     const drop_case cases[] = {
-        {"home tile back on its own cell", {}, 5, 5, 1, 0, 0},
-        {"home tile moved onto another home tile", {}, 1, 2, 1, 0, 1},
-        {"tile dropped into its home", {{1, 2}}, 2, 1, 0, 1, 1},
-        {"away tile back on its own cell", {{1, 2}}, 1, 1, 0, 0, 0},
-        {"only the other tile lands home", {{1, 2}, {2, 3}}, 3, 2, 0, 0, 1},
-        {"neither tile lands home", {{1, 2}, {3, 4}}, 1, 3, 0, 0, 1},
-        {"first and last exchanged back", {{1, 12}}, 12, 1, 0, 1, 1},
+        {"home tile back on its own cell", {}, 5, 5, 1, 0, 0, 0},
+        {"home tile moved onto another home tile", {}, 1, 2, 1, 0, 1, 0},
+        {"tile dropped into its home, the picture whole", {{1, 2}}, 2, 1, 0, 1, 1, 0},
+        {"away tile back on its own cell", {{1, 2}}, 1, 1, 0, 0, 0, 0},
+        {"only the other tile lands home", {{1, 2}, {2, 3}}, 3, 2, 0, 0, 1, 1},
+        {"both land home, others still away: one chime", {{1, 2}, {3, 4}}, 1, 2, 0, 1, 1, 1},
+        {"neither tile lands home", {{1, 2}, {3, 4}}, 1, 3, 0, 0, 1, 0},
+        {"first and last exchanged back", {{1, 12}}, 12, 1, 0, 1, 1, 0},
     };
     for (const drop_case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -278,6 +286,7 @@ TEST(drag, drop_swaps_counts_and_sounds)
         std::vector<int> expected(game.board, game.board + 13);
         std::swap(expected[k.from], expected[k.to]);
         played_samples().clear();
+        chimes_heard = 0;
 
         frame(centre_x(k.from), centre_y(k.from), 0);
         frame(centre_x(k.from), centre_y(k.from), 1);
@@ -290,6 +299,8 @@ TEST(drag, drop_swaps_counts_and_sounds)
         frame(centre_x(k.to), centre_y(k.to), 0);
 
         EXPECT_EQ(tile_sounds(), k.drop_sounds) << "at the drop";
+        EXPECT_EQ(chimes_heard, k.chimes);
+        EXPECT_EQ(game.glow_step, k.chimes) << "a glow starts with the chime";
         EXPECT_EQ(game.move_count, k.moves);
         EXPECT_EQ(game.drag_tile, 0);
         EXPECT_EQ(std::vector<int>(game.board, game.board + 13), expected);
@@ -690,6 +701,167 @@ TEST(overlays, preview_and_grid_by_buttons_and_space)
         std::sort(want_ys.begin(), want_ys.end());
         EXPECT_EQ(xs, want_xs);
         EXPECT_EQ(ys, want_ys);
+    }
+}
+
+// ---- tiles that come home -----------------------------------------------------
+
+TEST(rules, tiles_a_swap_sends_home)
+{
+    // Cells 1..4 hold 2 1 4 3; cell 5 holds 5.
+    const int board[] = {0, 2, 1, 4, 3, 5};
+    struct swap_case { int a, b; std::vector<int> home; };
+    const swap_case cases[] = {
+        {1, 2, {1, 2}}, {2, 1, {2, 1}}, {1, 3, {}}, {1, 1, {}}, {5, 1, {}}, {4, 1, {}}, {3, 4, {3, 4}},
+    };
+    for (const swap_case &c : cases) {
+        int home[2] = {-1, -1};
+        int n = tiles_sent_home(board, c.a, c.b, home);
+        EXPECT_EQ(std::vector<int>(home, home + n), c.home) << c.a << " with " << c.b;
+    }
+    EXPECT_EQ(count_tiles_home(board, 5), 1);
+    const int board_2[] = {0, 1, 3, 2};
+    int home[2];
+    ASSERT_EQ(tiles_sent_home(board_2, 3, 2, home), 2);
+    EXPECT_EQ(count_tiles_home(board_2, 3), 1) << "the board is left as it was";
+}
+
+// H as the keyboard sends it, applied by the next latch.
+static void send_h(Uint32 type)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.scancode = SDL_SCANCODE_H;
+    SDL_PushEvent(&e);
+}
+
+// A frame of play as the main loop draws it over the board, the pointer off it:
+// the glow fades, the board is restored, the overlays drawn.
+static void overlay_frame(int buttons = 0)
+{
+    fade_home_glow();
+    frame(790, 300, buttons);
+    draw_preview();
+    draw_grid_overlay();
+    draw_home_glow();
+    draw_home_marks();
+}
+
+// A drag from one cell to another, frame by frame.
+static void drag_frames(int from, int to)
+{
+    frame(centre_x(from), centre_y(from), 0);
+    frame(centre_x(from), centre_y(from), 1);
+    frame(centre_x(to), centre_y(to), 1);
+    frame(centre_x(to), centre_y(to), 0);
+}
+
+TEST(home, a_swap_home_chimes_once_and_glows_for_half_a_second)
+{
+    board_tests_scope scope;
+    start_round(90);
+    arrange({{1, 2}, {3, 4}, {10, 30}});
+    int s = game.tile_size;
+    auto glowing = [&](int c) { return outline_is(game.buffer, game.cell_x[c], game.cell_y[c], s, s, home_glow_colour); };
+    auto untouched = [&](int c) {
+        return same_pixels(game.buffer, game.cell_x[c], game.cell_y[c], game.board_snapshot, game.cell_x[c],
+                           game.cell_y[c], s, s);
+    };
+
+    // Both tiles home in one swap: one chime with the carried tile's tick, and both glow.
+    played_samples().clear();
+    chimes_heard = 0;
+    drag_frames(1, 2);
+    EXPECT_EQ(tile_sounds(), 1);
+    EXPECT_EQ(chimes_heard, 1);
+    overlay_frame();
+    EXPECT_TRUE(glowing(1));
+    EXPECT_TRUE(glowing(2));
+    EXPECT_TRUE(untouched(3)) << "a tile still away has no glow";
+    int inside = game.cell_x[1] + s / 2;
+    EXPECT_EQ(getpixel(game.buffer, inside, game.cell_y[1] + s / 2), getpixel(game.board_snapshot, inside, game.cell_y[1] + s / 2))
+        << "the tile itself shows through";
+    EXPECT_TRUE(first_wrong_cell(game.board_snapshot) == 0) << "the glow is never in the snapshot";
+
+    // Still whole at a quarter of its time, fainter at three quarters, after half a second gone.
+    game.tick_count.store(home_glow_ticks / 4);
+    overlay_frame();
+    EXPECT_TRUE(glowing(1));
+    game.tick_count.store(home_glow_ticks * 3 / 4);
+    overlay_frame();
+    int edge = getpixel(game.buffer, game.cell_x[1], game.cell_y[1] + s / 2);
+    EXPECT_NE(edge, home_glow_colour);
+    EXPECT_NE(edge, getpixel(game.board_snapshot, game.cell_x[1], game.cell_y[1] + s / 2));
+    game.tick_count.store(home_glow_ticks + 1);
+    overlay_frame();
+    EXPECT_EQ(game.glow_step, 0);
+    EXPECT_TRUE(board_untouched(game.buffer));
+
+    // One home: its glow only. A glowing tile taken away again stops glowing.
+    drag_frames(3, 4);
+    tile_sounds();
+    EXPECT_EQ(chimes_heard, 2);
+    overlay_frame();
+    EXPECT_TRUE(glowing(3));
+    EXPECT_TRUE(glowing(4));
+    drag_frames(4, 5);
+    overlay_frame();
+    EXPECT_TRUE(glowing(3));
+    EXPECT_TRUE(untouched(4));
+    EXPECT_TRUE(untouched(5));
+    drag_frames(5, 4);
+
+    // The last swap: the tick, no chime and no glow; the solved picture's screens take over.
+    played_samples().clear();
+    chimes_heard = 0;
+    game.tick_count.store(home_glow_ticks + 1);
+    overlay_frame();
+    drag_frames(10, 30);
+    EXPECT_EQ(game.placed_count, game.tile_count);
+    EXPECT_EQ(tile_sounds(), 1);
+    EXPECT_EQ(chimes_heard, 0);
+    EXPECT_EQ(game.glow_step, 0);
+}
+
+TEST(home, h_held_marks_exactly_the_tiles_at_home)
+{
+    board_tests_scope scope;
+    for (const level_facts &l : level_table) {
+        SCOPED_TRACE("tile_size " + std::to_string(l.tile_size));
+        start_round(l.tile_size);
+        int n = l.cols * l.rows;
+        arrange({{1, n}, {2, 3}, {n / 2, n / 2 + 1}});
+        int s = l.tile_size, d = std::clamp(s / 4, 14, 30);
+        // The badge's top, above the check mark: green on every tile at home, and
+        // elsewhere what lies under it (the board, or the picture of the preview).
+        auto marks = [&](BITMAP *under) {
+            std::vector<int> marked;
+            for (int c = 1; c <= n; c++) {
+                int x = game.cell_x[c] + s - 3 - d / 2, y = game.cell_y[c] + 2 + 2;
+                int p = getpixel(game.buffer, x, y);
+                if (p == home_mark_badge && p != getpixel(under, x, y))
+                    marked.push_back(c);
+                else
+                    EXPECT_EQ(p, getpixel(under, x, y)) << "cell " << c;
+            }
+            return marked;
+        };
+        std::vector<int> home;
+        for (int c = 1; c <= n; c++)
+            if (game.board[c] == c)
+                home.push_back(c);
+        ASSERT_EQ(int(home.size()), n - 6);
+
+        send_h(SDL_KEYDOWN);
+        overlay_frame();
+        EXPECT_EQ(marks(game.board_snapshot), home);
+        overlay_frame(2);
+        EXPECT_TRUE(marks(drawn).empty()) << "over the preview, which shows the whole picture";
+        overlay_frame();
+        EXPECT_EQ(marks(game.board_snapshot), home) << "while held";
+        send_h(SDL_KEYUP);
+        overlay_frame();
+        EXPECT_TRUE(board_untouched(game.buffer)) << "gone once H is let go";
     }
 }
 

@@ -255,8 +255,8 @@ namespace {
 void start_up_here()
 {
     load_samples();
-    SAMPLE *loaded[] = {game.snd_click, game.snd_tile, game.snd_bonus};
-    for (int i = 0; i < 3; i++)
+    SAMPLE *loaded[] = {game.snd_click, game.snd_tile, game.snd_bonus, game.snd_home};
+    for (int i = 0; i < 4; i++)
         if (!loaded[i])
             init_graphics();
     create_game_resources();
@@ -269,7 +269,7 @@ TEST(hostile_start_up_files, each_damaged_file_stops_the_game_naming_it)
 {
     harness_start();
     const char *files[] = {"muz/take.wav",          "muz/snd1.wav",          "muz/bonus.wav",
-                           "grafika/arialbd16.pcx", "grafika/arialbd14.pcx", "grafika/kursor.png",
+                           "muz/home.wav",          "grafika/arialbd16.pcx", "grafika/arialbd14.pcx", "grafika/kursor.png",
                            "grafika/menu2.png"};
     for (const char *file : files) {
         harness_enter_temp_dir();

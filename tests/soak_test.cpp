@@ -35,9 +35,10 @@ TEST(soak, two_hundred_rounds_keep_the_heap_flat_and_leak_nothing)
         ASSERT_EQ(game.placed_count, 0) << "round " << round << " did not end on its left press";
         ASSERT_EQ(game.exit_pending, 0) << "round " << round;
         ASSERT_GT(frames, 3) << "round " << round;
-        // The test doubles' logs of sounds and music calls are ours, not the game's.
-        played_samples() = {};
-        stream_calls() = {};
+        // The test doubles' logs of sounds and music calls are ours, not the game's:
+        // emptied with their storage (an assignment of {} would keep it).
+        std::vector<played_sample>().swap(played_samples());
+        std::vector<stream_call>().swap(stream_calls());
         heap.push_back(heap_in_use());
     }
     for (int level = 1; level <= 4; level++)

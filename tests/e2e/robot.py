@@ -281,6 +281,27 @@ def cmd_colour(args):
     save(shot, args.save)
 
 
+def cmd_heard(args):
+    """Listens to the end of what the game played (SDL's disk driver: 16-bit stereo at
+    44.1 kHz): succeeds when a tone of each frequency named rings out clearly above
+    the rest of the spectrum within the last --seconds, or with --not when none does."""
+    raw = np.fromfile(args.recording, dtype="<i2")
+    rate = 44100
+    mono = raw[: raw.size // 2 * 2].reshape(-1, 2).astype(float).mean(axis=1)
+    tail = mono[-int(args.seconds * rate):]
+    if tail.size < rate // 10:
+        sys.exit(f"robot: only {tail.size} frames recorded in {args.recording}")
+    spectrum = np.abs(np.fft.rfft(tail * np.hanning(tail.size)))
+    hz = np.fft.rfftfreq(tail.size, 1 / rate)
+    floor = np.median(spectrum[(hz > 200) & (hz < 8000)]) + 1e-9
+    ratios = [spectrum[np.abs(hz - f) <= 6].max() / floor for f in args.hz]
+    print("robot: " + ", ".join(f"{f:.0f} Hz at {r:.0f} times the floor" for f, r in zip(args.hz, ratios)),
+          file=sys.stderr)
+    clear = [r >= 50 for r in ratios]
+    if (any(clear) if args.absent else not all(clear)):
+        sys.exit(1)
+
+
 def cmd_crop(args):
     Image.open(args.source).convert("RGB").crop((0, 0, WIN_W, WIN_H)).save(args.target, optimize=True)
 
@@ -312,6 +333,12 @@ def main():
         if name == "colour":
             p.add_argument("pixels", nargs="+", metavar="X,Y,R,G,B")
             p.add_argument("--not", dest="absent", action="store_true")
+    heard = command("heard", cmd_heard, picture=False)
+    heard.add_argument("recording")
+    heard.add_argument("hz", type=float, nargs="+")
+    heard.add_argument("--seconds", type=float, default=1.5)
+    heard.add_argument("--not", dest="absent", action="store_true")
+    heard.add_argument("--fail-shot")
     crop = command("crop", cmd_crop, picture=False)
     crop.add_argument("source")
     crop.add_argument("target")

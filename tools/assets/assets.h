@@ -10,7 +10,7 @@ void write_fonts(const std::string &dir, const std::string &font_file);
 void write_cursor(const std::string &dir);
 // Writes the menu sprite sheet "menu2.png" into `dir`, its texts set in `font_file`.
 void write_menu(const std::string &dir, const std::string &font_file);
-// Writes "take.wav", "snd1.wav" and "bonus.wav" into `dir`.
+// Writes "take.wav", "snd1.wav", "bonus.wav" and "home.wav" into `dir`.
 void write_sounds(const std::string &dir);
 // Composes, plays and encodes the background music into `dir`.
 void write_music(const std::string &dir);

@@ -1,4 +1,5 @@
-// The three interface sounds: a soft click, a wooden tile tick and a short fanfare.
+// The interface sounds: a soft click, a wooden tile tick, a short fanfare and
+// the chime of a tile that comes home.
 #include "assets.h"
 #include "synth.h"
 
@@ -104,6 +105,34 @@ std::vector<float> make_fanfare()
     return s;
 }
 
+// A tile come home: a soft glassy "ding" of two notes a fifth apart (C6, then
+// G6 40 ms later), each a sine with a quiet bell partial, fading within half a
+// second. It rings out just after the knock of the tile's tick that comes with
+// it, and softly: two chimes heard at once over the tick stay clear of
+// clipping and of harshness.
+std::vector<float> make_chime()
+{
+    std::vector<float> s = silence(0.52);
+    const double notes[] = {note_hz(84), note_hz(91)};
+    const double starts[] = {0.02, 0.06};
+    const size_t tail = (size_t)(0.05 * rate);
+    for (int n = 0; n < 2; n++) {
+        const double f = notes[n];
+        const size_t first = (size_t)(starts[n] * rate);
+        for (size_t i = first; i < s.size(); i++) {
+            const double t = (double)(i - first) / rate;
+            const double attack = std::sin(0.5 * 3.141592653589793 * std::min(1.0, t / 0.006));
+            const double v = std::sin(two_pi * f * t) * std::exp(-t / 0.12) +
+                             0.18 * std::sin(two_pi * 2.76 * f * t) * std::exp(-t / 0.04);
+            s[i] += (float)((n == 0 ? 1.0 : 0.8) * attack * v);
+        }
+    }
+    for (size_t i = 0; i < tail; i++)
+        s[s.size() - 1 - i] *= (float)i / tail;
+    normalise(s, 0.2f);
+    return s;
+}
+
 } // namespace
 
 void write_sounds(const std::string &dir)
@@ -111,4 +140,5 @@ void write_sounds(const std::string &dir)
     write_file(dir + "/take.wav", wav_bytes(make_click(), rate));
     write_file(dir + "/snd1.wav", wav_bytes(make_tick(), rate));
     write_file(dir + "/bonus.wav", wav_bytes(make_fanfare(), rate));
+    write_file(dir + "/home.wav", wav_bytes(make_chime(), rate));
 }

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# For families, played through the real window: a swap that sends a tile home
+# chimes (heard in what SDL's disk driver records of the game's sound) and
+# glows; H held marks exactly the tiles at home. Leaves screenshots of the
+# glow and the marks among its artifacts.
+source "$(dirname "$0")/common.sh" "$@"
+
+here=$(cd "$(dirname "$0")" && pwd)
+shots=$artifacts/families
+mkdir -p "$shots"
+rm -f "$artifacts/$test_name"-*failure.png
+
+robot() {
+  local command=$1
+  shift
+  /usr/bin/python3 "$here/robot.py" "$command" --fail-shot "$artifacts/$test_name-$command-failure.png" "$@"
+}
+look() { robot "$@" || e2e_fail "the robot did not see what it expected ($1)"; }
+park_mouse() { xdotool mousemove 795 595; }
+cell_x() { echo $(( 40 + ($1 - 1) % 4 * 180 )); }
+cell_y() { echo $(( 30 + ($1 - 1) / 4 * 180 )); }
+
+board=
+read_board() {
+  robot plan "$workdir/bajki/b$1.jpg" --timeout 20 >"$workdir/plan" || e2e_fail "the robot could not read the board"
+  board=$(sed -n 's/^board //p' "$workdir/plan")
+}
+
+e2e_start_x
+e2e_prepare_data
+
+# The game's sound goes to a file, written as it plays.
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$workdir/sound.raw
+e2e_start_game
+e2e_wait_window
+xdotool mousemove 390 433
+look still
+click_at 390 433
+look board "$workdir/bajki/b1.jpg" --timeout 30
+click_at 790 12
+park_mouse
+read_board 1
+
+# 1. A drag that carries a tile home (and leaves others away): the chime's two
+# notes, C6 and G6, are heard, and the cell's edge glows gold, then no longer.
+read -r from to <<<"$(awk '{ for (a = 1; a <= NF; a++) { b = $a; if (b == a) continue
+    away = 0; for (c = 1; c <= NF; c++) { t = c == a ? $b : c == b ? $a : $c; if (t != c) away++ }
+    if (away) { print a, b; exit } } }' <<<"$board")"
+[ -n "$to" ] || e2e_fail "no drag on board $board carries a tile home and leaves the picture unsolved"
+gold=255,214,72
+edge="$(cell_x "$to"),$(( $(cell_y "$to") + 90 ))"
+xdotool mousemove $(( $(cell_x "$from") + 90 )) $(( $(cell_y "$from") + 90 ))
+sleep 0.08
+xdotool mousedown 1
+sleep 0.12
+xdotool mousemove $(( $(cell_x "$to") + 90 )) $(( $(cell_y "$to") + 90 ))
+sleep 0.1
+# The robot watches for the glow from before the drop: it lasts half a second.
+robot colour "$edge,$gold" --timeout 4 --save "$shots/glow.png" &
+watcher=$!
+sleep 0.6
+xdotool mouseup 1
+wait "$watcher" || e2e_fail "no glow on cell $to after its tile came home"
+look colour "$edge,$gold" --not --timeout 3
+sleep 0.5
+robot heard "$workdir/sound.raw" 1046.5 1568 --seconds 2 || e2e_fail "no chime was heard when the tile came home"
+
+# 2. H held: a check mark on its green badge in the corner of every tile at home,
+# none on the others; gone when H is let go.
+read_board 1
+badge=24,150,66
+home=() away=()
+i=0
+for t in $board; do
+  i=$((i + 1))
+  spot="$(( $(cell_x "$i") + 162 )),$(( $(cell_y "$i") + 4 )),$badge"
+  if [ "$t" = "$i" ]; then home+=("$spot"); else away+=("$spot"); fi
+done
+[ ${#home[@]} -gt 0 ] || e2e_fail "no tile is home on board $board"
+window=$(xdotool search --onlyvisible --name zamianka | head -n1)
+timeout 2 xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool keydown h
+look colour "${home[@]}" --timeout 5 --save "$shots/marks.png"
+[ ${#away[@]} -eq 0 ] || look colour "${away[@]}" --not --timeout 1
+xdotool keyup h
+look colour "${home[@]}" --not --timeout 5
+
+kill -TERM "$game_pid"
+e2e_wait_exit 5
+[ "$game_status" = 0 ] || e2e_fail "SIGTERM in play ended the game with status $game_status"
+echo "PASS"
