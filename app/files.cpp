@@ -5,15 +5,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "app/files_os.h"
 
 // Both folders, empty for the working folder. They are found before main runs,
 // so they are made at their first use rather than by this file's initialisation.
@@ -33,19 +29,19 @@ void set_game_folders(const std::string &data, const std::string &player)
 
 static std::string joined(const std::string &folder, const std::string &name)
 {
-    if (folder.empty() || (!name.empty() && name[0] == '/'))
+    if (folder.empty() || os_is_absolute(name))
         return name;
     return folder + "/" + name;
 }
 
 static std::string absolute(const std::string &folder)
 {
-    if (!folder.empty() && folder[0] == '/')
+    if (os_is_absolute(folder))
         return folder;
-    char here[PATH_MAX];
-    if (!getcwd(here, sizeof here))
+    std::string here = os_working_folder();
+    if (here.empty())
         return folder.empty() ? "." : folder;
-    return folder.empty() ? here : std::string(here) + "/" + folder;
+    return folder.empty() ? here : here + "/" + folder;
 }
 
 std::string player_folder()
@@ -63,106 +59,40 @@ std::string player_file(const std::string &name)
     return joined(folders().player, name);
 }
 
-// Whether something is at `path` that a read should take: anything but a name
-// that leads nowhere (a link that does, too).
-static bool is_there(const std::string &path)
-{
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
-}
-
 std::string game_file(const std::string &name)
 {
     const game_folders &f = folders();
     std::string mine = joined(f.player, name);
-    return f.player == f.data || is_there(mine) ? mine : joined(f.data, name);
+    return f.player == f.data || os_is_there(mine) ? mine : joined(f.data, name);
 }
 
 bool remove_player_file(const char *name)
 {
-    return unlink(player_file(name).c_str()) == 0 || errno == ENOENT;
+    return os_remove(player_file(name));
 }
 
-static bool is_folder(const std::string &path)
-{
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// The folder of the running program, found through the link the kernel keeps.
-static std::string program_folder()
-{
-    char path[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0)
-        return absolute("");
-    std::string program(path, size_t(n));
-    size_t slash = program.rfind('/');
-    return slash == 0 ? "/" : program.substr(0, slash);
-}
-
-// The player's folder under the XDG data home; an empty or relative
-// XDG_DATA_HOME is to be ignored.
-static bool default_player_folder(std::string &folder, std::string &reason)
-{
-    const char *xdg = std::getenv("XDG_DATA_HOME");
-    const char *home = std::getenv("HOME");
-    if (xdg && xdg[0] == '/')
-        folder = xdg;
-    else if (home && home[0])
-        folder = std::string(home) + "/.local/share";
-    else {
-        reason = "neither HOME nor XDG_DATA_HOME is set";
-        return false;
-    }
-    folder += "/zamianka";
-    return true;
-}
-
-// Makes the folder and every missing one above it, as mkdir -p does.
-static void make_folders(const std::string &folder)
-{
-    for (size_t at = folder.find('/', 1); ; at = folder.find('/', at + 1)) {
-        std::string part = folder.substr(0, at);
-        if (!is_folder(part))
-            mkdir(part.c_str(), 0777);
-        if (at == std::string::npos)
-            break;
-    }
-}
-
-// Progress is written in the player's folder: a folder of another user (for
-// instance through a planted link) is refused.
-static bool make_player_folder(const std::string &folder, std::string &reason)
-{
-    make_folders(folder);
-    struct stat st;
-    if (stat(folder.c_str(), &st) != 0)
-        reason = "cannot create " + folder + ": " + std::strerror(errno);
-    else if (!S_ISDIR(st.st_mode))
-        reason = folder + " exists but is not a folder";
-    else if (st.st_uid != geteuid())
-        reason = folder + " belongs to another user";
-    else if (access(folder.c_str(), W_OK) != 0)
-        reason = folder + " is not writable";
-    else
-        return true;
-    return false;
-}
+// A shortcut on Windows starts the game in its own folder, which holds the data
+// but is no place for the player's files.
+#ifdef _WIN32
+static const bool working_folder_may_hold_data = false;
+#else
+static const bool working_folder_may_hold_data = true;
+#endif
 
 bool find_game_folders(std::string &reason)
 {
     // The installed command says where it installed the data.
     const char *installed = std::getenv("ZAMIANKA_DATA");
-    std::string data = installed && installed[0] ? installed : program_folder();
+    std::string data = installed && installed[0] ? installed : os_program_folder();
     // Run from the build folder, or from a folder that holds a copy of the
     // game's data (as the tests do): that folder is both.
-    if (!installed && is_folder("grafika") && is_folder("bajki") && is_folder("muz")) {
+    if (working_folder_may_hold_data && !installed && os_is_folder("grafika") && os_is_folder("bajki") &&
+        os_is_folder("muz")) {
         set_game_folders("", "");
         return true;
     }
     std::string player;
-    if (!default_player_folder(player, reason) || !make_player_folder(player, reason))
+    if (!os_player_folder(player, reason) || !os_make_player_folder(player, reason))
         return false;
     set_game_folders(data, player);
     return true;
@@ -171,15 +101,15 @@ bool find_game_folders(std::string &reason)
 bool read_whole_file(const std::string &name, std::vector<unsigned char> &data)
 {
     data.clear();
-    std::FILE *f = std::fopen(game_file(name).c_str(), "rb");
-    if (!f)
+    int fd = os_open_read(game_file(name));
+    if (fd < 0)
         return false;
     unsigned char chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+    long n;
+    while ((n = os_read(fd, chunk, sizeof chunk)) > 0)
         data.insert(data.end(), chunk, chunk + n);
-    bool whole = !std::ferror(f);
-    std::fclose(f);
+    bool whole = n == 0;
+    os_close(fd);
     if (!whole)
         data.clear();
     return whole;
@@ -191,9 +121,7 @@ static bool read_up_to(int fd, size_t size, std::string &got)
     got.assign(size, '\0');
     size_t have = 0;
     while (have < got.size()) {
-        ssize_t n = read(fd, &got[have], got.size() - have);
-        if (n < 0 && errno == EINTR)
-            continue;
+        long n = os_read(fd, &got[have], got.size() - have);
         if (n < 0)
             return false;
         if (n == 0)
@@ -207,7 +135,7 @@ static bool read_up_to(int fd, size_t size, std::string &got)
 // Not blocking on the opening: a pipe in the file's place must not hold the game up.
 static int open_not_waiting(const char *name)
 {
-    return open(game_file(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    return os_open_read(game_file(name));
 }
 
 bool read_small_file(const char *path, size_t limit, std::string &text)
@@ -216,12 +144,12 @@ bool read_small_file(const char *path, size_t limit, std::string &text)
     int fd = open_not_waiting(path);
     if (fd < 0)
         return false;
-    struct stat st;
-    bool plain = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 && size_t(st.st_size) <= limit;
-    // Reads one byte past the limit, in case the file grew since fstat.
+    long long size = 0;
+    bool plain = os_plain_size(fd, size) && static_cast<unsigned long long>(size) <= limit;
+    // Reads one byte past the limit, in case the file grew since it was looked at.
     std::string got;
     plain = plain && read_up_to(fd, limit + 1, got);
-    close(fd);
+    os_close(fd);
     if (!plain || got.size() > limit)
         return false;
     text = std::move(got);
@@ -236,26 +164,10 @@ bool read_file_start(const char *path, size_t limit, std::string &text)
         return false;
     std::string got;
     bool read_ok = read_up_to(fd, limit, got);
-    close(fd);
+    os_close(fd);
     if (read_ok)
         text = std::move(got);
     return read_ok;
-}
-
-// The player's folder as open and opendir take it.
-static const char *player_dir_name()
-{
-    return folders().player.empty() ? "." : folders().player.c_str();
-}
-
-// Makes a rename in the player's folder survive a power cut.
-static void sync_directory()
-{
-    int dir = open(player_dir_name(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
 }
 
 // Numbers the temporary files this process makes, so that each name is new.
@@ -274,26 +186,12 @@ static std::string temp_name(const char *path, long pid, unsigned serial)
 static int create_temp_file(const char *path, std::string &name)
 {
     for (int attempt = 0; attempt < 100; attempt++) {
-        name = temp_name(path, long(getpid()), temp_serial++);
-        int fd = open(player_file(name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        name = temp_name(path, os_process_id(), temp_serial++);
+        int fd = os_create_new(player_file(name));
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
     return -1;
-}
-
-static bool write_all(int fd, const char *text, size_t length)
-{
-    while (length > 0) {
-        ssize_t n = write(fd, text, length);
-        if (n < 0 && errno != EINTR)
-            return false;
-        if (n > 0) {
-            text += n;
-            length -= size_t(n);
-        }
-    }
-    return true;
 }
 
 bool replace_file(const char *path, const char *text, size_t length)
@@ -302,23 +200,32 @@ bool replace_file(const char *path, const char *text, size_t length)
     int fd = create_temp_file(path, temp);
     if (fd < 0)
         return false;
-    bool saved = write_all(fd, text, length) && fsync(fd) == 0;
+    bool saved = os_write_all(fd, text, length) && os_flush(fd);
     int why = errno;
-    if (close(fd) != 0 && saved) {
+    if (!os_close(fd) && saved) {
         saved = false;
         why = errno;
     }
-    if (saved && std::rename(player_file(temp).c_str(), player_file(path).c_str()) != 0) {
+    if (saved && !os_replace(player_file(temp), player_file(path))) {
         saved = false;
         why = errno;
     }
     if (!saved) {
-        unlink(player_file(temp).c_str());
+        os_remove(player_file(temp));
         errno = why;
         return false;
     }
-    sync_directory();
     return true;
+}
+
+void keep_failure_log(const std::string &message)
+{
+    char when[64] = "";
+    std::time_t now = std::time(nullptr);
+    if (const std::tm *local = std::localtime(&now))
+        std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", local);
+    std::string text = std::string(when) + " zamianka: " + message + "\n";
+    replace_file(failure_log_path, text.data(), text.size());
 }
 
 // The process id in `name` when it is a temporary file of `path` exactly as
@@ -344,30 +251,22 @@ static long temp_file_owner(const char *name, const char *path)
 enum { stale_after_seconds = 60 };
 
 // Every file that replace_file writes.
-static const char *const saved_files[] = {progress_path, board_path, settings_path};
+static const char *const saved_files[] = {progress_path, board_path, settings_path, failure_log_path};
 
 void remove_stale_temp_files()
 {
-    DIR *dir = opendir(player_dir_name());
-    if (!dir)
-        return;
-    time_t now = std::time(nullptr);
-    while (const dirent *entry = readdir(dir)) {
+    for (const std::string &name : os_folder_names(folders().player.empty() ? "." : folders().player)) {
         long pid = 0;
         for (const char *path : saved_files)
             if (!pid)
-                pid = temp_file_owner(entry->d_name, path);
-        struct stat st;
-        std::string temp = player_file(entry->d_name);
-        // Only our own regular files: never a link, a folder or another user's file.
-        if (pid == 0 || lstat(temp.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid())
-            continue;
-        // A game still running (ours or another user's) may be about to rename it.
-        if (now - st.st_mtime < stale_after_seconds || kill(pid_t(pid), 0) == 0 || errno != ESRCH)
-            continue;
-        unlink(temp.c_str());
+                pid = temp_file_owner(name.c_str(), path);
+        long long age = 0;
+        std::string temp = player_file(name);
+        // Only our own regular files: never a link, a folder or another user's
+        // file; a game still running (ours or another user's) may be about to rename it.
+        if (pid != 0 && os_own_plain_file(temp, age) && age >= stale_after_seconds && os_process_gone(pid))
+            os_remove(temp);
     }
-    closedir(dir);
 }
 
 bool png_header_size(const std::vector<unsigned char> &data, unsigned &width, unsigned &height)

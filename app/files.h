@@ -14,6 +14,8 @@
 inline constexpr const char progress_path[] = "data.txt";
 inline constexpr const char board_path[] = "board.txt";
 inline constexpr const char settings_path[] = "settings.txt";
+// The last failure that stopped the game.
+inline constexpr const char failure_log_path[] = "zamianka.log";
 
 // Finds both folders for this run, making the player's folder if need be:
 // - the data is the folder that ZAMIANKA_DATA names (the installed command on
@@ -60,6 +62,9 @@ bool read_file_start(const char *path, size_t limit, std::string &text);
 // that the file on disk is always either the old one or the new one. False,
 // with errno telling why, when it fails.
 bool replace_file(const char *path, const char *text, size_t length);
+// Writes the message of a failure that stops the game, with the time, in
+// failure_log_path: read by a player whose game never showed its window.
+void keep_failure_log(const std::string &message);
 // Removes the temporary files that saves killed half-way (kill -9, a power cut)
 // left beside the player's files, in the player's folder. Only names that replace_file forms, only our
 // own regular files, only of a game that is gone and untouched for a minute:

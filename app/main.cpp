@@ -69,6 +69,7 @@ int main(int argc, char **argv)
     read_arguments(argc, argv);
     if (!folder_problem.empty()) {
         std::fprintf(stderr, "zamianka: %s\n", folder_problem.c_str());
+        show_failure(folder_problem);
         return 1;
     }
     remove_stale_temp_files();

@@ -156,6 +156,9 @@ void fail_and_exit(const char *message)
 {
     close_everything();
     std::fprintf(stderr, "zamianka: %s\n", message);
+    // Started from the desktop, the player sees no error stream.
+    keep_failure_log(message);
+    show_failure(message);
     std::exit(1);
 }
 

@@ -67,6 +67,9 @@ int take_close_request();
 // thread runs `handler` at its next pump.
 void block_exit_signals();
 void set_exit_handler(void (*handler)());
+// Shows a failure that ends the game where a player sees it, beyond the error
+// stream: a message box on Windows, where the game has no console.
+void show_failure(const std::string &message);
 
 // Plays Allegro samples (play_sample) on the music's output device, with their
 // volume, pan and speed. False, sounds off, for an empty device.

@@ -12,13 +12,12 @@
 #include <atomic>
 #include <cerrno>
 #include <cmath>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <pthread.h>
 #include <vector>
 
 #include "facts/facts.h"
+#include "platform/system.h"
 
 static SDL_Window *window;
 // The picture in the window surface's own pixel format, each part converted
@@ -47,8 +46,6 @@ static int windowed_w, windowed_h; // the window's size before full screen
 static int close_requests;
 static std::atomic<bool> exit_signalled{false};
 static void (*exit_handler)();
-static sigset_t exit_signals;
-static bool exit_signals_blocked;
 
 // The key that acts the moment it goes down, and what it does.
 static int instant_key = -1;
@@ -153,35 +150,20 @@ static int whole_factor_for(const SDL_Rect &area)
     return std::min(area.w / screen_w, area.h / screen_h);
 }
 
-static void *take_exit_signals(void *)
+void request_exit()
 {
-    for (;;) {
-        int sig = 0;
-        if (sigwait(&exit_signals, &sig) != 0)
-            continue;
-        exit_signalled = true;
-        // Wakes the game thread if it sleeps on input.
-        if (SDL_WasInit(SDL_INIT_EVENTS)) {
-            SDL_Event e{};
-            e.type = SDL_USEREVENT;
-            SDL_PushEvent(&e);
-        }
+    exit_signalled = true;
+    // Wakes the game thread if it sleeps on input.
+    if (SDL_WasInit(SDL_INIT_EVENTS)) {
+        SDL_Event e{};
+        e.type = SDL_USEREVENT;
+        SDL_PushEvent(&e);
     }
-    return nullptr;
 }
 
 void block_exit_signals()
 {
-    sigemptyset(&exit_signals);
-    sigaddset(&exit_signals, SIGTERM);
-    sigaddset(&exit_signals, SIGINT);
-    sigaddset(&exit_signals, SIGHUP);
-    exit_signals_blocked = pthread_sigmask(SIG_BLOCK, &exit_signals, nullptr) == 0;
-    if (!exit_signals_blocked)
-        return;
-    pthread_t taker;
-    if (pthread_create(&taker, nullptr, take_exit_signals, nullptr) == 0)
-        pthread_detach(taker);
+    take_exit_requests();
 }
 
 void set_exit_handler(void (*handler)())
@@ -205,22 +187,13 @@ bool open_window(int scale, const char *icon_path, std::string &reason)
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_APP_NAME, "zamianka");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    setenv("SDL_VIDEO_X11_WMCLASS", "zamianka", 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", "zamianka", 0);
-    // Nothing in the game is typed: X11's input method would otherwise read the
-    // locale's whole Compose table, thousands of lines, before the first frame.
-    // Only for X11: Wayland's keyboard library complains of an empty table.
-    const char *driver_asked = std::getenv("SDL_VIDEODRIVER");
-    if (std::getenv("DISPLAY") && !(driver_asked && std::strcmp(driver_asked, "wayland") == 0))
-        setenv("XCOMPOSEFILE", "/dev/null", 0);
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
-        reason = "no display is set (DISPLAY and WAYLAND_DISPLAY are empty): start the game on a desktop";
+    if (!prepare_video(reason))
         return false;
-    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         reason = std::string("cannot open the display: ") + SDL_GetError();
         return false;
     }
+    watch_session_end();
 
     SDL_Rect usable{0, 0, screen_w, screen_h};
     SDL_GetDisplayUsableBounds(0, &usable);

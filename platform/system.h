@@ -1,0 +1,18 @@
+// What differs between the systems beneath the window: how the system asks the
+// game to end (signals; console events, logoff and shutdown) and what SDL's
+// video needs set before it starts. Only the platform layer includes this.
+#pragma once
+#include <string>
+
+// Set up before any thread starts: from then on every request of the system to
+// end calls request_exit, from whichever thread takes it.
+void take_exit_requests();
+// Defined by the window: notes the request and wakes the game thread, which
+// runs the exit handler at its next pump.
+void request_exit();
+// Settings SDL's video reads at its start; false, with the reason, when no
+// display can be had.
+bool prepare_video(std::string &reason);
+// Once SDL's video runs: the requests it delivers as window messages (logoff
+// and shutdown on Windows) go to request_exit as well.
+void watch_session_end();

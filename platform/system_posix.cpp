@@ -1,0 +1,58 @@
+// The POSIX side of the system: SIGTERM, SIGINT and SIGHUP taken by a thread of
+// their own, and the environment that X11's and Wayland's video read.
+#include "platform/system.h"
+
+#include <SDL.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <pthread.h>
+
+static sigset_t exit_signals;
+
+static void *take_exit_signals(void *)
+{
+    for (;;) {
+        int sig = 0;
+        if (sigwait(&exit_signals, &sig) == 0)
+            request_exit();
+    }
+    return nullptr;
+}
+
+void take_exit_requests()
+{
+    sigemptyset(&exit_signals);
+    sigaddset(&exit_signals, SIGTERM);
+    sigaddset(&exit_signals, SIGINT);
+    sigaddset(&exit_signals, SIGHUP);
+    if (pthread_sigmask(SIG_BLOCK, &exit_signals, nullptr) != 0)
+        return;
+    pthread_t taker;
+    if (pthread_create(&taker, nullptr, take_exit_signals, nullptr) == 0)
+        pthread_detach(taker);
+}
+
+bool prepare_video(std::string &reason)
+{
+    setenv("SDL_VIDEO_X11_WMCLASS", "zamianka", 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", "zamianka", 0);
+    // Nothing in the game is typed: X11's input method would otherwise read the
+    // locale's whole Compose table, thousands of lines, before the first frame.
+    // Only for X11: Wayland's keyboard library complains of an empty table.
+    const char *driver_asked = std::getenv("SDL_VIDEODRIVER");
+    if (std::getenv("DISPLAY") && !(driver_asked && std::strcmp(driver_asked, "wayland") == 0))
+        setenv("XCOMPOSEFILE", "/dev/null", 0);
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+        reason = "no display is set (DISPLAY and WAYLAND_DISPLAY are empty): start the game on a desktop";
+        return false;
+    }
+    return true;
+}
+
+// Logging out ends the session's clients with SIGHUP or SIGTERM, taken above.
+void watch_session_end() {}
+
+// The error stream has said it all: a terminal, or the desktop's session log.
+void show_failure(const std::string &) {}

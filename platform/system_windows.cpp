@@ -1,0 +1,66 @@
+// The Windows side of the system: the console's Ctrl+C, Ctrl+Break and close,
+// logoff and shutdown taken as the exit signals are elsewhere, and failures
+// shown in a message box, as the game has no console of its own.
+#include "platform/system.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <windows.h>
+
+#include <cstdio>
+
+#include "platform/wide.h"
+
+static BOOL WINAPI take_console_event(DWORD event)
+{
+    request_exit();
+    if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT)
+        return TRUE;
+    // Closing the console, logoff and shutdown end the process as soon as this
+    // returns: the game thread keeps the board and ends the process meanwhile.
+    Sleep(10000);
+    return TRUE;
+}
+
+void take_exit_requests()
+{
+    // Started from a console, the game takes its Ctrl+C and writes its
+    // messages there; started from the desktop it has none.
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+        if (err == nullptr || err == INVALID_HANDLE_VALUE)
+            std::freopen("CONOUT$", "w", stderr);
+    }
+    SetConsoleCtrlHandler(take_console_event, TRUE);
+}
+
+bool prepare_video(std::string &)
+{
+    return true;
+}
+
+// Windows asks every window before a logoff or shutdown (WM_QUERYENDSESSION),
+// then tells it the session ends (WM_ENDSESSION), and SDL passes both on only
+// as window-manager events: either is taken as a request to end, so that the
+// board is kept before the session goes.
+static int SDLCALL watch_messages(void *, SDL_Event *e)
+{
+    if (e->type != SDL_SYSWMEVENT || !e->syswm.msg || e->syswm.msg->subsystem != SDL_SYSWM_WINDOWS)
+        return 1;
+    UINT message = e->syswm.msg->msg.win.msg;
+    if (message == WM_QUERYENDSESSION || (message == WM_ENDSESSION && e->syswm.msg->msg.win.wParam))
+        request_exit();
+    // The rest of the window's messages are not the game's: they go no further.
+    return 0;
+}
+
+void watch_session_end()
+{
+    SDL_SetEventFilter(watch_messages, nullptr);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+void show_failure(const std::string &message)
+{
+    MessageBoxW(nullptr, wide_path(message).c_str(), L"Zamianka", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+}
