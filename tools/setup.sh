@@ -2,14 +2,16 @@
 # Shared by play.sh and test.sh: installs the Debian packages that playing (or,
 # with the argument "test", testing) needs when they are missing, then configures
 # and builds the game in build/ (or ZAMIANKA_BUILD), with the tests and
-# benchmarks only for testing.
-# Usage: tools/setup.sh [play | test]
+# benchmarks only for testing. With the argument "windows" it builds the Windows
+# game, its installer and a portable zip in build-windows/ (or
+# ZAMIANKA_WINDOWS_BUILD) instead: see tools/windows/build.sh.
+# Usage: tools/setup.sh [play | test | windows]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mode=${1:-play}
 case $mode in
-play | test) ;;
-*) echo "usage: $0 [play | test]" >&2; exit 2 ;;
+play | test | windows) ;;
+*) echo "usage: $0 [play | test | windows]" >&2; exit 2 ;;
 esac
 
 # Building and playing: the compiler and build tools, the libraries the game
@@ -60,6 +62,23 @@ install_missing() {
   fi
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
+
+# The Windows game: the cross-compiler, Debian's MinGW zlib, the installer's
+# builder, wine to run it here, and dpkg-dev for fetching the sources. Its data
+# comes from a native build (ZAMIANKA_DATA_BUILD, or build/ as ./play.sh makes it).
+windows_packages=(
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev nsis wine wine64 dpkg-dev
+)
+if [ "$mode" = windows ]; then
+  install_missing "${play_packages[@]}" "${windows_packages[@]}"
+  data_build=${ZAMIANKA_DATA_BUILD:-${ZAMIANKA_BUILD:-$root/build}}
+  if [ -f "$data_build/CMakeCache.txt" ]; then
+    cmake --build "$data_build" --target game_data -j"$(nproc)"
+  else
+    ZAMIANKA_BUILD=$data_build "$root/tools/setup.sh" play
+  fi
+  exec "$root/tools/windows/build.sh" "$data_build" "${ZAMIANKA_WINDOWS_BUILD:-$root/build-windows}"
+fi
 
 cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "$mode" = test ]; then

@@ -5,7 +5,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -132,6 +135,37 @@ bool write_icon(const std::string &path, int size)
     return ok;
 }
 
+// A Windows icon file of the PNG pictures given, one entry for each size, as
+// Windows Vista and later read them (the program's icon of the Windows game).
+bool write_ico(const std::string &path, const std::vector<std::pair<int, std::string>> &pngs)
+{
+    std::vector<std::string> data;
+    for (const auto &png : pngs) {
+        std::ifstream in(png.second, std::ios::binary);
+        data.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (data.back().empty())
+            return false;
+    }
+    std::string out;
+    auto u16 = [&](unsigned v) { out += char(v & 0xFF), out += char(v >> 8 & 0xFF); };
+    auto u32 = [&](unsigned long v) { u16(unsigned(v & 0xFFFF)), u16(unsigned(v >> 16)); };
+    u16(0), u16(1), u16(unsigned(pngs.size())); // reserved, type 1 (icon), count
+    unsigned long offset = 6 + 16 * pngs.size();
+    for (size_t i = 0; i < pngs.size(); i++) {
+        int size = pngs[i].first;
+        out += char(size >= 256 ? 0 : size), out += char(size >= 256 ? 0 : size); // 0 means 256
+        out += char(0), out += char(0); // no palette, reserved
+        u16(1), u16(32);                // planes, bits per pixel
+        u32(data[i].size()), u32(offset);
+        offset += data[i].size();
+    }
+    for (const std::string &d : data)
+        out += d;
+    std::ofstream file(path, std::ios::binary);
+    file.write(out.data(), std::streamsize(out.size()));
+    return bool(file);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -141,12 +175,19 @@ int main(int argc, char **argv)
         return 2;
     }
     const std::string folder = argv[1];
-    for (int size : {48, 256}) {
+    // 48 and 256 for the desktops; all of them for the Windows icon.
+    std::vector<std::pair<int, std::string>> pngs;
+    for (int size : {16, 24, 32, 48, 64, 256}) {
         const std::string path = folder + "/zamianka-" + std::to_string(size) + ".png";
         if (!write_icon(path, size)) {
             std::fprintf(stderr, "make_icon: cannot write %s\n", path.c_str());
             return 1;
         }
+        pngs.emplace_back(size, path);
+    }
+    if (!write_ico(folder + "/zamianka.ico", pngs)) {
+        std::fprintf(stderr, "make_icon: cannot write %s/zamianka.ico\n", folder.c_str());
+        return 1;
     }
     return 0;
 }
