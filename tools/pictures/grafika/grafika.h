@@ -149,6 +149,7 @@ void nature_poppy_field(cairo_t *cr);
 void nature_sunflower(cairo_t *cr);
 void nature_mandala_flower(cairo_t *cr);
 void nature_butterflies(cairo_t *cr);
+void butterfly_case(cairo_t *cr);
 void nature_pebbles(cairo_t *cr);
 void nature_autumn_leaves(cairo_t *cr);
 void nature_songbirds(cairo_t *cr);
