@@ -1477,15 +1477,12 @@ void land_dunes(cairo_t *cr)
     cairo_restore(cr);
     cairo_rectangle(cr, 0, horizon, picture_width, picture_height - horizon);
     fill_hex(cr, 0xd8a070);
-    // The full moon rising in the east as the sun sets, and birds flying to
-    // the water.
-    cairo_arc(cr, 650, 120, 16, 0, 2 * M_PI);
-    fill_hex(cr, 0xfff2e0);
-    static const double maria[][3] = {{645, 114, 5}, {656, 118, 4}, {649, 127, 3.5}, {642, 124, 2.5}};
-    for (const auto &m : maria) {
-        cairo_arc(cr, m[0], m[1], m[2], 0, 2 * M_PI);
-        fill_hex(cr, 0xe8dcd4);
-    }
+    // The evening star bright in the east, and birds flying to the water.
+    set_radial_rgba(cr, 650, 118, 0, 650, 118, 30, {{0, 1, 1, 0.95, 0.9}, {0.2, 1, 0.97, 0.85, 0.55}, {1, 1, 0.9, 0.7, 0}});
+    cairo_arc(cr, 650, 118, 30, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_arc(cr, 650, 118, 3, 0, 2 * M_PI);
+    fill_hex(cr, 0xfffff4);
     for (int k = 0; k < 22; k++)
         soaring_bird(cr, 180 + k * 28 + rng_real(r, -20, 20), 40 + rng_real(r, 0, 110), rng_real(r, 4, 9), 0x2a1a24);
     // Rows of dunes from the far ones to the near ones, their lit faces
