@@ -155,7 +155,7 @@ void draw_grafika(cairo_t *cr, int n)
         town_harbour, roofs_from_above, nature_songbirds, pattern_islamic_eight,
         night_observatory, nature_poppy_field, julia_galaxy, kitchen_dresser,
         land_lake_reflection, cats_windowsill, space_ringed_planet, nature_sunflower,
-        library_shelves, greenhouse, canal_night, pattern_kaleidoscope,
+        library_shelves, greenhouse, canal_night, florist,
         music_still_life, butterfly_case, land_dunes, koi_pond,
         clockwork, tea_table, night_campsite, pattern_azulejos,
         land_autumn_forest, mandel_spiral, toy_shop_window, nature_mandala_flower,
