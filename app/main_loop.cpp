@@ -105,11 +105,15 @@ frame_end play_frame()
 
     if (game.placed_count < game.tile_count) {
         if (!quiet) {
+            int moves = game.move_count;
             blit(game.board_snapshot, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
             // Under the exit confirmation the keys answer it.
             if (game.exit_pending == 0)
                 handle_board_keys();
             handle_drag();
+            // Kept after every move: a power cut, or a browser's tab closed, warns no one.
+            if (game.move_count != moves)
+                save_board();
             draw_status_line();
             draw_preview();
             draw_grid_overlay();
