@@ -2,7 +2,8 @@
 # Sets everything up and runs every test: the normal build's suite, then the
 # same suite built with the address, leak and undefined-behaviour sanitizers
 # (in build-sanitize/, or ZAMIANKA_SANITIZE_BUILD; ZAMIANKA_SANITIZE_SUITE=0
-# leaves it out). Arguments go to both ctest runs.
+# leaves it out), then the browser build in headless Chromium (in build-web/;
+# ZAMIANKA_WEB_SUITE=0 leaves it out). Arguments go to both ctest runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/tools/setup.sh" test
@@ -17,4 +18,12 @@ if [ "${ZAMIANKA_SANITIZE_SUITE:-1}" != 0 ]; then
 -DZAMIANKA_DATA_BUILD=$build -DZAMIANKA_BENCHMARKS=OFF" \
     "$root/tools/setup.sh" test
   (cd "$sanitize_build" && ctest --output-on-failure -j2 "$@")
+fi
+
+# The browser build, played in headless Chromium (ZAMIANKA_WEB_SUITE=0 leaves it
+# out); its first menu frame is compared with the one the desktop suite's robot saw.
+if [ "${ZAMIANKA_WEB_SUITE:-1}" != 0 ]; then
+  "$root/tools/setup.sh" web
+  web_build=${ZAMIANKA_WEB_BUILD:-$root/build-web}
+  "$root/tests/web/web_e2e.sh" "$web_build/site" "$build/e2e-artifacts/robot/menu.png" "$web_build/e2e-artifacts"
 fi

@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "app/files_os.h"
+#include "platform/platform.h"
 
 // Both folders, empty for the working folder. They are found before main runs,
 // so they are made at their first use rather than by this file's initialisation.
@@ -68,7 +69,10 @@ std::string game_file(const std::string &name)
 
 bool remove_player_file(const char *name)
 {
-    return os_remove(player_file(name));
+    bool gone = os_remove(player_file(name));
+    if (gone)
+        keep_player_file(player_file(name).c_str());
+    return gone;
 }
 
 // A shortcut on Windows starts the game in its own folder, which holds the data
@@ -102,6 +106,9 @@ bool read_whole_file(const std::string &name, std::vector<unsigned char> &data)
 {
     data.clear();
     int fd = os_open_read(game_file(name));
+    // A data file may still be where the game came from (a page's pictures).
+    if (fd < 0 && errno == ENOENT && fetch_missing_file(name.c_str(), game_file(name).c_str()))
+        fd = os_open_read(game_file(name));
     if (fd < 0)
         return false;
     unsigned char chunk[65536];
@@ -215,6 +222,7 @@ bool replace_file(const char *path, const char *text, size_t length)
         errno = why;
         return false;
     }
+    keep_player_file(player_file(path).c_str());
     return true;
 }
 

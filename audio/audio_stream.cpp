@@ -177,9 +177,12 @@ static Mix_Music *read_music(const std::string &path)
 // Runs `work` on a thread of its own, or when its result is first asked for
 // where no thread can be had. SDL keeps per-thread data (its error text) that
 // only its own threads free on their way out, so this one frees it itself.
+// A build without threads (the browser's) cannot fall back by itself: there a
+// thread that cannot start never returns.
 template <typename F> static auto in_background(F work)
 {
-    return std::async(std::launch::async | std::launch::deferred, [work] {
+    constexpr std::launch how = ZAMIANKA_THREADS ? std::launch::async | std::launch::deferred : std::launch::deferred;
+    return std::async(how, [work] {
                auto result = work();
                SDL_TLSCleanup();
                return result;

@@ -16,6 +16,7 @@
 #include "app/game_state.h"
 #include "app/startup.h"
 #include "facts/facts.h"
+#include "platform/platform.h"
 
 std::string picture_path(int level, int n)
 {
@@ -574,6 +575,8 @@ void load_round_picture()
     if (game.picture_no > picture_count)
         game.picture_no = 1;
     load_picture(picture_path(game.level, game.picture_no));
+    // The next round's picture, where it must come from afar, is on its way meanwhile.
+    fetch_ahead(picture_path(game.level, game.picture_no % picture_count + 1).c_str());
     clear_to_color(game.buffer, round_background);
     rect(game.buffer, 0, 0, screen_w - 1, screen_h - 1, 0);
     const area &b = board_area;

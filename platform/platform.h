@@ -71,6 +71,18 @@ void set_exit_handler(void (*handler)());
 // stream: a message box on Windows, where the game has no console.
 void show_failure(const std::string &message);
 
+// Where the game's files live beyond this computer's folders (the browser,
+// whose data comes from the site and whose player's files are kept in its own
+// storage). On a computer each of these does nothing.
+// Brings the data file `name` that is not here (a picture) from where the game
+// was loaded, into the file system at `path`; false when there is none to bring.
+bool fetch_missing_file(const char *name, const char *path);
+// Starts bringing a data file the game will soon need, returning at once.
+void fetch_ahead(const char *path);
+// Keeps the player's file at `path` (written or removed) where it outlasts the
+// program, before returning.
+void keep_player_file(const char *path);
+
 // Plays Allegro samples (play_sample) on the music's output device, with their
 // volume, pan and speed. False, sounds off, for an empty device.
 bool install_mixer_sound(const audio_device_ref &output);

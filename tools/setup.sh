@@ -4,14 +4,18 @@
 # and builds the game in build/ (or ZAMIANKA_BUILD), with the tests and
 # benchmarks only for testing. With the argument "windows" it builds the Windows
 # game, its installer and a portable zip in build-windows/ (or
-# ZAMIANKA_WINDOWS_BUILD) instead: see tools/windows/build.sh.
-# Usage: tools/setup.sh [play | test | windows]
+# ZAMIANKA_WINDOWS_BUILD) instead: see tools/windows/build.sh. With "web" it
+# builds the game's site, a folder of static files, into build-web/site/ (or
+# ZAMIANKA_WEB_BUILD/site): the data from the desktop build, the libraries from
+# Debian's sources with emscripten, kept in build-deps/ (or ZAMIANKA_DEPS_CACHE)
+# for the next time.
+# Usage: tools/setup.sh [play | test | windows | web]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mode=${1:-play}
 case $mode in
-play | test | windows) ;;
-*) echo "usage: $0 [play | test | windows]" >&2; exit 2 ;;
+play | test | windows | web) ;;
+*) echo "usage: $0 [play | test | windows | web]" >&2; exit 2 ;;
 esac
 
 # Building and playing: the compiler and build tools, the libraries the game
@@ -38,6 +42,10 @@ test_packages=(
   clang libx11-dev libxtst-dev libjpeg-turbo-progs strace
   weston
 )
+
+# The browser build: the compiler, node for emscripten, the robot and the
+# server, Chromium for the tests, and dpkg-dev, which unpacks the sources.
+web_packages=(emscripten nodejs chromium dpkg-dev)
 
 missing_of() {
   local p
@@ -80,6 +88,28 @@ if [ "$mode" = windows ]; then
   exec "$root/tools/windows/build.sh" "$data_build" "${ZAMIANKA_WINDOWS_BUILD:-$root/build-windows}"
 fi
 
+build=${ZAMIANKA_BUILD:-$root/build}
+
+if [ "$mode" = web ]; then
+  install_missing "${play_packages[@]}" "${web_packages[@]}"
+  # The data is drawn by the desktop build's generators; a build that is there
+  # already (test.sh's) keeps its own settings.
+  if [ -f "$build/CMakeCache.txt" ]; then
+    cmake --build "$build" --target game_data -j"$(nproc)"
+  else
+    "$root/tools/setup.sh" play
+  fi
+  deps=${ZAMIANKA_DEPS_CACHE:-$root/build-deps}
+  "$root/tools/deps/build_web.sh" "$deps"
+  web_build=${ZAMIANKA_WEB_BUILD:-$root/build-web}
+  # emscripten's tools find Debian's acorn and its other node modules here.
+  export NODE_PATH=/usr/share/nodejs
+  emcmake cmake -S "$root" -B "$web_build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DZAMIANKA_WEB_PREFIX="$(cd "$deps" && pwd)/web/prefix" -DZAMIANKA_DATA_BUILD="$(cd "$build" && pwd)" >/dev/null
+  cmake --build "$web_build" -j"$(nproc)"
+  exit 0
+fi
+
 cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "$mode" = test ]; then
   install_missing "${play_packages[@]}" "${test_packages[@]}"
@@ -93,7 +123,6 @@ else
   cmake_args+=(-DBUILD_TESTING=OFF -DZAMIANKA_BENCHMARKS=OFF)
 fi
 
-build=${ZAMIANKA_BUILD:-$root/build}
 # shellcheck disable=SC2086 # extra arguments are split on purpose
 cmake -S "$root" -B "$build" "${cmake_args[@]}" ${ZAMIANKA_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" -j"$(nproc)"

@@ -1,0 +1,25 @@
+# The browser build's libraries: built from Debian's sources with emscripten by
+# tools/deps/build_web.sh into ZAMIANKA_WEB_PREFIX. They are linked by their
+# full paths, as emcc takes -lSDL2, -ljpeg, -lpng and -lz as requests for its
+# own ports, which would be downloaded. The targets carry the names the
+# desktop build's package look-ups give, so the rest of the build is the same.
+set(ZAMIANKA_WEB_PREFIX "" CACHE PATH "Where tools/deps/build_web.sh installed the browser build's libraries")
+if(NOT EXISTS "${ZAMIANKA_WEB_PREFIX}/lib/libSDL2.a")
+  message(FATAL_ERROR "ZAMIANKA_WEB_PREFIX (${ZAMIANKA_WEB_PREFIX}) holds no libraries: run tools/setup.sh web")
+endif()
+set(web_lib ${ZAMIANKA_WEB_PREFIX}/lib)
+set(web_include ${ZAMIANKA_WEB_PREFIX}/include)
+
+function(web_library name)
+  add_library(${name} INTERFACE IMPORTED)
+  set_target_properties(${name} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${web_include};${web_include}/SDL2"
+    INTERFACE_LINK_LIBRARIES "${ARGN}")
+endfunction()
+web_library(PkgConfig::SDL2 ${web_lib}/libSDL2.a)
+web_library(PkgConfig::SDLMIXER ${web_lib}/libSDL2_mixer.a PkgConfig::SDL2)
+web_library(PkgConfig::PNG ${web_lib}/libpng16.a ${web_lib}/libz.a)
+web_library(JPEG::JPEG ${web_lib}/libjpeg.a)
+web_library(PkgConfig::ALLEGRO ${web_lib}/libloadpng.a ${web_lib}/liballeg.a PkgConfig::PNG)
+# Without threads: the music layer reads its files when first asked.
+add_library(Threads::Threads INTERFACE IMPORTED)
+set(ZAMIANKA_THREADS 0)

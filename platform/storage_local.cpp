@@ -1,0 +1,12 @@
+// On a computer the data and the player's files are all in its own folders:
+// nothing to fetch and nothing to keep elsewhere.
+#include "platform/platform.h"
+
+bool fetch_missing_file(const char *, const char *)
+{
+    return false;
+}
+
+void fetch_ahead(const char *) {}
+
+void keep_player_file(const char *) {}

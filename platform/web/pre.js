@@ -1,0 +1,148 @@
+// The page's side of the game: the data folder holds the files the menu needs,
+// packed beside the game, and the pictures, fetched from the site when the game
+// first reads them; the player's folder is kept in IndexedDB, each file the
+// game saves written there whole before the game goes on, and all of them
+// brought back before it starts.
+Module.arguments = Module.arguments || [];
+// The game draws into a surface of the window's size in CSS pixels, which SDL
+// puts on a canvas of that size; at a device pixel ratio above 1 it would make
+// the canvas larger than what is drawn, leaving the picture in one corner. The
+// browser enlarges the canvas to the screen's pixels instead.
+Object.defineProperty(window, 'devicePixelRatio', { get: function () { return 1; } });
+Module.zamianka = (function () {
+  var data = '/zamianka';
+  // The game finds its player's folder, zamianka, here (as in XDG_DATA_HOME).
+  var playerHome = '/gracz';
+  var player = playerHome + '/zamianka';
+  var pending = new Map();
+  var fetched = new Set();
+  var store = null;
+
+  // One object store of whole files by their absolute path in the player's folder; every
+  // write is a transaction of its own, so of two tabs the later write wins whole.
+  function openStore() {
+    if (!store)
+      store = new Promise(function (resolve) {
+        var request;
+        try {
+          request = indexedDB.open('zamianka', 1);
+        } catch (e) {
+          console.warn('zamianka: no IndexedDB, the progress lasts until the page closes');
+          resolve(null);
+          return;
+        }
+        request.onupgradeneeded = function () {
+          request.result.createObjectStore('files');
+        };
+        request.onsuccess = function () {
+          resolve(request.result);
+        };
+        request.onerror = function () {
+          console.warn('zamianka: IndexedDB cannot be opened, the progress lasts until the page closes');
+          resolve(null);
+        };
+      });
+    return store;
+  }
+
+  function finished(transaction) {
+    return new Promise(function (resolve) {
+      transaction.oncomplete = function () { resolve(true); };
+      transaction.onerror = transaction.onabort = function () { resolve(false); };
+    });
+  }
+
+  // Only plain names below a folder: no part starts with a dot.
+  function plainPath(path) {
+    return /^[A-Za-z0-9_-][A-Za-z0-9_. -]*(\/[A-Za-z0-9_-][A-Za-z0-9_. -]*)*$/.test(path);
+  }
+
+  // A file at the absolute `path`, with the folders it lies in.
+  function write(path, bytes) {
+    FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+    FS.writeFile(path, bytes);
+  }
+
+  function exists(path) {
+    return FS.analyzePath(path).exists;
+  }
+
+  function download(path) {
+    var url = path.split('/').map(encodeURIComponent).join('/');
+    return fetch(url).then(function (response) {
+      return response.ok ? response.arrayBuffer() : null;
+    }).catch(function () {
+      return null;
+    });
+  }
+
+  return {
+    data: data,
+    playerHome: playerHome,
+    // The data file `name` from the site, written at `path`.
+    fetchFile: async function (name, path) {
+      if (!plainPath(name))
+        return false;
+      var coming = pending.get(name) || download(name);
+      pending.delete(name);
+      var bytes = await coming;
+      if (!bytes)
+        return false;
+      write(path, new Uint8Array(bytes));
+      fetched.add(name);
+      return true;
+    },
+    fetchAhead: function (name) {
+      if (plainPath(name) && !pending.has(name) && !fetched.has(name))
+        pending.set(name, download(name));
+    },
+    // The player's file at the absolute `path`, as it is now (or its absence).
+    keepFile: async function (path) {
+      if (path.indexOf(player + '/') !== 0)
+        return;
+      var db = await openStore();
+      if (!db)
+        return;
+      var transaction = db.transaction('files', 'readwrite');
+      var files = transaction.objectStore('files');
+      if (exists(path))
+        files.put(FS.readFile(path), path);
+      else
+        files.delete(path);
+      if (!(await finished(transaction)))
+        console.warn('zamianka: ' + path + ' could not be kept in IndexedDB');
+    },
+    // Every kept file back into the player's folder, before the game starts.
+    restore: async function () {
+      var db = await openStore();
+      if (!db)
+        return;
+      var transaction = db.transaction('files', 'readonly');
+      var files = transaction.objectStore('files');
+      var keys = files.getAllKeys();
+      var values = files.getAll();
+      await finished(transaction);
+      for (var i = 0; i < keys.result.length; i++) {
+        var path = keys.result[i];
+        if (path.indexOf(player + '/') === 0 && plainPath(path.substring(player.length + 1)))
+          write(path, values.result[i]);
+      }
+    }
+  };
+})();
+
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  // SDL would otherwise look for a desktop's display.
+  ENV.SDL_VIDEODRIVER = 'emscripten';
+  ENV.ZAMIANKA_DATA = Module.zamianka.data;
+  ENV.XDG_DATA_HOME = Module.zamianka.playerHome;
+  FS.mkdirTree(Module.zamianka.data);
+  FS.chdir(Module.zamianka.data);
+  addRunDependency('zamianka-player-files');
+  Module.zamianka.restore().catch(function (e) {
+    console.warn('zamianka: the kept files could not be read: ' + e);
+  }).then(function () {
+    removeRunDependency('zamianka-player-files');
+  });
+});

@@ -1,0 +1,193 @@
+// The web robot: plays the game's site in headless Chromium through the
+// DevTools protocol, with touches as a tablet sends them and its eyes on the
+// canvas. It checks that the first menu frame is the desktop build's at 1x,
+// that a tap chooses level 1 and the intro rolls the picture in, that touch
+// drags solve it, that the progress and a board left in the middle of a round
+// outlive a reload, and that the console stays free of errors.
+// Usage: node web_e2e.mjs SITE_URL DESKTOP_MENU_PNG ARTIFACTS_DIR
+import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { launch } from './cdp.mjs';
+
+const [url, menuPng, artifacts] = process.argv.slice(2);
+mkdirSync(artifacts, { recursive: true });
+const eyes = readFileSync(new URL('./page_eyes.js', import.meta.url), 'utf8');
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+const page = await launch();
+const errors = [];
+page.on('Runtime.exceptionThrown', (p) => errors.push(`exception: ${p.exceptionDetails.exception?.description || p.exceptionDetails.text} at ${(p.exceptionDetails.stackTrace?.callFrames || []).slice(0, 6).map((f) => `${f.functionName}:${f.lineNumber}`).join(' < ')}`));
+page.on('Runtime.consoleAPICalled', (p) => {
+  const text = p.args.map((a) => a.value ?? a.description).join(' ');
+  if (p.type === 'error' || p.type === 'assert') errors.push(`console.${p.type}: ${text}`);
+  else console.log(`page: ${text}`);
+});
+page.on('Log.entryAdded', (p) => { if (p.entry.level === 'error') errors.push(`log: ${p.entry.text} ${p.entry.url || ''}`); });
+
+async function shot(name) {
+  const s = await page.send('Page.captureScreenshot', { format: 'png' });
+  writeFileSync(join(artifacts, name), Buffer.from(s.data, 'base64'));
+}
+async function fail(message) {
+  console.error(`web robot: ${message}`);
+  await shot('failure.png').catch(() => {});
+  if (errors.length) console.error(`console:\n  ${errors.join('\n  ')}`);
+  await page.close();
+  process.exit(1);
+}
+async function js(expression) {
+  const r = await page.send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true });
+  if (r.exceptionDetails) await fail(`the robot's own script failed: ${r.exceptionDetails.exception?.description}`);
+  return r.result.value;
+}
+// Polls `test` (an expression) until it gives a truthy value or `ms` pass.
+async function until(expression, ms, what) {
+  const deadline = Date.now() + ms;
+  for (;;) {
+    const v = await js(expression);
+    if (v) return v;
+    if (Date.now() > deadline) await fail(`timed out waiting for ${what}`);
+    await sleep(50);
+  }
+}
+
+// A finger on the glass: down, moved in steps, lifted, with pauses that let the
+// game's frames see each state, as the desktop robot's mouse does.
+async function touch(type, x, y) {
+  await page.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
+}
+async function tap(x, y) {
+  await touch('touchStart', x, y);
+  await sleep(150);
+  await touch('touchEnd');
+  await sleep(100);
+}
+async function drag(fx, fy, tx, ty) {
+  await touch('touchStart', fx, fy);
+  await sleep(120);
+  for (let step = 1; step <= 3; step++) {
+    await touch('touchMove', fx + ((tx - fx) * step) / 3, fy + ((ty - fy) * step) / 3);
+    await sleep(60);
+  }
+  await touch('touchEnd');
+  await sleep(120);
+}
+
+// The menu: the canvas lit and standing still for a moment.
+async function waitMenu() {
+  await until('window.robotEyes && robotEyes.lit()', 30000, 'the menu');
+  let last = await js('robotEyes.hash()');
+  for (;;) {
+    await sleep(150);
+    const h = await js('robotEyes.hash()');
+    if (h === last) return;
+    last = h;
+  }
+}
+const playerFile = (name) => js(`(function () { try { return FS.readFile(${JSON.stringify(name)}, { encoding: 'utf8' }); } catch (e) { return null; } })()`);
+
+// From the menu to a shuffled board of picture n at level 1.
+async function startLevel1(n) {
+  await tap(390, 433);
+  const picture = `bajki/b${n}.jpg`;
+  await until(`robotEyes.boardDiffers(${JSON.stringify(picture)}).then((d) => d < 14)`, 30000, `the intro to roll in ${picture}`);
+  await tap(790, 12);
+  return picture;
+}
+async function readBoard(picture) {
+  const deadline = Date.now() + 20000;
+  for (;;) {
+    await sleep(200);
+    const b = await js(`robotEyes.readBoard(${JSON.stringify(picture)})`);
+    if (b.margin > 10 && new Set(b.cells).size === 12 && b.cells.some((t, i) => t !== i + 1)) return b.cells;
+    if (Date.now() > deadline) await fail(`the board of ${picture} could not be read: ${JSON.stringify(b)}`);
+  }
+}
+async function centre(c) {
+  return js(`robotEyes.cellCentre(${c})`);
+}
+// One drag for each tile out of place: the tile that belongs in cell c is brought there.
+async function solve(picture) {
+  for (let attempt = 0; attempt < 3; attempt++) {
+    const cells = await readBoard(picture);
+    for (let c = 1; c <= 12; c++) {
+      if (cells[c - 1] === c) continue;
+      const from = cells.indexOf(c) + 1;
+      const [fx, fy] = await centre(from);
+      const [tx, ty] = await centre(c);
+      await drag(fx, fy, tx, ty);
+      [cells[c - 1], cells[from - 1]] = [cells[from - 1], cells[c - 1]];
+      if (attempt === 0 && c === 6) await shot('play.png');
+    }
+    // Solved, the picture is shown whole on the whole canvas.
+    const deadline = Date.now() + 5000;
+    while (Date.now() < deadline) {
+      if ((await js(`robotEyes.boardDiffers(${JSON.stringify(picture)}, true)`)) < 14) return;
+      await sleep(100);
+    }
+  }
+  await fail(`touch drags did not solve ${picture}`);
+}
+
+await page.send('Runtime.enable');
+await page.send('Log.enable');
+await page.send('Page.enable');
+await page.send('Emulation.setDeviceMetricsOverride', { width: 800, height: 600, deviceScaleFactor: 1, mobile: false });
+await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 2 });
+await page.send('Page.addScriptToEvaluateOnNewDocument', { source: eyes });
+await page.send('Page.navigate', { url });
+
+// 1. The first menu frame, pixel for pixel the desktop build's at 1x.
+await waitMenu();
+const size = await js('robotEyes.size()');
+if (size[0] !== 800 || size[1] !== 600) await fail(`the canvas is ${size}, not 800 x 600`);
+await shot('menu.png');
+const desktop = `data:image/png;base64,${readFileSync(menuPng).toString('base64')}`;
+// The desktop robot's pointer rested on the entry for the youngest, which lights
+// it: first everything else, then, with the mouse there too, the whole frame.
+const youngest = [240, 418, 302, 33];
+let differing = await js(`robotEyes.differingPixels(${JSON.stringify(desktop)}, ${JSON.stringify(youngest)})`);
+if (differing.n !== 0) await fail(`the first menu frame differs from the desktop build's in ${differing.n} pixels, the first at ${differing.first}`);
+await page.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: 390, y: 433 });
+const deadline = Date.now() + 5000;
+while ((differing = await js(`robotEyes.differingPixels(${JSON.stringify(desktop)})`)).n !== 0 && Date.now() < deadline)
+  await sleep(100);
+if (differing.n !== 0) await fail(`the lit menu differs from the desktop build's in ${differing.n} pixels, the first at ${differing.first}`);
+await page.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: 795, y: 595 });
+console.log('web robot: the menu is the desktop build\'s');
+
+// 2. A tap chooses level 1, the intro rolls picture 1 in, touch drags solve it.
+let picture = await startLevel1(1);
+await solve(picture);
+await until(`(function () { try { return FS.readFile('/gracz/zamianka/data.txt', { encoding: 'utf8' }) === '2\\n0\\n0\\n0\\n0\\n'; } catch (e) { return false; } })()`,
+  10000, 'data.txt to hold the progress 2');
+console.log('web robot: picture 1 solved by touch');
+
+// 3. After a reload the progress is 2: level 1 goes on with picture 2.
+await page.send('Page.reload');
+await waitMenu();
+const progress = await playerFile('/gracz/zamianka/data.txt');
+if (progress !== '2\n0\n0\n0\n0\n') await fail(`after a reload data.txt holds ${JSON.stringify(progress)}`);
+picture = await startLevel1(2);
+
+// 4. A board left in the middle of a round comes back after a reload.
+const cells = await readBoard(picture);
+const wrong = cells.findIndex((t, i) => t !== i + 1) + 1;
+const [fx, fy] = await centre(cells.indexOf(wrong) + 1);
+const [tx, ty] = await centre(wrong);
+await drag(fx, fy, tx, ty);
+await sleep(500);
+const kept = await js('robotEyes.keepBoard()');
+await until(`(function () { try { return /moves 1/.test(FS.readFile('/gracz/zamianka/board.txt', { encoding: 'utf8' })); } catch (e) { return false; } })()`,
+  5000, 'board.txt after the move');
+await page.send('Page.reload');
+await waitMenu();
+await startLevel1(2);
+await until(`robotEyes.boardSame(${JSON.stringify(kept)}) < 3`, 30000, 'the board left before the reload');
+await shot('resumed.png');
+console.log('web robot: the board left mid-round came back after a reload');
+
+// 5. The console.
+if (errors.length) await fail('the console shows errors');
+await page.close();
+console.log('web robot: passed');
