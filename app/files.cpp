@@ -122,6 +122,14 @@ bool read_whole_file(const std::string &name, std::vector<unsigned char> &data)
     return whole;
 }
 
+bool stamp_of_file(const std::string &path, file_stamp &stamp)
+{
+    if (os_file_stamp(game_file(path), stamp.size, stamp.mtime_ns))
+        return true;
+    stamp = file_stamp();
+    return false;
+}
+
 // Reads from fd until `size` bytes or the end; false when a read fails.
 static bool read_up_to(int fd, size_t size, std::string &got)
 {
@@ -259,7 +267,7 @@ static long temp_file_owner(const char *name, const char *path)
 enum { stale_after_seconds = 60 };
 
 // Every file that replace_file writes.
-static const char *const saved_files[] = {progress_path, board_path, settings_path, failure_log_path};
+static const char *const saved_files[] = {progress_path, board_path, settings_path, thumbnails_path, failure_log_path};
 
 void remove_stale_temp_files()
 {

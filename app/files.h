@@ -14,6 +14,7 @@
 inline constexpr const char progress_path[] = "data.txt";
 inline constexpr const char board_path[] = "board.txt";
 inline constexpr const char settings_path[] = "settings.txt";
+inline constexpr const char thumbnails_path[] = "thumbnails.bin";
 // The last failure that stopped the game.
 inline constexpr const char failure_log_path[] = "zamianka.log";
 
@@ -48,6 +49,14 @@ bool remove_player_file(const char *name);
 
 // Fills data with the whole file; false (data empty) when it cannot be opened or read.
 bool read_whole_file(const std::string &path, std::vector<unsigned char> &data);
+// What tells one version of a file from another, as far as the game needs:
+// its size in bytes and its modification time in nanoseconds.
+struct file_stamp {
+    long long size = -1, mtime_ns = 0;
+    bool operator==(const file_stamp &o) const { return size == o.size && mtime_ns == o.mtime_ns; }
+};
+// The stamp of the file that read_whole_file(path) reads; false when there is none.
+bool stamp_of_file(const std::string &path, file_stamp &stamp);
 // Fills text with a small file of the player's: false (text empty) when it is
 // missing, not a plain file (a folder, a pipe, a device), longer than `limit`
 // bytes or unreadable.

@@ -27,6 +27,9 @@ bool os_is_folder(const std::string &path);
 // Opens the file for reading in binary, never waiting on a pipe or a device in
 // its place: a descriptor, or -1 with errno.
 int os_open_read(const std::string &path);
+// The size of the file at `path` (a link followed) and when it last changed,
+// in nanoseconds of the system's clock; false when nothing is there.
+bool os_file_stamp(const std::string &path, long long &size, long long &changed_ns);
 // Whether the open file is a plain file, and its size.
 bool os_plain_size(int fd, long long &size);
 // As read(2): bytes read, 0 at the end, -1 with errno on a failure.

@@ -182,6 +182,16 @@ std::vector<std::string> os_folder_names(const std::string &folder)
     return names;
 }
 
+bool os_file_stamp(const std::string &path, long long &size, long long &changed_ns)
+{
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0)
+        return false;
+    size = static_cast<long long>(st.st_size);
+    changed_ns = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return true;
+}
+
 bool os_own_plain_file(const std::string &path, long long &age_seconds)
 {
     struct stat st;

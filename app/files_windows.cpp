@@ -249,6 +249,22 @@ std::vector<std::string> os_folder_names(const std::string &folder)
 }
 
 // The player's folder is the user's own: every plain file in it counts as theirs.
+bool os_file_stamp(const std::string &path, long long &size, long long &changed_ns)
+{
+    WIN32_FILE_ATTRIBUTE_DATA info;
+    if (!GetFileAttributesExW(wide_path(path).c_str(), GetFileExInfoStandard, &info))
+        return false;
+    ULARGE_INTEGER length, changed;
+    length.LowPart = info.nFileSizeLow;
+    length.HighPart = info.nFileSizeHigh;
+    changed.LowPart = info.ftLastWriteTime.dwLowDateTime;
+    changed.HighPart = info.ftLastWriteTime.dwHighDateTime;
+    size = static_cast<long long>(length.QuadPart);
+    // In units of 100 ns.
+    changed_ns = static_cast<long long>(changed.QuadPart) * 100;
+    return true;
+}
+
 bool os_own_plain_file(const std::string &path, long long &age_seconds)
 {
     WIN32_FILE_ATTRIBUTE_DATA info;

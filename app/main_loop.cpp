@@ -211,6 +211,9 @@ void play_game()
     show_window_pointer(1);
     run_menu();
     show_window_pointer(0);
+    // The first round's picture is read while the sheet is rebuilt.
+    load_progress();
+    read_round_picture_ahead();
     rebuild_thumb_sheet();
     load_progress();
     play_rounds();

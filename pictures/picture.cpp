@@ -3,6 +3,7 @@
 #include "pictures/pictures.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include <jpeglib.h>
 #include <jerror.h>
 #include <png.h>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "app/files.h"
@@ -170,13 +173,16 @@ static axis_weights weigh_axis(int n, double step, double start)
     return a;
 }
 
-// A picture scaled to cover the picture bitmap while its rows come in, from the
-// top: each source row is scaled across as it arrives and added into the output
-// rows it covers, and an output row goes into the bitmap as soon as its last
-// source row has come, so neither a large picture nor the whole output is ever
-// held. One of exactly the bitmap's size goes in pixel for pixel.
+// A picture scaled to cover the game's picture (800 x 600) while its rows come
+// in, from the top, and drawn at the size of the bitmap it goes to: the game's
+// picture itself, or a thumbnail. Each source row is scaled across as it
+// arrives and added into the output rows it covers, and an output row goes into
+// the bitmap as soon as its last source row has come, so neither a large picture
+// nor the whole output is ever held. One of exactly the bitmap's size goes in
+// pixel for pixel.
 struct covering {
-    int w = 0, h = 0; // the source picture
+    int w = 0, h = 0;   // the source picture
+    int tw = 0, th = 0; // the bitmap
     BITMAP *b = nullptr;
     axis_weights across;
     // What each source row adds to, in the order the rows come: output row `to`, by `weight`.
@@ -189,27 +195,40 @@ struct covering {
     std::vector<int> last_from; // for each output row, the last source row it draws on
     int next_out = 0;           // the first output row not yet in the bitmap
     int open = 1;               // the most output rows under way at once
-    std::vector<float> row;     // one source row scaled across, 800 x 3
-    std::vector<float> sums;    // output row y in slot y % open, 800 x 3 each
+    std::vector<float> row;     // one source row scaled across, tw x 3
+    std::vector<float> sums;    // output row y in slot y % open, tw x 3 each
 };
+
+// The least size (w, h) of a picture that covers the game's picture, cut to its
+// centre, with enough pixels for a bitmap of tw x th.
+static void least_covering_size(int tw, int th, unsigned &w, unsigned &h)
+{
+    double s = std::max(double(tw) / picture_w, double(th) / picture_h);
+    w = unsigned(std::ceil(picture_w * s - 1e-9));
+    h = unsigned(std::ceil(picture_h * s - 1e-9));
+}
 
 static void start_covering(covering &c, int w, int h, BITMAP *b)
 {
     c.w = w;
     c.h = h;
     c.b = b;
+    c.tw = b->w;
+    c.th = b->h;
     c.next_share = 0;
     c.next_out = 0;
     c.shares.clear();
-    if (w == picture_w && h == picture_h)
+    if (w == c.tw && h == c.th)
         return;
-    double step = std::min(double(w) / picture_w, double(h) / picture_h);
-    c.across = weigh_axis(picture_w, step, (w - picture_w * step) / 2);
-    axis_weights down = weigh_axis(picture_h, step, (h - picture_h * step) / 2);
+    // The part of the source that covers the game's picture, drawn at the bitmap's size.
+    double cut = std::min(double(w) / picture_w, double(h) / picture_h);
+    double step_x = cut * (double(picture_w) / c.tw), step_y = cut * (double(picture_h) / c.th);
+    c.across = weigh_axis(c.tw, step_x, (w - picture_w * cut) / 2);
+    axis_weights down = weigh_axis(c.th, step_y, (h - picture_h * cut) / 2);
     // Rows beyond the picture's edges stand for its first and last.
-    std::vector<int> first_from(picture_h, h);
-    c.last_from.assign(picture_h, -1);
-    for (int y = 0; y < picture_h; y++)
+    std::vector<int> first_from(size_t(c.th), h);
+    c.last_from.assign(size_t(c.th), -1);
+    for (int y = 0; y < c.th; y++)
         for (int t = 0; t < down.taps; t++) {
             float weight = down.weight[size_t(y) * down.taps + t];
             int from = std::clamp(down.first[y] + t, 0, h - 1);
@@ -225,14 +244,14 @@ static void start_covering(covering &c, int w, int h, BITMAP *b)
     // Output rows start and end in order, so those under way at once are
     // neighbours: row y shares its time with the rows that start before it ends.
     c.open = 1;
-    for (int y = 0, later = 0; y < picture_h; y++) {
+    for (int y = 0, later = 0; y < c.th; y++) {
         later = std::max(later, y);
-        while (later + 1 < picture_h && first_from[later + 1] <= c.last_from[y])
+        while (later + 1 < c.th && first_from[later + 1] <= c.last_from[y])
             later++;
         c.open = std::max(c.open, later - y + 1);
     }
-    c.row.assign(size_t(picture_w) * 3, 0.f);
-    c.sums.assign(size_t(picture_w) * 3 * c.open, 0.f);
+    c.row.assign(size_t(c.tw) * 3, 0.f);
+    c.sums.assign(size_t(c.tw) * 3 * c.open, 0.f);
 }
 
 static void put_rgb(BITMAP *b, int x, int y, const unsigned char *c)
@@ -243,29 +262,29 @@ static void put_rgb(BITMAP *b, int x, int y, const unsigned char *c)
 // Puts the output rows whose every source row has come (up to `y`) into the bitmap.
 static void put_finished_rows(covering &c, int y)
 {
-    for (; c.next_out < picture_h && c.last_from[c.next_out] <= y; c.next_out++) {
-        float *sum = &c.sums[size_t(c.next_out % c.open) * picture_w * 3];
-        for (int x = 0; x < picture_w; x++) {
+    for (; c.next_out < c.th && c.last_from[c.next_out] <= y; c.next_out++) {
+        float *sum = &c.sums[size_t(c.next_out % c.open) * c.tw * 3];
+        for (int x = 0; x < c.tw; x++) {
             unsigned char rgb[3];
             for (int k = 0; k < 3; k++)
                 rgb[k] = static_cast<unsigned char>(std::clamp(int(sum[x * 3 + k] + 0.5f), 0, 255));
             put_rgb(c.b, x, c.next_out, rgb);
         }
-        std::fill(sum, sum + picture_w * 3, 0.f);
+        std::fill(sum, sum + c.tw * 3, 0.f);
     }
 }
 
 static void cover_row(covering &c, int y, const unsigned char *rgb)
 {
-    if (c.w == picture_w && c.h == picture_h) {
-        for (int x = 0; x < picture_w; x++)
+    if (c.w == c.tw && c.h == c.th) {
+        for (int x = 0; x < c.tw; x++)
             put_rgb(c.b, x, y, rgb + x * 3);
         return;
     }
     if (c.next_share >= c.shares.size() || c.shares[c.next_share].from != y)
         return; // a row that no output pixel draws on
     const axis_weights &a = c.across;
-    for (int x = 0; x < picture_w; x++) {
+    for (int x = 0; x < c.tw; x++) {
         float sum[3] = {0, 0, 0};
         const float *weight = &a.weight[size_t(x) * a.taps];
         if (a.first[x] >= 0 && a.first[x] + a.taps <= c.w) {
@@ -287,8 +306,8 @@ static void cover_row(covering &c, int y, const unsigned char *rgb)
     }
     for (; c.next_share < c.shares.size() && c.shares[c.next_share].from == y; c.next_share++) {
         const covering::share &s = c.shares[c.next_share];
-        float *to = &c.sums[size_t(s.to % c.open) * picture_w * 3];
-        for (int i = 0; i < picture_w * 3; i++)
+        float *to = &c.sums[size_t(s.to % c.open) * c.tw * 3];
+        for (int i = 0; i < c.tw * 3; i++)
             to[i] += s.weight * c.row[i];
     }
     put_finished_rows(c, y);
@@ -297,13 +316,17 @@ static void cover_row(covering &c, int y, const unsigned char *rgb)
 // Puts whatever output rows are still under way into the bitmap once every row has come.
 static void finish_covering(covering &c)
 {
-    if (c.w != picture_w || c.h != picture_h)
+    if (c.w != c.tw || c.h != c.th)
         put_finished_rows(c, c.h - 1);
 }
 
+// Set when a picture read ahead is no longer wanted: the readers stop at the next row.
+static std::atomic<bool> stop_reading{false};
+
 // Decodes a JPEG in any of its colour spaces to RGB. Large pictures are decoded
-// at a fraction of their size (libjpeg scales by n/8 while decoding), the
-// smallest that still covers the game's picture once turned upright. An upright
+// at a fraction of their size (libjpeg scales by n/8 while decoding, down to
+// 1/8), the smallest that still covers the bitmap once turned upright: a
+// thumbnail needs far fewer pixels than the game's picture. An upright
 // picture goes to the scaler row by row; one to be turned is kept whole in `out`.
 static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, int &orientation, covering &scaler,
                       BITMAP *b)
@@ -336,7 +359,9 @@ static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, 
             orientation = exif_orientation(m->data, m->data_length);
 
     bool turned = orientation >= 5;
-    unsigned need_w = turned ? picture_h : picture_w, need_h = turned ? picture_w : picture_h;
+    unsigned least_w, least_h;
+    least_covering_size(b->w, b->h, least_w, least_h);
+    unsigned need_w = turned ? least_h : least_w, need_h = turned ? least_w : least_h;
     cinfo.scale_num = 8;
     cinfo.scale_denom = 8;
     for (unsigned num = 1; num < 8; num++)
@@ -363,6 +388,10 @@ static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, 
     else
         start_covering(scaler, w, h, b);
     while (cinfo.output_scanline < cinfo.output_height) {
+        if (stop_reading.load(std::memory_order_relaxed)) {
+            jpeg_destroy_decompress(&cinfo);
+            return false;
+        }
         int y = int(cinfo.output_scanline);
         jpeg_read_scanlines(&cinfo, row, 1);
         if (ink) {
@@ -446,13 +475,13 @@ static bool read_plain_png(const std::vector<unsigned char> &data, covering &sca
     png_read_update_info(png, info);
     row.resize(size_t(w) * 3);
     start_covering(scaler, int(w), int(h), b);
-    for (png_uint_32 y = 0; y < h; y++) {
+    for (png_uint_32 y = 0; y < h && !stop_reading.load(std::memory_order_relaxed); y++) {
         png_read_row(png, row.data(), nullptr);
         cover_row(scaler, int(y), row.data());
     }
     // The image data is read whole; what follows it is of no interest.
     png_destroy_read_struct(&png, &info, nullptr);
-    return true;
+    return !stop_reading.load();
 }
 
 // Decodes a PNG of any kind to RGB; transparent parts show white.
@@ -556,11 +585,72 @@ static bool draw_picture_file(const std::string &path, BITMAP *b)
     return true;
 }
 
+// The next round's picture, read on a thread of its own while the player looks
+// at the finished one, the sheet or a notice, so that the round starts without
+// waiting for a large photo. The stamp is the file's when the reading began.
+struct reading_ahead {
+    std::string path;
+    file_stamp stamp;
+    BITMAP *bitmap = nullptr;
+    bool read = false;
+    std::thread thread;
+    // At the process's exit the reading stops and its thread ends before anything goes.
+    ~reading_ahead()
+    {
+        stop_reading = true;
+        if (thread.joinable())
+            thread.join();
+    }
+};
+static reading_ahead ahead;
+
+// Ends the reading ahead, stopping it unless it is the picture at `path`; the
+// picture read when it was that one, read whole from the file as it still is,
+// and otherwise nothing (the bitmap gone).
+static BITMAP *take_read_ahead(const std::string &path)
+{
+    if (ahead.thread.joinable()) {
+        if (ahead.path != path)
+            stop_reading = true;
+        ahead.thread.join();
+    }
+    stop_reading = false;
+    BITMAP *b = ahead.bitmap;
+    ahead.bitmap = nullptr;
+    file_stamp now;
+    if (b && ahead.read && ahead.path == path && stamp_of_file(path, now) && now == ahead.stamp)
+        return b;
+    if (b)
+        destroy_bitmap(b);
+    return nullptr;
+}
+
+static void read_ahead(const std::string &path)
+{
+    if (BITMAP *old = take_read_ahead(""))
+        destroy_bitmap(old);
+    ahead.bitmap = create_bitmap(picture_w, picture_h);
+    if (!ahead.bitmap || !stamp_of_file(path, ahead.stamp))
+        return; // read when the round starts, as without reading ahead
+    ahead.path = path;
+    ahead.read = false;
+    try {
+        ahead.thread = std::thread([path, b = ahead.bitmap] { ahead.read = draw_picture_file(path, b); });
+    } catch (const std::system_error &) {
+        // No thread to be had: the round reads its picture itself.
+    }
+}
+
 void load_picture(const std::string &path)
 {
+    BITMAP *read = take_read_ahead(path);
     // One picture bitmap at a time: the old one goes before the new one is read.
     if (game.picture)
         destroy_bitmap(game.picture);
+    if (read) {
+        game.picture = read;
+        return;
+    }
     game.picture = create_bitmap(picture_w, picture_h);
     if (!game.picture)
         fail_and_exit("out of memory for the picture");
@@ -570,11 +660,52 @@ void load_picture(const std::string &path)
     }
 }
 
-void load_round_picture()
+void load_thumbnail(const std::string &path, BITMAP *thumb)
+{
+    if (draw_picture_file(path, thumb))
+        return;
+    std::fprintf(stderr, "zamianka: cannot read the picture %s; drawing a stand-in in its place\n", path.c_str());
+    BITMAP *whole = create_bitmap(picture_w, picture_h);
+    if (!whole)
+        fail_and_exit("out of memory for the picture");
+    draw_stand_in(whole, path);
+    shrink_picture(whole, thumb);
+    destroy_bitmap(whole);
+}
+
+void shrink_picture(BITMAP *picture, BITMAP *to)
+{
+    covering c;
+    start_covering(c, picture->w, picture->h, to);
+    std::vector<unsigned char> rgb(size_t(picture->w) * 3);
+    for (int y = 0; y < picture->h; y++) {
+        for (int x = 0; x < picture->w; x++) {
+            int colour = _getpixel16(picture, x, y); // the game draws in 16 bits only
+            rgb[size_t(x) * 3] = static_cast<unsigned char>(getr16(colour));
+            rgb[size_t(x) * 3 + 1] = static_cast<unsigned char>(getg16(colour));
+            rgb[size_t(x) * 3 + 2] = static_cast<unsigned char>(getb16(colour));
+        }
+        cover_row(c, y, rgb.data());
+    }
+    finish_covering(c);
+}
+
+// The picture a round at the level's picture_no shows (after the last one, the first).
+static std::string round_picture_path()
 {
     if (game.picture_no > picture_count)
         game.picture_no = 1;
-    load_picture(picture_path(game.level, game.picture_no));
+    return picture_path(game.level, game.picture_no);
+}
+
+void read_round_picture_ahead()
+{
+    read_ahead(round_picture_path());
+}
+
+void load_round_picture()
+{
+    load_picture(round_picture_path());
     // The next round's picture, where it must come from afar, is on its way meanwhile.
     fetch_ahead(picture_path(game.level, game.picture_no % picture_count + 1).c_str());
     clear_to_color(game.buffer, round_background);

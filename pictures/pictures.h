@@ -1,8 +1,11 @@
 // Pictures: the file of each picture of a level's set, reading any JPEG or PNG
-// into the round's picture (or a stand-in when it cannot be read), and the
-// round's background with the picture on the board.
+// into the round's picture or a thumbnail (or a stand-in when it cannot be
+// read), reading the next round's picture ahead, and the round's background
+// with the picture on the board.
 #pragma once
 #include <string>
+
+struct BITMAP;
 
 // "bajki/b<n>.jpg" for levels 1 and 2, "grafika/g<n>.jpg" above.
 std::string picture_path(int level, int n);
@@ -10,8 +13,20 @@ std::string picture_path(int level, int n);
 // size: turned upright by its EXIF orientation, scaled to cover 800 x 600 keeping
 // its proportions and cut to the centre (exactly 800 x 600 goes in pixel for
 // pixel). When the file is missing, too large, cut short or undecodable, says so
-// on stderr and draws a stand-in naming it.
+// on stderr and draws a stand-in naming it. The picture read ahead is taken
+// when it is this one and its file has the size and time it had then.
 void load_picture(const std::string &path);
+// Draws the JPEG or PNG at path into `thumb`, of any size, as load_picture
+// would cover 800 x 600 with it and then scale that to the thumbnail's size;
+// a JPEG is decoded at the smallest fraction of its size that still gives the
+// pixels needed. When it cannot be read, says so and draws the stand-in scaled.
+void load_thumbnail(const std::string &path, BITMAP *thumb);
+// Scales a picture down into `to`, each pixel the mean of the part it covers,
+// with the same cut as load_thumbnail makes.
+void shrink_picture(BITMAP *picture, BITMAP *to);
+// Starts reading the picture of the round at the level's picture_no on a thread
+// of its own, for load_round_picture to take (any earlier reading ahead stops).
+void read_round_picture_ahead();
 // Loads picture picture_no of the level's set into picture and draws the round's
 // background, the scaled picture and its frame into buffer.
 void load_round_picture();

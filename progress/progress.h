@@ -59,15 +59,22 @@ enum { notice_top = 577 };
 // When the last save failed, draws its notice into buffer and clears save_failed;
 // the click wait calls it, so that the player sees it there.
 void show_save_notice();
-// Puts picture into its slot of thumb_sheet, redraws the sheet's captions and
+// Puts picture, scaled down, into its slot of thumb_sheet and remembers it as
+// the thumbnail of its file; redraws the sheet's captions and
 // grid, draws the picture counter and the level name into buffer.
 void add_thumbnail();
 // Blanks the sheet's header band, every row its texts can reach, so that no mark
 // of an earlier header shows through the next.
 void clear_sheet_header();
-// Rebuilds thumb_sheet from the picture files up to the level's progress,
-// showing the progress on the screen; clears level_changed.
+// Rebuilds thumb_sheet up to the level's progress, showing the progress on the
+// screen, 50 ms a picture; clears level_changed. A thumbnail comes from
+// thumbnails.bin when its file has the size and time it had when it was made,
+// else from the file itself; thumbnails.bin is then written anew (a damaged one
+// is passed over and replaced).
 void rebuild_thumb_sheet();
+// Writes thumbnails.bin safely (as data.txt) when a thumbnail was made since it
+// was last read or written; when that fails, says why on stderr.
+void keep_thumbnails();
 // Saves what solving the picture in play changes in data.txt, before it is
 // shown: the level's next picture, or after picture 56 picture 1 and the next
 // level reached. True when saved.

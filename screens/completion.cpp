@@ -6,6 +6,7 @@
 #include "app/game_state.h"
 #include "app/input.h"
 #include "facts/facts.h"
+#include "pictures/pictures.h"
 #include "progress/progress.h"
 
 void check_picture_done()
@@ -30,6 +31,10 @@ void check_picture_done()
         finish_level();
 
     count_solved_picture();
+    // While the player looks at this picture and the sheet: the next round's
+    // picture is read, and this one's thumbnail kept for the sheets to come.
+    read_round_picture_ahead();
+    keep_thumbnails();
     wait_for_click();
 
     blit(game.thumb_sheet, game.buffer, 0, 0, 21, 30, 759, 544);

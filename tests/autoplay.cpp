@@ -59,12 +59,14 @@ static bool solves(int a, int b)
     return true;
 }
 
-int autoplay_round()
+int autoplay_round(size_t *heap_after_setup)
 {
     // The round's setup, in the main loop's order; the intro's click wait ends at
     // once on the press that left the last round.
     mouse_b = 1;
     set_up_round();
+    if (heap_after_setup)
+        *heap_after_setup = heap_in_use();
 
     // The frame body sees the input latched by the frame before it, so each
     // state of the mouse is held for a frame and acted on in the next.

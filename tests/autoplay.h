@@ -11,8 +11,10 @@ void autoplay_start(int level);
 // Stops the ticks and unloads the game.
 void autoplay_stop();
 // Plays one round, from its setup to the left press that leaves the finished
-// picture; returns the number of frames played.
-int autoplay_round();
+// picture; returns the number of frames played. With `heap_after_setup`, the
+// heap in use once the round is set up: by then the next picture, read ahead
+// on a thread of its own while the last one was shown, has been taken.
+int autoplay_round(size_t *heap_after_setup = nullptr);
 // Heap bytes in use now (the sanitizer's own count in a sanitized build).
 size_t heap_in_use();
 // Peak resident size of the process so far, in kB (VmHWM of /proc/self/status).

@@ -5,6 +5,7 @@
 #include "harness.h"
 #include "../tools/pictures/distinctness.h"
 #include "picture_files.h"
+#include "pixels.h"
 #include "pictures/pictures.h"
 #include "app/game_state.h"
 #include "facts/facts.h"
@@ -14,6 +15,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
@@ -243,6 +248,21 @@ double mean_error_from(BITMAP *picture, const rgb_pixels &want)
     return sum / (double(screen_w) * screen_h * 3);
 }
 
+// Mean absolute difference per channel, 0..255, between two bitmaps of one size.
+double mean_difference(BITMAP *a, BITMAP *b)
+{
+    double sum = 0;
+    for (int y = 0; y < a->h; y++)
+        for (int x = 0; x < a->w; x++) {
+            uint8_t p[3], q[3];
+            pixel_rgb(a, x, y, p);
+            pixel_rgb(b, x, y, q);
+            for (int c = 0; c < 3; c++)
+                sum += std::abs(p[c] - q[c]);
+        }
+    return sum / (double(a->w) * a->h * 3);
+}
+
 struct own_picture_case {
     std::string name;
     int w, h;           // the picture as it should stand, upright
@@ -255,11 +275,13 @@ struct own_picture_case {
 } // namespace
 
 // Every kind of photo a parent may copy in, under the picture's own name: the
-// game shows it scaled to cover the picture and cut to its centre, upright.
+// game shows it scaled to cover the picture and cut to its centre, upright, and
+// its thumbnail, read from the file at the size it needs, is that picture made small.
 TEST(own_pictures, any_size_and_kind_is_scaled_to_cover_and_cut_to_the_centre)
 {
     harness_start();
     std::string dir = harness_enter_temp_dir();
+    BITMAP *thumb = create_bitmap(91, 67), *small = create_bitmap(91, 67);
     jpeg_layout plain, camera, progressive, non_interleaved, grey, cmyk, adobe;
     camera.subsampled = true;
     camera.quality = 90;
@@ -314,7 +336,13 @@ TEST(own_pictures, any_size_and_kind_is_scaled_to_cover_and_cut_to_the_centre)
         rgb_pixels want = covering_reference(c.layout.grey ? greyed(upright) : upright);
         double error = mean_error_from(game.picture, want);
         EXPECT_LT(error, c.limit);
-        std::printf("%-48s mean error %.2f\n", c.name.c_str(), error);
+        testing::internal::CaptureStderr();
+        load_thumbnail("own.jpg", thumb);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        shrink_picture(game.picture, small);
+        double thumb_error = mean_difference(thumb, small);
+        EXPECT_LT(thumb_error, 2.0) << "thumbnail";
+        std::printf("%-48s mean error %.2f, thumbnail %.2f\n", c.name.c_str(), error, thumb_error);
     }
 
     // Cut off in its image data, it is a picture the game cannot read: the stand-in names the file.
@@ -327,7 +355,15 @@ TEST(own_pictures, any_size_and_kind_is_scaled_to_cover_and_cut_to_the_centre)
         testing::internal::CaptureStderr();
         load_picture("cut.jpg");
         EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read the picture cut.jpg"), std::string::npos);
+        // The thumbnail is the stand-in made small.
+        testing::internal::CaptureStderr();
+        load_thumbnail("cut.jpg", thumb);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read the picture cut.jpg"), std::string::npos);
+        shrink_picture(game.picture, small);
+        EXPECT_TRUE(same_pixels(thumb, 0, 0, small, 0, 0, 91, 67));
     }
+    destroy_bitmap(thumb);
+    destroy_bitmap(small);
     destroy_bitmap(game.picture);
     game.picture = nullptr;
     harness_leave_temp_dir();
@@ -379,4 +415,65 @@ TEST(own_pictures, exactly_800_by_600_is_shown_pixel_for_pixel)
     }
     destroy_bitmap(game.picture);
     game.picture = nullptr;
+}
+
+// The next round's picture is read while the player looks at the finished one:
+// the round shows the file as it is when it starts, read ahead when the file
+// kept its size and time, read again when it changed or another picture is due.
+TEST(own_pictures, the_round_shows_its_picture_read_ahead_or_read_again)
+{
+    harness_start();
+    harness_load_game();
+    harness_enter_temp_dir();
+    harness_own_data_folder("bajki", false);
+    rgb_pixels first = sample_photo(1600, 1200), second = sample_photo(1200, 900);
+    for (size_t i = 0; i < second.rgb.size(); i++)
+        second.rgb[i] = static_cast<unsigned char>(255 - second.rgb[i]);
+    jpeg_layout layout;
+    auto shown = [] {
+        BITMAP *b = create_bitmap(screen_w, screen_h);
+        blit(game.picture, b, 0, 0, 0, 0, screen_w, screen_h);
+        return b;
+    };
+    write_bytes("bajki/b2.jpg", encode_jpeg(first, layout));
+    write_bytes("bajki/b3.jpg", encode_jpeg(second, layout));
+    load_picture("bajki/b2.jpg");
+    BITMAP *want_first = shown();
+    load_picture("bajki/b3.jpg");
+    BITMAP *want_second = shown();
+
+    const struct {
+        const char *name;
+        std::function<void()> meanwhile;
+        BITMAP *want;
+    } cases[] = {
+        {"the file as it was", [] {}, want_first},
+        {"another file in its place", [&] { write_bytes("bajki/b2.jpg", encode_jpeg(second, layout)); }, want_second},
+        {"another picture due", [] { game.picture_no = 3; }, want_second},
+        {"the file spoilt, its size and time kept: what was read ahead",
+         [] {
+             struct stat st;
+             stat("bajki/b2.jpg", &st);
+             write_bytes("bajki/b2.jpg", byte_string(size_t(st.st_size), 0));
+             timespec times[2] = {st.st_atim, st.st_mtim};
+             utimensat(AT_FDCWD, "bajki/b2.jpg", times, 0);
+         },
+         want_first},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        write_bytes("bajki/b2.jpg", encode_jpeg(first, layout));
+        game.level = 1;
+        game.picture_no = 2;
+        read_round_picture_ahead();
+        // Time for the reading, as the player's look at the finished picture gives it.
+        usleep(500000);
+        c.meanwhile();
+        load_round_picture();
+        EXPECT_TRUE(same_pixels(game.picture, c.want));
+    }
+    destroy_bitmap(want_first);
+    destroy_bitmap(want_second);
+    harness_leave_temp_dir();
+    harness_unload_game();
 }

@@ -61,22 +61,29 @@ static BITMAP *loaded_picture(const std::string &path)
     return loaded;
 }
 
-// Picture n of the level's set scaled to a 91 x 67 thumbnail, from the file itself.
-static BITMAP *reference_thumbnail(int level, int n)
+// How a thumbnail was made: by the rebuild, from the file; by the round, from the picture it loaded.
+enum class made_by { rebuild, round };
+
+// Picture n of the level's set as a 91 x 67 thumbnail, made as `maker` makes it.
+static BITMAP *reference_thumbnail(int level, int n, made_by maker)
 {
-    BITMAP *picture = loaded_picture(picture_path(level, n));
     BITMAP *thumb = create_bitmap(91, 67);
-    stretch_blit(picture, thumb, 0, 0, screen_w, screen_h, 0, 0, 91, 67);
-    destroy_bitmap(picture);
+    if (maker == made_by::rebuild) {
+        load_thumbnail(picture_path(level, n), thumb);
+    } else {
+        BITMAP *picture = loaded_picture(picture_path(level, n));
+        shrink_picture(picture, thumb);
+        destroy_bitmap(picture);
+    }
     return thumb;
 }
 
 static int slot_x(int s) { return 5 + 94 * ((s - 1) % 8); }
 static int slot_y(int s) { return 52 + 70 * ((s - 1) / 8); }
 
-static testing::AssertionResult slot_holds_picture(int level, int s, int n)
+static testing::AssertionResult slot_holds_picture(int level, int s, int n, made_by maker = made_by::rebuild)
 {
-    BITMAP *thumb = reference_thumbnail(level, n);
+    BITMAP *thumb = reference_thumbnail(level, n, maker);
     auto same = same_pixels(game.thumb_sheet, slot_x(s), slot_y(s), thumb, 0, 0, 91, 67);
     destroy_bitmap(thumb);
     return same << " (slot " << s << ", picture " << n << ")";
@@ -506,7 +513,7 @@ TEST_F(progress, sheet_holds_thumbnails_frames_and_numbers_in_their_slots)
         SCOPED_TRACE("slot " + std::to_string(s));
         int x = slot_x(s), y = slot_y(s);
         if (s <= 9) {
-            EXPECT_TRUE(slot_holds_picture(1, s, s));
+            EXPECT_TRUE(slot_holds_picture(1, s, s, s == 9 ? made_by::round : made_by::rebuild));
         } else {
             // A number in the frame colour on black, nothing else.
             int numbered = count_colour(sheet, x, y, 91, 67, grid);
@@ -766,4 +773,110 @@ TEST_F(progress, solved_picture_saves_advances_and_shows_what_it_should)
         destroy_bitmap(sheet_before);
     }
     mouse_b = 0;
+}
+
+// ---------------------------------------------------------------- kept thumbnails
+
+// Puts a file of zeros in place of the picture at path, of the same size and
+// modification time: a reading of the file gives a stand-in, while its stamp
+// says it is as it was.
+static void spoil_keeping_stamp(const std::string &path)
+{
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    fs::remove(path);
+    write_text_file(path.c_str(), std::string(size_t(st.st_size), '\0'));
+    timespec times[2] = {st.st_atim, st.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+// The rebuild of level 1 at picture 9, with what it said on stderr.
+static std::string rebuild_level_1_at_9()
+{
+    write_text_file("data.txt", "9\n0\n0\n0\n0\n");
+    game.level = 1;
+    testing::internal::CaptureStderr();
+    rebuild_thumb_sheet();
+    return testing::internal::GetCapturedStderr();
+}
+
+// A thumbnail comes from thumbnails.bin while its file keeps its size and time,
+// and from the file once either changes; the round's own thumbnail is kept as well.
+TEST_F(progress, thumbnails_are_kept_until_their_file_changes)
+{
+    harness_own_data_folder("bajki", true);
+    BITMAP *third = reference_thumbnail(1, 3, made_by::rebuild);
+    EXPECT_EQ(rebuild_level_1_at_9(), "");
+    ASSERT_TRUE(fs::is_regular_file("thumbnails.bin"));
+
+    spoil_keeping_stamp("bajki/b3.jpg");
+    EXPECT_EQ(rebuild_level_1_at_9(), "");
+    EXPECT_TRUE(same_pixels(game.thumb_sheet, slot_x(3), slot_y(3), third, 0, 0, 91, 67)) << "kept";
+
+    // A new time: read again, and the stand-in of the spoilt file is what shows.
+    fs::last_write_time("bajki/b3.jpg", fs::last_write_time("bajki/b3.jpg") + std::chrono::seconds(1));
+    EXPECT_NE(rebuild_level_1_at_9().find("cannot read the picture bajki/b3.jpg"), std::string::npos);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(slot_holds_picture(1, 3, 3));
+    testing::internal::GetCapturedStderr();
+    destroy_bitmap(third);
+
+    // Picture 9's round: its thumbnail, made from the loaded picture, is kept when it is solved.
+    BITMAP *ninth = reference_thumbnail(1, 9, made_by::round);
+    game.picture_no = 9;
+    load_picture(picture_path(1, 9));
+    add_thumbnail();
+    keep_thumbnails();
+    spoil_keeping_stamp("bajki/b9.jpg");
+    write_text_file("data.txt", "10\n0\n0\n0\n0\n");
+    testing::internal::CaptureStderr();
+    rebuild_thumb_sheet();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(same_pixels(game.thumb_sheet, slot_x(9), slot_y(9), ninth, 0, 0, 91, 67)) << "kept from the round";
+    destroy_bitmap(ninth);
+}
+
+// A damaged thumbnails.bin is passed over: every thumbnail is read from its
+// file, and the file is written anew, whole, for the next rebuild.
+TEST_F(progress, damaged_kept_thumbnails_are_made_again)
+{
+    harness_own_data_folder("bajki", true);
+    const struct {
+        const char *name;
+        std::function<void(std::string &)> damage;
+    } cases[] = {
+        {"a pixel changed", [](std::string &t) { t[t.size() / 2] = char(t[t.size() / 2] ^ 0x20); }},
+        {"cut short", [](std::string &t) { t.resize(t.size() - 1); }},
+        {"one byte more", [](std::string &t) { t += '\0'; }},
+        {"another file", [](std::string &t) { t = "zamianka board 1\n"; }},
+        {"empty", [](std::string &t) { t.clear(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove("thumbnails.bin");
+        EXPECT_EQ(rebuild_level_1_at_9(), "");
+        std::string text = *read_text_file("thumbnails.bin");
+        c.damage(text);
+        write_text_file("thumbnails.bin", text);
+        EXPECT_EQ(rebuild_level_1_at_9(), "");
+        for (int s = 1; s <= 9; s++)
+            EXPECT_TRUE(slot_holds_picture(1, s, s));
+        EXPECT_NE(read_text_file("thumbnails.bin"), text) << "written anew";
+    }
+    // Then kept whole: a spoilt file with its old stamp still shows its thumbnail.
+    BITMAP *fifth = reference_thumbnail(1, 5, made_by::rebuild);
+    spoil_keeping_stamp("bajki/b5.jpg");
+    EXPECT_EQ(rebuild_level_1_at_9(), "");
+    EXPECT_TRUE(same_pixels(game.thumb_sheet, slot_x(5), slot_y(5), fifth, 0, 0, 91, 67));
+    destroy_bitmap(fifth);
+
+    // A folder in its place: the rebuild reads the files and says the thumbnails could not be kept.
+    fs::remove("thumbnails.bin");
+    fs::create_directory("thumbnails.bin");
+    fs::remove("bajki/b5.jpg");
+    fs::create_symlink(pictures / "bajki/b5.jpg", "bajki/b5.jpg");
+    std::string said = rebuild_level_1_at_9();
+    EXPECT_NE(said.find("cannot keep the thumbnails in thumbnails.bin"), std::string::npos) << said;
+    for (int s = 1; s <= 9; s++)
+        EXPECT_TRUE(slot_holds_picture(1, s, s));
 }

@@ -31,7 +31,8 @@ TEST(soak, two_hundred_rounds_keep_the_heap_flat_and_leak_nothing)
     std::vector<int> level_of;
     for (int round = 1; round <= 200; round++) {
         level_of.push_back(game.level);
-        int frames = autoplay_round();
+        size_t in_use = 0;
+        int frames = autoplay_round(&in_use);
         ASSERT_EQ(game.placed_count, 0) << "round " << round << " did not end on its left press";
         ASSERT_EQ(game.exit_pending, 0) << "round " << round;
         ASSERT_GT(frames, 3) << "round " << round;
@@ -39,7 +40,7 @@ TEST(soak, two_hundred_rounds_keep_the_heap_flat_and_leak_nothing)
         // emptied with their storage (an assignment of {} would keep it).
         std::vector<played_sample>().swap(played_samples());
         std::vector<stream_call>().swap(stream_calls());
-        heap.push_back(heap_in_use());
+        heap.push_back(in_use);
     }
     for (int level = 1; level <= 4; level++)
         EXPECT_EQ(std::count(level_of.begin(), level_of.end(), level), level < 4 ? 56 : 32) << "level " << level;

@@ -75,6 +75,11 @@ def stretch(img, w, h):
     return img[ys][:, xs]
 
 
+def shrink(img, w, h):
+    """Scaling down with each new pixel the mean of the part it covers, as thumbnails are made."""
+    return np.asarray(Image.fromarray(img).resize((w, h), Image.BOX))
+
+
 def board_of(path):
     return as_shown(stretch(load(path), BOARD_W, BOARD_H))
 
@@ -179,7 +184,7 @@ def cmd_thumb(args):
     """Waits until the given slot (1 unless --slot says) of the thumbnail sheet shows
     the picture, the slot after it something else, and the screen stands still (the
     sheet has finished rolling in)."""
-    ref = as_shown(stretch(load(args.picture), THUMB_W, THUMB_H))
+    ref = as_shown(shrink(load(args.picture), THUMB_W, THUMB_H))
     sx = THUMB_X + (args.slot - 1) % 8 * 94
     sy = THUMB_Y + (args.slot - 1) // 8 * 70
     deadline = time.monotonic() + args.timeout
