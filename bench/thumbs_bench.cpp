@@ -1,67 +1,98 @@
-// Thumbnail rebuild: decoding one picture and scaling it into its slot, and a
-// whole rebuild of 56 pictures (headless, so without its 50 ms pauses: the
-// rebuild on the screen takes this plus 56 x 50 ms = 2.8 s).
-#include <benchmark/benchmark.h>
+// The thumbnail sheet's rebuild with 56 pictures solved, headless and with its
+// 50 ms steps left out, so that what is measured is the work alone: reading
+// every thumbnail from its file (cold, no thumbnails.bin), and from
+// thumbnails.bin as the next rebuild finds it. On the screen each picture's
+// step lasts 50 ms with its reading inside it, so the rebuild adds to its
+// 2.8 s of pauses only what a picture's reading takes beyond 50 ms. For the
+// bundled pictures and for 56 own photos of each kind, made by the test
+// generator to store as a camera's do (four different photos under the 56 names).
+// Usage, from the build folder: bench/thumbs_bench [runs]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/game_state.h"
 #include "autoplay.h"
 #include "facts/facts.h"
 #include "harness.h"
+#include "picture_files.h"
 #include "pictures/pictures.h"
+#include "platform/platform.h"
 #include "progress/progress.h"
 
-static void decode(benchmark::State &state)
-{
-    int level = int(state.range(0));
-    autoplay_start(level);
-    int n = 0;
-    for (auto _ : state) {
-        load_picture(picture_path(level, n % 56 + 1));
-        n++;
-    }
-    autoplay_stop();
-}
+namespace fs = std::filesystem;
 
-static void decode_and_scale(benchmark::State &state)
+// Median milliseconds of `runs` rebuilds of level 3's sheet, each after `before`.
+static double rebuild_ms(int runs, void (*before)())
 {
-    int level = int(state.range(0));
-    autoplay_start(level);
-    int n = 0;
-    for (auto _ : state) {
-        load_picture(picture_path(level, n % 56 + 1));
-        stretch_blit(game.picture, game.thumb_sheet, 0, 0, screen_w, screen_h, 5 + 94 * (n % 8), 52 + 70 * (n / 8 % 7), 91, 67);
-        n++;
-    }
-    autoplay_stop();
-}
-
-static void scale_only(benchmark::State &state)
-{
-    autoplay_start(1);
-    load_picture(picture_path(1, 1));
-    for (auto _ : state)
-        stretch_blit(game.picture, game.thumb_sheet, 0, 0, screen_w, screen_h, 5, 52, 91, 67);
-    autoplay_stop();
-}
-
-// The children's set (levels 1 and 2) and the older players' set (3 to 5).
-BENCHMARK(decode)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(decode_and_scale)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(scale_only)->Unit(benchmark::kMicrosecond);
-
-static void rebuild_56(benchmark::State &state)
-{
-    int level = int(state.range(0));
-    std::string dir = harness_enter_temp_dir();
-    FILE *f = std::fopen("data.txt", "w");
-    std::fprintf(f, "56\n56\n56\n56\n56\n");
-    std::fclose(f);
-    autoplay_start(level);
-    for (auto _ : state)
+    std::vector<double> ms;
+    for (int i = 0; i < runs; i++) {
+        before();
+        game.level = 3;
+        auto start = std::chrono::steady_clock::now();
         rebuild_thumb_sheet();
-    autoplay_stop();
-    harness_leave_temp_dir();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
 }
-BENCHMARK(rebuild_56)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    harness_start();
+    harness_enter_temp_dir();
+    write_text_file("data.txt", "56\n56\n56\n56\n56\n");
+    skip_rests(true);
+    autoplay_start(3);
+
+    jpeg_layout camera;
+    camera.subsampled = true;
+    camera.quality = 90;
+    jpeg_layout progressive = camera;
+    progressive.progressive = true;
+    struct own_kind {
+        const char *name, *file;
+        byte_string (*encode)(const rgb_pixels &, const jpeg_layout &);
+        jpeg_layout layout;
+    };
+    const own_kind kinds[] = {
+        {"56 x 12 MP JPEG", "photo.jpg", encode_jpeg, camera},
+        {"56 x 12 MP progressive JPEG", "photo.jpg", encode_jpeg, progressive},
+        {"56 x 12 MP PNG", "photo.png", [](const rgb_pixels &p, const jpeg_layout &) { return encode_png(p); }, camera},
+    };
+    std::vector<rgb_pixels> photos;
+    for (unsigned seed = 1; seed <= 4; seed++)
+        photos.push_back(camera_photo(4032, 3024, seed));
+
+    auto cold = [] { fs::remove("thumbnails.bin"); };
+    auto kept = [] {};
+    std::printf("%-30s %10s %16s  (ms for the work of a rebuild of 56, median of %d)\n", "pictures",
+                "cold", "thumbnails.bin", runs);
+    double c = rebuild_ms(runs, cold), k = rebuild_ms(runs, kept);
+    std::printf("%-30s %10.0f %16.0f\n", "bundled (grafika)", c, k);
+
+    harness_own_data_folder("grafika", false);
+    for (const own_kind &kind : kinds) {
+        std::vector<std::string> files;
+        for (size_t i = 0; i < photos.size(); i++) {
+            files.push_back(std::to_string(i) + kind.file);
+            write_bytes(files.back(), kind.encode(photos[i], kind.layout));
+        }
+        for (int n = 1; n <= picture_count; n++) {
+            fs::remove(picture_path(3, n));
+            fs::create_hard_link(files[size_t(n) % files.size()], picture_path(3, n));
+        }
+        c = rebuild_ms(runs, cold);
+        k = rebuild_ms(runs, kept);
+        std::printf("%-30s %10.0f %16.0f\n", kind.name, c, k);
+    }
+    autoplay_stop();
+    skip_rests(false);
+    harness_leave_temp_dir();
+    return 0;
+}

@@ -376,7 +376,27 @@ static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, 
     // At full size, the fast integer transform: with it the game's own pictures
     // show the very colours they always have (the scaled transforms have their own).
     cinfo.dct_method = JDCT_IFAST;
+    // At 1/8 each block gives one pixel, the mean that its first coefficient
+    // holds: a progressive file's first scans bring those of every component,
+    // and the rest of the file (nearly all of it) adds nothing the picture shows.
+    bool first_scans = cinfo.scale_num == 1 && cinfo.progressive_mode;
+    cinfo.buffered_image = first_scans;
+    cinfo.do_block_smoothing = FALSE;
     jpeg_start_decompress(&cinfo);
+    if (first_scans) {
+        auto all_means = [&cinfo] {
+            for (int c = 0; c < cinfo.num_components; c++)
+                if (cinfo.coef_bits[c][0] < 0)
+                    return false;
+            return true;
+        };
+        for (;;) {
+            int got = jpeg_consume_input(&cinfo);
+            if (got == JPEG_REACHED_EOI || got == JPEG_SUSPENDED || (got == JPEG_SCAN_COMPLETED && all_means()))
+                break;
+        }
+        jpeg_start_output(&cinfo, cinfo.input_scan_number);
+    }
 
     int w = int(cinfo.output_width), h = int(cinfo.output_height), k = cinfo.output_components;
     bool whole = orientation != 1;

@@ -152,6 +152,83 @@ rgb_pixels sample_photo(int w, int h)
     return p;
 }
 
+namespace {
+
+// A hash of the lattice point (x, y) of one layer, 0..1.
+double lattice(unsigned seed, int x, int y)
+{
+    unsigned h = seed * 0x9E3779B1u ^ unsigned(x) * 0x85EBCA77u ^ unsigned(y) * 0xC2B2AE3Du;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    h ^= h >> 15;
+    return (h & 0xFFFFFF) / double(0xFFFFFF);
+}
+
+// Smooth noise of one scale (`cell` pixels between lattice points), 0..1.
+struct noise_layer {
+    unsigned seed;
+    double cell;
+    double at(int x, int y) const
+    {
+        double fx = x / cell, fy = y / cell;
+        int ix = int(fx), iy = int(fy);
+        double tx = fx - ix, ty = fy - iy;
+        tx = tx * tx * (3 - 2 * tx);
+        ty = ty * ty * (3 - 2 * ty);
+        double top = lattice(seed, ix, iy) * (1 - tx) + lattice(seed, ix + 1, iy) * tx;
+        double bottom = lattice(seed, ix, iy + 1) * (1 - tx) + lattice(seed, ix + 1, iy + 1) * tx;
+        return top * (1 - ty) + bottom * ty;
+    }
+};
+
+} // namespace
+
+rgb_pixels camera_photo(int w, int h, unsigned seed)
+{
+    rgb_pixels p;
+    p.w = w;
+    p.h = h;
+    p.rgb.resize(size_t(w) * h * 3);
+    double unit = std::max(w, h) / 4032.0; // the scales of a 12 MP photo, at any size
+    const double cells[] = {700, 180, 45, 11, 3};
+    const double weights[] = {60, 40, 32, 30, 26};
+    std::vector<noise_layer> texture, tint;
+    for (int i = 0; i < 5; i++)
+        texture.push_back({seed * 16 + unsigned(i), std::max(1.5, cells[i] * unit)});
+    for (int i = 0; i < 3; i++)
+        tint.push_back({seed * 16 + 8 + unsigned(i), std::max(2.0, 400 * unit)});
+    // Shapes: discs of their own colour, with sharp edges.
+    struct disc { double x, y, r; int c[3]; };
+    std::vector<disc> discs;
+    for (int i = 0; i < 40; i++) {
+        double r = (40 + 360 * lattice(seed + 7, i, 3)) * unit;
+        discs.push_back({w * lattice(seed + 7, i, 0), h * lattice(seed + 7, i, 1), r,
+                         {int(255 * lattice(seed + 7, i, 4)), int(255 * lattice(seed + 7, i, 5)),
+                          int(255 * lattice(seed + 7, i, 6))}});
+    }
+    unsigned grain = seed * 2654435761u + 1;
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            double detail = 0;
+            for (int i = 0; i < 5; i++)
+                detail += weights[i] * (texture[size_t(i)].at(x, y) - 0.5);
+            double base[3] = {90 + 120 * tint[0].at(x, y), 80 + 130 * tint[1].at(x, y), 60 + 120 * tint[2].at(x, y)};
+            for (const disc &d : discs)
+                if ((x - d.x) * (x - d.x) + (y - d.y) * (y - d.y) < d.r * d.r)
+                    for (int k = 0; k < 3; k++)
+                        base[k] = 0.7 * d.c[k] + 0.3 * base[k];
+            unsigned char *c = &p.rgb[(size_t(y) * w + x) * 3];
+            for (int k = 0; k < 3; k++) {
+                grain = grain * 1664525u + 1013904223u;
+                double sensor = ((grain >> 8) & 0xFF) / 255.0 * 16 - 8;
+                c[k] = (unsigned char)std::clamp(int(std::lround(base[k] + detail + sensor)), 0, 255);
+            }
+        }
+    return p;
+}
+
 rgb_pixels stored_for_orientation(const rgb_pixels &upright, int orientation)
 {
     bool turned = orientation >= 5;

@@ -40,6 +40,11 @@ std::vector<byte_string> photo_of_every_kind(const rgb_pixels &p);
 // A photo-like test picture: smooth shading with a distinct block of colour in
 // each corner region, so that a picture shown shifted, turned or mirrored shows it.
 rgb_pixels sample_photo(int w, int h);
+// A test picture that stores as a camera's photo does, with a content of its
+// own for each seed: shapes with sharp edges over fine texture at every scale
+// (as leaves, grass and fabric give) and sensor noise in every pixel, so that a
+// 12 MP one takes some 3 MB as a camera's JPEG and over 20 MB as a PNG.
+rgb_pixels camera_photo(int w, int h, unsigned seed);
 // The pixels stored for an upright picture under an EXIF orientation (1 to 8):
 // what a camera held that way writes.
 rgb_pixels stored_for_orientation(const rgb_pixels &upright, int orientation);
