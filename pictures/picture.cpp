@@ -649,6 +649,8 @@ static void read_ahead(const std::string &path)
 {
     if (BITMAP *old = take_read_ahead(""))
         destroy_bitmap(old);
+    if (!threads_of_our_own())
+        return; // read when the round starts
     ahead.bitmap = create_bitmap(picture_w, picture_h);
     if (!ahead.bitmap || !stamp_of_file(path, ahead.stamp))
         return; // read when the round starts, as without reading ahead

@@ -82,6 +82,9 @@ void fetch_ahead(const char *path);
 // Keeps the player's file at `path` (written or removed) where it outlasts the
 // program, before returning.
 void keep_player_file(const char *path);
+// Whether the game may read files on threads of its own: on a computer, yes; in
+// the browser no, as it runs on the page's one thread and its files come through it.
+bool threads_of_our_own();
 
 // Plays Allegro samples (play_sample) on the music's output device, with their
 // volume, pan and speed. False, sounds off, for an empty device.

@@ -10,3 +10,8 @@ bool fetch_missing_file(const char *, const char *)
 void fetch_ahead(const char *) {}
 
 void keep_player_file(const char *) {}
+
+bool threads_of_our_own()
+{
+    return true;
+}

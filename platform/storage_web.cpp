@@ -33,3 +33,8 @@ void keep_player_file(const char *path)
 {
     web_keep_file(path);
 }
+
+bool threads_of_our_own()
+{
+    return false;
+}
