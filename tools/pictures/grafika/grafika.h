@@ -144,6 +144,7 @@ void music_still_life(cairo_t *cr);
 void cafe_bicycles(cairo_t *cr);
 void toy_shop_window(cairo_t *cr);
 void florist(cairo_t *cr);
+void bakery(cairo_t *cr);
 
 void nature_honeycomb(cairo_t *cr);
 void nature_poppy_field(cairo_t *cr);
