@@ -116,34 +116,41 @@ void pattern_op_checker(cairo_t *cr)
 
 void pattern_azulejos(cairo_t *cr)
 {
+    // Blue and white painted tiles as on a Lisbon wall: cobalt, a washed mid
+    // blue and a pale one on the white glaze, each tile painted by hand a
+    // little differently, some set turned, a few replaced by later ones.
     pic_rng r = rng_make(207);
-    double s = 100;
-    background(cr, 0xf4efe1);
+    // A tile's width on the board is no whole share of any played tile size,
+    // so no two pieces of the puzzle cut the tiles the same way.
+    const double s = 86;
+    static const uint32_t blues[] = {0x1a3278, 0x2a58a8, 0x7a9ad0};
+    background(cr, 0x8a94a8);
     for (int j = 0; j * s < picture_height; j++)
         for (int i = 0; i * s < picture_width; i++) {
             double x = i * s, y = j * s, cx = x + s / 2, cy = y + s / 2;
-            uint32_t ink = field_colour(r, cx, cy, 200, 100), ink2 = field_colour(r, cx, cy, 30, 60);
-            set_hex(cr, mix_hex(0xf4efe1, ink2, 0.7));
-            cairo_rectangle(cr, x + 1, y + 1, s - 2, s - 2);
+            int pick = rng_int(r, 0, 5);
+            uint32_t ink = blues[pick % 2], ink2 = blues[1 + pick % 2], glaze = mix_hex(0xf6f3ea, 0xe8e4d4, rng_real(r, 0, 1));
+            cairo_save(cr);
+            cairo_rectangle(cr, x + 1.5, y + 1.5, s - 3, s - 3);
+            cairo_clip_preserve(cr);
+            set_hex(cr, glaze);
             cairo_fill(cr);
             for (int k = 0; k < 4; k++) {
                 double ax = x + (k & 1 ? s : 0), ay = y + (k & 2 ? s : 0);
-                cairo_save(cr);
-                cairo_rectangle(cr, x + 1, y + 1, s - 2, s - 2);
-                cairo_clip(cr);
-                path_ellipse(cr, ax, ay, s * rng_real(r, 0.25, 0.4), s * rng_real(r, 0.25, 0.4));
-                set_hex(cr, field_colour(r, ax, ay, 100, 200));
+                double rad = s * rng_real(r, 0.26, 0.4);
+                path_ellipse(cr, ax, ay, rad, rad);
+                set_hex(cr, k % 2 ? ink : blues[2]);
                 cairo_fill(cr);
-                path_ellipse(cr, ax, ay, s * 0.18, s * 0.18);
-                set_hex(cr, mix_hex(ink, 0xffffff, rng_real(r, 0, 0.6)));
+                path_ellipse(cr, ax, ay, s * 0.16, s * 0.16);
+                set_hex(cr, k % 2 ? glaze : ink);
                 cairo_fill(cr);
-                cairo_restore(cr);
             }
             for (int q = 0; q < 4; q++) {
                 cairo_save(cr);
                 cairo_translate(cr, cx, cy);
                 cairo_rotate(cr, q * M_PI / 2 + ((i * 7 + j * 3) % 4) * M_PI / 4);
                 cairo_move_to(cr, 0, 0);
+                cairo_scale(cr, s / 100, s / 100);
                 cairo_curve_to(cr, 30, -10, 40, -40, 50, -50);
                 cairo_curve_to(cr, 20, -35, 10, -20, 0, 0);
                 set_hex(cr, ink);
@@ -155,15 +162,24 @@ void pattern_azulejos(cairo_t *cr)
                 cairo_line_to(cr, 50, 18);
                 cairo_line_to(cr, 18, 50);
                 cairo_close_path(cr);
-                set_hex(cr, mix_hex(ink, ink2, 0.5), 0.6);
+                set_hex(cr, blues[2], 0.55 + 0.1 * q);
                 cairo_fill(cr);
                 path_ellipse(cr, 50, 50, 14, 14);
-                set_hex(cr, ink, 0.8);
+                set_hex(cr, q % 2 ? ink : ink2, 0.85);
                 cairo_fill(cr);
                 cairo_restore(cr);
             }
-            path_star(cr, cx, cy, 16, 7, 8, rng_real(r, 0, 1));
-            fill_outlined(cr, ink2, ink, 2);
+            path_star(cr, cx, cy, 14, 6, 8, rng_real(r, 0, 1));
+            fill_outlined(cr, glaze, ink, 2);
+            // The crazing of the old glaze, and a chip at a corner now and then.
+            set_radial_rgba(cr, cx - s * 0.25, cy - s * 0.25, 0, cx, cy, s * 0.75, {{0, 1, 1, 1, 0.15}, {1, 0, 0, 0.1, 0.12}});
+            cairo_paint(cr);
+            if (rng_int(r, 0, 4) == 0) {
+                double corner_x = x + (rng_int(r, 0, 1) ? s : 0), corner_y = y + (rng_int(r, 0, 1) ? s : 0);
+                path_ellipse(cr, corner_x, corner_y, rng_real(r, 6, 12), rng_real(r, 5, 10));
+                fill_hex(cr, 0xb8aa90);
+            }
+            cairo_restore(cr);
         }
 }
 
