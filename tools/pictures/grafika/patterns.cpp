@@ -33,22 +33,25 @@ void star8(cairo_t *cr, double x, double y, double r, double r_in)
 
 void pattern_islamic_eight(cairo_t *cr)
 {
+    // Zellige of eight-pointed stars in the four colours of a Fez fountain:
+    // cobalt, turquoise, white and ochre, each glazed piece a shade of its own.
     pic_rng r = rng_make(201);
-    background(cr, 0x10202e);
-    double p = 88;
+    auto glazed = [&](uint32_t c) { return scale_hex(c, rng_real(r, 0.85, 1.12)); };
+    background(cr, 0x14202a);
+    double p = 86; // no whole share of a played tile size: see the azulejos
     for (int j = -1; j * p < picture_height + p; j++)
         for (int i = -1; i * p < picture_width + p; i++) {
             double x = i * p, y = j * p;
             // The cross-shaped gap between four stars.
             double cx = x + p / 2, cy = y + p / 2;
             path_star(cr, cx, cy, p * 0.42, p * 0.2, 4, M_PI / 4);
-            fill_outlined(cr, field_colour(r, cx, cy, 180, 140), 0xf0e2c0, 3);
+            fill_outlined(cr, glazed(0x2a9a9a), 0xf0e8d8, 3);
             star8(cr, x, y, p * 0.5, p * 0.36);
-            fill_outlined(cr, field_colour(r, x, y, 20, 160), 0xf0e2c0, 3);
+            fill_outlined(cr, glazed(0x1a3a86), 0xf0e8d8, 3);
             star8(cr, x, y, p * 0.3, p * 0.2);
-            fill_outlined(cr, field_colour(r, x, y, 200, 160), 0xf0e2c0, 2);
+            fill_outlined(cr, glazed((i + j) % 2 ? 0xf4efe2 : 0x2a9a9a), 0xf0e8d8, 2);
             path_ellipse(cr, x, y, p * 0.09, p * 0.09);
-            fill_outlined(cr, field_colour(r, x, y, 40, 100), 0x302010, 1.5);
+            fill_outlined(cr, glazed(0xd8a040), 0x302010, 1.5);
         }
 }
 
