@@ -280,17 +280,22 @@ void pattern_flow_lines(cairo_t *cr)
 
 void pattern_seigaiha(cairo_t *cr)
 {
+    // Blue waves printed on cotton in indigo, with a thread of gold: the
+    // rings alternate dyed and bare, each wave dyed a little deeper or paler.
     pic_rng r = rng_make(219);
-    double rad = 40, dx = rad * 2, dy = rad * 0.5;
+    double rad = 43, dx = rad * 2, dy = rad * 0.5;
+    static const uint32_t indigo[] = {0x14204a, 0x24407a, 0x3a64a8};
     for (int j = -2; j * dy < picture_height + rad; j++)
         for (int i = -1; i * dx < picture_width + rad; i++) {
             double x = i * dx + (j & 1 ? rad : 0), y = j * dy;
-            uint32_t c = field_colour(r, x, y, 190, 160), c2 = mix_hex(field_colour(r, x, y, 30, 160), 0xffffff, 0.5);
+            uint32_t c = indigo[rng_int(r, 0, 2)], bare = mix_hex(0xf4f0e6, 0xe4dcc8, rng_real(r, 0, 1));
+            bool gilt = rng_int(r, 0, 6) == 0;
             for (int ring = 0; ring < 5; ring++) {
                 cairo_new_path(cr);
                 cairo_arc(cr, x, y, rad * (1 - ring * 0.19), M_PI, 2 * M_PI);
                 cairo_close_path(cr);
-                set_hex(cr, ring % 2 ? c2 : scale_hex(c, 1 - ring * 0.08 + rng_real(r, -0.12, 0.12)));
+                uint32_t dyed = scale_hex(c, 1 - ring * 0.06 + rng_real(r, -0.1, 0.1));
+                set_hex(cr, ring % 2 ? (gilt && ring == 3 ? 0xd8a84a : bare) : dyed);
                 cairo_fill(cr);
             }
         }
