@@ -13,12 +13,13 @@ namespace {
 enum fractal_kind { mandelbrot, julia };
 
 const uint32_t ocean[] = {0x021024, 0x0a4d68, 0x05bfdb, 0xd8f6ff, 0x088395, 0xe8a33d, 0x3b1f2b};
-const uint32_t rainbow[] = {0x2b0f54, 0xab1f65, 0xff4f3b, 0xffd23f, 0x4ece83, 0x1e90c8, 0x5d3ea8};
 const uint32_t violet[] = {0x0a0220, 0x3c1361, 0x9b3fb5, 0xf08fc0, 0xfde6f0, 0x4fb0c6, 0x12355b};
 const uint32_t ember[] = {0x050505, 0x2d0c04, 0x8a2c0a, 0xe86a17, 0xffc857, 0xf4f1de, 0x5c6f7e, 0x1d2b3a};
 const uint32_t jewel[] = {0x101a4a, 0x2a8ad0, 0x9af0e0, 0xf8f0a0, 0xf08a3a, 0xc02a5a, 0x5a1a7a};
+// Gold leaf on midnight blue, as on a lacquered box: the one fractal kept
+// among the pictures, in a palette of its own few hues.
+const uint32_t gilt[] = {0x0a1030, 0x1e3c80, 0x5a86c8, 0xd8a040, 0xfbf0c8, 0xb87a28};
 const uint32_t dark_blue[] = {0x000814, 0x001d3d, 0x003566, 0x0a5c8a};
-const uint32_t dark_green[] = {0x001a0e, 0x0b3d22, 0x1e6b3c, 0x052412};
 
 #define PAL(a) palette{a, (int)(sizeof(a) / sizeof(a[0]))}
 
@@ -198,8 +199,8 @@ void draw_fractal(cairo_t *cr, const fractal &f)
 // A Misiurewicz spiral of the Mandelbrot set, arms within arms.
 void mandel_spiral(cairo_t *cr)
 {
-    draw_fractal(cr, {mandelbrot, -0.77600, 0.13640, 0.0026, 0.3, 0, 0, 300, PAL(rainbow), 3.5, 0.6, 2, 0.3, 2,
-                       PAL(dark_green), 0, 0});
+    draw_fractal(cr, {mandelbrot, -0.77600, 0.13640, 0.0026, 0.3, 0, 0, 300, PAL(gilt), 4, 0.6, 2, 0.3, 2,
+                       PAL(dark_blue), 0, 0});
 }
 
 // A filament of the Mandelbrot set high on the main cardioid, budding.
