@@ -302,43 +302,95 @@ void sheep(cairo_t *cr, double x, double y, double s, uint32_t wool, bool flip)
     leave(cr);
 }
 
-void horse(cairo_t *cr, double x, double y, double s, uint32_t c, uint32_t mane, bool unicorn, bool flip)
+// The horse's outline, shared with the zebra: a deep chest and round rump,
+// legs that taper to their hooves, an arched neck and a long head with its
+// muzzle, facing right; mane and tail flow behind.
+static void horse_shape(cairo_t *cr, double w, uint32_t c, uint32_t mane, bool stripes)
 {
-    double w = enter(cr, x, y, s, flip);
-    cairo_move_to(cr, -44, -60);
-    cairo_curve_to(cr, -70, -50, -70, -20, -58, -10);
-    cairo_curve_to(cr, -56, -30, -50, -40, -40, -48);
+    // The tail, swept back and down.
+    cairo_move_to(cr, -52, -74);
+    cairo_curve_to(cr, -82, -70, -86, -30, -74, -12);
+    cairo_curve_to(cr, -70, -30, -66, -50, -50, -62);
     cairo_close_path(cr);
     shaded(cr, mane, w);
+    // Legs: the far pair a shade darker, knees and hocks bent a little.
+    static const double legs[4][3] = {{-42, -4, -36}, {-30, 6, -26}, {26, 2, 30}, {38, 12, 40}};
     for (int i = 0; i < 4; i++) {
-        double lx = (i < 2 ? -34 : 20) + (i % 2) * 10;
-        path_rounded_rect(cr, lx, -44, 11, 44, 4);
-        shaded(cr, i % 2 ? c : darker(c, 0.12), w);
-        rect(cr, lx, -8, 11, 8);
-        flat(cr, 0x5a4a4a, w);
+        double top = legs[i][0], knee = legs[i][1], foot = legs[i][2];
+        cairo_move_to(cr, top - 7, -58);
+        cairo_curve_to(cr, top - 6, -36, foot - 6 + knee * 0.1, -24, foot - 5, -8);
+        cairo_line_to(cr, foot + 5, -8);
+        cairo_curve_to(cr, foot + 5 + knee * 0.1, -26, top + 8, -36, top + 9, -58);
+        cairo_close_path(cr);
+        shaded(cr, i % 2 ? c : darker(c, 0.14), w);
+        path_rounded_rect(cr, foot - 6.5, -9, 13, 9, 3);
+        flat(cr, 0x4a3a3a, w);
     }
-    path_ellipse(cr, -4, -56, 44, 22);
-    shaded(cr, c, w);
-    // neck and head
-    cairo_move_to(cr, 18, -66);
-    cairo_line_to(cr, 34, -110);
-    cairo_line_to(cr, 52, -104);
-    cairo_line_to(cr, 40, -56);
+    // The body, then the neck rising from the chest and the head on it.
+    cairo_move_to(cr, -56, -70);
+    cairo_curve_to(cr, -58, -96, -20, -92, 0, -88);
+    cairo_curve_to(cr, 22, -86, 40, -96, 50, -80);
+    cairo_curve_to(cr, 58, -66, 50, -46, 36, -44);
+    cairo_curve_to(cr, 10, -40, -20, -42, -40, -44);
+    cairo_curve_to(cr, -56, -46, -58, -58, -56, -70);
     cairo_close_path(cr);
     shaded(cr, c, w);
-    path_rounded_rect(cr, 32, -122, 40, 22, 10);
+    cairo_move_to(cr, 30, -84);
+    cairo_curve_to(cr, 34, -110, 46, -132, 62, -140);
+    cairo_line_to(cr, 78, -124);
+    cairo_curve_to(cr, 66, -110, 60, -90, 56, -64);
+    cairo_close_path(cr);
     shaded(cr, c, w);
-    blob(cr, 66, -108, 2.5, 2, ink, 0);
-    poly(cr, {34, -118, 38, -134, 44, -118});
+    cairo_move_to(cr, 56, -146);
+    cairo_curve_to(cr, 70, -150, 96, -124, 100, -112);
+    cairo_curve_to(cr, 102, -102, 90, -98, 80, -104);
+    cairo_curve_to(cr, 70, -110, 58, -122, 52, -134);
+    cairo_close_path(cr);
     shaded(cr, c, w);
-    eye(cr, 46, -114, 3);
-    cheeks(cr, 56, -104, 0.01, 4);
-    for (int i = 0; i < 5; i++) blob(cr, 30 - i * 2, -118 + i * 12, 8, 9, i % 2 ? mane : lighter(mane, 0.2), w * 0.7);
+    if (stripes) {
+        // Bold stripes across the body, neck and legs, and down the face.
+        for (int i = 0; i < 7; i++) {
+            double sx = -46 + i * 13;
+            cairo_move_to(cr, sx, -90);
+            cairo_curve_to(cr, sx + 6, -74, sx - 2, -60, sx + 4, -46);
+            line(cr, sx, -90, sx, -90, ink, 0);
+            cairo_set_line_width(cr, 5);
+            set_hex(cr, ink);
+            cairo_stroke(cr);
+        }
+        for (int i = 0; i < 4; i++)
+            line(cr, 36 + i * 5, -96 - i * 10, 58 + i * 5, -92 - i * 10, ink, 4);
+        for (int i = 0; i < 3; i++)
+            line(cr, 66 + i * 8, -138 + i * 8, 62 + i * 8, -128 + i * 8, ink, 3);
+    }
+    blob(cr, 94, -108, 9, 7, darker(c, stripes ? 0.6 : 0.2), 0);
+    blob(cr, 96, -110, 2.2, 1.8, ink, 0);
+    poly(cr, {58, -142, 60, -160, 68, -144});
+    shaded(cr, c, w);
+    eye(cr, 70, -132, 3.2);
+    cheeks(cr, 82, -116, 0.01, 4);
+    // The mane falls along the crest of the neck in locks.
+    for (int i = 0; i < 5; i++) {
+        double t = i / 4.0, mx = 58 - t * 28, my = -142 + t * 56;
+        cairo_move_to(cr, mx + 4, my - 6);
+        cairo_curve_to(cr, mx - 10, my - 4, mx - 14, my + 8, mx - 8, my + 16);
+        cairo_curve_to(cr, mx - 4, my + 8, mx + 2, my + 4, mx + 6, my + 4);
+        cairo_close_path(cr);
+        shaded(cr, i % 2 ? mane : lighter(mane, 0.2), w * 0.8);
+    }
+}
+
+void horse(cairo_t *cr, double x, double y, double s, uint32_t c, uint32_t mane, bool unicorn, bool flip)
+{
+    // Sized as the old horse was, so the scenes keep their places: the new
+    // outline is drawn at three quarters of its own size.
+    double w = enter(cr, x, y, s * 0.78, flip);
+    horse_shape(cr, w, c, mane, false);
     if (unicorn) {
-        poly(cr, {46, -122, 54, -124, 54, -152});
+        poly(cr, {62, -146, 70, -144, 76, -178});
         shaded(cr, 0xffe060, w);
-        line(cr, 48, -128, 53, -130, 0xd0a020, w * 0.6);
-        line(cr, 50, -138, 54, -140, 0xd0a020, w * 0.6);
+        line(cr, 65, -152, 71, -153, 0xd0a020, w * 0.6);
+        line(cr, 68, -162, 73, -163, 0xd0a020, w * 0.6);
     }
     leave(cr);
 }
@@ -403,8 +455,9 @@ void giraffe(cairo_t *cr, double x, double y, double s, bool flip)
 
 void zebra(cairo_t *cr, double x, double y, double s, bool flip)
 {
-    animal z{0xffffff, 0xf0f0f0, 0x2a2a2a, 1, 1, 1, 1};
-    standing(cr, x, y, s, z, flip);
+    double w = enter(cr, x, y, s * 0.72, flip);
+    horse_shape(cr, w, 0xfbfbf6, 0x2a2a2a, true);
+    leave(cr);
 }
 
 void monkey(cairo_t *cr, double x, double y, double s, bool flip)
@@ -1245,28 +1298,58 @@ void camel(cairo_t *cr, double x, double y, double s, bool flip)
 {
     double w = enter(cr, x, y, s, flip);
     const uint32_t c = 0xd8a860;
+    // Long legs with knobbly knees and broad feet, the far pair darker.
+    static const double legs[4] = {-34, -24, 20, 30};
     for (int i = 0; i < 4; i++) {
-        double lx = (i < 2 ? -34 : 20) + (i % 2) * 10;
-        rect(cr, lx, -52, 10, 52);
-        shaded(cr, i % 2 ? c : darker(c, 0.1), w);
+        double lx = legs[i];
+        cairo_move_to(cr, lx - 5, -56);
+        cairo_line_to(cr, lx - 4, -30);
+        cairo_line_to(cr, lx - 6, -26);
+        cairo_line_to(cr, lx - 4, -6);
+        cairo_line_to(cr, lx + 5, -6);
+        cairo_line_to(cr, lx + 6, -26);
+        cairo_line_to(cr, lx + 5, -30);
+        cairo_line_to(cr, lx + 6, -56);
+        cairo_close_path(cr);
+        shaded(cr, i % 2 ? c : darker(c, 0.12), w);
+        blob(cr, lx + 1, -4, 8, 4, darker(c, 0.3), w * 0.7);
     }
-    cairo_move_to(cr, -44, -50);
-    cairo_curve_to(cr, -44, -90, -20, -100, -10, -76);
-    cairo_curve_to(cr, 0, -100, 30, -96, 34, -60);
-    cairo_curve_to(cr, 40, -40, -44, -36, -44, -50);
+    // The body with its hump, a tufted tail.
+    cairo_move_to(cr, -46, -56);
+    cairo_curve_to(cr, -50, -76, -30, -82, -22, -86);
+    cairo_curve_to(cr, -12, -118, 14, -118, 20, -86);
+    cairo_curve_to(cr, 30, -82, 40, -74, 38, -56);
+    cairo_curve_to(cr, 30, -46, -36, -44, -46, -56);
     cairo_close_path(cr);
     shaded(cr, c, w);
-    cairo_move_to(cr, 26, -66);
-    cairo_curve_to(cr, 50, -60, 50, -100, 56, -110);
-    cairo_line_to(cr, 66, -104);
-    cairo_curve_to(cr, 60, -90, 60, -60, 34, -50);
+    line(cr, -46, -66, -54, -40, darker(c, 0.3), w * 1.2);
+    blob(cr, -55, -38, 3, 5, darker(c, 0.45), 0);
+    // The neck curving down and up again to the head.
+    cairo_move_to(cr, 30, -80);
+    cairo_curve_to(cr, 50, -76, 52, -96, 58, -116);
+    cairo_line_to(cr, 72, -114);
+    cairo_curve_to(cr, 66, -92, 62, -62, 36, -58);
     cairo_close_path(cr);
     shaded(cr, c, w);
-    path_rounded_rect(cr, 50, -118, 30, 16, 7);
+    cairo_move_to(cr, 54, -118);
+    cairo_curve_to(cr, 56, -132, 74, -132, 82, -124);
+    cairo_curve_to(cr, 90, -118, 90, -108, 82, -106);
+    cairo_curve_to(cr, 74, -104, 60, -108, 54, -118);
+    cairo_close_path(cr);
     shaded(cr, c, w);
-    eye(cr, 62, -112, 2.4);
-    rect(cr, -22, -86, 30, 10);
-    flat(cr, 0xe8302a, w * 0.6);
+    blob(cr, 60, -128, 4, 6, darker(c, 0.15), w * 0.6);
+    eye(cr, 68, -121, 2.6);
+    blob(cr, 86, -114, 1.6, 1.2, ink, 0);
+    line(cr, 80, -108, 86, -109, ink, w * 0.6);
+    // A striped blanket over the hump.
+    cairo_move_to(cr, -22, -86);
+    cairo_curve_to(cr, -12, -112, 14, -112, 20, -86);
+    cairo_line_to(cr, 22, -70);
+    cairo_line_to(cr, -24, -70);
+    cairo_close_path(cr);
+    shaded(cr, 0xe8302a, w * 0.8);
+    line(cr, -23, -76, 21, -76, 0xffd040, w * 0.9);
+    for (int i = 0; i < 5; i++) blob(cr, -20 + i * 10, -69, 2.5, 3.5, 0xffd040, 0);
     leave(cr);
 }
 

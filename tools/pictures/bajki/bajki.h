@@ -58,6 +58,13 @@ void lawn(cairo_t *cr, pic_rng &r, double y0, uint32_t grass);
 void sunburst(cairo_t *cr, double cx, double cy, uint32_t a, uint32_t b, int rays, double y1);
 void hill(cairo_t *cr, double y, double amp, double phase, double waves, uint32_t c, double y_end = 600);
 void meadow_detail(cairo_t *cr, pic_rng &r, double y0, double y1, double step, uint32_t grass);
+// Keeps a rectangle clear of the flowers, tufts and stones that meadows and
+// lawns scatter, until keep_clear_none: where the characters will stand.
+void keep_clear(double x0, double y0, double x1, double y1);
+void keep_clear_none();
+// Meadows drawn after meadow_season(true) are dressed for autumn: fallen
+// leaves and toadstools for flowers, until meadow_season(false).
+void meadow_season(bool autumn);
 void water(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t top, uint32_t bottom);
 // Water seen from below its surface: soft bands, shoals far off and bubbles.
 void deep_water(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t top, uint32_t bottom);
@@ -71,7 +78,10 @@ void tiles(cairo_t *cr, pic_rng &r, double x0, double y0, double x1, double y1, 
 void cobbles(cairo_t *cr, pic_rng &r, double x0, double y0, double x1, double y1, double size, uint32_t c);
 // A room's wall down to y1: wide stripes, and boarded panelling below a rail.
 void wall(cairo_t *cr, pic_rng &r, double y1, uint32_t base, uint32_t wood);
-void sand(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t c);
+// What lies on sand: shells on a beach, dry tufts in a desert, sawdust in a
+// circus ring, stones on a railway's ballast, pebbles in a sandpit.
+enum sand_kind { beach_sand, desert_sand, ring_sand, ballast, pit_sand };
+void sand(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t c, sand_kind kind);
 void snow_ground(cairo_t *cr, pic_rng &r, double y0, double y1);
 void starry(cairo_t *cr, pic_rng &r, double y0, double y1, double step);
 void bunting(cairo_t *cr, pic_rng &r, double x0, double y0, double x1, double y1, double sag);

@@ -2,6 +2,8 @@
 // the children's scenes. Backgrounds carry many small shapes of varied
 // colour so that no part of a picture is a plain area.
 #include "bajki.h"
+#include <array>
+#include <vector>
 #include <algorithm>
 
 namespace bajki {
@@ -173,22 +175,56 @@ void hill(cairo_t *cr, double y, double amp, double phase, double waves, uint32_
     shaded(cr, c, 3);
 }
 
+// The places where the scene's characters will stand: meadows grow no
+// flowers or tufts there, so none stand in front of a character.
+static std::vector<std::array<double, 4>> clear_areas;
+// Meadows of autumn scatter fallen leaves where summer's have flowers.
+static bool meadow_in_autumn = false;
+void meadow_season(bool autumn) { meadow_in_autumn = autumn; }
+
+void keep_clear(double x0, double y0, double x1, double y1) { clear_areas.push_back({x0, y0, x1, y1}); }
+void keep_clear_none() { clear_areas.clear(); }
+
+static bool kept_clear(double x, double y)
+{
+    for (const auto &a : clear_areas)
+        if (x >= a[0] && x <= a[2] && y >= a[1] && y <= a[3])
+            return true;
+    return false;
+}
+
 void meadow_detail(cairo_t *cr, pic_rng &r, double y0, double y1, double step, uint32_t grass)
 {
     scatter(r, 0, y0, 800, y1, step, [&](double x, double y) {
         int k = rng_int(r, 0, 11);
+        if (kept_clear(x, y))
+            return;
         double s = 0.8 + 0.6 * (y - y0) / (y1 - y0 + 1);
         if (k < 3) {
             // a tuft of grass
             for (int i = -2; i <= 2; i++)
                 line(cr, x + i * 3 * s, y, x + i * 7 * s, y - (15 + 5 * (i & 1)) * s, darker(grass, 0.35), 2.2);
         } else if (k < 8) {
-            flower(cr, x, y, 1.1 * s, candy(r), k % 2 ? 0xffdd33 : 0xff8a3a, rng_int(r, 0, 2));
+            uint32_t petal = candy(r);
+            int kind = rng_int(r, 0, 2);
+            if (meadow_in_autumn) { // fallen leaves, and now and then a toadstool
+                static const uint32_t fallen[] = {0xff8a20, 0xe84a2a, 0xffc030, 0xc87030, 0xa07a30};
+                if (k == 7 && (int)(x * 7 + y) % 4 == 0)
+                    mushroom(cr, x, y, 0.45 * s, (int)x % 2 ? 0xe8302a : 0xa85a2a);
+                else
+                    leaf(cr, x, y - 3, 0.9 * s, kind * 1.9 + x * 0.01, fallen[(int)(x + y) % 5]);
+            } else {
+                flower(cr, x, y, 1.1 * s, petal, k % 2 ? 0xffdd33 : 0xff8a3a, kind);
+            }
         } else if (k < 9) {
             path_ellipse(cr, x, y, 11 * s, 6 * s);
             flat(cr, vary(r, 0xa89c8c, 0.2), 1.5);
         } else if (k < 10) {
-            tulip(cr, x, y, 0.6 * s, candy(r));
+            uint32_t petal = candy(r);
+            if (meadow_in_autumn)
+                leaf(cr, x, y - 3, 0.8 * s, x * 0.02, 0xd86a2a);
+            else
+                tulip(cr, x, y, 0.6 * s, petal);
         } else {
             blob(cr, x, y - 5 * s, 15 * s, 10 * s, mix_hex(grass, 0x2a7a2a, 0.4), 1.5);
             blob(cr, x - 5 * s, y - 8 * s, 2.5 * s, 2.5 * s, candy(r), 0);
@@ -412,7 +448,7 @@ void wall(cairo_t *cr, pic_rng &r, double y1, uint32_t base, uint32_t wood)
     shaded(cr, wood, 2);
 }
 
-void sand(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t c)
+void sand(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t c, sand_kind kind)
 {
     bands(cr, r, y0, y1, lighter(c, 0.15), darker(c, 0.1), std::max(2, (int)((y1 - y0) / 50)), 12, 0.12);
     scatter(r, 0, y0, 800, y1, 30, [&](double x, double y) {
@@ -427,7 +463,20 @@ void sand(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t c)
             cairo_set_line_width(cr, 2.5);
             cairo_stroke(cr);
         } else if (k == 4) {
-            shell(cr, x, y, 0.8, shell_colour(r));
+            // What lies on this sand: shells only on a beach.
+            uint32_t shell_c = shell_colour(r);
+            if (kind == beach_sand)
+                shell(cr, x, y, 0.8, shell_c);
+            else if (kind == desert_sand) { // a dry tuft
+                for (int b = -2; b <= 2; b++)
+                    line(cr, x, y, x + b * 4, y - 9 + std::abs(b) * 2, 0xa88a4a, 1.6);
+            } else if (kind == ballast) { // a sharp grey stone
+                poly(cr, {x - 6, y + 2, x - 2, y - 5, x + 6, y - 2, x + 5, y + 3});
+                flat(cr, vary(r, 0x8a8680, 0.15), 1.2);
+            } else { // sawdust in a ring, a pebble in a sandpit
+                path_ellipse(cr, x, y, 4, 2.5);
+                fill_only(cr, kind == ring_sand ? 0xf8e0b0 : darker(c, 0.25));
+            }
         } else {
             path_ellipse(cr, x, y, 9, 6);
             flat(cr, vary(r, 0xb0a090, 0.2), 1.5);

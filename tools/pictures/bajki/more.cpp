@@ -25,7 +25,12 @@ void safari(cairo_t *cr, pic_rng &r)
         tube(cr, x, y, x + 10, y - 90, 0x7a5030, 7);
         blob(cr, x + 10, y - 100, 90, 22, 0x6a9a3a, 3);
     }
+    keep_clear(90, 360, 300, 490);
+    keep_clear(330, 440, 480, 560);
+    keep_clear(540, 300, 700, 500);
+    keep_clear(40, 480, 150, 600);
     meadow(cr, r, 340, 0xc8b850);
+    keep_clear_none();
     giraffe(cr, 620, 480, 1.5, true);
     elephant(cr, 180, 470, 1.4, 0xa8a8b8, false);
     zebra(cr, 400, 540, 1.2, false);
@@ -257,8 +262,14 @@ void autumn(cairo_t *cr, pic_rng &r)
     day_sky(cr, r, 280, 0xa0c8e8, 0xfff0d0, streaky_clouds);
     const uint32_t leaves[] = {0xff8a20, 0xe84a2a, 0xffc030, 0xc87030, 0xa0a030};
     for (int i = 0; i < 5; i++) tree(cr, 60 + i * 170, 320 + (i % 2) * 15, 1.4, leaves[i], i % 2 ? 3 : 0, r);
+    keep_clear(240, 500, 620, 600);
+    keep_clear(400, 360, 520, 480);
+    meadow_season(true);
     meadow(cr, r, 330, 0xb0a040);
-    scatter(r, 0, 0, 800, 600, 64, [&](double x, double y) { leaf(cr, x, y, rng_real(r, 0.7, 1.1), rng_real(r, 0, 6.3), leaves[rng_int(r, 0, 4)]); });
+    meadow_season(false);
+    keep_clear_none();
+    // Leaves drifting down from the trees, thicker near them.
+    scatter(r, 0, 120, 800, 330, 70, [&](double x, double y) { leaf(cr, x, y, rng_real(r, 0.7, 1.1), rng_real(r, 0, 6.3), leaves[rng_int(r, 0, 4)]); });
     hedgehog(cr, 300, 560, 1.5, false);
     squirrel(cr, 560, 560, 1.1, true);
     for (int i = 0; i < 4; i++) vegetable(cr, 650 + i * 40, 600 - (i % 2) * 20, 0.9, 3);
@@ -616,7 +627,11 @@ void knight_scene(cairo_t *cr, pic_rng &r)
     day_sky(cr, r, 300, 0x70b8ff, 0xf0f8ff, puffy_clouds);
     castle(cr, 200, 330, 1.1, 0xd8d0c0, 0x3a6ae0);
     hill(cr, 310, 16, 1.0, 1.3, 0x9ad860);
+    keep_clear(300, 400, 520, 580);
+    keep_clear(100, 470, 170, 600);
+    keep_clear(610, 480, 700, 600);
     meadow(cr, r, 330, 0x6ac050);
+    keep_clear_none();
     for (int i = 0; i < 6; i++) {
         double x = 420 + i * 65;
         line(cr, x, 360, x, 250, ink, 3);
@@ -626,10 +641,12 @@ void knight_scene(cairo_t *cr, pic_rng &r)
         cairo_close_path(cr);
         flat(cr, candy(r), 2);
     }
+    // The knight rides his horse across the meadow, his cloth over its back.
     horse(cr, 400, 560, 1.8, 0x8a5a3a, 0x2a1a1a, false, false);
-    knight(cr, 400, 470, 1.0, 0xe8302a, 0xffd040);
-    cairo_rectangle(cr, 330, 450, 110, 18);
+    knight(cr, 382, 462, 1.0, 0xe8302a, 0xffd040);
+    path_rounded_rect(cr, 334, 432, 96, 30, 8);
     flat(cr, 0x3a6ae0, 2);
+    for (int i = 0; i < 4; i++) blob(cr, 346 + i * 24, 462, 5, 5, 0xffd040, 1.5);
     kid(cr, 130, 590, 1.0, 0xffd8b8, 0xffd040, 0xc070ff, 0xc070ff, 1, waving);
     sitting(cr, 650, 590, 0.9, dog_of(0xe0b070), true);
     tree(cr, 730, 470, 1.2, 0x3a9a3a, 0, r);
@@ -920,7 +937,7 @@ void station(cairo_t *cr, pic_rng &r)
     shaded(cr, 0xc8c0b0, 3);
     cairo_rectangle(cr, -5, 362, 810, 8);
     flat(cr, 0xffe040, 2);
-    sand(cr, r, 370, 600, 0xa8a098);
+    sand(cr, r, 370, 600, 0xa8a098, ballast);
     bricks(cr, r, 0, 370, 800, 420, 60, 25, 0xb88a70);
     locomotive(cr, 640, 500, 1.3, 0x3a6ae0);
     wagon(cr, 420, 500, 1.3, 0xe8402a);
@@ -1021,7 +1038,7 @@ void desert(cairo_t *cr, pic_rng &r)
 {
     day_sky(cr, r, 280, 0x50a8f0, 0xfff0c0, streaky_clouds, 680, 80);
     for (int i = 0; i < 3; i++) pyramid(cr, 120 + i * 170, 300, 0.9 + (i % 2) * 0.4);
-    sand(cr, r, 290, 600, 0xf0c870);
+    sand(cr, r, 290, 600, 0xf0c870, desert_sand);
     for (int i = 0; i < 3; i++) {
         cairo_move_to(cr, -5, 360 + i * 80);
         cairo_curve_to(cr, 250, 320 + i * 80, 500, 400 + i * 80, 805, 350 + i * 80);
@@ -1047,7 +1064,22 @@ void picnic(cairo_t *cr, pic_rng &r)
     day_sky(cr, r, 260, 0x70c8ff, 0xfffbe0, puffy_clouds, 700, 80);
     hill(cr, 260, 24, 1.5, 1.2, 0xa0e080);
     tree(cr, 120, 340, 2.0, 0x4aa83a, 3, r);
+    keep_clear(640, 330, 780, 420);
+    keep_clear(230, 340, 360, 420);
     lawn(cr, r, 320, 0x7ac858);
+    keep_clear_none();
+    // A kite flown from the far side of the lawn, a dog racing for its ball,
+    // and a wheelbarrow of flowers under the tree.
+    kite(cr, 560, 120, 1.1, 0xff5a8a, 0xffe040);
+    cairo_move_to(cr, 560, 150);
+    cairo_curve_to(cr, 600, 260, 690, 300, 712, 352);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    kid(cr, 720, 410, 0.75, 0xc88a5a, 0x2a1a1a, 0x3ab0e0, 0x2a3a6a, 2, arms_up);
+    standing(cr, 290, 410, 0.6, dog_of(0x8a5a3a), false);
+    ball(cr, 350, 380, 13, 0xe8302a, 0xffffff);
+    for (int i = 0; i < 3; i++) line(cr, 330 - i * 10, 372 + i * 6, 310 - i * 10, 372 + i * 6, ink, 2);
     // the checked blanket
     cairo_save(cr);
     cairo_move_to(cr, 200, 420);

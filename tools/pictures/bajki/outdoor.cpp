@@ -285,7 +285,7 @@ void circus(cairo_t *cr, pic_rng &r)
     sunburst(cr, 400, -60, 0xe83a4a, 0xfff0e0, 22, 380);
     bunting(cr, r, 0, 40, 800, 40, 60);
     bunting(cr, r, 0, 140, 800, 140, 50);
-    sand(cr, r, 380, 600, 0xe8b070);
+    sand(cr, r, 380, 600, 0xe8b070, ring_sand);
     path_ellipse(cr, 400, 520, 380, 70);
     set_hex(cr, 0xe8302a);
     cairo_set_line_width(cr, 18);
@@ -415,7 +415,7 @@ void beach(cairo_t *cr, pic_rng &r)
     cairo_line_to(cr, -5, 345);
     cairo_close_path(cr);
     flat(cr, 0xffffff, 2);
-    sand(cr, r, 345, 600, 0xf4d890);
+    sand(cr, r, 345, 600, 0xf4d890, beach_sand);
     umbrella(cr, 160, 480, 1.4, 0xff4a5a, 0xffffff);
     path_rounded_rect(cr, 80, 470, 150, 40, 8);
     shaded(cr, 0x40b0ff, 2.5);
@@ -782,7 +782,7 @@ void playground(cairo_t *cr, pic_rng &r)
     cairo_save(cr);
     cairo_rectangle(cr, 92, 520, 196, 50);
     cairo_clip(cr);
-    sand(cr, r, 520, 570, 0xf4d890);
+    sand(cr, r, 520, 570, 0xf4d890, pit_sand);
     cairo_restore(cr);
     path_rounded_rect(cr, 80, 510, 220, 70, 10);
     set_hex(cr, ink);
