@@ -81,6 +81,6 @@ int main(int argc, char **argv)
         set_sound_muted(1);
     play_game();
     release_resources();
-    return 0;
+    end_program(0);
 }
 END_OF_MAIN()

@@ -159,13 +159,13 @@ void fail_and_exit(const char *message)
     // Started from the desktop, the player sees no error stream.
     keep_failure_log(message);
     show_failure(message);
-    std::exit(1);
+    end_program(1);
 }
 
 void close_and_exit(int status)
 {
     close_everything();
-    std::exit(status);
+    end_program(status);
 }
 
 static void fail_on_file(const char *name)

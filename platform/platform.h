@@ -71,9 +71,9 @@ void set_exit_handler(void (*handler)());
 // stream: a message box on Windows, where the game has no console.
 void show_failure(const std::string &message);
 
-// Where the game's files live beyond this computer's folders (the browser,
+// Where the game is at home beyond the system: a computer, or a browser's page
 // whose data comes from the site and whose player's files are kept in its own
-// storage). On a computer each of these does nothing.
+// storage. On a computer fetching and keeping do nothing.
 // Brings the data file `name` that is not here (a picture) from where the game
 // was loaded, into the file system at `path`; false when there is none to bring.
 bool fetch_missing_file(const char *name, const char *path);
@@ -85,6 +85,10 @@ void keep_player_file(const char *path);
 // Whether the game may read files on threads of its own: on a computer, yes; in
 // the browser no, as it runs on the page's one thread and its files come through it.
 bool threads_of_our_own();
+// Ends the program with `status` once the game has let everything go. A page
+// does not end: it starts the game afresh at the menu, or after a failure stays
+// showing it.
+[[noreturn]] void end_program(int status);
 
 // Plays Allegro samples (play_sample) on the music's output device, with their
 // volume, pan and speed. False, sounds off, for an empty device.

@@ -112,6 +112,14 @@ Module.zamianka = (function () {
       if (!(await finished(transaction)))
         console.warn('zamianka: ' + path + ' could not be kept in IndexedDB');
     },
+    // A failure that stopped the game, said on the page.
+    showFailure: function (message) {
+      var box = document.getElementById('failure');
+      if (!box)
+        return;
+      box.textContent = 'Gra nie mo\u017ce dzia\u0142a\u0107: ' + message + '. Od\u015bwie\u017c stron\u0119, aby spr\u00f3bowa\u0107 ponownie.';
+      box.hidden = false;
+    },
     // Every kept file back into the player's folder, before the game starts.
     restore: async function () {
       var db = await openStore();
@@ -133,8 +141,6 @@ Module.zamianka = (function () {
 
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
-  // SDL would otherwise look for a desktop's display.
-  ENV.SDL_VIDEODRIVER = 'emscripten';
   ENV.ZAMIANKA_DATA = Module.zamianka.data;
   ENV.XDG_DATA_HOME = Module.zamianka.playerHome;
   FS.mkdirTree(Module.zamianka.data);

@@ -122,6 +122,7 @@ export async function launch({ width = 800, height = 600, args = [] } = {}) {
   });
   const client = {
     pid: browser.pid,
+    profile,
     send(method, params = {}) {
       const id = next++;
       ws.send(JSON.stringify({ id, method, params }));

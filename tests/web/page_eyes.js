@@ -67,6 +67,9 @@ window.robotEyes = (function () {
     },
     // Whether the canvas shows anything but black.
     lit: function () {
+      var c = document.getElementById('canvas');
+      if (!c || !c.width)
+        return false;
       var d = canvasPixels().data;
       for (var i = 0; i < d.length; i += 4 * 97)
         if (d[i] | d[i + 1] | d[i + 2]) return true;

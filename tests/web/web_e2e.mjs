@@ -19,7 +19,8 @@ const errors = [];
 page.on('Runtime.exceptionThrown', (p) => errors.push(`exception: ${p.exceptionDetails.exception?.description || p.exceptionDetails.text} at ${(p.exceptionDetails.stackTrace?.callFrames || []).slice(0, 6).map((f) => `${f.functionName}:${f.lineNumber}`).join(' < ')}`));
 page.on('Runtime.consoleAPICalled', (p) => {
   const text = p.args.map((a) => a.value ?? a.description).join(' ');
-  if (p.type === 'error' || p.type === 'assert') errors.push(`console.${p.type}: ${text}`);
+  // The game's error output comes as warnings: none is expected either.
+  if (p.type === 'error' || p.type === 'assert' || p.type === 'warning') errors.push(`console.${p.type}: ${text}`);
   else console.log(`page: ${text}`);
 });
 page.on('Log.entryAdded', (p) => { if (p.entry.level === 'error') errors.push(`log: ${p.entry.text} ${p.entry.url || ''}`); });
@@ -187,7 +188,22 @@ await until(`robotEyes.boardSame(${JSON.stringify(kept)}) < 3`, 30000, 'the boar
 await shot('resumed.png');
 console.log('web robot: the board left mid-round came back after a reload');
 
-// 5. The console.
+// 5. The page never ends: Esc in play, and then Esc in the menu, where the
+// desktop game would end, show the menu again afresh (a new page), the board kept.
+async function escapeToMenu(where) {
+  await js('window.robotBefore = true');
+  await page.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
+  await sleep(100);
+  await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
+  await until('window.robotBefore === undefined', 10000, `the game to start afresh after Esc ${where}`);
+  await waitMenu();
+}
+await escapeToMenu('in play');
+if (!/moves 1/.test(await playerFile('/gracz/zamianka/board.txt'))) await fail('Esc in play did not keep the board');
+await escapeToMenu('in the menu');
+console.log('web robot: Esc in play and in the menu show the menu afresh');
+
+// 6. The console.
 if (errors.length) await fail('the console shows errors');
 await page.close();
 console.log('web robot: passed');

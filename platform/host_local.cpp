@@ -1,0 +1,25 @@
+// On a computer the data and the player's files are all in its own folders,
+// nothing to fetch and nothing to keep elsewhere, and the program ends as
+// programs do.
+#include "platform/platform.h"
+
+#include <cstdlib>
+
+bool fetch_missing_file(const char *, const char *)
+{
+    return false;
+}
+
+void fetch_ahead(const char *) {}
+
+void keep_player_file(const char *) {}
+
+bool threads_of_our_own()
+{
+    return true;
+}
+
+void end_program(int status)
+{
+    std::exit(status);
+}
