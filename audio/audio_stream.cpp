@@ -10,10 +10,11 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <string>
 
-enum { sound_channels = 16, idle_check_ms = 1500 };
+enum { sound_channels = 16, idle_check_ms = 1500, mix_buffer_frames = 2048 };
 
 // The mixer's state is shared with SDL's timer thread, which closes it when idle.
 struct mixer_state {
@@ -25,8 +26,18 @@ struct mixer_state {
     int music_volume = MIX_MAX_VOLUME; // opening the mixer sets its own
     bool music_muted = false;
     Mix_Chunk *channel_chunk[sound_channels] = {}; // what each channel plays or last played
+    Uint64 batch_start = 0; // when the first sound since the last mix was started
 };
 static mixer_state mixer;
+// When the mixer last mixed a buffer (SDL's performance counter), written by its thread.
+static std::atomic<Uint64> last_mix{0};
+
+// On the mixer's thread, after each buffer: the sounds started from now on
+// begin in the next one.
+static void SDLCALL note_mix(void *, Uint8 *, int)
+{
+    last_mix.store(SDL_GetPerformanceCounter());
+}
 
 // What the music sounds at: its volume, or nothing while muted.
 static void apply_music_volume()
@@ -38,9 +49,10 @@ static bool open_mixer()
 {
     if (mixer.open)
         return true;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0)
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, mix_buffer_frames) != 0)
         return false;
     Mix_AllocateChannels(sound_channels);
+    Mix_SetPostMix(note_mix, nullptr);
     apply_music_volume();
     Mix_QuerySpec(&mixer.rate, &mixer.format, &mixer.channels);
     mixer.open = true;
@@ -319,11 +331,28 @@ bool play_sound(const audio_device_ref &device, const unsigned char *pcm, unsign
     // A chunk can be made only while the mixer is open.
     if (!wake_mixer())
         return false;
-    Uint8 *copy = static_cast<Uint8 *>(SDL_malloc(bytes));
+    // Every sound started between two mixes begins at the start of the next
+    // buffer, tens of milliseconds long. Sounds started in quick succession
+    // would all begin at the same sample and add up in step, so each after the
+    // first of its buffer is put off by the time since that first one: they
+    // sound as far apart as they were started. The first is as prompt as ever.
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (mixer.batch_start <= last_mix.load() || Mix_Playing(-1) == 0)
+        mixer.batch_start = now;
+    unsigned frame_bytes = unsigned(SDL_AUDIO_BITSIZE(mixer.format) / 8 * mixer.channels);
+    Uint64 late = (now - mixer.batch_start) * Uint64(mixer.rate) / SDL_GetPerformanceFrequency();
+    // A mixer that has not mixed for longer than a buffer is stalled: nothing to keep in step with.
+    if (late > mix_buffer_frames) {
+        mixer.batch_start = now;
+        late = 0;
+    }
+    unsigned lead = unsigned(late) * frame_bytes;
+    Uint8 *copy = static_cast<Uint8 *>(SDL_malloc(lead + bytes));
     if (!copy)
         return false;
-    SDL_memcpy(copy, pcm, bytes);
-    Mix_Chunk *chunk = Mix_QuickLoad_RAW(copy, bytes);
+    SDL_memset(copy, SDL_AUDIO_ISSIGNED(mixer.format) ? 0 : 0x80, lead);
+    SDL_memcpy(copy + lead, pcm, bytes);
+    Mix_Chunk *chunk = Mix_QuickLoad_RAW(copy, lead + bytes);
     if (!chunk) {
         SDL_free(copy);
         return false;

@@ -61,6 +61,8 @@ output_stream_ref open_stream(const audio_device_ref &device, const char *path, 
 // channels. False for an empty handle or a device that failed; waits for the opening.
 bool device_format(const audio_device_ref &device, int &rate, unsigned short &format, int &channels);
 // Plays `bytes` of sound in the device's format once, on a free channel, at
-// volume 0..1 and pan 0 (left) .. 1 (right); the data is copied. False when no
-// channel is free or the handle is empty.
+// volume 0..1 and pan 0 (left) .. 1 (right); the data is copied. A sound started
+// after another one that the mixer has not begun yet is put off by the time
+// between the two, so that they sound as far apart as they were started; the
+// first starts at once. False when no channel is free or the handle is empty.
 bool play_sound(const audio_device_ref &device, const unsigned char *pcm, unsigned bytes, float volume, float pan);

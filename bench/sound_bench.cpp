@@ -1,5 +1,6 @@
 // Measures the tile tick and the tune as the game plays them: the tick at the shuffle's
-// 1.6x speed alone and as the level-5 shuffle (300 ticks 6 ms apart at volume 55), and
+// 1.6x speed alone and as a model of the level-5 shuffle (300 ticks 6 ms apart at that
+// level's volume; shuffle_sound.sh records the shuffle as the mixer really plays it), and
 // the tune's level, cleanliness and melody line bar by bar, so changes to the sounds can
 // be judged by figures. Optionally writes what it rendered as WAV files for other tools.
 #include <vorbis/vorbisfile.h>
@@ -15,9 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "facts/facts.h"
+
 namespace {
 
-const double shuffle_speed = 1.6, shuffle_gap_s = 0.006, shuffle_volume = 55 / 255.0;
+const double shuffle_speed = shuffle_tick_speed / 1000.0, shuffle_gap_s = 0.006,
+             shuffle_volume = shuffle_tick_volume_at(level_count) / 255.0;
 const int shuffle_ticks = 300, mix_rate = 44100;
 
 struct sound {
@@ -239,7 +243,8 @@ void report_tick(const std::string &folder, const std::string &out)
         const double r = rms(std::vector<float>(mix.begin() + i, mix.begin() + i + w));
         hi = std::max(hi, r), lo = std::min(lo, r);
     }
-    std::printf("level-5 shuffle (300 ticks %.0f ms apart at 1.6x, volume 55):\n", shuffle_gap_s * 1000);
+    std::printf("level-5 shuffle, a model (300 ticks %.0f ms apart at 1.6x, volume %.0f):\n", shuffle_gap_s * 1000,
+                shuffle_volume * 255);
     std::printf("  up to %d at once (%d audible), %.2f s long, RMS %.1f dBFS, peak %.1f dBFS, "
                 "dips between ticks %.1f dB deep\n",
                 overlap, heard, (double)mix.size() / mix_rate, db(rms(mix)), db(peak(mix)), db(hi / lo));
@@ -283,6 +288,22 @@ void report_tune(const std::string &folder, const std::string &out, double bpm, 
                 (double)l.size() / rate, db(std::max(peak(l), peak(r))), db(rms(mono)), db(rms(first11)), mean(l),
                 mean(r), clipped);
     std::printf("  ends: first sample %.4f, last sample %.4f\n", std::fabs(mono.front()), std::fabs(mono.back()));
+    // As the game plays it after a solved picture, at half volume: the level the
+    // shuffle (bench/shuffle_sound.sh) is held against, measured the same way.
+    const double played = 0.5;
+    const size_t w = (size_t)rate / 10;
+    double window = 0, loudest = 0, all = 0;
+    for (size_t i = 0; i < l.size(); i++) {
+        const double p = 0.5 * ((double)l[i] * l[i] + (double)r[i] * r[i]);
+        window += p, all += p;
+        if (i >= w)
+            window -= 0.5 * ((double)l[i - w] * l[i - w] + (double)r[i - w] * r[i - w]);
+        if (i + 1 >= w)
+            loudest = std::max(loudest, window / w);
+    }
+    std::printf("  as the game plays it (volume %.1f): peak %.1f dBFS, RMS %.1f dBFS, loudest 100 ms %.1f dBFS\n",
+                played, db(played * std::max(peak(l), peak(r))), db(played * std::sqrt(all / l.size())),
+                db(played * std::sqrt(loudest)));
 
     // The melody line: the strongest tone between 480 and 1400 Hz in each eighth, printed
     // when it stands well above its band; "-" where no clear tone sounds. The lead sings

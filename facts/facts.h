@@ -1,5 +1,6 @@
 // The game's fixed facts, each named once for the game and its tests: the levels, the series of pictures, the places on the screen and the named colours.
 #pragma once
+#include <cmath>
 
 // Everything is drawn on this logical screen; the window shows it scaled.
 enum { screen_w = 800, screen_h = 600 };
@@ -62,6 +63,18 @@ constexpr menu_entry menu_entries[] = {
     {{291, 329, 207, 17}, 0, 94, 372, 214, 22, 284, 326},
 };
 enum { menu_default_level = 3 };
+
+// The shuffle: a swap and its tick every shuffle_gap_ms at a level; the tick is
+// the tile sound played this much faster than recorded (1000: as recorded),
+// give or take the spread, at shuffle_tick_volume (of 255) on the first level.
+// The faster levels tick more often, each tick softer, so that every level's
+// rattle is about as loud as the first level's.
+enum { shuffle_tick_volume = 55, shuffle_tick_speed = 1600, shuffle_tick_speed_spread = 100 };
+constexpr int shuffle_gap_ms(int level) { return 24 / level; }
+inline int shuffle_tick_volume_at(int level)
+{
+    return int(std::lround(double(shuffle_tick_volume) * std::sqrt(shuffle_gap_ms(level) / double(shuffle_gap_ms(1)))));
+}
 
 // The round screen's bottom bar: the INFO and WYJSCIE buttons, where the
 // pointer lights each, and where a press counts. INFO's press zone reaches 5

@@ -210,7 +210,8 @@ TEST(audio_stream, samples_play_on_the_device_at_their_speed_volume_and_pan)
         ASSERT_GE(playing, 0) << "speed " << c.speed;
         Mix_Chunk *chunk = Mix_GetChunk(playing);
         double seconds = double(chunk->alen) / (rate * channels * (SDL_AUDIO_BITSIZE(format) / 8));
-        EXPECT_NEAR(seconds, 1000.0 / c.speed, 0.01) << "speed " << c.speed;
+        // A sound alone starts at once, with nothing put before it.
+        EXPECT_NEAR(seconds, 1000.0 / c.speed, 0.001) << "speed " << c.speed;
         EXPECT_EQ(Mix_Volume(playing, -1), (c.volume * MIX_MAX_VOLUME + 127) / 255) << "volume " << c.volume;
     }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 #include <jpgalleg.h>
@@ -228,6 +229,7 @@ TEST(grid, levels_and_cell_formula)
 TEST(shuffle, scrambles_board_and_picture_alike)
 {
     board_tests_scope scope;
+    std::vector<int> volumes;
     for (const level_facts &level : level_table) {
         int tile_size = level.tile_size;
         SCOPED_TRACE("tile_size " + std::to_string(tile_size));
@@ -247,14 +249,25 @@ TEST(shuffle, scrambles_board_and_picture_alike)
         EXPECT_EQ(count_colour(game.board_snapshot, 1, 1, 200, 25, makecol(0, 99, 99)), 200 * 25);
         EXPECT_TRUE(same_pixels(game.board_snapshot, 0, 26, drawn, 0, 26, screen_w, 4)) << "outside the board and corner";
 
+        // One tick a swap, softer on the faster levels, each a little higher or
+        // lower than the last ones (its loudness as mixed is audio_shuffle_test's).
         ASSERT_EQ(played_samples().size(), size_t(game.tile_count));
+        std::set<int> frequencies;
         for (const played_sample &p : played_samples()) {
             EXPECT_EQ(p.sample, game.snd_tile);
-            EXPECT_EQ(p.volume, 55);
+            EXPECT_EQ(p.volume, played_samples()[0].volume);
             EXPECT_EQ(p.pan, 127);
-            EXPECT_EQ(p.frequency, game.snd_tile->freq * 1600 / 1000);
+            int speed = p.frequency * 1000 / game.snd_tile->freq;
+            EXPECT_GE(speed, shuffle_tick_speed - shuffle_tick_speed_spread - 1);
+            EXPECT_LE(speed, shuffle_tick_speed + shuffle_tick_speed_spread);
+            frequencies.insert(p.frequency);
         }
+        EXPECT_GE(frequencies.size(), std::min<size_t>(played_samples().size(), 8) / 2) << "the ticks vary";
+        volumes.push_back(played_samples()[0].volume);
     }
+    EXPECT_EQ(volumes.front(), shuffle_tick_volume) << "the first level's ticks";
+    EXPECT_TRUE(std::is_sorted(volumes.rbegin(), volumes.rend())) << "each level's ticks no louder than the last's";
+    EXPECT_LT(volumes.back(), volumes.front());
 }
 
 // ---- drag and swap ------------------------------------------------------------
