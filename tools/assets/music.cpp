@@ -26,8 +26,9 @@ struct stereo {
 // ---- the score ----
 
 struct section {
-    const char *chords; // one chord a bar
-    const char *melody; // note:eighths, R for a rest; bars split by |
+    const char *chords;            // one chord a bar
+    const char *melody;            // note:eighths, R for a rest; bars split by |
+    const char *counter = nullptr; // a second line for the flute, in the same notation
 };
 
 // The chorus opens the tune: the game restarts it at every solved picture and fades it
@@ -37,6 +38,13 @@ const section chorus = {"C C F F D7 G Dm G7", "G5:1 G5:1 G5:2 F5:1 E5:1 G5:2 | C
                                               "A5:1 A5:1 A5:2 G5:1 F5:1 A5:2 | C6:2 A5:2 F5:4 | "
                                               "F#5:1 A5:1 D6:2 C6:1 A5:1 F#5:2 | G5:2 B5:2 D6:2 B5:2 | "
                                               "F5:1 E5:1 D5:1 F5:1 A5:2 F5:2 | G5:2 F5:1 D5:1 B4:2 G4:2"};
+// The chorus as it first opens the tune, heard at every solved picture: its
+// repeats are varied. The flute answers the lead where it holds its long
+// notes in bars 2 and 4, the glockenspiel joins for the second half, a drum
+// fill turns the middle, and the flute climbs while the lead falls at the end.
+const section first_chorus = {chorus.chords, chorus.melody,
+                              "R:8 | R:4 C5:1 D5:1 E5:1 G5:1 | R:8 | R:4 A4:1 C5:1 F5:1 A5:1 | "
+                              "R:8 | R:4 D5:2 B4:2 | R:8 | R:2 G4:1 B4:1 D5:1 F5:1 G5:2"};
 // The verse ends on G7, running up to the hook's first note.
 const section verse = {"C C F C G G7 C G7", "C5:2 E5:1 G5:1 E5:2 C5:2 | D5:1 E5:1 F5:1 E5:1 D5:2 G4:2 | "
                                             "A5:2 F5:1 A5:1 C6:2 A5:2 | G5:1 F5:1 E5:1 D5:1 C5:4 | "
@@ -111,23 +119,42 @@ double harmonics(double ph, const double *w, int count)
     return sum;
 }
 
-// A reedy lead: a band-limited narrow pulse with a delayed vibrato.
+// The lead: a warm, clarinet-like voice, its odd harmonics strong and its even
+// ones soft, falling away above the fifth so it sings rather than buzzes; it
+// breathes in over 25 ms and takes a delayed vibrato on long notes.
 note lead(double length, int midi)
 {
-    const double f0 = note_hz(midi), held = length * 0.82;
+    const double f0 = note_hz(midi), held = length * 0.86;
     double w[10];
     int count = 0;
-    for (int n = 1; n <= 10 && f0 * n < 9000; n++)
-        w[count++] = std::sin(M_PI * n * 0.3) / n;
-    note out((size_t)((held + 0.06) * rate));
-    double ph = 0, fade = 1;
-    const double fade_step = std::exp(-1.0 / (0.08 * rate));
+    for (int n = 1; n <= 10 && f0 * n < 7000; n++)
+        w[count++] = (n % 2 ? 1.0 : 0.28) / n * std::exp(-0.18 * (n - 1));
+    note out((size_t)((held + 0.08) * rate));
+    double ph = 0, bloom = 0;
+    const double bloom_step = 1 - std::exp(-1.0 / (0.06 * rate));
     for (size_t i = 0; i < out.size(); i++) {
         const double t = (double)i / rate;
-        const double depth = std::min(1.0, std::max(0.0, (t - 0.12) / 0.15));
-        ph += two_pi * f0 * (1 + 0.005 * std::sin(two_pi * 5.5 * t) * depth) / rate;
-        out[i] = (float)(envelope(t, held, 0.008, 0.06) * (0.75 + 0.25 * fade) * harmonics(ph, w, count));
-        fade *= fade_step;
+        const double depth = std::min(1.0, std::max(0.0, (t - 0.16) / 0.2));
+        ph += two_pi * f0 * (1 + 0.0045 * std::sin(two_pi * 5.2 * t) * depth) / rate;
+        bloom += (1 - bloom) * bloom_step; // the tone opens a little as the note is held
+        out[i] = (float)(envelope(t, held, 0.025, 0.08) * (0.85 + 0.15 * bloom) * harmonics(ph, w, count));
+    }
+    return out;
+}
+
+// The counter-voice: a soft flute, nearly a sine with a breath of second and
+// third harmonic, for the line that answers the lead.
+note flute(double length, int midi)
+{
+    static const double w[3] = {1, 0.18, 0.06};
+    const double f0 = note_hz(midi), held = length * 0.9;
+    note out((size_t)((held + 0.1) * rate));
+    double ph = 0;
+    for (size_t i = 0; i < out.size(); i++) {
+        const double t = (double)i / rate;
+        const double depth = std::min(1.0, std::max(0.0, (t - 0.1) / 0.2));
+        ph += two_pi * f0 * (1 + 0.004 * std::sin(two_pi * 4.8 * t) * depth) / rate;
+        out[i] = (float)(envelope(t, held, 0.04, 0.1) * harmonics(ph, w, 3));
     }
     return out;
 }
@@ -248,12 +275,20 @@ note clap(uint32_t &seed)
 
 struct part_volumes {
     double lead, glock, clap;
+    double counter = 0;         // the flute's line, when the section has one
+    unsigned glock_bars = 0xff; // the bars (bit 0 the first) in which the glockenspiel doubles the lead
+    unsigned fill_bars = 0x80;  // the bars that end in a snare fill
 };
+
+// Small deterministic pushes and pulls in time (seconds) and loudness, so the
+// band sounds played rather than sequenced: the same on every run.
+double humanise(uint32_t &state, double spread) { return spread * noise(state); }
 
 // Plays one section from `start`; returns the time after its last bar.
 double play_section(stereo &dry, stereo &wet, const section &s, double start, part_volumes v, bool last,
                     uint32_t &seed)
 {
+    uint32_t feel = 0x4645454Cu ^ (uint32_t)(start * 1000);
     std::istringstream chords(s.chords);
     std::string name;
     int n_bar = 0;
@@ -269,7 +304,7 @@ double play_section(stereo &dry, stereo &wet, const section &s, double start, pa
         for (int iv : c.intervals)
             voicing.push_back(55 + (c.root + iv - 7 + 24) % 12);
         const bool final_bar = last && n_bar + 1 == (int)names.size();
-        const bool fill = n_bar + 1 == (int)names.size();
+        const bool fill = (v.fill_bars >> n_bar) & 1;
         if (final_bar) {
             place(dry, t0, bass(1.2, root - 12 < 36 ? root : root - 12), 0.45, 0.5);
             place(dry, t0, accordion(0.9, voicing), 0.05, 0.62);
@@ -279,25 +314,30 @@ double play_section(stereo &dry, stereo &wet, const section &s, double start, pa
             place(wet, t0, crash, 0.15, 0.58);
         } else {
             for (int beat = 0; beat < 4; beat++) {
-                const double tb = t0 + beat * 2 * eighth;
+                // The first beat of the bar leans in, the third a little; each
+                // hit lands a few milliseconds either side of the grid.
+                const double tb = t0 + beat * 2 * eighth + humanise(feel, 0.004);
+                const double accent = (beat == 0 ? 1.08 : beat == 2 ? 1.0 : 0.94) * (1 + humanise(feel, 0.06));
                 if (beat % 2 == 0) {
-                    place(dry, tb, bass(1.6 * eighth, beat == 0 ? root : fifth), 0.36, 0.5);
-                    place(dry, tb, kick(), 0.55, 0.5);
+                    place(dry, tb, bass(1.6 * eighth, beat == 0 ? root : fifth), 0.36 * accent, 0.5);
+                    place(dry, tb, kick(), 0.55 * accent, 0.5);
                 } else {
                     const note pah = accordion(0.75 * eighth, voicing), skin = snare(seed);
-                    place(dry, tb, pah, 0.045, 0.62);
-                    place(wet, tb, pah, 0.02, 0.62);
-                    place(dry, tb, skin, 0.22, 0.47);
-                    place(wet, tb, skin, 0.1, 0.47);
+                    place(dry, tb + 0.006, pah, 0.045 * accent, 0.62);
+                    place(wet, tb + 0.006, pah, 0.02 * accent, 0.62);
+                    place(dry, tb, skin, 0.22 * accent, 0.47);
+                    place(wet, tb, skin, 0.1 * accent, 0.47);
                     if (v.clap > 0)
-                        place(dry, tb, clap(seed), v.clap, 0.4);
+                        place(dry, tb, clap(seed), v.clap * accent, 0.4);
                 }
-                place(dry, tb, hat(0.02, seed), 0.05, 0.58);
-                place(dry, tb + eighth, hat(0.03, seed), 0.09, 0.58);
+                place(dry, tb, hat(0.02, seed), 0.05 * (1 + humanise(feel, 0.15)), 0.58);
+                place(dry, tb + eighth * 1.04, hat(0.03, seed), 0.09 * (1 + humanise(feel, 0.15)), 0.58);
             }
             if (fill) {
+                // A fill of three snare strokes, growing louder into the next bar.
+                place(dry, t0 + 6.5 * eighth, snare(seed), 0.13, 0.45);
                 place(dry, t0 + 7 * eighth, snare(seed), 0.18, 0.47);
-                place(dry, t0 + 7.5 * eighth, snare(seed), 0.22, 0.47);
+                place(dry, t0 + 7.5 * eighth, snare(seed), 0.23, 0.5);
             }
         }
         n_bar++;
@@ -306,25 +346,54 @@ double play_section(stereo &dry, stereo &wet, const section &s, double start, pa
     std::istringstream melody(s.melody);
     std::string token;
     double t = start;
+    int note_in_bar = 0;
     while (melody >> token) {
-        if (token == "|")
+        if (token == "|") {
+            note_in_bar = 0;
             continue;
+        }
         const size_t colon = token.find(':');
         const double length = std::atoi(token.c_str() + colon + 1) * eighth;
+        const int in_bar = (int)((t - start) / bar + 1e-6);
         if (token[0] != 'R') {
             const int midi = parse_note(token.substr(0, colon));
+            // Phrased as a player would: the first note of a bar and long notes a
+            // touch louder, the run between them lighter; the very first note of
+            // the tune right on the beat.
+            const bool first = t == start && start < 0.2;
+            const double when = t + (first ? 0 : humanise(feel, 0.007));
+            const double shape = (note_in_bar == 0 ? 1.06 : 0.95) * (length >= 2 * eighth ? 1.04 : 0.97) *
+                                 (1 + humanise(feel, 0.05));
             if (v.lead > 0) {
                 const note n = lead(length, midi);
-                place(dry, t, n, v.lead, 0.42);
-                place(wet, t, n, v.lead * 0.3, 0.42);
+                place(dry, when, n, v.lead * shape, 0.42);
+                place(wet, when, n, v.lead * 0.3 * shape, 0.42);
             }
-            if (v.glock > 0) {
+            if (v.glock > 0 && ((v.glock_bars >> in_bar) & 1)) {
                 const note n = glock(midi + 12);
-                place(dry, t, n, v.glock, 0.65);
-                place(wet, t, n, v.glock * 0.4, 0.65);
+                place(dry, when + 0.003, n, v.glock * shape, 0.65);
+                place(wet, when + 0.003, n, v.glock * 0.4 * shape, 0.65);
             }
         }
+        note_in_bar++;
         t += length;
+    }
+    if (s.counter && v.counter > 0) {
+        std::istringstream line(s.counter);
+        double tc = start;
+        while (line >> token) {
+            if (token == "|")
+                continue;
+            const size_t colon = token.find(':');
+            const double length = std::atoi(token.c_str() + colon + 1) * eighth;
+            if (token[0] != 'R') {
+                const note n = flute(length, parse_note(token.substr(0, colon)));
+                const double when = tc + humanise(feel, 0.008), loud = v.counter * (1 + humanise(feel, 0.06));
+                place(dry, when, n, loud, 0.66);
+                place(wet, when, n, loud * 0.45, 0.66);
+            }
+            tc += length;
+        }
     }
     return start + names.size() * bar;
 }
@@ -370,7 +439,10 @@ stereo compose()
     const note crash = hat(0.5, seed);
     place(dry, t, crash, 0.2, 0.58);
     place(wet, t, crash, 0.12, 0.58);
-    t = play_section(dry, wet, chorus, t, {0.19, 0.07, 0.1}, false, seed);
+    // The first chorus: lead and glockenspiel apart at first, the flute
+    // answering in bars 2 and 4, the glockenspiel joining for bars 5 to 8,
+    // drum fills at the middle and the end.
+    t = play_section(dry, wet, first_chorus, t, {0.19, 0.07, 0.1, 0.11, 0xf0, 0x88}, false, seed);
     t = play_section(dry, wet, verse, t, {0.22, 0, 0}, false, seed);
     t = play_section(dry, wet, chorus, t, {0.18, 0.06, 0}, false, seed);
     t = play_section(dry, wet, verse, t, {0.2, 0.07, 0.12}, false, seed);
