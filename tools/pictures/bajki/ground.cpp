@@ -176,10 +176,12 @@ void hill(cairo_t *cr, double y, double amp, double phase, double waves, uint32_
 }
 
 // The places where the scene's characters will stand: meadows grow no
-// flowers or tufts there, so none stand in front of a character.
-static std::vector<std::array<double, 4>> clear_areas;
+// flowers or tufts there, so none stand in front of a character. Like the
+// season below, it belongs to the scene being drawn, and the generator draws
+// two scenes at once on two threads: each thread keeps its own.
+static thread_local std::vector<std::array<double, 4>> clear_areas;
 // Meadows of autumn scatter fallen leaves where summer's have flowers.
-static bool meadow_in_autumn = false;
+static thread_local bool meadow_in_autumn = false;
 void meadow_season(bool autumn) { meadow_in_autumn = autumn; }
 
 void keep_clear(double x0, double y0, double x1, double y1) { clear_areas.push_back({x0, y0, x1, y1}); }
