@@ -74,7 +74,7 @@ console.log(`main thread busy, menu (5 s): ${await busy(fast.page, 5000)}`);
 await tap(fast.page, 390, 433);
 console.log(`main thread busy, the intro's roll (2 s): ${await busy(fast.page, 2000)}`);
 await sleep(4000);
-await tap(fast.page, 790, 12);
+await tap(fast.page, 785, 300);
 await sleep(2000);
 console.log(`main thread busy, play, idle board (5 s): ${await busy(fast.page, 5000)}`);
 const heap = await fast.js('({ wasm: HEAP8.length, js: performance.memory ? performance.memory.usedJSHeapSize : 0 })');

@@ -23,3 +23,6 @@ web_library(PkgConfig::ALLEGRO ${web_lib}/libloadpng.a ${web_lib}/liballeg.a Pkg
 # Without threads: the music layer reads its files when first asked.
 add_library(Threads::Threads INTERFACE IMPORTED)
 set(ZAMIANKA_THREADS 0)
+# emscripten's JavaScript optimiser, run at the link, finds Debian's acorn here,
+# in a rebuild from the build folder too.
+set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)

@@ -35,6 +35,7 @@ add_custom_target(web_site ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_BINARY_DIR}/bajki ${site}/bajki
   COMMAND ${CMAKE_COMMAND} -DFROM=${CMAKE_BINARY_DIR}/grafika -DTO=${site}/grafika -DPICTURES=1
     -P ${CMAKE_SOURCE_DIR}/cmake/web_copy_start.cmake
-  COMMAND ${CMAKE_COMMAND} -E copy ${web_src}/index.html ${site}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${web_src}/index.html ${web_src}/sw.js ${web_src}/manifest.webmanifest
+    ${CMAKE_BINARY_DIR}/icons/zamianka-192.png ${CMAKE_BINARY_DIR}/icons/zamianka-512.png ${site}
   VERBATIM)
 add_dependencies(web_site zamianka)

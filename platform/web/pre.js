@@ -139,8 +139,74 @@ Module.zamianka = (function () {
   };
 })();
 
+// A finger is a mouse of its own making, as the game knows only a mouse: a
+// tap is a click, a finger that moves drags with the left button, and a finger
+// held still for a moment is the right button, which shows the picture whole
+// while it stays down. SDL's own translation is off (SDL_TOUCH_MOUSE_EVENTS),
+// as it knows no long press.
+Module.zamianka.touchAsMouse = function (canvas) {
+  var hold_ms = 450, slop = 10;
+  var finger = null;
+  function send(type, button, x, y) {
+    canvas.dispatchEvent(new MouseEvent(type, { bubbles: true, cancelable: true, view: window, clientX: x, clientY: y,
+                                                button: button, buttons: type === 'mouseup' ? 0 : button === 2 ? 2 : 1 }));
+  }
+  function mine(event) {
+    for (var i = 0; i < event.changedTouches.length; i++)
+      if (finger && event.changedTouches[i].identifier === finger.id)
+        return event.changedTouches[i];
+    return null;
+  }
+  canvas.addEventListener('touchstart', function (event) {
+    event.preventDefault();
+    if (finger)
+      return;
+    var t = event.changedTouches[0];
+    finger = { id: t.identifier, x0: t.clientX, y0: t.clientY, x: t.clientX, y: t.clientY, button: -1 };
+    send('mousemove', 0, t.clientX, t.clientY);
+    finger.timer = setTimeout(function () {
+      if (finger && finger.button < 0) {
+        finger.button = 2;
+        send('mousedown', 2, finger.x, finger.y);
+      }
+    }, hold_ms);
+  }, { passive: false });
+  canvas.addEventListener('touchmove', function (event) {
+    event.preventDefault();
+    var t = mine(event);
+    if (!t)
+      return;
+    finger.x = t.clientX;
+    finger.y = t.clientY;
+    if (finger.button < 0 && Math.hypot(t.clientX - finger.x0, t.clientY - finger.y0) > slop) {
+      clearTimeout(finger.timer);
+      finger.button = 0;
+      send('mousedown', 0, finger.x0, finger.y0);
+    }
+    if (finger.button >= 0)
+      send('mousemove', finger.button, t.clientX, t.clientY);
+  }, { passive: false });
+  function lift(event) {
+    event.preventDefault();
+    var t = mine(event);
+    if (!t)
+      return;
+    clearTimeout(finger.timer);
+    if (finger.button < 0) {
+      finger.button = 0;
+      send('mousedown', 0, finger.x0, finger.y0);
+    }
+    send('mouseup', finger.button, t.clientX, t.clientY);
+    finger = null;
+  }
+  canvas.addEventListener('touchend', lift, { passive: false });
+  canvas.addEventListener('touchcancel', lift, { passive: false });
+};
+
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
+  ENV.SDL_TOUCH_MOUSE_EVENTS = '0';
+  Module.zamianka.touchAsMouse(Module.canvas);
   ENV.ZAMIANKA_DATA = Module.zamianka.data;
   ENV.XDG_DATA_HOME = Module.zamianka.playerHome;
   FS.mkdirTree(Module.zamianka.data);

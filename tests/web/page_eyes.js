@@ -115,6 +115,11 @@ window.robotEyes = (function () {
       }
       return worst;
     },
+    // The mean difference over the whole board from the picture at `url`: a
+    // pointer or a pixel's shift in the scaling weighs little here.
+    boardMean: async function (url) {
+      return mad(canvasPixels(), board.x, board.y, await ref(url), 0, 0, board.w, board.h, 2);
+    },
     // The level-1 board read against the picture: for each cell (1..12, row by
     // row) the tile it shows, and how sure that is (the gap to the second best).
     readBoard: async function (url) {

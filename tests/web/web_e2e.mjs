@@ -92,7 +92,8 @@ async function startLevel1(n) {
   await tap(390, 433);
   const picture = `bajki/b${n}.jpg`;
   await until(`robotEyes.boardDiffers(${JSON.stringify(picture)}).then((d) => d < 14)`, 30000, `the intro to roll in ${picture}`);
-  await tap(790, 12);
+  // Beside the board, where a tap does nothing in play (the corner above holds the full-screen button).
+  await tap(785, 300);
   return picture;
 }
 async function readBoard(picture) {
@@ -171,8 +172,16 @@ const progress = await playerFile('/gracz/zamianka/data.txt');
 if (progress !== '2\n0\n0\n0\n0\n') await fail(`after a reload data.txt holds ${JSON.stringify(progress)}`);
 picture = await startLevel1(2);
 
-// 4. A board left in the middle of a round comes back after a reload.
+// A finger held still on the board shows the picture whole while it stays.
 const cells = await readBoard(picture);
+await touch('touchStart', 400, 300);
+const apart = await js(`robotEyes.boardMean(${JSON.stringify(picture)})`);
+await until(`robotEyes.boardMean(${JSON.stringify(picture)}).then((d) => d < 6)`, 5000, `the picture whole under a long press (the shuffled board differs by ${apart.toFixed(1)})`);
+await touch('touchEnd');
+await until(`robotEyes.boardMean(${JSON.stringify(picture)}).then((d) => d > 12)`, 5000, 'the board again after the long press');
+console.log(`web robot: a long press shows the picture whole (the shuffled board differed from it by ${apart.toFixed(1)})`);
+
+// 4. A board left in the middle of a round comes back after a reload.
 const wrong = cells.findIndex((t, i) => t !== i + 1) + 1;
 const [fx, fy] = await centre(cells.indexOf(wrong) + 1);
 const [tx, ty] = await centre(wrong);
@@ -203,7 +212,19 @@ if (!/moves 1/.test(await playerFile('/gracz/zamianka/board.txt'))) await fail('
 await escapeToMenu('in the menu');
 console.log('web robot: Esc in play and in the menu show the menu afresh');
 
-// 6. The console.
+// 6. Once loaded it plays offline: the service worker answers for the site,
+// the picture of the next round included.
+await until(`navigator.serviceWorker.getRegistration().then((r) => !!(r && r.active))`, 20000, 'the service worker');
+await until(`caches.open('zamianka').then((c) => c.keys()).then((k) => k.length >= 8)`, 20000, 'the service worker to keep the site');
+await page.send('Network.enable');
+await page.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+await page.send('Page.reload');
+await waitMenu();
+await startLevel1(2);
+await page.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+console.log('web robot: the page plays offline');
+
+// 7. The console.
 if (errors.length) await fail('the console shows errors');
 await page.close();
 console.log('web robot: passed');

@@ -189,5 +189,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "make_icon: cannot write %s/zamianka.ico\n", folder.c_str());
         return 1;
     }
+    // The sizes a web app's manifest names for a tablet's home screen.
+    for (int size : {192, 512}) {
+        const std::string path = folder + "/zamianka-" + std::to_string(size) + ".png";
+        if (!write_icon(path, size)) {
+            std::fprintf(stderr, "make_icon: cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
     return 0;
 }
