@@ -1,6 +1,7 @@
 // Towns and harbours: houses built of walls, shuttered windows, tiled roofs and
-// balconies, boats on water that mirrors them. Every house, window and boat
-// gets its own size and colour, which is what tells the tiles apart.
+// balconies, boats on water that mirrors them; a town and a crowded beach seen
+// from above. Every house, window, boat and towel gets its own size and
+// colour, which is what tells the tiles apart.
 #include "grafika.h"
 #include <cmath>
 
@@ -827,6 +828,296 @@ void roofs_from_above(cairo_t *cr)
     for (double x = 20; x < 800; x += rng_real(r, 60, 90))
         if (x < 280 || x > 620)
             crown(cr, x, 419 + rng_real(r, -2, 2), rng_real(r, 9, 12), rng_real(r, 85, 120), r);
+}
+
+namespace {
+
+// Someone on the beach seen from straight above, lying on a towel or sitting
+// under an umbrella: a swimsuit, arms and legs, a sunhat or a head of hair.
+void sunbather(cairo_t *cr, double x, double y, double turn, pic_rng &r)
+{
+    static const uint32_t skins[] = {0xf0c8a0, 0xd8a070, 0x9a6a44, 0x6a4428, 0xf4d8c0};
+    uint32_t skin = skins[rng_int(r, 0, 4)];
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, turn);
+    // The towel first, striped in two colours.
+    uint32_t a = hsv_hex(rng_real(r, 0, 360), 0.7, 0.95), b = rng_int(r, 0, 1) ? 0xf8f8f0 : hsv_hex(rng_real(r, 0, 360), 0.6, 0.9);
+    path_rounded_rect(cr, -10, -24, 20, 48, 2);
+    fill_hex(cr, 0x6a5030, 0.25);
+    for (int st = 0; st < 6; st++) {
+        cairo_rectangle(cr, -11, -25 + st * 8, 20, 8);
+        fill_hex(cr, st % 2 ? a : b);
+    }
+    // Legs, body, arms, head.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int l = -1; l <= 1; l += 2) {
+        cairo_move_to(cr, l * 2.5, 4);
+        cairo_line_to(cr, l * 3.5, 20);
+    }
+    stroke_hex(cr, skin, 4);
+    path_ellipse(cr, 0, -2, 5.5, 8);
+    fill_hex(cr, skin);
+    path_ellipse(cr, 0, 2, 5.5, 3.5);
+    fill_hex(cr, hsv_hex(rng_real(r, 0, 360), 0.8, 0.8));
+    bool arms_up = rng_int(r, 0, 1);
+    for (int l = -1; l <= 1; l += 2) {
+        cairo_move_to(cr, l * 5, -7);
+        cairo_line_to(cr, l * (arms_up ? 7 : 9), arms_up ? -18 : 3);
+    }
+    stroke_hex(cr, skin, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    path_ellipse(cr, 0, -13, 4, 4.4);
+    fill_hex(cr, rng_int(r, 0, 2) ? 0x3a2414 : 0xe8c870);
+    if (rng_int(r, 0, 2) == 0) {
+        path_ellipse(cr, 0, -13, 7.5, 7.5);
+        fill_hex(cr, rng_int(r, 0, 1) ? 0xf0e0a0 : 0xf8f8f8);
+    }
+    cairo_restore(cr);
+}
+
+} // namespace
+
+void beach_from_above(cairo_t *cr)
+{
+    pic_rng r = rng_make(3601);
+    // The sea comes in from the top right in bands: deep, turquoise over sand,
+    // then the foam of the breaking waves on the wet sand.
+    auto shore = [](double x) { return 150 + 0.16 * x + 16 * std::sin(x / 70.0) + 8 * std::sin(x / 23.0); };
+    int stride;
+    uint32_t *px = pixels_begin(cr, &stride);
+    for (int y = 0; y < picture_height; y++)
+        for (int x = 0; x < picture_width; x++) {
+            double d = shore(x) - y; // how far out to sea
+            uint32_t c;
+            if (d > 0) {
+                double depth = std::fmin(1.0, d / 160.0);
+                c = mix_hex(mix_hex(0x5ad8d0, 0x2a9ac8, std::sqrt(depth)), 0x14508a, depth * depth);
+                double ripple = 0.5 + 0.5 * std::sin(x * 0.05 + y * 0.22 + 3 * std::sin(x / 60.0));
+                c = mix_hex(c, 0xe8fafa, 0.12 * ripple * (1 - depth));
+            } else {
+                double dry = std::fmin(1.0, -d / 70.0);
+                c = mix_hex(0xc8a878, mix_hex(0xf8e4b4, 0xd8b07a, 0.5 + 0.5 * std::sin(x / 41.0 + y / 29.0) * std::cos(y / 61.0 - x / 97.0)), dry);
+            }
+            px[y * stride + x] = 0xff000000u | c;
+        }
+    pixels_end(cr);
+    // Lines of foam as each wave runs up and falls back.
+    for (int w = 0; w < 4; w++) {
+        double off = 6 + w * 22;
+        cairo_move_to(cr, 0, shore(0) - off);
+        for (int x = 0; x <= 800; x += 8)
+            cairo_line_to(cr, x, shore(x) - off + 4 * std::sin(x / 17.0 + w));
+        stroke_hex(cr, 0xffffff, w == 0 ? 5 : 2.5, w == 0 ? 0.9 : 0.55);
+    }
+    // The swell offshore: crests in rows on a grid so that none of the open
+    // water lies bare, glittering where the sun catches them.
+    for (int row = 0; row < 22; row++)
+        for (int col = 0; col < 20; col++) {
+            double wx = col * 42 + (row % 2) * 21 + rng_real(r, -12, 12), wy = row * 11 + rng_real(r, -4, 4);
+            if (wy > shore(wx) - 30)
+                continue;
+            double len = rng_real(r, 14, 40);
+            cairo_move_to(cr, wx - len / 2, wy);
+            cairo_curve_to(cr, wx - len / 4, wy - 4, wx + len / 4, wy - 4, wx + len / 2, wy);
+            stroke_hex(cr, rng_int(r, 0, 2) ? 0x9ae0f0 : 0xffffff, rng_real(r, 1.5, 3.5), 0.9);
+            cairo_move_to(cr, wx - len / 2, wy + 2);
+            cairo_curve_to(cr, wx - len / 4, wy + 5, wx + len / 4, wy + 5, wx + len / 2, wy + 2);
+            stroke_hex(cr, 0x0a3a6a, 1.5, 0.5);
+        }
+    // A white motor launch trailing its wake, and a yacht at anchor.
+    cairo_move_to(cr, 640, 30);
+    cairo_curve_to(cr, 700, 40, 740, 20, 810, 34);
+    cairo_curve_to(cr, 740, 30, 700, 50, 640, 38);
+    fill_hex(cr, 0xf4fcff, 0.8);
+    path_rounded_rect(cr, 610, 26, 34, 14, 7);
+    fill_outlined(cr, 0xf8f8f8, 0x2a3a4a, 1.2);
+    cairo_rectangle(cr, 618, 29, 12, 8);
+    fill_hex(cr, 0x2a4a6a);
+    double hull[] = {40, 90, 100, 84, 110, 92, 100, 100, 40, 100};
+    path_polygon(cr, hull, 5);
+    fill_outlined(cr, 0xf8f8f8, 0x2a3a4a, 1.2);
+    cairo_move_to(cr, 70, 92);
+    cairo_line_to(cr, 60, 60);
+    cairo_line_to(cr, 86, 92);
+    fill_outlined(cr, 0xd8302a, 0x5a1a10, 1);
+    // Swimmers, a paddle board, a pedalo and a sailing dinghy out on the water.
+    for (int k = 0; k < 22; k++) {
+        double sx = rng_real(r, 20, 780), sy = shore(sx) - rng_real(r, 20, 140);
+        if (sy < 10)
+            continue;
+        path_ellipse(cr, sx, sy, 6, 3);
+        fill_hex(cr, 0xffffff, 0.6);
+        cairo_arc(cr, sx, sy, 3.2, 0, 2 * M_PI);
+        fill_hex(cr, rng_int(r, 0, 2) ? 0x3a2414 : hsv_hex(rng_real(r, 0, 360), 0.8, 0.9));
+    }
+    path_rounded_rect(cr, 300, 40, 60, 12, 6);
+    fill_outlined(cr, 0xf8d030, 0x5a4a10, 1);
+    cairo_arc(cr, 330, 46, 4, 0, 2 * M_PI);
+    fill_hex(cr, 0xd8302a);
+    path_rounded_rect(cr, 520, 70, 44, 34, 8);
+    fill_outlined(cr, 0xf8f8f8, 0x3a3a3a, 1.2);
+    cairo_rectangle(cr, 526, 74, 32, 10);
+    fill_hex(cr, 0x3a8ad8);
+    for (int p = 0; p < 2; p++) {
+        cairo_arc(cr, 534 + p * 16, 92, 4, 0, 2 * M_PI);
+        fill_hex(cr, p ? 0xe8c070 : 0x3a2414);
+    }
+    cairo_move_to(cr, 140, 20);
+    cairo_line_to(cr, 200, 40);
+    cairo_line_to(cr, 150, 44);
+    cairo_close_path(cr);
+    fill_outlined(cr, 0xf8f8f8, 0x3a3a3a, 1);
+    cairo_move_to(cr, 142, 30);
+    cairo_line_to(cr, 196, 44);
+    stroke_hex(cr, 0x8a5a2a, 5);
+    // Trails of footprints criss-crossing the dry sand, and the hollows of
+    // heels in it, so that the whole beach is trodden.
+    for (int trail = 0; trail < 46; trail++) {
+        double tx = rng_real(r, 0, 800), ty = rng_real(r, 150, 580), heading = rng_real(r, 0, 2 * M_PI);
+        for (int step = 0; step < 26; step++) {
+            heading += rng_real(r, -0.25, 0.25);
+            tx += std::cos(heading) * 8;
+            ty += std::sin(heading) * 8;
+            if (ty < shore(tx) + 10 || ty > 566)
+                break;
+            double side = step % 2 ? 3 : -3;
+            path_ellipse_turned(cr, tx - std::sin(heading) * side, ty + std::cos(heading) * side, 2.8, 1.6, heading);
+            fill_hex(cr, 0xa8885a, 0.55);
+        }
+    }
+    // The crowded sand: umbrellas with their people, towels, windbreaks,
+    // sandcastles and balls, set out in loose rows as families choose.
+    for (int row = 0; row < 13; row++)
+        for (int col = 0; col < 14; col++) {
+            double x = col * 60 + (row % 2) * 30 + rng_real(r, -14, 14) - 10;
+            double y = 160 + row * 35 + rng_real(r, -10, 10);
+            if (y < shore(x) + 26 || x < -20 || x > 820)
+                continue;
+            int what = rng_int(r, 0, 8);
+            if (what < 5) {
+                sunbather(cr, x + 14, y + 12, rng_real(r, -0.6, 0.6), r);
+                if (what < 3)
+                    umbrella(cr, x - 8, y - 6, rng_real(r, 22, 30), hsv_hex(rng_real(r, 0, 360), 0.75, 0.95),
+                             rng_int(r, 0, 1) ? 0xf8f8f0 : hsv_hex(rng_real(r, 0, 360), 0.7, 0.9));
+            } else if (what == 5) { // a striped windbreak round a family's towels
+                sunbather(cr, x, y + 6, 1.3, r);
+                sunbather(cr, x + 22, y + 10, 1.5, r);
+                uint32_t a = hsv_hex(rng_real(r, 0, 360), 0.7, 0.9);
+                for (int seg = 0; seg < 6; seg++) {
+                    cairo_move_to(cr, x - 20 + seg * 10, y - 16 + (seg % 2) * 3);
+                    cairo_line_to(cr, x - 10 + seg * 10, y - 16 + ((seg + 1) % 2) * 3);
+                    stroke_hex(cr, seg % 2 ? a : 0xf8f8f0, 5);
+                }
+            } else if (what == 6) { // a sandcastle with its moat and flag
+                cairo_arc(cr, x, y, 18, 0, 2 * M_PI);
+                stroke_hex(cr, 0xa88a5a, 4);
+                for (int t = 0; t < 4; t++) {
+                    double tx = x + (t % 2 ? 7 : -7), ty = y + (t / 2 ? 7 : -7);
+                    cairo_rectangle(cr, tx - 4, ty - 4, 8, 8);
+                    fill_outlined(cr, 0xd8b880, 0x8a6a3a, 1);
+                }
+                cairo_rectangle(cr, x - 4, y - 4, 8, 8);
+                fill_outlined(cr, 0xe8c890, 0x8a6a3a, 1);
+                cairo_move_to(cr, x, y);
+                cairo_line_to(cr, x + 9, y - 3);
+                cairo_line_to(cr, x, y - 6);
+                fill_hex(cr, 0xd8302a);
+            } else if (what == 7) { // children and their bucket, spade and ball
+                for (int c = 0; c < 2; c++) {
+                    cairo_arc(cr, x + c * 16, y, 4.5, 0, 2 * M_PI);
+                    fill_hex(cr, hsv_hex(rng_real(r, 0, 360), 0.8, 0.9));
+                    cairo_arc(cr, x + c * 16, y - 4, 2.8, 0, 2 * M_PI);
+                    fill_hex(cr, 0x3a2414);
+                }
+                path_ellipse(cr, x + 8, y + 14, 6, 6);
+                fill_outlined(cr, 0xf8d030, 0x6a5a10, 1);
+                double ball = rng_real(r, 20, 34);
+                cairo_arc(cr, x + ball, y - 10, 6, 0, 2 * M_PI);
+                fill_outlined(cr, 0xf8f8f8, 0x3a3a3a, 1);
+                cairo_arc(cr, x + ball, y - 10, 6, 0, 2.1);
+                cairo_line_to(cr, x + ball, y - 10);
+                fill_hex(cr, 0xd8302a);
+            } else if (what == 8) { // a cool box and a beach bag by a deckchair
+                path_rounded_rect(cr, x - 10, y - 14, 20, 30, 3);
+                fill_outlined(cr, hsv_hex(rng_real(r, 0, 360), 0.6, 0.9), 0x3a3a3a, 1);
+                for (int sl = 0; sl < 5; sl++) {
+                    cairo_move_to(cr, x - 10, y - 10 + sl * 6);
+                    cairo_line_to(cr, x + 10, y - 10 + sl * 6);
+                }
+                stroke_hex(cr, 0xf8f8f0, 1.5);
+                cairo_rectangle(cr, x + 14, y, 14, 10);
+                fill_outlined(cr, 0x3a8ad8, 0x1a3a6a, 1);
+                cairo_rectangle(cr, x + 14, y, 14, 3);
+                fill_hex(cr, 0xf8f8f8);
+            }
+            // Footprints wandering between the places.
+            for (int f = 0; f < 4; f++) {
+                path_ellipse(cr, x - 30 + f * 6, y + 24 + (f % 2) * 4, 1.6, 2.6);
+                fill_hex(cr, 0x9a7a4a, 0.5);
+            }
+        }
+    // Along the waterline: people strolling and paddling, a dog, shells and
+    // weed left by the tide, a trail of footprints.
+    for (double wx = rng_real(r, 0, 20); wx < 800; wx += rng_real(r, 26, 40)) {
+        double wy = shore(wx) + rng_real(r, 4, 30);
+        int what = rng_int(r, 0, 4);
+        if (what < 2) {
+            for (int p = 0; p < 1 + what; p++) {
+                double px = wx + p * 9, py = wy + p * 2;
+                path_ellipse(cr, px + 3, py + 3, 6, 4);
+                fill_hex(cr, 0x6a5030, 0.3);
+                path_ellipse(cr, px, py, 6, 4);
+                fill_hex(cr, hsv_hex(rng_real(r, 0, 360), 0.75, 0.9));
+                cairo_arc(cr, px, py, 2.8, 0, 2 * M_PI);
+                fill_hex(cr, rng_int(r, 0, 1) ? 0x3a2414 : 0xe8c870);
+            }
+        } else if (what == 2) {
+            path_ellipse(cr, wx, wy, 8, 4);
+            fill_hex(cr, rng_int(r, 0, 1) ? 0x8a5a2a : 0xf0f0e8);
+            cairo_arc(cr, wx + 8, wy - 1, 3, 0, 2 * M_PI);
+            fill_hex(cr, 0x5a3a1a);
+        } else if (what == 3) {
+            for (int k = 0; k < 5; k++) {
+                cairo_move_to(cr, wx + k * 4, wy);
+                cairo_rel_curve_to(cr, 3, -4, 6, 2, 10, -1);
+            }
+            stroke_hex(cr, 0x3a6a3a, 2);
+        } else {
+            for (int k = 0; k < 4; k++) {
+                path_ellipse(cr, wx + k * 7, wy + (k % 2) * 5, 3, 2);
+                fill_hex(cr, k % 2 ? 0xf8e8e0 : 0xe8b8a0);
+            }
+        }
+        for (int f = 0; f < 3; f++) {
+            path_ellipse(cr, wx + 14 + f * 6, wy + 8 + (f % 2) * 3, 1.5, 2.5);
+            fill_hex(cr, 0x8a6a40, 0.5);
+        }
+    }
+    // The lifeguard's tower, its flags, and the beach hut row along the bottom.
+    cairo_rectangle(cr, 690, 250, 40, 40);
+    fill_outlined(cr, 0xf8f8f0, 0x3a3a3a, 1.5);
+    cairo_rectangle(cr, 690, 250, 40, 12);
+    fill_hex(cr, 0xd8302a);
+    cairo_move_to(cr, 736, 254);
+    cairo_line_to(cr, 756, 258);
+    cairo_line_to(cr, 736, 264);
+    fill_hex(cr, 0xf8d030);
+    static const uint32_t huts[] = {0x3a8ad8, 0xf8d030, 0xd8302a, 0x4ab86a, 0xf88ac0, 0xf8f8f0, 0xf08a2a, 0x8a5ac8};
+    for (double hx = -10, h = 0; hx < 800; h++) {
+        double hw = 48 + std::fmod(h * 23.0, 30.0);
+        cairo_rectangle(cr, hx, 566, hw - 8, 34);
+        uint32_t hut = huts[(int)h % 8];
+        fill_outlined(cr, hut, 0x3a3a3a, 1.5);
+        cairo_rectangle(cr, hx + (hw - 8) / 2 - 8, 574, 16, 26);
+        fill_outlined(cr, scale_hex(hut, 0.7), 0x3a3a3a, 1);
+        for (int pl = 1; pl < 4; pl++) {
+            cairo_move_to(cr, hx, 566 + pl * 9);
+            cairo_line_to(cr, hx + hw - 8, 566 + pl * 9);
+        }
+        stroke_hex(cr, scale_hex(hut, 0.8), 1);
+        hx += hw;
+    }
 }
 
 } // namespace grafika
