@@ -12,8 +12,6 @@ namespace {
 
 enum fractal_kind { mandelbrot, julia };
 
-const uint32_t ocean[] = {0x021024, 0x0a4d68, 0x05bfdb, 0xd8f6ff, 0x088395, 0xe8a33d, 0x3b1f2b};
-const uint32_t violet[] = {0x0a0220, 0x3c1361, 0x9b3fb5, 0xf08fc0, 0xfde6f0, 0x4fb0c6, 0x12355b};
 const uint32_t ember[] = {0x050505, 0x2d0c04, 0x8a2c0a, 0xe86a17, 0xffc857, 0xf4f1de, 0x5c6f7e, 0x1d2b3a};
 const uint32_t jewel[] = {0x101a4a, 0x2a8ad0, 0x9af0e0, 0xf8f0a0, 0xf08a3a, 0xc02a5a, 0x5a1a7a};
 // Gold leaf on midnight blue, as on a lacquered box: the one fractal kept
@@ -208,14 +206,6 @@ void mandel_filament(cairo_t *cr)
 {
     draw_fractal(cr, {mandelbrot, 0.001643721971153, 0.822467633298876, 0.01, 0, 0, 0, 400, PAL(jewel), 4, 0.6, 2, 0.3, 2,
                        PAL(dark_blue), 0, 0});
-}
-
-// A Julia set of the bulb of four, where its four arms meet: the outside
-// reaches in to the fixed point in four feathered fjords, and the basin
-// between them ripples round the point like the arms of a galaxy.
-void julia_galaxy(cairo_t *cr)
-{
-    draw_fractal(cr, {julia, 0, 0.5295, 0.3, 0.4, 0.28, 0.53, 300, PAL(violet), 8, 0, 1, 0.35, 1, PAL(ocean), 0.45, 3});
 }
 
 // Douady's rabbit where its three ears meet, each ear falling into the

@@ -153,14 +153,14 @@ void draw_grafika(cairo_t *cr, int n)
 {
     static void (*const pictures[pictures_per_set])(cairo_t *) = {
         town_harbour, roofs_from_above, nature_songbirds, pattern_islamic_eight,
-        night_observatory, nature_poppy_field, julia_galaxy, kitchen_dresser,
+        night_observatory, nature_poppy_field, cherry_blossom, kitchen_dresser,
         land_lake_reflection, cats_windowsill, space_ringed_planet, nature_sunflower,
         library_shelves, greenhouse, canal_night, florist,
         music_still_life, butterfly_case, land_dunes, koi_pond,
         clockwork, tea_table, night_campsite, pattern_azulejos,
         land_autumn_forest, mandel_spiral, toy_shop_window, nature_mandala_flower,
         land_great_wave, steam_viaduct, horses_meadow, hot_air_balloons,
-        space_moon_earthrise, pattern_islamic_six, tulip_windmills, nature_pebbles,
+        space_moon_earthrise, pattern_islamic_six, tulip_windmills, beach_from_above,
         fruit_market, pattern_spirograph, mandel_filament, bakery,
         sea_chart, julia_rabbit, rainforest_parrots, space_aurora,
         nature_honeycomb, regatta, winter_village, land_rice_terraces,

@@ -99,7 +99,6 @@ void potted_plant(cairo_t *cr, int kind, double x, double base, double s, pic_rn
 // Picture drawers, by family.
 void mandel_spiral(cairo_t *cr);
 void mandel_filament(cairo_t *cr);
-void julia_galaxy(cairo_t *cr);
 void julia_rabbit(cairo_t *cr);
 
 void space_ringed_planet(cairo_t *cr);
@@ -134,6 +133,8 @@ void coral_reef(cairo_t *cr);
 void sea_chart(cairo_t *cr);
 void kitchen_dresser(cairo_t *cr);
 void roofs_from_above(cairo_t *cr);
+void beach_from_above(cairo_t *cr);
+void cherry_blossom(cairo_t *cr);
 
 void hot_air_balloons(cairo_t *cr);
 void steam_viaduct(cairo_t *cr);
