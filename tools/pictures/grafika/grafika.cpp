@@ -165,7 +165,7 @@ void draw_grafika(cairo_t *cr, int n)
         sea_chart, julia_rabbit, rainforest_parrots, space_aurora,
         nature_honeycomb, regatta, winter_village, land_rice_terraces,
         penguins_ice, coast_lighthouse, cafe_bicycles, coral_reef,
-        farmyard, nature_autumn_leaves, pattern_seigaiha, pattern_op_checker,
+        farmyard, nature_autumn_leaves, pattern_seigaiha, sweet_shop,
     };
     if (n >= 1 && n <= pictures_per_set)
         pictures[n - 1](cr);

@@ -116,12 +116,8 @@ void regatta(cairo_t *cr);
 
 void pattern_islamic_eight(cairo_t *cr);
 void pattern_islamic_six(cairo_t *cr);
-void pattern_kaleidoscope(cairo_t *cr);
-void pattern_op_checker(cairo_t *cr);
 void pattern_azulejos(cairo_t *cr);
 void pattern_spirograph(cairo_t *cr);
-void pattern_patchwork(cairo_t *cr);
-void pattern_flow_lines(cairo_t *cr);
 void pattern_seigaiha(cairo_t *cr);
 
 void town_harbour(cairo_t *cr);
@@ -146,14 +142,13 @@ void cafe_bicycles(cairo_t *cr);
 void toy_shop_window(cairo_t *cr);
 void florist(cairo_t *cr);
 void bakery(cairo_t *cr);
+void sweet_shop(cairo_t *cr);
 
 void nature_honeycomb(cairo_t *cr);
 void nature_poppy_field(cairo_t *cr);
 void nature_sunflower(cairo_t *cr);
 void nature_mandala_flower(cairo_t *cr);
-void nature_butterflies(cairo_t *cr);
 void butterfly_case(cairo_t *cr);
-void nature_pebbles(cairo_t *cr);
 void nature_autumn_leaves(cairo_t *cr);
 void nature_songbirds(cairo_t *cr);
 void greenhouse(cairo_t *cr);

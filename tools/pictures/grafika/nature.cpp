@@ -1,6 +1,5 @@
 // Nature up close: a honeycomb, a meadow of poppies, a sunflower, a mandala
-// flower, butterflies, pebbles, autumn leaves, songbirds and a greenhouse
-// shelf of potted plants. Each is packed with many objects of their own
+// flower, autumn leaves, songbirds and a greenhouse shelf of potted plants. Each is packed with many objects of their own
 // shape, size and colour.
 #include "grafika.h"
 #include <cmath>
@@ -50,22 +49,6 @@ void flower(cairo_t *cr, double x, double y, double r, int petals, uint32_t peta
 }
 
 namespace {
-
-void butterfly(cairo_t *cr, double x, double y, double s, double angle, uint32_t a, uint32_t b)
-{
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, angle);
-    for (int side = -1; side <= 1; side += 2) {
-        path_ellipse(cr, side * s * 0.45, -s * 0.3, s * 0.45, s * 0.38);
-        fill_outlined(cr, a, 0x151010, 1.5);
-        path_ellipse(cr, side * s * 0.35, s * 0.3, s * 0.3, s * 0.25);
-        fill_outlined(cr, b, 0x151010, 1.5);
-    }
-    path_ellipse(cr, 0, 0, s * 0.08, s * 0.5);
-    fill_outlined(cr, 0x2a2020, 0x100808, 1);
-    cairo_restore(cr);
-}
 
 enum bird_kind { robin, blue_tit, goldfinch, bullfinch, kingfisher, sparrow, great_tit };
 
@@ -249,63 +232,6 @@ void nature_mandala_flower(cairo_t *cr)
         return hsv_hex(hue, 0.55 + 0.4 * rings, 0.35 + 0.4 * petals + 0.2 * lace);
     });
     tint_across(cr, 0, 240, 0.2, 0.3);
-}
-
-void nature_butterflies(cairo_t *cr)
-{
-    pic_rng r = rng_make(308);
-    shade_pixels(cr, [](int x, int y) {
-        return hsv_hex(120 + 40 * fractal_noise(x / 50.0, y / 50.0, 4, 311), 0.6, 0.2 + 0.25 * (0.5 + 0.5 * std::sin(x / 9.0 + 6 * fractal_noise(x / 70.0, y / 70.0, 3, 312))));
-    });
-    for (int k = 0; k < 900; k++)
-        leaf(cr, rng_real(r, -40, 840), rng_real(r, -40, 640), rng_real(r, 30, 80), rng_real(r, 0, 6.3),
-             hsv_hex(rng_real(r, 70, 150) + k * 0.05, 0.65, rng_real(r, 0.3, 0.85)));
-    for (int k = 0; k < 70; k++) {
-        double x = rng_real(r, 0, 800), y = rng_real(r, 0, 600);
-        butterfly(cr, x, y, rng_real(r, 18, 40), rng_real(r, -0.6, 0.6), hsv_hex(rng_real(r, 0, 360), 0.85, 1),
-                  hsv_hex(rng_real(r, 0, 360), 0.7, 0.9));
-    }
-}
-
-void nature_pebbles(cairo_t *cr)
-{
-    pic_rng r = rng_make(309);
-    set_hex(cr, 0x2a2622);
-    cairo_paint(cr);
-    std::vector<double> px, py, pr;
-    for (int tries = 0; tries < 25000 && px.size() < 900; tries++) {
-        double x = rng_real(r, 0, 800), y = rng_real(r, 0, 600), room = rng_real(r, 10, 38);
-        for (size_t k = 0; k < px.size(); k++)
-            room = std::min(room, std::hypot(x - px[k], y - py[k]) - pr[k] - 1);
-        if (room < 7)
-            continue;
-        px.push_back(x);
-        py.push_back(y);
-        pr.push_back(room);
-    }
-    for (size_t k = 0; k < px.size(); k++) {
-        double a = rng_real(r, 0, M_PI), sq = rng_real(r, 0.7, 1);
-        uint32_t stone = hsv_hex(rng_real(r, 0, 60) + px[k] * 0.1, rng_real(r, 0.05, 0.45), rng_real(r, 0.35, 0.95));
-        cairo_save(cr);
-        cairo_translate(cr, px[k], py[k]);
-        cairo_rotate(cr, a);
-        cairo_scale(cr, 1, sq);
-        cairo_pattern_t *p = cairo_pattern_create_radial(-pr[k] * 0.3, -pr[k] * 0.3, 1, 0, 0, pr[k]);
-        double rgb[3];
-        split_hex(stone, rgb);
-        cairo_pattern_add_color_stop_rgb(p, 0, std::fmin(1.0, rgb[0] / 190), std::fmin(1.0, rgb[1] / 190), std::fmin(1.0, rgb[2] / 190));
-        cairo_pattern_add_color_stop_rgb(p, 1, rgb[0] / 380, rgb[1] / 380, rgb[2] / 380);
-        cairo_arc(cr, 0, 0, pr[k], 0, 2 * M_PI);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
-        if (rng_next(r) % 3 == 0) {
-            cairo_move_to(cr, -pr[k], rng_real(r, -pr[k] / 2, pr[k] / 2));
-            cairo_line_to(cr, pr[k], rng_real(r, -pr[k] / 2, pr[k] / 2));
-            stroke_hex(cr, 0xf0ece0, 2, 0.7);
-        }
-        cairo_restore(cr);
-    }
 }
 
 void nature_autumn_leaves(cairo_t *cr)

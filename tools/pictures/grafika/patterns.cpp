@@ -1,7 +1,7 @@
-// Patterns: star and lattice ornaments, a kaleidoscope, op-art, painted
-// tiles, weaving, spirographs, a quilt, flow lines and waves. Repeating motifs
-// take each its own colour from a field that drifts across the picture, so no
-// two places look the same.
+// Patterns: star and lattice ornaments, painted tiles, spirographs and waves.
+// The eight-pointed stars, the tiles and the waves keep a few hues of their
+// own; the others take each motif's colour from a field that drifts across the
+// picture, so no two places look the same.
 #include "grafika.h"
 #include <cmath>
 #include <vector>
@@ -80,41 +80,6 @@ void pattern_islamic_six(cairo_t *cr)
                 fill_outlined(cr, field_colour(r, tx, ty, 50, 90), 0xe8d8b0, 1.5);
             }
         }
-}
-
-void pattern_kaleidoscope(cairo_t *cr)
-{
-    // Twelve mirrored sectors of a noisy painting, then shifted in hue across
-    // the picture so that mirror images differ.
-    shade_pixels(cr, [](int x, int y) {
-        double dx = x - 400, dy = y - 300, rad = std::sqrt(dx * dx + dy * dy), a = std::atan2(dy, dx);
-        double sector = M_PI / 6;
-        a = std::fmod(a + 2 * M_PI, sector);
-        if (a > sector / 2)
-            a = sector - a;
-        double u = rad * std::cos(a) / 60, v = rad * std::sin(a) / 60;
-        double n1 = fractal_noise(u, v, 5, 205), n2 = fractal_noise(u * 1.7, v * 1.7, 4, 206);
-        double rings = std::sin(rad / 9 + 4 * n1);
-        return hsv_hex(rad * 0.5 + 140 * n2 + x * 0.15, 0.55 + 0.4 * rings, 0.55 + 0.4 * std::sin(rad / 23 + 5 * n2));
-    });
-}
-
-void pattern_op_checker(cairo_t *cr)
-{
-    shade_pixels(cr, [](int x, int y) {
-        double dx = (x - 430) / 300.0, dy = (y - 280) / 300.0, d = std::sqrt(dx * dx + dy * dy);
-        double bulge = 1 / (1 + 1.6 * std::exp(-d * d * 3));
-        double u = (x - 430) * bulge / 22 + 0.3 * std::sin(y / 70.0), v = (y - 280) * bulge / 22 + 0.3 * std::sin(x / 90.0);
-        int iu = (int)std::floor(u), iv = (int)std::floor(v);
-        bool on = (iu + iv) & 1;
-        double wobble = 30 * value_noise(iu * 0.71, iv * 0.71, 222);
-        uint32_t a = hsv_hex(200 + x * 0.3 - y * 0.2 + wobble, 0.75, 0.95 - 0.3 * y / 600.0), b = hsv_hex(20 + y * 0.4 + x * 0.1, 0.8, 0.25 + 0.4 * x / 800.0);
-        double shade = 0.75 + 0.25 * std::cos(d * 6);
-        double fu = u - iu - 0.5, fv = v - iv - 0.5;
-        if (fu * fu + fv * fv < 0.07 + 0.04 * std::sin(iu * 1.3 + iv * 0.7))
-            return scale_hex(on ? b : a, 0.6 + 0.5 * std::fabs(std::sin(iu * 0.9 - iv * 1.7)));
-        return scale_hex(on ? a : b, shade);
-    });
 }
 
 void pattern_azulejos(cairo_t *cr)
@@ -205,75 +170,6 @@ void pattern_spirograph(cairo_t *cr)
         }
         cairo_set_line_width(cr, rng_real(r, 1, 2.2));
         set_hex(cr, field_colour(r, cx, cy, 0, 300), 0.85);
-        cairo_stroke(cr);
-    }
-}
-
-void pattern_patchwork(cairo_t *cr)
-{
-    pic_rng r = rng_make(213);
-    double s = 66;
-    for (int j = 0; j * s < picture_height; j++)
-        for (int i = 0; i * s < picture_width; i++) {
-            double x = i * s, y = j * s;
-            uint32_t a = field_colour(r, x, y, 330, 200), b = field_colour(r, x, y, 150, 200);
-            set_hex(cr, a);
-            cairo_rectangle(cr, x, y, s, s);
-            cairo_fill(cr);
-            set_hex(cr, b);
-            switch (rng_int(r, 0, 4)) {
-            case 0:
-                for (double k = 4; k < s; k += 12)
-                    cairo_rectangle(cr, x + k, y, 5, s);
-                break;
-            case 1:
-                for (double u = 8; u < s; u += 16)
-                    for (double v = 8; v < s; v += 16)
-                        path_ellipse(cr, x + u, y + v, 4, 4);
-                break;
-            case 2:
-                for (double u = 0; u < s; u += 11)
-                    for (double v = 0; v < s; v += 11)
-                        if (((int)(u / 11) + (int)(v / 11)) & 1)
-                            cairo_rectangle(cr, x + u, y + v, 11, 11);
-                break;
-            case 3: {
-                double tri[6] = {x, y + s, x + s / 2, y + 4, x + s, y + s};
-                path_polygon(cr, tri, 3);
-                break;
-            }
-            default:
-                path_star(cr, x + s / 2, y + s / 2, s * 0.42, s * 0.18, 5, -M_PI / 2);
-                break;
-            }
-            cairo_fill(cr);
-            set_hex(cr, 0xfaf0dc, 0.9);
-            cairo_set_line_width(cr, 1.5);
-            cairo_set_dash(cr, (const double[]){4, 3}, 2, 0);
-            cairo_rectangle(cr, x + 3, y + 3, s - 6, s - 6);
-            cairo_stroke(cr);
-            cairo_set_dash(cr, nullptr, 0, 0);
-        }
-}
-
-void pattern_flow_lines(cairo_t *cr)
-{
-    pic_rng r = rng_make(215);
-    shade_pixels(cr, [](int x, int y) { return hsv_hex(200 + y * 0.1, 0.6, 0.12 + 0.08 * x / 800.0); });
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int k = 0; k < 2600; k++) {
-        double x = rng_real(r, -20, picture_width + 20), y = rng_real(r, -20, picture_height + 20);
-        uint32_t c = field_colour(r, x, y, 10, 220);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, y);
-        for (int step = 0; step < 40; step++) {
-            double a = 2 * M_PI * fractal_noise(x / 220, y / 220, 3, 216);
-            x += 3 * std::cos(a);
-            y += 3 * std::sin(a);
-            cairo_line_to(cr, x, y);
-        }
-        cairo_set_line_width(cr, rng_real(r, 1.5, 4));
-        set_hex(cr, c, 0.8);
         cairo_stroke(cr);
     }
 }
