@@ -728,6 +728,7 @@ void read_round_picture_ahead()
 void load_round_picture()
 {
     load_picture(round_picture_path());
+    picture_in_play(round_picture_path().c_str());
     // The next round's picture, where it must come from afar, is on its way meanwhile.
     fetch_ahead(picture_path(game.level, game.picture_no % picture_count + 1).c_str());
     clear_to_color(game.buffer, round_background);

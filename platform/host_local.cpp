@@ -14,6 +14,8 @@ void fetch_ahead(const char *) {}
 
 void keep_player_file(const char *) {}
 
+void picture_in_play(const char *) {}
+
 bool threads_of_our_own()
 {
     return true;

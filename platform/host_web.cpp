@@ -20,6 +20,10 @@ EM_ASYNC_JS(void, web_keep_file, (const char *path), {
     await Module.zamianka.keepFile(UTF8ToString(path));
 });
 
+EM_JS(void, web_picture_in_play, (const char *name), {
+    Module.zamianka.pictureInPlay(UTF8ToString(name));
+});
+
 bool fetch_missing_file(const char *name, const char *path)
 {
     return web_fetch_file(name, path) != 0;
@@ -33,6 +37,11 @@ void fetch_ahead(const char *name)
 void keep_player_file(const char *path)
 {
     web_keep_file(path);
+}
+
+void picture_in_play(const char *name)
+{
+    web_picture_in_play(name);
 }
 
 bool threads_of_our_own()

@@ -82,6 +82,9 @@ void fetch_ahead(const char *path);
 // Keeps the player's file at `path` (written or removed) where it outlasts the
 // program, before returning.
 void keep_player_file(const char *path);
+// Tells where the game is at home which picture the round in play shows, by
+// its name: a page lets a parent put a photo of their own in its place.
+void picture_in_play(const char *name);
 // Whether the game may read files on threads of its own: on a computer, yes; in
 // the browser no, as it runs on the page's one thread and its files come through it.
 bool threads_of_our_own();

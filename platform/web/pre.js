@@ -112,6 +112,32 @@ Module.zamianka = (function () {
       if (!(await finished(transaction)))
         console.warn('zamianka: ' + path + ' could not be kept in IndexedDB');
     },
+    // The round's picture, which a parent's photo may take the place of.
+    pictureInPlay: function (name) {
+      this.picture = name;
+      var button = document.getElementById('photo-button');
+      if (button)
+        button.hidden = false;
+    },
+    // A parent's photo (a JPEG or a PNG, of any size: the game's own loader
+    // scales it and stands it upright) becomes the picture in play: it goes to
+    // the player's folder under the picture's name, where every read looks
+    // first, is kept, and the game starts afresh with it.
+    usePhoto: async function (file) {
+      if (!this.picture || !file)
+        return;
+      var bytes = new Uint8Array(await file.arrayBuffer());
+      var jpeg = bytes[0] === 0xFF && bytes[1] === 0xD8;
+      var png = bytes[0] === 0x89 && bytes[1] === 0x50 && bytes[2] === 0x4E && bytes[3] === 0x47;
+      if (!jpeg && !png) {
+        alert('To nie jest zdj\u0119cie JPEG ani PNG.');
+        return;
+      }
+      var path = player + '/' + this.picture;
+      write(path, bytes);
+      await this.keepFile(path);
+      location.reload();
+    },
     // A failure that stopped the game, said on the page.
     showFailure: function (message) {
       var box = document.getElementById('failure');

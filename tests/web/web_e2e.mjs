@@ -4,12 +4,12 @@
 // that a tap chooses level 1 and the intro rolls the picture in, that touch
 // drags solve it, that the progress and a board left in the middle of a round
 // outlive a reload, and that the console stays free of errors.
-// Usage: node web_e2e.mjs SITE_URL DESKTOP_MENU_PNG ARTIFACTS_DIR
+// Usage: node web_e2e.mjs SITE_URL DESKTOP_MENU_PNG ARTIFACTS_DIR SITE_DIR
 import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { launch } from './cdp.mjs';
 
-const [url, menuPng, artifacts] = process.argv.slice(2);
+const [url, menuPng, artifacts, site] = process.argv.slice(2);
 mkdirSync(artifacts, { recursive: true });
 const eyes = readFileSync(new URL('./page_eyes.js', import.meta.url), 'utf8');
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -224,7 +224,19 @@ await startLevel1(2);
 await page.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
 console.log('web robot: the page plays offline');
 
-// 7. The console.
+// 7. "Twoje zdjęcie": a photo chosen for the picture in play (picture 2) takes
+// its place: the next round of it rolls the photo in.
+const { root } = await page.send('DOM.getDocument');
+const { nodeId } = await page.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#photo' });
+await js('window.robotBefore = true');
+await page.send('DOM.setFileInputFiles', { nodeId, files: [join(site, 'bajki', 'b5.jpg')] });
+await until('window.robotBefore === undefined', 10000, 'the game to start afresh with the photo');
+await waitMenu();
+await tap(390, 433);
+await until(`robotEyes.boardDiffers('bajki/b5.jpg').then((d) => d < 14)`, 30000, 'the intro to roll the photo in');
+console.log('web robot: a photo of the player\'s own took the place of picture 2');
+
+// 8. The console.
 if (errors.length) await fail('the console shows errors');
 await page.close();
 console.log('web robot: passed');

@@ -20,4 +20,4 @@ for _ in $(seq 100); do
 done
 address=$(head -n1 "$address_file")
 [ -n "$address" ] || { echo "web test: the server did not start" >&2; exit 1; }
-timeout 300 node "$here/web_e2e.mjs" "$address" "$menu" "$artifacts"
+timeout 300 node "$here/web_e2e.mjs" "$address" "$menu" "$artifacts" "$(cd "$site" && pwd)"
