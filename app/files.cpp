@@ -102,6 +102,11 @@ bool find_game_folders(std::string &reason)
     return true;
 }
 
+bool make_player_subfolder(const char *name, std::string &reason)
+{
+    return os_make_player_folder(player_file(name), reason);
+}
+
 bool read_whole_file(const std::string &name, std::vector<unsigned char> &data)
 {
     data.clear();

@@ -42,6 +42,10 @@ std::string data_folder();
 std::string game_file(const std::string &name);
 // The path of `name` in the player's folder.
 std::string player_file(const std::string &name);
+// Makes the folder `name` (as "bajki") in the player's folder when it is not
+// there; false, with the reason, when it is not a folder the player may keep
+// files in.
+bool make_player_subfolder(const char *name, std::string &reason);
 // Removes the player's file `name`; true when it is gone.
 bool remove_player_file(const char *name);
 

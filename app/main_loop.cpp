@@ -2,8 +2,11 @@
 // frames, with the exit confirmation laid over them.
 #include "app/main_loop.h"
 
+#include <string>
+
 #include "app/game_state.h"
 #include "app/input.h"
+#include "app/photo_drop.h"
 #include "app/present.h"
 #include "app/startup.h"
 #include "board/board.h"
@@ -147,6 +150,12 @@ frame_end play_frame()
         game.exit_pending = 1;
     if (game.exit_pending == 1 && run_exit_confirmation())
         return game_over;
+    // A photo dropped on the window in play becomes the picture, and the round
+    // starts again with it; dropped at any other moment, it does nothing.
+    std::string dropped;
+    if (take_dropped_file(dropped) && game.placed_count < game.tile_count && game.exit_pending == 0 &&
+        take_dropped_photo(dropped))
+        return round_over;
     // Enter goes on from a finished picture as a left press does. In play it is
     // left for the board's keys in the next frame, and under the exit
     // confirmation that box has taken it.
@@ -189,6 +198,9 @@ void set_up_round()
     // the press it chose with, though it may still be held.
     game.drag_blocked = 1;
     latch_mouse();
+    // Files dropped before the round was in play (on the menu, in the intro) are passed over.
+    std::string dropped;
+    take_dropped_file(dropped);
 }
 
 // Rounds after rounds until Esc, the exit entry of the menu or TAK.

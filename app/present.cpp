@@ -8,6 +8,7 @@
 
 #include "app/game_state.h"
 #include "facts/facts.h"
+#include "platform/platform.h"
 
 void show_buffer()
 {
@@ -45,4 +46,17 @@ unsigned long long state_hash()
     for (int k : {KEY_SPACE, KEY_H, KEY_ESC, KEY_F11, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_ENTER, KEY_ENTER_PAD})
         mix(key[k] ? 1 : 0);
     return h | 1; // never 0, which means "no quiet state"
+}
+
+void show_note(const char *text, int centre_x, int top, int ms)
+{
+    int w = text_length(game.font_small, text) + 14, h = 20;
+    BITMAP *note = create_bitmap(w, h);
+    if (!note)
+        return;
+    clear_to_color(note, makecol(0, 25, 12));
+    rect(note, 0, 0, w - 1, h - 1, top_label_colour);
+    textprintf_centre_ex(note, game.font_small, w / 2, 3, makecol(222, 222, 200), -1, "%s", text);
+    show_overlay(note, centre_x - w / 2, top, ms);
+    destroy_bitmap(note);
 }

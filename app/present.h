@@ -10,3 +10,7 @@ void show_buffer();
 // (Space, H, Esc, F11, the arrows and Enter): two passes with the same hash draw
 // the same. A number added to the game state is added to the hash as well.
 unsigned long long state_hash();
+// A one-line note in the game's small font, framed on the top line's caption
+// colours, laid over whatever the window shows (not into buffer or screen),
+// centred on x at y `top`, for `ms` milliseconds.
+void show_note(const char *text, int centre_x, int top, int ms);

@@ -10,6 +10,7 @@
 
 #include "app/files.h"
 #include "app/game_state.h"
+#include "app/present.h"
 #include "facts/facts.h"
 #include "platform/platform.h"
 
@@ -50,20 +51,9 @@ static void save_settings()
         std::fprintf(stderr, "zamianka: cannot save the settings in %s: %s\n", settings_path, std::strerror(errno));
 }
 
-// The note, drawn in the game's font on the top line's caption colours, handed
-// to the window to lay over whatever it shows.
 static void show_sound_note()
 {
-    const char *text = game.muted ? "Dźwięk wyłączony" : "Dźwięk włączony";
-    int w = text_length(game.font_small, text) + 14, h = 20;
-    BITMAP *note = create_bitmap(w, h);
-    if (!note)
-        return;
-    clear_to_color(note, makecol(0, 25, 12));
-    rect(note, 0, 0, w - 1, h - 1, top_label_colour);
-    textprintf_centre_ex(note, game.font_small, w / 2, 3, makecol(222, 222, 200), -1, "%s", text);
-    show_overlay(note, sound_note_centre_x - w / 2, sound_note_top, sound_note_ms);
-    destroy_bitmap(note);
+    show_note(game.muted ? "Dźwięk wyłączony" : "Dźwięk włączony", sound_note_centre_x, sound_note_top, sound_note_ms);
 }
 
 void toggle_sound()

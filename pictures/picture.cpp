@@ -568,13 +568,10 @@ static void draw_covering(const rgb_picture &p, BITMAP *b)
     finish_covering(c);
 }
 
-// Reads a JPEG or PNG file, whatever its name, turns it upright and draws it
+// Reads a JPEG or PNG, whatever its file's name, turns it upright and draws it
 // scaled to cover the bitmap.
-static bool draw_picture_file(const std::string &path, BITMAP *b)
+static bool draw_picture_data(const std::vector<unsigned char> &data, BITMAP *b)
 {
-    std::vector<unsigned char> data;
-    if (!read_whole_file(path, data))
-        return false;
     // Whatever the readers fill lives here, outside their error jumps.
     rgb_picture whole;
     covering scaler;
@@ -603,6 +600,22 @@ static bool draw_picture_file(const std::string &path, BITMAP *b)
         draw_covering(whole, b);
     }
     return true;
+}
+
+static bool draw_picture_file(const std::string &path, BITMAP *b)
+{
+    std::vector<unsigned char> data;
+    return read_whole_file(path, data) && draw_picture_data(data, b);
+}
+
+bool picture_data_readable(const std::vector<unsigned char> &data)
+{
+    BITMAP *scratch = create_bitmap(picture_w, picture_h);
+    if (!scratch)
+        return false;
+    bool readable = draw_picture_data(data, scratch);
+    destroy_bitmap(scratch);
+    return readable;
 }
 
 // The next round's picture, read on a thread of its own while the player looks

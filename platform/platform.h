@@ -60,6 +60,11 @@ int run_due_ticks();
 // reaches key[] as every other.
 void set_key_handler(int allegro_key, void (*handler)());
 
+// The first file of the last drop of files on the window (SDL's drop events,
+// which X and Wayland both deliver), once; false when none came since the last
+// call. The drop is applied with the rest of the input, by pump_input.
+bool take_dropped_file(std::string &path);
+
 // 1 once for every close request of the window (its close button, the window manager).
 int take_close_request();
 // Blocks SIGTERM, SIGINT and SIGHUP in the process, before any thread starts;

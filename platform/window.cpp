@@ -496,10 +496,46 @@ static int SDLCALL watch_instant_key(void *, SDL_Event *e)
     return 1;
 }
 
-// Applies one event; true when it pressed or released a button or a key.
+// The first file of the latest drop, kept until the game takes it; several
+// files dropped at once come between a begin and a complete event.
+static std::string dropped_file;
+static bool drop_waiting, dropping, drop_has_first;
+
+static void take_in_drop(const SDL_Event &e)
+{
+    if (e.type == SDL_DROPBEGIN) {
+        dropping = true;
+        drop_has_first = false;
+    } else if (e.type == SDL_DROPCOMPLETE) {
+        dropping = false;
+    } else if (e.type == SDL_DROPFILE && e.drop.file && !(dropping && drop_has_first)) {
+        dropped_file = e.drop.file;
+        drop_waiting = true;
+        drop_has_first = true;
+    }
+    SDL_free(e.drop.file);
+}
+
+bool take_dropped_file(std::string &path)
+{
+    if (!drop_waiting)
+        return false;
+    path = dropped_file;
+    drop_waiting = false;
+    return true;
+}
+
+// Applies one event; true when it pressed or released a button or a key, or
+// dropped a file.
 static bool apply_event(const SDL_Event &e)
 {
     switch (e.type) {
+    case SDL_DROPBEGIN:
+    case SDL_DROPFILE:
+    case SDL_DROPTEXT:
+    case SDL_DROPCOMPLETE:
+        take_in_drop(e);
+        return e.type == SDL_DROPFILE;
     case SDL_MOUSEMOTION:
         pointer_to_picture(e.motion.x, e.motion.y);
         return false;

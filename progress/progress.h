@@ -63,6 +63,9 @@ void show_save_notice();
 // the thumbnail of its file; redraws the sheet's captions and
 // grid, draws the picture counter and the level name into buffer.
 void add_thumbnail();
+// The slot that add_thumbnail filled for the round in play is the next again:
+// the round starts over with another picture in its place.
+void forget_round_thumbnail();
 // Blanks the sheet's header band, every row its texts can reach, so that no mark
 // of an earlier header shows through the next.
 void clear_sheet_header();

@@ -217,6 +217,12 @@ void clear_sheet_header()
     rectfill(game.thumb_sheet, 0, 0, game.thumb_sheet->w - 1, bottom, makecol(0, 0, 0));
 }
 
+void forget_round_thumbnail()
+{
+    game.thumb_col = (game.picture_no - 1) % sheet_cols;
+    game.thumb_row = (game.picture_no - 1) / sheet_cols;
+}
+
 void add_thumbnail()
 {
     BITMAP *sheet = game.thumb_sheet;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/photo_drop.h"
 #include "app/settings.h"
 #include "facts/facts.h"
 #include "harness.h"
@@ -45,6 +46,9 @@ const char *const game_texts[] = {
     "budowania. Napisy korzystają z czcionki Liberation Sans Bold.",
     "Można podstawić własne obrazki/zdjęcia - ważne by miały format 'jpg',",
     "wielkość 800x600 pixeli a nazwy w przedziale g1 do g56",
+    "Twoje zdjęcie jest teraz obrazkiem nr 56",
+    photo_refused_note,
+    photo_not_saved_note,
     "Na pewno?",
     "TAK",
     "NIE",
@@ -215,6 +219,10 @@ TEST_F(data_files, texts_fit_the_places_they_are_drawn)
         // The sound switch's note, with its frame, between "Jeszcze 300" and the picture counter.
         {false, "Dźwięk wyłączony", none, sound_note_centre_x, 201 + 7, 359 - 7},
         {false, "Dźwięk włączony", none, sound_note_centre_x, 201 + 7, 359 - 7},
+        // The notes of a dropped photo, with their frames, over the top line.
+        {false, "Twoje zdjęcie jest teraz obrazkiem nr 56", none, photo_note_centre_x, 7, 799 - 7},
+        {false, photo_refused_note, none, photo_note_centre_x, 7, 799 - 7},
+        {false, photo_not_saved_note, none, photo_note_centre_x, 7, 799 - 7},
         // The notice of a failed save, one line across the screen.
         {false, save_notice, none, 400, 0, 799},
     };

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # For families, played through the real window: a swap that sends a tile home
 # chimes (heard in what SDL's disk driver records of the game's sound) and
-# glows; H held marks exactly the tiles at home. Leaves screenshots of the
-# glow and the marks among its artifacts.
+# glows; H held marks exactly the tiles at home; a 4000 x 3000 camera photo
+# dropped on the window (by the XDND protocol, as a file manager drops) becomes
+# the picture, kept in the player's folder. Leaves screenshots of the glow, the
+# marks and the dropped photo's round among its artifacts.
 source "$(dirname "$0")/common.sh" "$@"
+send_drop=$(dirname "$game")/tests/send_drop
 
 here=$(cd "$(dirname "$0")" && pwd)
 shots=$artifacts/families
@@ -84,6 +87,26 @@ look colour "${home[@]}" --timeout 5 --save "$shots/marks.png"
 [ ${#away[@]} -eq 0 ] || look colour "${away[@]}" --not --timeout 1
 xdotool keyup h
 look colour "${home[@]}" --not --timeout 5
+
+# 3. A camera photo, red on the left and blue on the right, dropped on the board
+# with another file: the first becomes picture 1, copied over the link of
+# bajki/b1.jpg in the player's folder; the round starts again with its intro,
+# whose click wait shows the whole photo, and the note says so. Progress stays.
+convert -size 2000x3000 xc:'#E82018' -size 2000x3000 xc:'#1820E8' +append -quality 92 "$workdir/photo.jpg"
+cp "$workdir/photo.jpg" "$workdir/second.jpg"
+"$send_drop" "$window" 400 300 "$workdir/photo.jpg" "$workdir/second.jpg" || e2e_fail "the window took no drop"
+reddish() { local p; p=$(e2e_pixel "$1" "$2"); [ -n "$p" ] && [ $((16#${p:0:2})) -gt 200 ] && [ $((16#${p:4:2})) -lt 70 ]; }
+bluish() { local p; p=$(e2e_pixel "$1" "$2"); [ -n "$p" ] && [ $((16#${p:4:2})) -gt 200 ] && [ $((16#${p:0:2})) -lt 70 ]; }
+for _ in $(seq 100); do
+  reddish 150 450 && bluish 650 450 && break
+  sleep 0.1
+done
+reddish 150 450 && bluish 650 450 || e2e_fail "the dropped photo is not the picture: $(e2e_pixel 150 450) $(e2e_pixel 650 450)"
+look colour 400,3,160,160,60 --timeout 3 --save "$shots/dropped.png"
+[ -f "$workdir/bajki/b1.jpg" ] && [ ! -L "$workdir/bajki/b1.jpg" ] || e2e_fail "bajki/b1.jpg is not the player's own file"
+cmp -s "$workdir/photo.jpg" "$workdir/bajki/b1.jpg" || e2e_fail "bajki/b1.jpg is not a copy of the photo dropped"
+[ ! -e "$workdir/data.txt" ] || e2e_fail "a drop wrote progress: $(cat "$workdir/data.txt")"
+grep -q "is not a picture" "$workdir/game.err" && e2e_fail "the photo was refused"
 
 kill -TERM "$game_pid"
 e2e_wait_exit 5

@@ -1,0 +1,279 @@
+// For families, headless through the platform layer: a photo dropped on the
+// window in play becomes the round's picture, copied into the player's folder,
+// and under faults (a damaged or too large file, an unwritable folder, a full
+// disk) nothing is replaced and the player is told.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <algorithm>
+#include <vector>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "app/files.h"
+#include "app/game_state.h"
+#include "app/main_loop.h"
+#include "app/photo_drop.h"
+#include "facts/facts.h"
+#include "harness.h"
+#include "picture_files.h"
+#include "platform/platform.h"
+#include "progress/progress.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A 4000 x 3000 photo as a camera writes it: left half red, right half blue.
+byte_string camera_photo()
+{
+    rgb_pixels p;
+    p.w = 4000;
+    p.h = 3000;
+    p.rgb.resize(size_t(p.w) * p.h * 3);
+    for (int y = 0; y < p.h; y++)
+        for (int x = 0; x < p.w; x++) {
+            unsigned char *c = &p.rgb[(size_t(y) * p.w + x) * 3];
+            c[0] = x < p.w / 2 ? 230 : 20;
+            c[1] = 30;
+            c[2] = x < p.w / 2 ? 20 : 230;
+        }
+    jpeg_layout camera;
+    camera.subsampled = true;
+    return encode_jpeg(p, camera);
+}
+
+// A drop of files on the window, as SDL delivers it: begin, each file, complete.
+void drop_files(const std::vector<std::string> &paths)
+{
+    SDL_Event e{};
+    e.type = SDL_DROPBEGIN;
+    SDL_PushEvent(&e);
+    for (const std::string &path : paths) {
+        e = {};
+        e.type = SDL_DROPFILE;
+        e.drop.file = SDL_strdup(path.c_str());
+        SDL_PushEvent(&e);
+    }
+    e = {};
+    e.type = SDL_DROPCOMPLETE;
+    SDL_PushEvent(&e);
+}
+
+// Whether the window shows a note over the top line: its frame's colour where
+// the notes' frames lie, which the top line never has there.
+bool note_shown()
+{
+    for (int x = 0; x < screen_w; x++)
+        if (shown_pixel(x, photo_note_top) == top_label_colour)
+            return true;
+    return false;
+}
+
+// Every name in the folder and below it, sorted.
+std::vector<std::string> names_in(const fs::path &folder)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : fs::recursive_directory_iterator(folder))
+        names.push_back(fs::relative(entry.path(), folder).string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class photo_drop : public ::testing::Test {
+protected:
+    fs::path player;
+    void SetUp() override
+    {
+        harness_load_game();
+        harness_enter_temp_dir();
+        // The data in the working folder, the player's folder apart, as installed.
+        player = harness_make_temp_dir("player");
+        set_game_folders("", player.string());
+        harness_start_ticks(5);
+        write_bytes((player / "data.txt").string(), {'3', '\n', '0', '\n'});
+    }
+    void TearDown() override
+    {
+        harness_stop_ticks();
+        show_overlay(nullptr, 0, 0, 0);
+        set_game_folders("", "");
+        fs::permissions(player, fs::perms(0755));
+        harness_remove_temp_dir(player);
+        harness_leave_temp_dir();
+        harness_unload_game();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
+    // A level-1 round of picture 3 in play, its intro passed by a held press.
+    void start_round()
+    {
+        game.tile_size = 180;
+        game.level = 1;
+        load_progress();
+        ASSERT_EQ(game.picture_no, 3);
+        mouse_b = 1;
+        set_up_round();
+        mouse_b = 0;
+        move_and_press(795, 5, 0);
+        play_frame();
+    }
+
+    // The frames of play after a drop, as play_rounds runs them: round_over once
+    // the photo is taken, or frames going on.
+    frame_end frames_after_drop()
+    {
+        frame_end end = frame_goes_on;
+        for (int i = 0; i < 6 && end == frame_goes_on; i++)
+            end = play_frame();
+        return end;
+    }
+};
+
+TEST_F(photo_drop, a_camera_photo_becomes_the_picture_and_the_round_starts_again)
+{
+    start_round();
+    byte_string photo = camera_photo();
+    fs::path outside = harness_make_temp_dir("photos");
+    write_bytes((outside / "wakacje.jpg").string(), photo);
+    write_bytes((outside / "drugie.jpg").string(), {'x'});
+    kept_board k{1, 3, 4, {2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}};
+    write_bytes((player / "board.txt").string(), [&] {
+        std::string t = board_text(k, 4);
+        return byte_string(t.begin(), t.end());
+    }());
+
+    // Two files at once: the first is taken.
+    drop_files({(outside / "wakacje.jpg").string(), (outside / "drugie.jpg").string()});
+    EXPECT_EQ(frames_after_drop(), round_over);
+    EXPECT_EQ(read_bytes((player / "bajki/b3.jpg").string()), photo) << "kept in the player's folder";
+    EXPECT_TRUE(fs::is_regular_file(player / "bajki/b3.jpg"));
+    EXPECT_FALSE(fs::exists(player / "board.txt")) << "the kept board was of the picture replaced";
+    EXPECT_EQ(read_bytes((player / "data.txt").string()), (byte_string{'3', '\n', '0', '\n'})) << "progress as it was";
+
+    // The round again, as the main loop starts it: the photo covers the board,
+    // red on the left and blue on the right, at picture 3 still.
+    mouse_b = 1;
+    set_up_round();
+    mouse_b = 0;
+    EXPECT_EQ(game.picture_no, 3);
+    EXPECT_TRUE(note_shown()) << "over the intro";
+    int red = getpixel(game.picture, 100, 300), blue = getpixel(game.picture, 700, 300);
+    EXPECT_GT(getr(red), 200);
+    EXPECT_LT(getb(red), 60);
+    EXPECT_GT(getb(blue), 200);
+    EXPECT_LT(getr(blue), 60);
+    EXPECT_EQ(game.thumb_col, 3) << "one slot for the picture, filled once";
+    EXPECT_EQ(game.round_in_play, 1);
+
+    // The game's own picture comes back when the file is deleted.
+    fs::remove(player / "bajki/b3.jpg");
+    mouse_b = 1;
+    set_up_round();
+    mouse_b = 0;
+    EXPECT_LT(getr(getpixel(game.picture, 100, 300)) - getb(getpixel(game.picture, 100, 300)), 150);
+    harness_remove_temp_dir(outside);
+}
+
+TEST_F(photo_drop, a_file_refused_or_not_kept_replaces_nothing_and_the_player_is_told)
+{
+    fs::path outside = harness_make_temp_dir("photos");
+    byte_string photo = camera_photo();
+    byte_string cut(photo.begin(), photo.begin() + long(photo.size() / 3));
+    // A PNG header claiming 20000 x 20000 pixels, past the loader's limit.
+    rgb_pixels tiny;
+    tiny.w = tiny.h = 2;
+    tiny.rgb.assign(12, 128);
+    byte_string huge = encode_png(tiny);
+    huge[16] = 0, huge[17] = 0, huge[18] = 0x4E, huge[19] = 0x20;
+    huge[20] = 0, huge[21] = 0, huge[22] = 0x4E, huge[23] = 0x20;
+    mend_png_checksums(huge);
+    write_bytes((outside / "cut.jpg").string(), cut);
+    write_bytes((outside / "huge.png").string(), huge);
+    write_bytes((outside / "notes.txt").string(), {'h', 'i', '\n'});
+    write_bytes((outside / "photo.jpg").string(), photo);
+    fs::create_directory(outside / "folder.jpg");
+
+    struct fault {
+        const char *name, *file;
+        void (*block)(const fs::path &player);
+        void (*unblock)(const fs::path &player);
+        bool root_can_write;
+    };
+    auto none = [](const fs::path &) {};
+    const fault faults[] = {
+        {"damaged (cut short)", "cut.jpg", none, none, false},
+        {"over the loader's limit", "huge.png", none, none, false},
+        {"not a picture", "notes.txt", none, none, false},
+        {"a folder", "folder.jpg", none, none, false},
+        {"a file that is gone", "gone.jpg", none, none, false},
+        {"a file where the player's bajki folder should be", "photo.jpg",
+         [](const fs::path &p) { write_bytes((p / "bajki").string(), {'x'}); },
+         [](const fs::path &p) { fs::remove(p / "bajki"); }, false},
+        {"the player's bajki folder not writable", "photo.jpg",
+         [](const fs::path &p) {
+             fs::create_directory(p / "bajki");
+             fs::permissions(p / "bajki", fs::perms(0555));
+         },
+         [](const fs::path &p) {
+             fs::permissions(p / "bajki", fs::perms(0755));
+             fs::remove_all(p / "bajki");
+         },
+         true},
+        {"disk full", "photo.jpg",
+         [](const fs::path &) {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit small = {4096, RLIM_INFINITY};
+             setrlimit(RLIMIT_FSIZE, &small);
+         },
+         [](const fs::path &p) {
+             rlimit any = {RLIM_INFINITY, RLIM_INFINITY};
+             setrlimit(RLIMIT_FSIZE, &any);
+             fs::remove_all(p / "bajki");
+         },
+         false},
+    };
+    start_round();
+    BITMAP *before = create_bitmap(screen_w, screen_h);
+    blit(game.picture, before, 0, 0, 0, 0, screen_w, screen_h);
+    for (const fault &f : faults) {
+        SCOPED_TRACE(f.name);
+        if (f.root_can_write && geteuid() == 0) {
+            std::printf("%s: not tried, root writes anyway\n", f.name);
+            continue;
+        }
+        show_overlay(nullptr, 0, 0, 0);
+        f.block(player);
+        drop_files({(outside / f.file).string()});
+        frame_end end = frames_after_drop();
+        f.unblock(player);
+        EXPECT_EQ(end, frame_goes_on) << "the round goes on";
+        EXPECT_TRUE(note_shown()) << "the player is told";
+        EXPECT_FALSE(fs::exists(player / "bajki/b3.jpg")) << "nothing in the picture's place";
+        EXPECT_EQ(names_in(player), std::vector<std::string>{"data.txt"}) << "nothing left behind";
+        EXPECT_EQ(read_bytes((player / "data.txt").string()), (byte_string{'3', '\n', '0', '\n'}));
+        EXPECT_EQ(game.round_in_play, 1);
+        EXPECT_EQ(getpixel(game.picture, 100, 300), getpixel(before, 100, 300)) << "the picture as it was";
+    }
+    destroy_bitmap(before);
+    harness_remove_temp_dir(outside);
+}
+
+TEST_F(photo_drop, a_drop_on_the_menu_does_nothing)
+{
+    fs::path outside = harness_make_temp_dir("photos");
+    write_bytes((outside / "photo.jpg").string(), camera_photo());
+    // Dropped while the menu is up: the round's setup passes it over.
+    drop_files({(outside / "photo.jpg").string()});
+    pump_input();
+    start_round();
+    EXPECT_EQ(frames_after_drop(), frame_goes_on);
+    EXPECT_FALSE(fs::exists(player / "bajki"));
+    EXPECT_FALSE(note_shown());
+    harness_remove_temp_dir(outside);
+}
+
+} // namespace
