@@ -55,15 +55,82 @@ std::string data_folder()
     return absolute(folders().data);
 }
 
+// The own folder of the player who plays ("" for the player's folder itself),
+// and the files each player has of their own.
+static std::string &own_folder()
+{
+    static std::string folder;
+    return folder;
+}
+static const char *const own_files[] = {progress_path, board_path, settings_path};
+// The first player's folder, which takes over the files kept before there were players.
+static const char first_own_folder[] = "gracz1";
+
+static bool is_own_file(const std::string &name)
+{
+    for (const char *own : own_files)
+        if (name == own)
+            return true;
+    return false;
+}
+
+// `name` as it lies in the player's folder: a player's own file in their folder.
+static std::string in_own_folder(const std::string &name)
+{
+    return own_folder().empty() || !is_own_file(name) ? name : own_folder() + "/" + name;
+}
+
+bool set_own_folder(const std::string &folder, std::string &reason)
+{
+    std::string path = joined(folders().player, folder);
+    if (!folder.empty() && os_is_there(path) && !os_is_folder(path)) {
+        reason = path + " exists but is not a folder";
+        return false;
+    }
+    own_folder() = folder;
+    return true;
+}
+
+bool make_own_folder(std::string &reason)
+{
+    return own_folder().empty() || os_make_player_folder(joined(folders().player, own_folder()), reason);
+}
+
+bool player_subfolder_exists(const std::string &name)
+{
+    return os_is_folder(joined(folders().player, name));
+}
+
+bool move_shared_own_files(std::string &reason)
+{
+    if (own_folder().empty())
+        return true;
+    for (const char *name : own_files) {
+        std::string shared = joined(folders().player, name), own = player_file(name);
+        if (!os_is_there(shared) || os_is_there(own))
+            continue;
+        if (!make_own_folder(reason))
+            return false;
+        if (os_replace(shared, own))
+            keep_player_file(own.c_str());
+    }
+    return true;
+}
+
 std::string player_file(const std::string &name)
 {
-    return joined(folders().player, name);
+    return joined(folders().player, in_own_folder(name));
 }
 
 std::string game_file(const std::string &name)
 {
     const game_folders &f = folders();
-    std::string mine = joined(f.player, name);
+    std::string mine = player_file(name);
+    // A player's own files are theirs alone: never the data folder's.
+    if (is_own_file(name) && !own_folder().empty()) {
+        std::string shared = joined(f.player, name);
+        return own_folder() == first_own_folder && !os_is_there(mine) && os_is_there(shared) ? shared : mine;
+    }
     return f.player == f.data || os_is_there(mine) ? mine : joined(f.data, name);
 }
 
@@ -216,6 +283,12 @@ static int create_temp_file(const char *path, std::string &name)
 
 bool replace_file(const char *path, const char *text, size_t length)
 {
+    // A player's first own file makes their folder.
+    std::string reason;
+    if (is_own_file(path) && !make_own_folder(reason)) {
+        errno = os_is_there(joined(folders().player, own_folder())) ? ENOTDIR : EACCES;
+        return false;
+    }
     std::string temp;
     int fd = create_temp_file(path, temp);
     if (fd < 0)

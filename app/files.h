@@ -18,6 +18,26 @@ inline constexpr const char thumbnails_path[] = "thumbnails.bin";
 // The last failure that stopped the game.
 inline constexpr const char failure_log_path[] = "zamianka.log";
 
+// Each player keeps the files above that are their own (progress_path,
+// board_path, settings_path) in a folder of their own inside the player's
+// folder; everything else, own pictures included, is shared. Sets that folder
+// ("gracz2"; "" for the player's folder itself); it is made by the first of
+// those files written there (or make_own_folder). False, with the reason, when
+// something that is not a folder lies in its place. A player's file that is
+// missing in "gracz1" is read from the player's folder itself, where it lay
+// before there were players.
+bool set_own_folder(const std::string &folder, std::string &reason);
+// Makes the own folder when it is not there; false, with the reason, when it
+// cannot be made or used.
+bool make_own_folder(std::string &reason);
+// Whether the player's folder holds a folder `name`.
+bool player_subfolder_exists(const std::string &name);
+// Moves the own files that lie in the player's folder itself (kept there before
+// there were players) into the own folder, making it, each where none of its
+// name is there yet; one that cannot be moved stays and is still read from
+// there. False, with the reason and nothing moved, when the folder cannot be made.
+bool move_shared_own_files(std::string &reason);
+
 // Finds both folders for this run, making the player's folder if need be:
 // - the data is the folder that ZAMIANKA_DATA names (the installed command on
 //   Linux sets it), else the program's own folder (the build folder, the

@@ -69,6 +69,14 @@ struct game_state {
     int save_failed{};               // 1 when the last save failed and the player was not yet told; save_progress
                                      // sets, show_save_notice clears
 
+    // The players, each with their own progress, board and settings.
+    int player_count{};  // 1..max_players: the players' folders there are; start_players, add_player
+    int player_no{};     // the player who plays, 1..player_count; start_players, switch_player
+    BITMAP *players_image{}; // the players' animals side by side (grafika/gracze.png)
+    int players_unready{};   // 1 when the first player's folder could not be made at start (the files
+                             // stay where they were) and the player was not yet told; start_players sets,
+                             // play_game clears
+
     // Flags of the shell and the screens.
     int click_latch{};   // 1 once snd_click played for this press or hover; play_click_once sets, menu and bottom bar clear
     int exit_pending{};  // 1 when the player asked to leave; click wait, bottom bar, menu set; menu and main loop clear
@@ -77,6 +85,7 @@ struct game_state {
     int window_mode{};   // 0 windowed, 1 full screen; toggle_window_mode
     int window_scale{};  // window size in whole factors of 800 x 600, 0 for the largest that fits; main
     int muted{};         // 1 while all sound is off; set_sound_muted
+    int muted_for_run{}; // 1 when started with --mute: every player's settings read keep the sound off; main
 
     std::atomic<int> tick_count{0}; // raised ticks_per_second times a second by on_timer_tick; pacers set it to 0
 

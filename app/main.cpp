@@ -9,6 +9,7 @@
 #include "app/files.h"
 #include "app/game_state.h"
 #include "app/main_loop.h"
+#include "app/players.h"
 #include "app/settings.h"
 #include "app/startup.h"
 #include "platform/platform.h"
@@ -50,6 +51,7 @@ static void read_arguments(int argc, char **argv)
         }
         if (!std::strcmp(argv[i], "--mute")) {
             start_muted = true;
+            game.muted_for_run = 1;
             continue;
         }
         char *end = nullptr;
@@ -73,6 +75,8 @@ int main(int argc, char **argv)
         return 1;
     }
     remove_stale_temp_files();
+    // Before the settings are read: they are the player's own.
+    start_players();
     init_graphics();
     // An exit signal, whenever it came, is acted on at the next wait: the board in play is kept.
     set_exit_handler(leave_on_signal);

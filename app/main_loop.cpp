@@ -7,6 +7,7 @@
 #include "app/game_state.h"
 #include "app/input.h"
 #include "app/photo_drop.h"
+#include "app/players.h"
 #include "app/present.h"
 #include "app/startup.h"
 #include "board/board.h"
@@ -221,6 +222,13 @@ static void play_rounds()
 void play_game()
 {
     show_window_pointer(1);
+    if (game.players_unready)
+        tell_players_not_ready();
+    // Once there is a second player, the game asks who plays.
+    if (game.player_count > 1)
+        run_players_screen(0);
+    if (game.exit_pending == 1)
+        return;
     run_menu();
     show_window_pointer(0);
     // The first round's picture is read while the sheet is rebuilt.

@@ -32,7 +32,7 @@ void load_settings()
                 muted = value == "1";
         }
     }
-    set_sound_muted(muted);
+    set_sound_muted(muted || game.muted_for_run);
 }
 
 void set_sound_muted(int muted)

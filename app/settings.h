@@ -8,7 +8,8 @@ enum { sound_note_ms = 2000 };
 // and the picture counter.
 enum { sound_note_centre_x = 280, sound_note_top = 3 };
 
-// Reads settings.txt and applies it; a missing or damaged file leaves the sound on.
+// Reads settings.txt and applies it; a missing or damaged file leaves the sound
+// on (off all the same while muted_for_run).
 void load_settings();
 // Turns all sound off (1) or on (0): the samples through Allegro's volume, the
 // music through its stream, which plays on silently. The file is not touched.

@@ -114,7 +114,7 @@ void on_timer_tick()
 void destroy_game_resources()
 {
     BITMAP **bitmaps[] = {&game.picture, &game.buffer, &game.board_snapshot, &game.tile_buffer,
-                          &game.thumb_sheet, &game.cursor_image, &game.menu_image};
+                          &game.thumb_sheet, &game.cursor_image, &game.menu_image, &game.players_image};
     for (BITMAP **b : bitmaps) {
         if (*b)
             destroy_bitmap(*b);
@@ -251,6 +251,7 @@ void create_game_resources()
     static const char small_path[] = "grafika/arialbd14.pcx";
     static const char cursor_path[] = "grafika/kursor.png";
     static const char menu_path[] = "grafika/menu2.png";
+    static const char players_path[] = "grafika/gracze.png";
     if (!pcx_is_whole(large_path) || !(game.font_large = load_font(game_file(large_path).c_str(), default_palette, nullptr)))
         fail_on_file(large_path);
     if (!pcx_is_whole(small_path) || !(game.font_small = load_font(game_file(small_path).c_str(), default_palette, nullptr)))
@@ -259,6 +260,10 @@ void create_game_resources()
         fail_on_file(cursor_path);
     if (!png_size_is_sane(menu_path) || !(game.menu_image = load_png(game_file(menu_path).c_str(), default_palette)))
         fail_on_file(menu_path);
+    if (!png_size_is_sane(players_path) ||
+        !(game.players_image = load_png(game_file(players_path).c_str(), default_palette)) ||
+        game.players_image->w < max_players * player_animal_side || game.players_image->h < player_animal_side)
+        fail_on_file(players_path);
 }
 
 void init_graphics()

@@ -140,7 +140,7 @@ if [ -f "$robot" ]; then
   click_at 795 595
   sleep 6
   measure "sheet"
-  [ "$(head -n1 "$work/data.txt" 2>/dev/null)" = 1 ] || echo "warning: the level was not finished (data.txt: $(head -n1 "$work/data.txt"))"
+  [ "$(head -n1 "$work/gracz1/data.txt" 2>/dev/null)" = 1 ] || echo "warning: the level was not finished (data.txt: $(head -n1 "$work/gracz1/data.txt"))"
 else
   echo "finished picture: no robot player at $robot"
 fi
@@ -159,7 +159,7 @@ export DISPLAY=":$(head -n1 "$work/big-display")"
 mkdir -p "$work/scaled"
 for folder in grafika bajki muz; do ln -s "$data/$folder" "$work/scaled/$folder"; done
 for scale in 1 2 3; do
-  rm -f "$work/scaled/data.txt" "$work/scaled/board.txt"
+  rm -f "$work/scaled/gracz1/data.txt" "$work/scaled/gracz1/board.txt"
   (cd "$work/scaled" && exec "$game" --scale "$scale") >"$work/scaled.out" 2>"$work/scaled.err" &
   game_pid=$!
   window_to_top_left

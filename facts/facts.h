@@ -122,6 +122,18 @@ constexpr int home_glow_colour = screen_colour(255, 214, 72);
 constexpr int home_mark_badge = screen_colour(24, 150, 64);
 constexpr int home_mark_colour = screen_colour(255, 255, 255);
 
+// The players, each with their own progress, board and settings: up to four,
+// each an animal of the sheet grafika/gracze.png (cut in squares of
+// player_animal_side, in this order) with its name.
+enum { max_players = 4, player_animal_side = 160 };
+constexpr const char *player_names[max_players] = {"Kot", "Pies", "Królik", "Miś"};
+// In the menu's bottom-right corner, away from the entries: a press held there
+// for players_hold_ticks (two seconds) opens "Kto gra?", where players are
+// added; a shorter one, or one that slips off, does nothing.
+constexpr area players_button = {640, 568, 156, 28};
+enum { players_hold_ticks = 2 * ticks_per_second };
+constexpr const char players_label[] = "Gracze (przytrzymaj)";
+
 // The exit confirmation's colours.
 constexpr int exit_box_rim = screen_colour(222, 22, 22);
 constexpr int exit_box_face_colour = screen_colour(0, 128, 128);

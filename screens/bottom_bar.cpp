@@ -40,6 +40,7 @@ static const info_row info_rows[] = {
     {90, 415, false, 20, 160, 150, "wielkość 800x600 pixeli a nazwy w przedziale g1 do g56"},
     {90, 445, false, 30, 130, 130,
      "Zamianka: obrazki, dźwięki i muzyka zostały przygotowane specjalnie dla tej gry."},
+    {90, 462, false, 200, 200, 80, "Nowy gracz: w menu przytrzymać napis \"Gracze\" w prawym dolnym rogu."},
 };
 
 static void draw_info_panel()

@@ -3,6 +3,8 @@
 // exit entry and Esc leave.
 #include "screens/screens.h"
 
+#include <algorithm>
+
 #include "app/game_state.h"
 #include "app/input.h"
 #include "app/present.h"
@@ -15,11 +17,47 @@ static int default_tile_size()
     return facts_of_level(menu_default_level).tile_size;
 }
 
+// The players' corner, with the part of its hold that has passed filled in.
+static void draw_players_button(int held_ticks)
+{
+    const area &a = players_button;
+    BITMAP *b = game.buffer;
+    rectfill(b, a.x, a.y, a.right(), a.bottom(), 0);
+    textprintf_centre_ex(b, game.font_small, a.x + a.w / 2, a.y + 5, makecol(90, 130, 130), -1, "%s", players_label);
+    if (held_ticks > 0)
+        rectfill(b, a.x + 4, a.bottom() - 3, a.x + 4 + (a.w - 8) * std::min(held_ticks, int(players_hold_ticks)) / players_hold_ticks,
+                 a.bottom() - 1, makecol(255, 220, 0));
+}
+
 void draw_menu_background()
 {
     clear_to_color(game.buffer, 0);
     blit(game.menu_image, game.buffer, 0, 0, 190, 80, 400, 270);
     blit(game.menu_image, game.buffer, 318, 318, 240, 418, 302, 33);
+    draw_players_button(0);
+}
+
+// A press on the players' corner: true once it has been held there for the
+// whole hold; otherwise it is waited out until let go, choosing nothing.
+static bool players_button_held()
+{
+    game.tick_count.store(0);
+    bool held = false;
+    while (game.cur_mouse_b == 1 && pointer_in(players_button) && !held) {
+        held = game.tick_count.load() >= players_hold_ticks;
+        draw_players_button(game.tick_count.load());
+        show_buffer();
+        rest_until_input(30);
+        latch_mouse();
+    }
+    draw_players_button(0);
+    show_buffer();
+    while (!held && mouse_b != 0 && !key[KEY_ESC]) {
+        rest_until_input(30);
+        pump_input();
+    }
+    latch_mouse();
+    return held;
 }
 
 // Makes `e` the entry a click chooses and draws it lit.
@@ -118,6 +156,20 @@ void run_menu()
         if (key[KEY_ESC] || close_requested()) {
             game.exit_pending = 1;
             break;
+        }
+        // The players' corner takes its press: a long one opens "Kto gra?".
+        if (game.cur_mouse_b == 1 && pointer_in(players_button)) {
+            if (players_button_held()) {
+                run_players_screen(1);
+                if (game.exit_pending == 1)
+                    break;
+            }
+            draw_menu_background();
+            drawn = true;
+            lit = nullptr;
+            settled = 0;
+            game.tile_size = default_tile_size();
+            continue;
         }
         // A press chooses at once, the pass that took it in included; Enter
         // chooses as a click does.

@@ -18,6 +18,13 @@ void draw_menu_background();
 // The difficulty menu: sets tile_size and level, or exit_pending; cur_mouse_b 0
 // on return. Up and Down light the entries in turn, Enter chooses as a click does.
 void run_menu();
+// "Kto gra?": the players' animals with their names, and with offer_new (from
+// the menu) a slot that adds a player while there are fewer than four. A click,
+// a tap or Enter on a slot plays as that player (or the new one), the arrows
+// move between them; Esc goes back from the menu and leaves at start (setting
+// exit_pending), as the window's close button does. The press that chose is
+// let go before it returns.
+void run_players_screen(int offer_new);
 // Draws the INFO and WYJSCIE buttons into buffer.
 void draw_bottom_bar();
 // Lights the button under the pointer, shows the information panel while INFO is

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/photo_drop.h"
+#include "app/players.h"
 #include "app/settings.h"
 #include "facts/facts.h"
 #include "harness.h"
@@ -49,6 +50,16 @@ const char *const game_texts[] = {
     "Twoje zdjęcie jest teraz obrazkiem nr 56",
     photo_refused_note,
     photo_not_saved_note,
+    "Nowy gracz: w menu przytrzymać napis \"Gracze\" w prawym dolnym rogu.",
+    "Kto gra?",
+    "Nowy gracz",
+    "Esc - powrót do menu",
+    "Kot",
+    "Pies",
+    "Królik",
+    "Miś",
+    players_label,
+    player_not_added_note,
     "Na pewno?",
     "TAK",
     "NIE",
@@ -219,6 +230,10 @@ TEST_F(data_files, texts_fit_the_places_they_are_drawn)
         // The sound switch's note, with its frame, between "Jeszcze 300" and the picture counter.
         {false, "Dźwięk wyłączony", none, sound_note_centre_x, 201 + 7, 359 - 7},
         {false, "Dźwięk włączony", none, sound_note_centre_x, 201 + 7, 359 - 7},
+        {false, "Nowy gracz: w menu przytrzymać napis \"Gracze\" w prawym dolnym rogu.", 90, none, 90, 737},
+        {false, players_label, none, players_button.x + players_button.w / 2, players_button.x, players_button.right()},
+        {true, "Nowy gracz", none, 497, 407, 586},
+        {true, "Królik", none, 497, 407, 586},
         // The notes of a dropped photo, with their frames, over the top line.
         {false, "Twoje zdjęcie jest teraz obrazkiem nr 56", none, photo_note_centre_x, 7, 799 - 7},
         {false, photo_refused_note, none, photo_note_centre_x, 7, 799 - 7},

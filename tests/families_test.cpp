@@ -1,7 +1,9 @@
 // For families, headless through the platform layer: a photo dropped on the
 // window in play becomes the round's picture, copied into the player's folder,
 // and under faults (a damaged or too large file, an unwritable folder, a full
-// disk) nothing is replaced and the player is told.
+// disk) nothing is replaced and the player is told; each player's files in a
+// folder of their own, the files of the time before players moved into the
+// first one's, and under faults nothing lost.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -17,6 +19,8 @@
 #include "app/game_state.h"
 #include "app/main_loop.h"
 #include "app/photo_drop.h"
+#include "app/players.h"
+#include "app/settings.h"
 #include "facts/facts.h"
 #include "harness.h"
 #include "picture_files.h"
@@ -274,6 +278,168 @@ TEST_F(photo_drop, a_drop_on_the_menu_does_nothing)
     EXPECT_FALSE(fs::exists(player / "bajki"));
     EXPECT_FALSE(note_shown());
     harness_remove_temp_dir(outside);
+}
+
+std::string text_of(const fs::path &file)
+{
+    byte_string b = read_bytes(file.string());
+    return std::string(b.begin(), b.end());
+}
+
+void write_text(const fs::path &file, const std::string &text)
+{
+    write_bytes(file.string(), byte_string(text.begin(), text.end()));
+}
+
+class players : public ::testing::Test {
+protected:
+    fs::path player;
+    const std::string progress = "5\n3\n0\n0\n0\n";
+    const std::string board = "zamianka board 1\nlevel 1\npicture 5\nmoves 2\ntiles\n2 1 3 4\n5 6 7 8\n9 10 11 12\n";
+    void SetUp() override
+    {
+        harness_load_game();
+        harness_enter_temp_dir();
+        player = harness_make_temp_dir("player");
+        set_game_folders("", player.string());
+        // The player's folder as a game before players left it.
+        write_text(player / "data.txt", progress);
+        write_text(player / "board.txt", board);
+        write_text(player / "settings.txt", "mute 1\n");
+    }
+    void TearDown() override
+    {
+        std::string reason;
+        set_own_folder("", reason);
+        set_game_folders("", "");
+        fs::permissions(player, fs::perms(0755));
+        harness_remove_temp_dir(player);
+        harness_leave_temp_dir();
+        harness_unload_game();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    int progress_at(int level)
+    {
+        game.level = level;
+        load_progress();
+        return game.progress[level];
+    }
+};
+
+TEST_F(players, the_first_start_moves_todays_files_into_the_first_players_folder)
+{
+    start_players();
+    EXPECT_EQ(game.player_count, 1);
+    EXPECT_EQ(game.player_no, 1);
+    EXPECT_EQ(game.players_unready, 0);
+    EXPECT_EQ(text_of(player / "gracz1/data.txt"), progress);
+    EXPECT_EQ(text_of(player / "gracz1/board.txt"), board);
+    EXPECT_EQ(text_of(player / "gracz1/settings.txt"), "mute 1\n");
+    for (const char *name : {"data.txt", "board.txt", "settings.txt"})
+        EXPECT_FALSE(fs::exists(player / name)) << name << " moved, not copied";
+    EXPECT_EQ(progress_at(1), 5);
+    EXPECT_EQ(progress_at(2), 3);
+    load_settings();
+    EXPECT_EQ(game.muted, 1);
+    // A later start finds them where they are.
+    start_players();
+    EXPECT_EQ(text_of(player / "gracz1/data.txt"), progress);
+}
+
+TEST_F(players, each_keeps_their_own_progress_board_and_settings)
+{
+    start_players();
+    ASSERT_TRUE(add_player());
+    EXPECT_EQ(game.player_count, 2);
+    EXPECT_EQ(game.player_no, 2);
+    EXPECT_TRUE(fs::is_directory(player / "gracz2"));
+    EXPECT_EQ(game.muted, 0) << "a new player starts with the sound on";
+    EXPECT_EQ(progress_at(1), 0) << "and at the first picture";
+    game.level = 2;
+    load_progress();
+    save_progress(9);
+    EXPECT_EQ(text_of(player / "gracz2/data.txt"), "0\n9\n0\n0\n0\n");
+    EXPECT_EQ(text_of(player / "gracz1/data.txt"), progress);
+
+    ASSERT_TRUE(switch_player(1));
+    EXPECT_EQ(game.muted, 1) << "the first player's settings";
+    EXPECT_EQ(progress_at(2), 3);
+    // The next start counts both; a damaged file of the second is read as data.txt always was.
+    write_text(player / "gracz2/data.txt", "\x01\x02garbage");
+    start_players();
+    EXPECT_EQ(game.player_count, 2);
+    ASSERT_TRUE(switch_player(2));
+    EXPECT_EQ(progress_at(1), 0);
+    EXPECT_EQ(text_of(player / "gracz1/data.txt"), progress) << "the other player's untouched";
+    // Up to four.
+    EXPECT_TRUE(add_player());
+    EXPECT_TRUE(add_player());
+    EXPECT_FALSE(add_player());
+    EXPECT_EQ(game.player_count, max_players);
+}
+
+TEST_F(players, under_faults_nothing_is_lost_and_the_player_is_told)
+{
+    struct fault {
+        const char *name;
+        void (*block)(const fs::path &player);
+        void (*unblock)(const fs::path &player);
+        bool root_can_write;
+    };
+    const fault faults[] = {
+        {"a file where the first player's folder should be",
+         [](const fs::path &p) { write_text(p / "gracz1", "x"); }, [](const fs::path &p) { fs::remove(p / "gracz1"); },
+         false},
+        {"the player's folder not writable", [](const fs::path &p) { fs::permissions(p, fs::perms(0555)); },
+         [](const fs::path &p) { fs::permissions(p, fs::perms(0755)); }, true},
+    };
+    for (const fault &f : faults) {
+        SCOPED_TRACE(f.name);
+        if (f.root_can_write && geteuid() == 0) {
+            std::printf("%s: not tried, root writes anyway\n", f.name);
+            continue;
+        }
+        game.players_unready = 0;
+        f.block(player);
+        start_players();
+        EXPECT_EQ(game.players_unready, 1) << "to be told once the window is open";
+        // Played on from where the files lie, as before there were players.
+        EXPECT_EQ(progress_at(1), 5);
+        EXPECT_EQ(text_of(player / "data.txt"), progress);
+        EXPECT_EQ(text_of(player / "board.txt"), board);
+        f.unblock(player);
+        fs::remove_all(player / "gracz2");
+    }
+
+    // A file of the first player's already in their folder is never overwritten:
+    // the older one stays beside it.
+    fs::create_directory(player / "gracz1");
+    write_text(player / "gracz1/data.txt", "7\n0\n0\n0\n0\n");
+    start_players();
+    EXPECT_EQ(text_of(player / "gracz1/data.txt"), "7\n0\n0\n0\n0\n");
+    EXPECT_EQ(text_of(player / "data.txt"), progress);
+    EXPECT_EQ(text_of(player / "gracz1/board.txt"), board);
+
+    // A damaged file moves as it is, and reads as a damaged data.txt always did.
+    fs::remove_all(player / "gracz1");
+    write_text(player / "data.txt", "seven\n");
+    start_players();
+    EXPECT_EQ(text_of(player / "gracz1/data.txt"), "seven\n");
+    EXPECT_EQ(progress_at(1), 0);
+
+    // A full disk: the save fails, the player's file stays whole and the notice is due.
+    write_text(player / "gracz1/data.txt", progress);
+    game.level = 1;
+    load_progress();
+    game.save_failed = 0;
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = {4, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &small);
+    save_progress(6);
+    rlimit any = {RLIM_INFINITY, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &any);
+    EXPECT_EQ(game.save_failed, 1);
+    EXPECT_EQ(text_of(player / "gracz1/data.txt"), progress);
 }
 
 } // namespace

@@ -465,6 +465,12 @@ void expect_menu_shows(const lit_region &lit)
     EXPECT_TRUE(same_pixels(rest, 240, 418, game.menu_image, 318, 318, 302, 33)) << "level-1 button";
     rectfill(rest, 190, 80, 589, 349, 0);
     rectfill(rest, 240, 418, 541, 450, 0);
+    // The players' corner shows its label, unlit, and nothing else.
+    const area &corner = players_button;
+    EXPECT_TRUE(text_centre_shown(rest, game.font_small, corner.x + corner.w / 2, corner.y + 5, makecol(90, 130, 130),
+                                  players_label, 0))
+        << "the players' corner";
+    rectfill(rest, corner.x, corner.y, corner.right(), corner.bottom(), 0);
     EXPECT_EQ(count_colour(rest, 0, 0, screen_w, screen_h, 0), screen_w * screen_h) << "black all round";
     destroy_bitmap(rest);
 }

@@ -56,10 +56,15 @@ e2e_start_x() {
   export DISPLAY=":$(head -n1 "$fd_file")"
 }
 
+# The first player's own files (data.txt, board.txt, settings.txt) lie in
+# their folder of the working folder, made with the data.
+own=$workdir/gracz1
+
 # Fills the working folder with links to the game's data (all of it, or all but
-# the files named).
+# the files named), and makes the first player's folder.
 e2e_prepare_data() {
   local skip=" $* "
+  mkdir -p "$own"
   for folder in grafika bajki muz; do
     [ -d "$data_dir/$folder" ] || continue
     mkdir -p "$workdir/$folder"

@@ -141,7 +141,7 @@ play_and_leave "$home_b" "$data_b"
 mine_b="$data_b/zamianka"
 [ -d "$mine_b" ] || e2e_fail "no folder $mine_b"
 [ ! -e "$home_b/.local/share/zamianka" ] || e2e_fail "XDG_DATA_HOME was not followed"
-[ ! -e "$mine_b/data.txt" ] || e2e_fail "B sees a data.txt"
+[ ! -e "$mine_b/data.txt" ] && [ ! -e "$mine_b/gracz1/data.txt" ] || e2e_fail "B sees a data.txt"
 [ "$(cat "$mine_a/data.txt")" = "$(printf '3\n1\n1\n1\n1')" ] || e2e_fail "A's data.txt changed"
 
 # The installed tree moves: the game finds its data, A's own files stay.
@@ -150,7 +150,9 @@ mv "$prefix" "$moved"
 launcher="$moved/bin/zamianka"
 play_and_leave "$home_a"
 [ "$(md5sum <"$mine_a/grafika/g1.jpg")" = "$own_sum" ] || e2e_fail "A's own g1.jpg was changed"
-[ "$(cat "$mine_a/data.txt")" = "$(printf '3\n1\n1\n1\n1')" ] || e2e_fail "A's data.txt changed"
+# The progress kept before there were players is the first player's now.
+[ ! -e "$mine_a/data.txt" ] || e2e_fail "A's data.txt was not moved into the first player's folder"
+[ "$(cat "$mine_a/gracz1/data.txt")" = "$(printf '3\n1\n1\n1\n1')" ] || e2e_fail "A's data.txt changed"
 
 # A player's own file wins even when it is broken, and the game's status comes
 # through the launcher: an unreadable font stops the game with status 1.
@@ -193,11 +195,11 @@ ln -sfn "$old/g3.jpg" "$mine_l/grafika/g3.jpg"
 cp "$moved/share/zamianka/data/grafika/g9.jpg" "$workdir/photos/photo.jpg"
 ln -sfn "$workdir/photos/photo.jpg" "$mine_l/grafika/g4.jpg"
 printf '5\n1\n1\n1\n1\n' >"$mine_l/data.txt"
-listing "$mine_l" >"$workdir/before.txt"
+listing "$mine_l" | sed 's/^data.txt /gracz1 \ngracz1\/data.txt /' | sort >"$workdir/before.txt"
 play_and_leave "$home_l"
 listing "$mine_l" | cmp -s - "$workdir/before.txt" || e2e_fail "the game changed the links in $mine_l"
 [ "$(readlink "$mine_l/grafika/g4.jpg")" = "$workdir/photos/photo.jpg" ] || e2e_fail "the player's link g4.jpg was changed"
-[ "$(cat "$mine_l/data.txt")" = "$(printf '5\n1\n1\n1\n1')" ] || e2e_fail "L's data.txt changed"
+[ "$(cat "$mine_l/gracz1/data.txt")" = "$(printf '5\n1\n1\n1\n1')" ] || e2e_fail "L's data.txt changed"
 
 # Installed into the player's own data home (the prefix ~/.local): the data keeps
 # to data/, the player's folder beside it works as any other, and a reinstall
@@ -214,7 +216,7 @@ own_sum=$(md5sum <"$mine_c/grafika/g1.jpg")
 install_from "$build_dir" "$home_c/.local"
 play_and_leave "$home_c"
 [ "$(md5sum <"$mine_c/grafika/g1.jpg")" = "$own_sum" ] || e2e_fail "a reinstall changed C's own g1.jpg"
-[ "$(cat "$mine_c/data.txt")" = "$(printf '2\n1\n1\n1\n1')" ] || e2e_fail "C's data.txt changed"
+[ "$(cat "$mine_c/gracz1/data.txt")" = "$(printf '2\n1\n1\n1\n1')" ] || e2e_fail "C's data.txt changed"
 [ "$(ls -A "$mine_c/grafika")" = g1.jpg ] || e2e_fail "C's grafika/ holds more than the own picture"
 
 # Staged under DESTDIR as a package is built: nothing in the tree names the

@@ -21,11 +21,11 @@ lost=0
 trials=0
 trial() {
   local signal=$1 delay=$2 picture=$3 expected
-  rm -f "$workdir/data.txt" "$workdir/board.txt"
-  printf '%d\n0\n0\n0\n0\n' "$picture" >"$workdir/data.txt"
+  rm -f "$own/data.txt" "$own/board.txt"
+  printf '%d\n0\n0\n0\n0\n' "$picture" >"$own/data.txt"
   # Cells 1 and 2 hold each other's tiles; every other tile is at home.
   printf 'zamianka board 1\nlevel 1\npicture %d\nmoves 5\ntiles\n2 1 3 4\n5 6 7 8\n9 10 11 12\n' "$picture" \
-    >"$workdir/board.txt"
+    >"$own/board.txt"
   e2e_start_game
   e2e_wait_window
   e2e_wait_menu
@@ -45,13 +45,13 @@ trial() {
   e2e_wait_exit 10
   if [ "$picture" = 56 ]; then expected="1 1 0 0 0"; else expected="$((picture + 1)) 0 0 0 0"; fi
   local got
-  got=$(tr '\n' ' ' <"$workdir/data.txt" | sed 's/ $//')
+  got=$(tr '\n' ' ' <"$own/data.txt" | sed 's/ $//')
   trials=$((trials + 1))
   if [ "$got" = "$expected" ]; then
     echo "trial: $signal after $delay s at picture $picture: counted"
     # Stopped cleanly, the game had removed the board of the solved picture.
-    [ "$signal" = KILL ] || [ ! -e "$workdir/board.txt" ] || e2e_fail "the solved picture's board was kept"
-  elif [ "$delay" = 0.05 ] && [ "$got" = "$picture 0 0 0 0" ] && grep -qx "2 1 3 4" "$workdir/board.txt"; then
+    [ "$signal" = KILL ] || [ ! -e "$own/board.txt" ] || e2e_fail "the solved picture's board was kept"
+  elif [ "$delay" = 0.05 ] && [ "$got" = "$picture 0 0 0 0" ] && grep -qx "2 1 3 4" "$own/board.txt"; then
     # On a busy machine the signal may come before the game has taken the
     # drop: then the board is kept as it was, and no picture was solved.
     echo "trial: $signal after $delay s at picture $picture: stopped before the drop was taken"

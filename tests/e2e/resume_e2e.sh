@@ -83,20 +83,20 @@ for _ in $(seq 40); do
 done
 [ -n "$seen" ] || e2e_fail "no note over the top line after M"
 for _ in $(seq 30); do
-  [ -f "$workdir/settings.txt" ] && break
+  [ -f "$own/settings.txt" ] && break
   sleep 0.1
 done
-[ "$(cat "$workdir/settings.txt" 2>/dev/null)" = "mute 1" ] || e2e_fail "settings.txt does not hold mute 1 after M"
+[ "$(cat "$own/settings.txt" 2>/dev/null)" = "mute 1" ] || e2e_fail "settings.txt does not hold mute 1 after M"
 look colour 280,4,$teal --timeout 6
 
 e2e_key Escape
 e2e_wait_exit 5
 [ "$game_status" = 0 ] || e2e_fail "Esc in play ended the game with status $game_status"
-[ -f "$workdir/board.txt" ] || e2e_fail "Esc in play kept no board.txt"
-[ ! -e "$workdir/data.txt" ] || e2e_fail "leaving an unsolved picture wrote data.txt"
+[ -f "$own/board.txt" ] || e2e_fail "Esc in play kept no board.txt"
+[ ! -e "$own/data.txt" ] || e2e_fail "leaving an unsolved picture wrote data.txt"
 
 # 2. The next run, silent by --mute: level 1 comes back as it was left.
-rm -f "$workdir/settings.txt"
+rm -f "$own/settings.txt"
 start_level_1 --mute
 read_board
 [ "$board" = "$expected" ] || e2e_fail "the board came back as $board, not $expected"
@@ -108,11 +108,11 @@ differ=$(compare -metric AE "$workdir/moves-before.png" "$workdir/moves-after.pn
 # Started muted, M turns the sound on.
 e2e_key m
 for _ in $(seq 30); do
-  [ -f "$workdir/settings.txt" ] && break
+  [ -f "$own/settings.txt" ] && break
   sleep 0.1
 done
-[ "$(cat "$workdir/settings.txt" 2>/dev/null)" = "mute 0" ] ||
-  e2e_fail "M after --mute did not turn the sound on: settings.txt holds $(cat "$workdir/settings.txt" 2>&1)"
+[ "$(cat "$own/settings.txt" 2>/dev/null)" = "mute 0" ] ||
+  e2e_fail "M after --mute did not turn the sound on: settings.txt holds $(cat "$own/settings.txt" 2>&1)"
 e2e_key Escape
 e2e_wait_exit 5
 [ "$game_status" = 0 ] || e2e_fail "Esc in play ended the game with status $game_status"

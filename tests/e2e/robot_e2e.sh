@@ -119,11 +119,11 @@ expect_progress() {
   local want
   want=$(printf '%s\n' "$@")
   for _ in $(seq 50); do
-    [ "$(cat "$workdir/data.txt" 2>/dev/null)" = "$want" ] && break
+    [ "$(cat "$own/data.txt" 2>/dev/null)" = "$want" ] && break
     sleep 0.1
   done
-  cmp -s "$workdir/data.txt" <(printf '%s\n' "$@") ||
-    e2e_fail "data.txt holds: $(od -c "$workdir/data.txt" 2>&1 | head -3), not $*"
+  cmp -s "$own/data.txt" <(printf '%s\n' "$@") ||
+    e2e_fail "data.txt holds: $(od -c "$own/data.txt" 2>&1 | head -3), not $*"
 }
 
 # 1. A whole game of one picture, into the next round, and out through WYJSCIE.
@@ -174,7 +174,7 @@ e2e_wait_exit 5
 
 # 3. A fresh start: F11 twice leaves a window in which a drag still swaps two tiles,
 # and Esc in play ends the game at once with status 0.
-rm -f "$workdir/data.txt"
+rm -f "$own/data.txt"
 start_level_1 "$shots/menu-again.png"
 read_board 1
 first=$(head -n1 <<<"$drags")

@@ -15,7 +15,7 @@ xdotool mousemove 100 40
 e2e_key Escape
 e2e_wait_exit 2
 [ "$game_status" = 0 ] || e2e_fail "Esc in the menu ended with status $game_status"
-[ ! -e "$workdir/data.txt" ] || e2e_fail "Esc in the menu wrote data.txt"
+[ ! -e "$own/data.txt" ] || e2e_fail "Esc in the menu wrote data.txt"
 
 # The menu chooses on the press, for the mouse and for Enter: with the button
 # or the key still held, the intro starts rolling in (its bottom rows, black in

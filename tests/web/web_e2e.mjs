@@ -161,14 +161,14 @@ console.log('web robot: the menu is the desktop build\'s');
 // 2. A tap chooses level 1, the intro rolls picture 1 in, touch drags solve it.
 let picture = await startLevel1(1);
 await solve(picture);
-await until(`(function () { try { return FS.readFile('/gracz/zamianka/data.txt', { encoding: 'utf8' }) === '2\\n0\\n0\\n0\\n0\\n'; } catch (e) { return false; } })()`,
+await until(`(function () { try { return FS.readFile('/gracz/zamianka/gracz1/data.txt', { encoding: 'utf8' }) === '2\\n0\\n0\\n0\\n0\\n'; } catch (e) { return false; } })()`,
   10000, 'data.txt to hold the progress 2');
 console.log('web robot: picture 1 solved by touch');
 
 // 3. After a reload the progress is 2: level 1 goes on with picture 2.
 await page.send('Page.reload');
 await waitMenu();
-const progress = await playerFile('/gracz/zamianka/data.txt');
+const progress = await playerFile('/gracz/zamianka/gracz1/data.txt');
 if (progress !== '2\n0\n0\n0\n0\n') await fail(`after a reload data.txt holds ${JSON.stringify(progress)}`);
 picture = await startLevel1(2);
 
@@ -188,7 +188,7 @@ const [tx, ty] = await centre(wrong);
 await drag(fx, fy, tx, ty);
 await sleep(500);
 const kept = await js('robotEyes.keepBoard()');
-await until(`(function () { try { return /moves 1/.test(FS.readFile('/gracz/zamianka/board.txt', { encoding: 'utf8' })); } catch (e) { return false; } })()`,
+await until(`(function () { try { return /moves 1/.test(FS.readFile('/gracz/zamianka/gracz1/board.txt', { encoding: 'utf8' })); } catch (e) { return false; } })()`,
   5000, 'board.txt after the move');
 await page.send('Page.reload');
 await waitMenu();
@@ -208,7 +208,7 @@ async function escapeToMenu(where) {
   await waitMenu();
 }
 await escapeToMenu('in play');
-if (!/moves 1/.test(await playerFile('/gracz/zamianka/board.txt'))) await fail('Esc in play did not keep the board');
+if (!/moves 1/.test(await playerFile('/gracz/zamianka/gracz1/board.txt'))) await fail('Esc in play did not keep the board');
 await escapeToMenu('in the menu');
 console.log('web robot: Esc in play and in the menu show the menu afresh');
 

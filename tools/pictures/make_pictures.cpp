@@ -433,5 +433,12 @@ int main(int argc, char **argv)
     if (argc != 2 || argv[1][0] == '-')
         return usage();
     choose_jobs(argc, argv, 2, jobs);
-    return write_pictures(argv[1], jobs, ppm, nullptr) ? 0 : 1;
+    if (!write_pictures(argv[1], jobs, ppm, nullptr))
+        return 1;
+    std::string animals = std::string(argv[1]) + "/grafika/gracze.png";
+    if (!write_player_animals(animals)) {
+        std::fprintf(stderr, "make_pictures: cannot write %s\n", animals.c_str());
+        return 1;
+    }
+    return 0;
 }

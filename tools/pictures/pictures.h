@@ -5,6 +5,7 @@
 #include "cairo_kit.h"
 #include <cairo.h>
 #include <cstdint>
+#include <string>
 
 enum { picture_width = 800, picture_height = 600, pictures_per_set = 56 };
 
@@ -13,6 +14,9 @@ enum { picture_width = 800, picture_height = 600, pictures_per_set = 56 };
 void draw_bajka(cairo_t *cr, int n);
 // Draws picture n (1..56) of the set for older players. Lives in grafika*.cpp.
 void draw_grafika(cairo_t *cr, int n);
+// Writes the players' animals, side by side in one PNG sheet, to `path`; false
+// when it cannot. Lives in bajki/players.cpp.
+bool write_player_animals(const std::string &path);
 
 // Deterministic random numbers (splitmix64): a seed gives the same sequence on
 // every machine and compiler, unlike std::rand or the <random> distributions.
