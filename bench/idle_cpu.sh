@@ -3,8 +3,10 @@
 # wake-ups a second of the game, and CPU of the X server and of a sound server,
 # over SECONDS with the pointer still, in each state where the game waits: the
 # menu, the intro's click wait, a board in play, the finished picture, the sheet
-# of solved pictures and the level-finished notice; then the CPU of a
-# transition, the start-up time to the menu and the game's peak resident size;
+# of solved pictures and the level-finished notice (wake-ups of every thread,
+# those that end meanwhile included); the CPU of the intro's roll itself, once
+# the sheet's rebuild before it is done; the start-up time to the menu and the
+# game's peak resident size;
 # last, the CPU of the intro's roll with the window at 1x, 2x and 3x, on an X
 # server of its own large enough for a 3x window.
 # A private PulseAudio with a null sink plays the sound when `pulseaudio` is
@@ -77,18 +79,47 @@ window_to_top_left() {
 window_to_top_left
 
 ticks_of() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-switches_of() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n}'; }
+# The context switches of every thread of process $1 over $2 seconds: the
+# threads are looked at every 10 ms, and each counts from when it was first seen
+# (from 0 when it began meanwhile) to when it was last seen, so that a thread
+# that ends meanwhile keeps what it did.
+switches_over() {
+  python3 - "$1" "$2" <<'PY'
+import os, sys, time
+pid, secs = sys.argv[1], float(sys.argv[2])
+def counts():
+    got = {}
+    try:
+        tids = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return got
+    for tid in tids:
+        try:
+            with open(f"/proc/{pid}/task/{tid}/status") as f:
+                got[tid] = sum(int(l.split()[1]) for l in f if "ctxt_switches" in l)
+        except OSError:
+            pass
+    return got
+first = counts()
+last = dict(first)
+end = time.monotonic() + secs
+while time.monotonic() < end:
+    time.sleep(0.01)
+    last.update(counts())
+print(sum(n - first.get(tid, 0) for tid, n in last.items()))
+PY
+}
 hz=$(getconf CLK_TCK)
 # CPU of the game, the X server and the sound server, and the game's wake-ups, over the same seconds.
 measure() {
-  local g0 x0 p0=0 w0 g1 x1 p1=0 w1
-  g0=$(ticks_of "$game_pid"); x0=$(ticks_of "$xvfb_pid"); w0=$(switches_of "$game_pid")
+  local g0 x0 p0=0 w g1 x1 p1=0
+  g0=$(ticks_of "$game_pid"); x0=$(ticks_of "$xvfb_pid")
   [ -n "$pulse_pid" ] && p0=$(ticks_of "$pulse_pid")
-  sleep "$secs"
-  g1=$(ticks_of "$game_pid"); x1=$(ticks_of "$xvfb_pid"); w1=$(switches_of "$game_pid")
+  w=$(switches_over "$game_pid" "$secs")
+  g1=$(ticks_of "$game_pid"); x1=$(ticks_of "$xvfb_pid")
   [ -n "$pulse_pid" ] && p1=$(ticks_of "$pulse_pid")
   awk -v s="$secs" -v hz="$hz" -v what="$1" -v g=$((g1 - g0)) -v x=$((x1 - x0)) -v p=$((p1 - p0)) \
-    -v w=$((w1 - w0)) -v pulse="${pulse_pid:+yes}" 'BEGIN {
+    -v w="$w" -v pulse="${pulse_pid:+yes}" 'BEGIN {
       printf "%-22s game %5.2f %%  %7.1f wake-ups/s   X server %5.2f %%", what, g * 100 / hz / s, w / s, x * 100 / hz / s
       if (pulse == "yes") printf "   sound server %5.2f %%", p * 100 / hz / s
       printf "\n" }'
@@ -116,11 +147,19 @@ sleep 1
 measure menu
 click_at 390 433 # the easiest level
 xdotool mousemove 700 80
+# The sheet's rebuild of 56 pictures comes first; the roll begins when the
+# bottom rows, black in the menu, take the round's background.
+for _ in $(seq 200); do
+  p=$(import -display "$DISPLAY" -window root -crop 1x1+400+597 -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -n1)
+  [ -n "$p" ] && [ "$p" != 000000 ] && break
+  sleep 0.05
+done
 g0=$(ticks_of "$game_pid")
-sleep 1.5
+sleep 1.2
 g1=$(ticks_of "$game_pid")
-awk -v t=$((g1 - g0)) -v hz="$hz" 'BEGIN { printf "%-22s game %5.2f %%\n", "transition (intro)", t * 100 / hz / 1.5 }'
-sleep 4 # the rest of the roll, then the click wait
+awk -v t=$((g1 - g0)) -v hz="$hz" 'BEGIN { printf "%-22s game %5.2f %%\n", "transition (intro)", t * 100 / hz / 1.2 }'
+sleep 3 # the rest of the roll, then the click wait
 measure "click wait"
 click_at 790 12
 xdotool mousemove 795 595
