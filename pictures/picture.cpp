@@ -381,7 +381,8 @@ static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, 
     // and the rest of the file (nearly all of it) adds nothing the picture shows.
     bool first_scans = cinfo.scale_num == 1 && cinfo.progressive_mode;
     cinfo.buffered_image = first_scans;
-    cinfo.do_block_smoothing = FALSE;
+    if (first_scans)
+        cinfo.do_block_smoothing = FALSE;
     jpeg_start_decompress(&cinfo);
     if (first_scans) {
         auto all_means = [&cinfo] {
