@@ -320,8 +320,15 @@ static void finish_covering(covering &c)
         put_finished_rows(c, c.h - 1);
 }
 
-// Set when a picture read ahead is no longer wanted: the readers stop at the next row.
+// Set when a picture read ahead is no longer wanted: its reader stops at the next
+// row. Only the thread reading ahead looks at it.
 static std::atomic<bool> stop_reading{false};
+static thread_local bool on_reading_thread = false;
+
+static bool told_to_stop()
+{
+    return on_reading_thread && stop_reading.load(std::memory_order_relaxed);
+}
 
 // Decodes a JPEG in any of its colour spaces to RGB. Large pictures are decoded
 // at a fraction of their size (libjpeg scales by n/8 while decoding, down to
@@ -409,7 +416,7 @@ static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, 
     else
         start_covering(scaler, w, h, b);
     while (cinfo.output_scanline < cinfo.output_height) {
-        if (stop_reading.load(std::memory_order_relaxed)) {
+        if (told_to_stop()) {
             jpeg_destroy_decompress(&cinfo);
             return false;
         }
@@ -496,13 +503,13 @@ static bool read_plain_png(const std::vector<unsigned char> &data, covering &sca
     png_read_update_info(png, info);
     row.resize(size_t(w) * 3);
     start_covering(scaler, int(w), int(h), b);
-    for (png_uint_32 y = 0; y < h && !stop_reading.load(std::memory_order_relaxed); y++) {
+    for (png_uint_32 y = 0; y < h && !told_to_stop(); y++) {
         png_read_row(png, row.data(), nullptr);
         cover_row(scaler, int(y), row.data());
     }
     // The image data is read whole; what follows it is of no interest.
     png_destroy_read_struct(&png, &info, nullptr);
-    return !stop_reading.load();
+    return !told_to_stop();
 }
 
 // Decodes a PNG of any kind to RGB; transparent parts show white.
@@ -671,7 +678,10 @@ static void read_ahead(const std::string &path)
     ahead.path = path;
     ahead.read = false;
     try {
-        ahead.thread = std::thread([path, b = ahead.bitmap] { ahead.read = draw_picture_file(path, b); });
+        ahead.thread = std::thread([path, b = ahead.bitmap] {
+            on_reading_thread = true;
+            ahead.read = draw_picture_file(path, b);
+        });
     } catch (const std::system_error &) {
         // No thread to be had: the round reads its picture itself.
     }
@@ -696,9 +706,14 @@ void load_picture(const std::string &path)
     }
 }
 
+bool read_thumbnail(const std::string &path, BITMAP *thumb)
+{
+    return draw_picture_file(path, thumb);
+}
+
 void load_thumbnail(const std::string &path, BITMAP *thumb)
 {
-    if (draw_picture_file(path, thumb))
+    if (read_thumbnail(path, thumb))
         return;
     std::fprintf(stderr, "zamianka: cannot read the picture %s; drawing a stand-in in its place\n", path.c_str());
     BITMAP *whole = create_bitmap(picture_w, picture_h);

@@ -23,6 +23,9 @@ void load_picture(const std::string &path);
 // a JPEG is decoded at the smallest fraction of its size that still gives the
 // pixels needed. When it cannot be read, says so and draws the stand-in scaled.
 void load_thumbnail(const std::string &path, BITMAP *thumb);
+// load_thumbnail's reading alone, for any thread: false, nothing said and no
+// stand-in drawn, when the file cannot be read.
+bool read_thumbnail(const std::string &path, BITMAP *thumb);
 // Scales a picture down into `to`, each pixel the mean of the part it covers,
 // with the same cut as load_thumbnail makes.
 void shrink_picture(BITMAP *picture, BITMAP *to);

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <atomic>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "app/files.h"
@@ -175,20 +178,31 @@ static void remember(const std::string &path, BITMAP *thumb)
     kept_changed = true;
 }
 
-// Draws the thumbnail of the picture at path into `thumb`: the one kept when
-// the file is as it was then, else read from the file and kept.
-static void thumbnail_of(const std::string &path, BITMAP *thumb)
+// Draws the kept thumbnail of the picture at path into `thumb` when its file is
+// as it was when the thumbnail was made; false when there is none such.
+static bool kept_into(const std::string &path, BITMAP *thumb)
 {
     const kept_thumbnail *t = kept_for(path);
     file_stamp stamp;
-    if (t && t->held && stamp_of_file(path, stamp) && stamp == t->stamp) {
-        for (int y = 0; y < thumb_h; y++)
-            std::memcpy(thumb->line[y], &t->pixels[size_t(y) * thumb_w], thumb_w * 2);
-        return;
-    }
-    load_thumbnail(path, thumb);
-    remember(path, thumb);
+    if (!t || !t->held || !stamp_of_file(path, stamp) || !(stamp == t->stamp))
+        return false;
+    for (int y = 0; y < thumb_h; y++)
+        std::memcpy(thumb->line[y], &t->pixels[size_t(y) * thumb_w], thumb_w * 2);
+    return true;
 }
+
+// A thumbnail the rebuild shows: kept, or read from its file (on a reader
+// thread, or here when the game has none); `ready` once it is drawn.
+struct sheet_job {
+    std::string path;
+    BITMAP *thumb = nullptr;
+    bool kept = false, read = false;
+    std::atomic<bool> ready{false};
+};
+// Threads reading thumbnails at once. Two halve the wait for photos not yet
+// kept on a machine of two cores, and each may hold a large progressive
+// JPEG's coefficients while it reads (some 36 MB for 12 MP).
+enum { thumbnail_readers = 2 };
 
 static BITMAP *make_thumb_bitmap()
 {
@@ -270,13 +284,53 @@ void rebuild_thumb_sheet()
     game.thumb_row = 0;
     int p = game.picture_no;
     if (p > 1) {
-        BITMAP *thumb = make_thumb_bitmap();
+        std::vector<sheet_job> jobs(static_cast<size_t>(p));
+        std::vector<sheet_job *> to_read;
+        for (int v = 1; v <= p; v++) {
+            sheet_job &j = jobs[size_t(v - 1)];
+            j.path = picture_path(game.level, v);
+            j.thumb = make_thumb_bitmap();
+            j.kept = kept_into(j.path, j.thumb);
+            if (j.kept)
+                j.ready = true;
+            else
+                to_read.push_back(&j);
+        }
+        std::atomic<size_t> next{0};
+        auto read_next = [&to_read, &next] {
+            for (size_t i; (i = next.fetch_add(1)) < to_read.size();) {
+                to_read[i]->read = read_thumbnail(to_read[i]->path, to_read[i]->thumb);
+                to_read[i]->ready = true;
+            }
+        };
+        std::vector<std::thread> readers;
+        if (threads_of_our_own())
+            for (size_t t = 0; t < thumbnail_readers && t < to_read.size(); t++) {
+                try {
+                    readers.emplace_back(read_next);
+                } catch (const std::system_error &) {
+                    break; // the ones started read them all
+                }
+            }
         // Each picture's step of the progress lasts 50 ms, the reading of its
         // thumbnail included, unless the reading alone takes longer.
         auto due = std::chrono::steady_clock::now();
         for (int v = 1; v <= p; v++) {
-            thumbnail_of(picture_path(game.level, v), thumb);
-            put_in_slot(thumb);
+            sheet_job &j = jobs[size_t(v - 1)];
+            if (readers.empty() && !j.ready) {
+                j.read = read_thumbnail(j.path, j.thumb);
+                j.ready = true;
+            }
+            // The step's rest below keeps the window alive.
+            while (!j.ready)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!j.kept) {
+                // A file that cannot be read gets its stand-in, said on stderr, here.
+                if (!j.read)
+                    load_thumbnail(j.path, j.thumb);
+                remember(j.path, j.thumb);
+            }
+            put_in_slot(j.thumb);
             // The progress goes straight onto whatever the screen shows (the
             // menu, or the level-finished notice) and stays until the next full copy.
             textprintf_ex(screen, game.font_small, 380, 380, makecol(50, 150, 150), 0, " %d ", v);
@@ -285,7 +339,10 @@ void rebuild_thumb_sheet()
             auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
             rest_ms(int(std::max<long long>(0, left.count())));
         }
-        destroy_bitmap(thumb);
+        for (std::thread &t : readers)
+            t.join();
+        for (sheet_job &j : jobs)
+            destroy_bitmap(j.thumb);
         keep_thumbnails();
     }
     // The current picture's own slot: the round draws it again there and the
