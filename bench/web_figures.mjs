@@ -28,6 +28,7 @@ console.log(`  pictures: ${pictures.length} in bajki/, ${kB(pictures.reduce((a, 
 }
 
 const server = spawn('node', [new URL('../tools/web/serve.mjs', import.meta.url).pathname, site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+process.on('exit', () => server.kill());
 const url = await new Promise((r) => server.stdout.once('data', (d) => r(String(d).trim())));
 
 async function session(throttled) {
@@ -37,6 +38,8 @@ async function session(throttled) {
   await page.send('Network.enable');
   await page.send('Performance.enable');
   await page.send('Network.setCacheDisabled', { cacheDisabled: true });
+  // The service worker's own fetches would escape the throttling.
+  await page.send('Network.setBypassServiceWorker', { bypass: true });
   await page.send('Emulation.setDeviceMetricsOverride', { width: 800, height: 600, deviceScaleFactor: 1, mobile: false });
   await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 2 });
   if (throttled)
@@ -79,16 +82,24 @@ await sleep(2000);
 console.log(`main thread busy, play, idle board (5 s): ${await busy(fast.page, 5000)}`);
 const heap = await fast.js('({ wasm: HEAP8.length, js: performance.memory ? performance.memory.usedJSHeapSize : 0 })');
 // The tab is the renderer process of this browser's profile.
-let rss = 0;
-for (const pid of readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
-  try {
-    const cmd = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
-    if (cmd.includes('--type=renderer') && cmd.includes(fast.page.profile))
-      rss += Number(/VmRSS:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))[1]) * 1024;
-  } catch {}
+function rendererRss(profile) {
+  let rss = 0;
+  for (const pid of readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
+    try {
+      const cmd = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      if (cmd.includes('--type=renderer') && cmd.includes(profile))
+        rss += Number(/VmRSS:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))[1]) * 1024;
+    } catch {}
+  }
+  return rss;
 }
-console.log(`memory: the tab's renderer ${kB(rss)} resident; wasm heap ${kB(heap.wasm)}, JS heap ${kB(heap.js)}`);
+const inPlay = rendererRss(fast.page.profile);
 await fast.page.close();
+const blank = await launch();
+await sleep(1500);
+console.log(`memory: the tab's renderer ${kB(inPlay)} resident in play (a blank page's: ${kB(rendererRss(blank.profile))}); ` +
+            `wasm heap ${kB(heap.wasm)}, JS heap ${kB(heap.js)}`);
+await blank.close();
 
 const slow = await session(true);
 console.log(`time to the menu, 20 Mbit/s and 40 ms: ${slow.menu.toFixed(0)} ms`);

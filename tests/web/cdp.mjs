@@ -94,6 +94,10 @@ export async function launch({ width = 800, height = 600, args = [] } = {}) {
     '--disable-gpu', '--autoplay-policy=no-user-gesture-required', '--mute-audio',
     '--disable-background-timer-throttling', '--disable-renderer-backgrounding', ...args, 'about:blank',
   ], { stdio: ['ignore', 'ignore', 'pipe'] });
+  // The browser goes with the robot, however the robot ends.
+  process.on('exit', () => browser.kill('SIGKILL'));
+  for (const signal of ['SIGTERM', 'SIGINT', 'SIGHUP'])
+    process.once(signal, () => process.exit(128 + 15));
   let log = '';
   const port = await new Promise((resolve, reject) => {
     browser.stderr.on('data', (c) => {
