@@ -158,7 +158,7 @@ void draw_grafika(cairo_t *cr, int n)
         library_shelves, greenhouse, canal_night, florist,
         music_still_life, butterfly_case, land_dunes, koi_pond,
         clockwork, tea_table, night_campsite, pattern_azulejos,
-        land_autumn_forest, mandel_spiral, toy_shop_window, nature_mandala_flower,
+        land_autumn_forest, mandel_spiral, toy_shop_window, sewing_box,
         land_great_wave, steam_viaduct, horses_meadow, hot_air_balloons,
         space_moon_earthrise, pattern_islamic_six, tulip_windmills, beach_from_above,
         fruit_market, pattern_spirograph, mandel_filament, bakery,

@@ -143,11 +143,11 @@ void toy_shop_window(cairo_t *cr);
 void florist(cairo_t *cr);
 void bakery(cairo_t *cr);
 void sweet_shop(cairo_t *cr);
+void sewing_box(cairo_t *cr);
 
 void nature_honeycomb(cairo_t *cr);
 void nature_poppy_field(cairo_t *cr);
 void nature_sunflower(cairo_t *cr);
-void nature_mandala_flower(cairo_t *cr);
 void butterfly_case(cairo_t *cr);
 void nature_autumn_leaves(cairo_t *cr);
 void nature_songbirds(cairo_t *cr);

@@ -1,5 +1,5 @@
-// Nature up close: a honeycomb, a meadow of poppies, a sunflower, a mandala
-// flower, autumn leaves, songbirds and a greenhouse shelf of potted plants. Each is packed with many objects of their own
+// Nature up close: a honeycomb, a meadow of poppies, a sunflower, autumn
+// leaves, songbirds and a greenhouse shelf of potted plants. Each is packed with many objects of their own
 // shape, size and colour.
 #include "grafika.h"
 #include <cmath>
@@ -219,19 +219,6 @@ void nature_sunflower(cairo_t *cr)
         double hue = 25 + 35 * std::sin(a * 0.5 + rad / 40) + (x - cx) * 0.12 + rng_real(r, -12, 12);
         fill_outlined(cr, hsv_hex(hue, 0.85, 0.25 + 0.6 * (0.5 + 0.5 * std::sin(rad / 13 + a))), 0x1a0c02, 1);
     }
-}
-
-void nature_mandala_flower(cairo_t *cr)
-{
-    shade_pixels(cr, [](int x, int y) {
-        double dx = x - 400, dy = y - 300, rad = std::hypot(dx, dy), a = std::atan2(dy, dx);
-        double petals = std::cos(a * 12 + rad / 40) * 0.5 + 0.5;
-        double rings = std::sin(rad / 11 + 3 * std::cos(a * 8));
-        double lace = std::sin(rad / 4) * std::cos(a * 48);
-        double hue = rad * 0.6 + 60 * petals + x * 0.12 - y * 0.08;
-        return hsv_hex(hue, 0.55 + 0.4 * rings, 0.35 + 0.4 * petals + 0.2 * lace);
-    });
-    tint_across(cr, 0, 240, 0.2, 0.3);
 }
 
 void nature_autumn_leaves(cairo_t *cr)
