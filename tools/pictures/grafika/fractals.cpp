@@ -12,7 +12,6 @@ namespace {
 
 enum fractal_kind { mandelbrot, julia };
 
-const uint32_t ember[] = {0x050505, 0x2d0c04, 0x8a2c0a, 0xe86a17, 0xffc857, 0xf4f1de, 0x5c6f7e, 0x1d2b3a};
 const uint32_t jewel[] = {0x101a4a, 0x2a8ad0, 0x9af0e0, 0xf8f0a0, 0xf08a3a, 0xc02a5a, 0x5a1a7a};
 // Gold leaf on midnight blue, as on a lacquered box: the one fractal kept
 // among the pictures, in a palette of its own few hues.
@@ -206,13 +205,6 @@ void mandel_filament(cairo_t *cr)
 {
     draw_fractal(cr, {mandelbrot, 0.001643721971153, 0.822467633298876, 0.01, 0, 0, 0, 400, PAL(jewel), 4, 0.6, 2, 0.3, 2,
                        PAL(dark_blue), 0, 0});
-}
-
-// Douady's rabbit where its three ears meet, each ear falling into the
-// cycle of three in its turn.
-void julia_rabbit(cairo_t *cr)
-{
-    draw_fractal(cr, {julia, -0.2737, 0.4782, 0.25, 0.3, -0.12, 0.74, 300, PAL(ember), 8, 0.4, 1, 0.3, 1, PAL(jewel), 0.5, 3});
 }
 
 } // namespace grafika
