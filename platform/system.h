@@ -16,3 +16,5 @@ bool prepare_video(std::string &reason);
 // Once SDL's video runs: the requests it delivers as window messages (logoff
 // and shutdown on Windows) go to request_exit as well.
 void watch_session_end();
+// Sleeps until SDL has input queued or `ms` milliseconds pass (-1: no limit).
+void wait_for_events(int ms);

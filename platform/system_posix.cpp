@@ -56,3 +56,9 @@ void watch_session_end() {}
 
 // The error stream has said it all: a terminal, or the desktop's session log.
 void show_failure(const std::string &) {}
+
+// SDL's own wait sleeps in the system until an event comes.
+void wait_for_events(int ms)
+{
+    SDL_WaitEventTimeout(nullptr, ms);
+}

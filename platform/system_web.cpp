@@ -1,7 +1,9 @@
 // The browser's side of the system: a page gets no signals and no session's
-// end, SDL's video is the canvas's, and a failure is shown on the page.
+// end, SDL's video is the canvas's, the game sleeps until the browser brings
+// input, and a failure is shown on the page.
 #include "platform/system.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -25,4 +27,21 @@ EM_JS(void, web_show_failure, (const char *message), {
 void show_failure(const std::string &message)
 {
     web_show_failure(message.c_str());
+}
+
+// SDL's wait would poll every millisecond here, each time unwinding and
+// rewinding the game's whole stack: the page sleeps until the browser brings
+// input instead, or the time is up (pre.js).
+EM_ASYNC_JS(void, web_wait_for_input, (int ms), {
+    await Module.zamianka.waitForInput(ms);
+});
+
+// Events that no input brings (SDL's timers may push some) are seen within this.
+enum { longest_sleep_ms = 250 };
+
+void wait_for_events(int ms)
+{
+    if (SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+        return;
+    web_wait_for_input(ms < 0 || ms > longest_sleep_ms ? int(longest_sleep_ms) : ms);
 }

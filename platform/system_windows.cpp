@@ -64,3 +64,9 @@ void show_failure(const std::string &message)
 {
     MessageBoxW(nullptr, wide_path(message).c_str(), L"Zamianka", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
+
+// SDL's own wait sleeps in the system until an event comes.
+void wait_for_events(int ms)
+{
+    SDL_WaitEventTimeout(nullptr, ms);
+}

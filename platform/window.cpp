@@ -616,7 +616,7 @@ void wait_for_input(int ms)
     if (left >= 0 && (ms < 0 || ms > left))
         ms = left + 1;
     if (SDL_WasInit(SDL_INIT_EVENTS))
-        SDL_WaitEventTimeout(nullptr, ms);
+        wait_for_events(ms);
     else if (ms > 0)
         SDL_Delay(Uint32(ms));
     keep_window_alive(false);

@@ -138,6 +138,24 @@ Module.zamianka = (function () {
       await this.keepFile(path);
       location.reload();
     },
+    // Resolves at the next input the page gets, once the browser has handed it
+    // to SDL (the listeners below SDL's run first, the game after the event),
+    // or after `ms` milliseconds (-1: only at input).
+    waitForInput: function (ms) {
+      return new Promise(function (resolve) {
+        var timer = null;
+        var kinds = ['mousedown', 'mouseup', 'mousemove', 'wheel', 'keydown', 'keyup', 'touchstart', 'touchmove',
+                     'touchend', 'touchcancel', 'resize', 'focus', 'blur', 'visibilitychange', 'fullscreenchange'];
+        function wake() {
+          kinds.forEach(function (kind) { window.removeEventListener(kind, wake, true); });
+          clearTimeout(timer);
+          setTimeout(resolve, 0);
+        }
+        kinds.forEach(function (kind) { window.addEventListener(kind, wake, true); });
+        if (ms >= 0)
+          timer = setTimeout(wake, ms);
+      });
+    },
     // A failure that stopped the game, said on the page.
     showFailure: function (message) {
       var box = document.getElementById('failure');

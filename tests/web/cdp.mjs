@@ -140,8 +140,17 @@ export async function launch({ width = 800, height = 600, args = [] } = {}) {
       ws.close();
       browser.kill('SIGTERM');
       await new Promise((r) => (browser.exitCode !== null ? r() : browser.on('exit', r)));
-      // Its helper processes may still be writing to the profile for a moment.
-      rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+      // Its helper processes may still be writing to the profile for a moment;
+      // a profile that will not go is left in the temporary folder.
+      for (let attempt = 0; ; attempt++) {
+        try {
+          rmSync(profile, { recursive: true, force: true });
+          break;
+        } catch (e) {
+          if (attempt === 50) break;
+          await new Promise((r) => setTimeout(r, 100));
+        }
+      }
     },
   };
   return client;
