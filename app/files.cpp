@@ -7,7 +7,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "app/files_os.h"
 #include "platform/platform.h"
@@ -62,7 +64,7 @@ static std::string &own_folder()
     static std::string folder;
     return folder;
 }
-static const char *const own_files[] = {progress_path, board_path, settings_path};
+static const char *const own_files[] = {progress_path, board_path, settings_path, damaged_progress_path};
 // The first player's folder, which takes over the files kept before there were players.
 static const char first_own_folder[] = "gracz1";
 
@@ -257,6 +259,54 @@ bool read_file_start(const char *path, size_t limit, std::string &text)
     return read_ok;
 }
 
+file_found read_player_file(const char *path, size_t limit, std::string &text)
+{
+    text.clear();
+    // The player's own file alone, where game_file finds it: never the data folder's.
+    std::string mine = game_file(path);
+    int fd = os_open_read(mine);
+    if (fd < 0)
+        return errno == ENOENT ? file_missing : file_unreadable;
+    long long size = 0;
+    std::string got;
+    bool read_ok = os_plain_size(fd, size);
+    if (!read_ok)
+        errno = os_is_folder(mine) ? EISDIR : EINVAL;
+    read_ok = read_ok && read_up_to(fd, limit, got);
+    int why = errno;
+    os_close(fd);
+    if (!read_ok) {
+        errno = why;
+        return file_unreadable;
+    }
+    text = std::move(got);
+    return file_read;
+}
+
+// The lock on the player's folder while it is held, -1 while it is not.
+static long long folder_lock = -1;
+
+void lock_player_files()
+{
+    if (folder_lock >= 0)
+        return;
+    // Another game holds it only for a read and a replace: moments. One that
+    // holds it longer is not waited for.
+    for (int tries = 0; tries < 200; tries++) {
+        folder_lock = os_try_lock_folder(folders().player.empty() ? "." : folders().player);
+        if (folder_lock >= 0 || errno != EWOULDBLOCK)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void unlock_player_files()
+{
+    if (folder_lock >= 0)
+        os_unlock_folder(folder_lock);
+    folder_lock = -1;
+}
+
 // Numbers the temporary files this process makes, so that each name is new.
 static unsigned temp_serial;
 
@@ -345,7 +395,8 @@ static long temp_file_owner(const char *name, const char *path)
 enum { stale_after_seconds = 60 };
 
 // Every file that replace_file writes.
-static const char *const saved_files[] = {progress_path, board_path, settings_path, thumbnails_path, failure_log_path};
+static const char *const saved_files[] = {progress_path,    board_path,       settings_path,
+                                          thumbnails_path,  failure_log_path, damaged_progress_path};
 
 void remove_stale_temp_files()
 {

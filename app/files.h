@@ -17,6 +17,8 @@ inline constexpr const char settings_path[] = "settings.txt";
 inline constexpr const char thumbnails_path[] = "thumbnails.bin";
 // The last failure that stopped the game.
 inline constexpr const char failure_log_path[] = "zamianka.log";
+// Where a damaged data.txt is kept before a save replaces it.
+inline constexpr const char damaged_progress_path[] = "data.txt.damaged";
 
 // Each player keeps the files above that are their own (progress_path,
 // board_path, settings_path) in a folder of their own inside the player's
@@ -88,6 +90,20 @@ bool read_small_file(const char *path, size_t limit, std::string &text);
 // Fills text with the start of a file, at most `limit` bytes, never waiting on a
 // pipe or a device in its place; false (text empty) when it cannot be opened or read.
 bool read_file_start(const char *path, size_t limit, std::string &text);
+// What reading a player's file found.
+enum file_found { file_read, file_missing, file_unreadable };
+// Fills text with the start of a player's file, at most `limit` bytes, never
+// waiting on a pipe or a device in its place. file_missing (text empty) when
+// there is no such file; file_unreadable (text empty, errno telling why) when
+// something is there that cannot be read as a plain file: no right to read it,
+// a folder, a pipe or a device in its place, or a failed read.
+file_found read_player_file(const char *path, size_t limit, std::string &text);
+// Holds other games playing in the same folder off the player's files from
+// lock_player_files to unlock_player_files, so that a save's reading and
+// replacing is not mixed with another's. Advisory: a game that cannot get the
+// lock within two seconds goes on without it rather than hang.
+void lock_player_files();
+void unlock_player_files();
 // Replaces the file at `path`, in the player's folder, with `length` bytes of
 // `text`: they go to a temporary file of its own beside it (never one that
 // exists already, so a leftover, another game's or a planted link is neither

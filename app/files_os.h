@@ -56,3 +56,9 @@ std::vector<std::string> os_folder_names(const std::string &folder);
 // Whether `path` is a plain file of this user's (not a link to one), and how
 // many seconds ago it last changed.
 bool os_own_plain_file(const std::string &path, long long &age_seconds);
+
+// Holds other games off the player's files in `folder`, an advisory lock, until
+// os_unlock_folder: a handle, or -1 with errno EWOULDBLOCK while another game
+// holds it (other errors: no lock is to be had there).
+long long os_try_lock_folder(const std::string &folder);
+void os_unlock_folder(long long lock);

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -199,4 +200,25 @@ bool os_own_plain_file(const std::string &path, long long &age_seconds)
         return false;
     age_seconds = static_cast<long long>(std::time(nullptr) - st.st_mtime);
     return true;
+}
+
+// The lock is on the folder itself, which every game playing in it can open and
+// which no save replaces.
+long long os_try_lock_folder(const std::string &folder)
+{
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return fd;
+    int why = errno == EINTR ? EWOULDBLOCK : errno;
+    close(fd);
+    errno = why;
+    return -1;
+}
+
+void os_unlock_folder(long long lock)
+{
+    // Closing the folder lets the lock go.
+    close(int(lock));
 }

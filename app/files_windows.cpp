@@ -282,3 +282,29 @@ bool os_own_plain_file(const std::string &path, long long &age_seconds)
     age_seconds = static_cast<long long>((now.QuadPart - changed.QuadPart) / 10000000ULL);
     return true;
 }
+
+// A folder cannot be locked itself: the lock is on a small file of its own in it,
+// which stays there (empty) for the next time.
+long long os_try_lock_folder(const std::string &folder)
+{
+    HANDLE h = CreateFileW(wide_path(folder + "/zamianka.lock").c_str(), GENERIC_READ | GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        set_errno_from_last_error();
+        return -1;
+    }
+    OVERLAPPED at{};
+    if (LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at))
+        return static_cast<long long>(reinterpret_cast<intptr_t>(h));
+    bool busy = GetLastError() == ERROR_LOCK_VIOLATION;
+    CloseHandle(h);
+    errno = busy ? EWOULDBLOCK : EIO;
+    return -1;
+}
+
+void os_unlock_folder(long long lock)
+{
+    // Closing the file lets the lock go.
+    CloseHandle(reinterpret_cast<HANDLE>(static_cast<intptr_t>(lock)));
+}

@@ -68,6 +68,8 @@ struct game_state {
     int level_changed{};             // 1 once a level advance happened this run; start_next_level sets, rebuild_thumb_sheet clears
     int save_failed{};               // 1 when the last save failed and the player was not yet told; save_progress
                                      // sets, show_save_notice clears
+    int progress_unreadable{};       // 1 once data.txt was there but could not be read, 2 once the player was told;
+                                     // nothing is saved then until the game ends. load_progress, show_save_notice
 
     // The players, each with their own progress, board and settings.
     int player_count{};  // 1..max_players: the players' folders there are; start_players, add_player

@@ -42,6 +42,7 @@ unsigned long long state_hash()
         game.exit_pending,   game.exit_tak_lit, game.intro_seen,   game.window_mode,   game.window_scale,
         game.muted,          game.glow_cells[0], game.glow_cells[1], game.glow_step,   game.player_count,
         game.player_no,      game.muted_for_run, game.players_unready,
+        game.progress_unreadable,
     };
     mix_all(numbers, std::size(numbers));
     for (int k : {KEY_SPACE, KEY_H, KEY_ESC, KEY_F11, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_ENTER, KEY_ENTER_PAD})

@@ -11,19 +11,26 @@
 struct progress_entries {
     int count;
     int picture[level_count + 1];
+    bool damaged; // not five numbers of 0..56 and blanks alone: not as the game writes it
 };
 // Reads the text of data.txt and nothing else: up to five numbers, each after
 // any blanks, with an optional sign and within 32 bits, as a C++ stream reads an
 // int. One outside 0..56, which the game never writes, is read as 0: its level
-// starts again at picture 1.
+// starts again at picture 1. A text with anything but five such numbers and
+// blanks is marked damaged; an empty or blank one is not.
 progress_entries parse_progress(const std::string &text);
 // Reads data.txt into progress[1..5]; sets picture_no, thumb_col, thumb_row for
-// level and clears thumb_sheet when the level starts at picture 1.
+// level and clears thumb_sheet when the level starts at picture 1. A data.txt
+// that is there but cannot be read leaves progress as it was and sets
+// progress_unreadable, said on stderr once: nothing is saved from then on.
 void load_progress();
 // Stores value into progress[level] and, when reached_level is one of 1..5,
-// at least 1 into progress[reached_level]; writes all five entries to
-// data.txt. True when saved; when that fails, says why on stderr and sets
-// save_failed.
+// at least 1 into progress[reached_level], and saves those entries alone:
+// data.txt is read again under the lock of the player's files, so that what
+// another game in the folder saved for the other levels stays, and then
+// replaced. A damaged file is kept as data.txt.damaged first. True when saved.
+// Nothing is written while progress_unreadable is set, nor over a file that
+// cannot be read; a failed save says why on stderr and sets save_failed.
 bool save_progress(int value, int reached_level = 0);
 // A board of a round left unfinished, as board.txt keeps it.
 struct kept_board {
@@ -39,7 +46,8 @@ std::string board_text(const kept_board &k, int cols);
 // once; fills k.
 bool parse_board(const std::string &text, kept_board &k);
 // Writes the board of the round in play (round_in_play), its move count, level
-// and picture to board.txt, safely as data.txt; does nothing between rounds.
+// and picture to board.txt, safely as data.txt; does nothing between rounds and
+// while progress_unreadable is set.
 // When that fails, says why on stderr.
 void save_board();
 // Called in a round's setup after its intro. When board.txt holds a board of
@@ -47,7 +55,8 @@ void save_board();
 // the solved picture that buffer holds), move_count and its number, then
 // board_snapshot and the screen; true then. A board of this level that no longer
 // matches (another picture) is removed; a board of another level waits for it;
-// a missing, damaged or foreign file is left alone. False, nothing changed, in
+// a missing, damaged or foreign file is left alone, and so is any board while
+// progress_unreadable is set. False, nothing changed, in
 // all those cases.
 bool restore_board();
 // Removes board.txt when it holds a board of this level: its picture is solved.
@@ -55,9 +64,12 @@ void forget_board();
 // The notice of a failed save: one line, in the band from notice_top to the
 // bottom of the screen.
 inline constexpr const char *save_notice = "Nie udało się zapisać postępów gry. Po jej zamknięciu przepadną.";
+// The notice of a data.txt that is there but cannot be read, in the same band.
+inline constexpr const char *unreadable_notice = "Nie można odczytać zapisanych postępów. Gra nie zapisze nowych.";
 enum { notice_top = 577 };
-// When the last save failed, draws its notice into buffer and clears save_failed;
-// the click wait calls it, so that the player sees it there.
+// When the last save failed, or data.txt could not be read and the player was
+// not yet told, draws that notice into buffer and clears save_failed (marks
+// progress_unreadable told); the click wait calls it, so that the player sees it there.
 void show_save_notice();
 // Puts picture, scaled down, into its slot of thumb_sheet and remembers it as
 // the thumbnail of its file; redraws the sheet's captions and

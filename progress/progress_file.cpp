@@ -12,10 +12,27 @@
 // The game writes at most 20 bytes; only the start of a longer file is read.
 enum { longest_read = 65536 };
 
+// progress_unreadable: data.txt could not be read, and whether the player saw the notice.
+enum { unreadable_untold = 1, unreadable_told = 2 };
+
+// A data.txt that is there but cannot be read is never taken for a new
+// player's: the game says so once and saves nothing over it.
+static void tell_unreadable(const char *why)
+{
+    if (game.progress_unreadable)
+        return;
+    game.progress_unreadable = unreadable_untold;
+    std::fprintf(stderr, "zamianka: cannot read the progress in %s (%s): playing on without saving it\n",
+                 progress_path, why);
+}
+
 void load_progress()
 {
     std::string text;
-    if (read_file_start(progress_path, longest_read, text)) {
+    file_found found = read_player_file(progress_path, longest_read, text);
+    if (found == file_unreadable)
+        tell_unreadable(std::strerror(errno));
+    if (found == file_read && !game.progress_unreadable) {
         // The first unreadable entry ends the reading; the rest keep their values.
         progress_entries e = parse_progress(text);
         for (int k = 1; k <= e.count; k++)
@@ -36,13 +53,38 @@ void load_progress()
 }
 
 // The five entries, one a line, replace data.txt as a whole.
-static bool write_progress_file()
+static bool write_progress_file(const int *entries)
 {
     char text[64];
     int length = 0;
     for (int k = 1; k <= level_count; k++)
-        length += std::snprintf(text + length, sizeof text - size_t(length), "%d\n", game.progress[k]);
+        length += std::snprintf(text + length, sizeof text - size_t(length), "%d\n", entries[k]);
     return replace_file(progress_path, text, size_t(length));
+}
+
+// Under the lock: the file as it is now, with this game's entries put in. A
+// file that cannot be read is left as it is; a damaged one is kept aside first.
+static bool merge_and_write(int reached_level)
+{
+    std::string text;
+    file_found found = read_player_file(progress_path, longest_read, text);
+    if (found == file_unreadable)
+        return false;
+    progress_entries e = parse_progress(text);
+    if (found == file_read && e.damaged && !replace_file(damaged_progress_path, text.data(), text.size()))
+        return false;
+    int entries[level_count + 1] = {};
+    for (int k = 1; k <= e.count; k++)
+        entries[k] = e.picture[k];
+    entries[game.level] = game.progress[game.level];
+    if (reached_level >= 1 && reached_level <= level_count && entries[reached_level] < 1)
+        entries[reached_level] = 1;
+    if (!write_progress_file(entries))
+        return false;
+    // What another game saved for its levels is known from now on.
+    for (int k = 1; k <= level_count; k++)
+        game.progress[k] = entries[k];
+    return true;
 }
 
 bool save_progress(int value, int reached_level)
@@ -50,21 +92,39 @@ bool save_progress(int value, int reached_level)
     game.progress[game.level] = value;
     if (reached_level >= 1 && reached_level <= level_count && game.progress[reached_level] < 1)
         game.progress[reached_level] = 1;
-    if (write_progress_file())
+    // Told already; memory keeps the progress until the game ends.
+    if (game.progress_unreadable)
+        return false;
+    lock_player_files();
+    bool saved = merge_and_write(reached_level);
+    int why = errno;
+    unlock_player_files();
+    if (saved)
         return true;
     // The old file stays as it was and memory keeps the new values; the player
     // is told at the next click wait.
-    std::fprintf(stderr, "zamianka: cannot save the progress in %s: %s\n", progress_path, std::strerror(errno));
+    std::fprintf(stderr, "zamianka: cannot save the progress in %s: %s\n", progress_path, std::strerror(why));
     game.save_failed = 1;
     return false;
 }
 
+// One line over the bottom band of the buffer.
+static void draw_notice(const char *text)
+{
+    rectfill(game.buffer, 0, notice_top, screen_w - 1, screen_h - 1, makecol(150, 20, 20));
+    textprintf_centre_ex(game.buffer, game.font_small, screen_w / 2, notice_top + 3, makecol(255, 255, 255), -1, "%s",
+                         text);
+}
+
 void show_save_notice()
 {
+    if (game.progress_unreadable == unreadable_untold) {
+        game.progress_unreadable = unreadable_told;
+        draw_notice(unreadable_notice);
+        return;
+    }
     if (!game.save_failed)
         return;
     game.save_failed = 0;
-    rectfill(game.buffer, 0, notice_top, screen_w - 1, screen_h - 1, makecol(150, 20, 20));
-    textprintf_centre_ex(game.buffer, game.font_small, screen_w / 2, notice_top + 3, makecol(255, 255, 255), -1, "%s",
-                         save_notice);
+    draw_notice(save_notice);
 }

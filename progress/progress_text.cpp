@@ -50,9 +50,17 @@ progress_entries parse_progress(const std::string &text)
     progress_entries e{};
     size_t at = 0;
     int value;
-    while (e.count < level_count && read_number(text, at, value))
+    bool out_of_range = false;
+    while (e.count < level_count && read_number(text, at, value)) {
         // The game never writes such a value: the level starts again at picture 1.
+        out_of_range = out_of_range || value < 0 || value > picture_count;
         e.picture[++e.count] = value < 0 || value > picture_count ? 0 : value;
+    }
+    bool rest_blank = true;
+    for (size_t i = at; i < text.size() && rest_blank; i++)
+        rest_blank = is_blank(static_cast<unsigned char>(text[i]));
+    // An empty or blank file holds nothing to lose.
+    e.damaged = (e.count > 0 || !rest_blank) && (e.count < level_count || out_of_range || !rest_blank);
     return e;
 }
 

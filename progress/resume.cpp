@@ -24,7 +24,9 @@ static bool read_board_file(kept_board &k)
 
 void save_board()
 {
-    if (game.round_in_play != 1 || game.tile_count < 1 || game.tile_count > max_cells)
+    // With data.txt unreadable nothing is saved, and a board kept from before
+    // may be the one the player's own progress reaches.
+    if (game.round_in_play != 1 || game.tile_count < 1 || game.tile_count > max_cells || game.progress_unreadable)
         return;
     kept_board k{game.level, game.picture_no, game.move_count,
                  std::vector<int>(game.board + 1, game.board + game.tile_count + 1)};
@@ -39,7 +41,9 @@ bool restore_board()
     if (!read_board_file(k) || k.level != game.level)
         return false;
     if (k.picture != game.picture_no || int(k.tiles.size()) != game.tile_count) {
-        remove_player_file(board_path);
+        // Of another picture, unless the progress that tells which could not be read.
+        if (!game.progress_unreadable)
+            remove_player_file(board_path);
         return false;
     }
     // buffer holds the solved picture the intro rolled in; each cell takes its

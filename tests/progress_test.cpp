@@ -171,14 +171,15 @@ TEST_F(progress, reads_whitespace_separated_numbers_up_to_the_first_unreadable_o
             EXPECT_FALSE(after);
     }
 
-    // A folder or a pipe with nobody writing in the file's place reads as no file,
-    // without waiting; of a long file its first numbers are read.
-    struct odd { const char *name; std::function<void()> make; int expect[5]; };
+    // A folder or a pipe with nobody writing in the file's place is something
+    // that cannot be read, found without waiting: the entries stay and the game
+    // marks its progress unreadable. Of a long file its first numbers are read.
+    struct odd { const char *name; std::function<void()> make; int expect[5]; bool unreadable; };
     const odd odd_files[] = {
-        {"a folder", [] { ASSERT_EQ(mkdir("data.txt", 0700), 0); }, {11, 12, 13, 14, 15}},
-        {"a pipe", [] { ASSERT_EQ(mkfifo("data.txt", 0600), 0); }, {11, 12, 13, 14, 15}},
+        {"a folder", [] { ASSERT_EQ(mkdir("data.txt", 0700), 0); }, {11, 12, 13, 14, 15}, true},
+        {"a pipe", [] { ASSERT_EQ(mkfifo("data.txt", 0600), 0); }, {11, 12, 13, 14, 15}, true},
         {"a megabyte after the numbers", [] { write_text_file("data.txt", "2\n3\n4\n5\n6\n" + std::string(1 << 20, 'x')); },
-         {2, 3, 4, 5, 6}},
+         {2, 3, 4, 5, 6}, false},
     };
     for (const odd &o : odd_files) {
         SCOPED_TRACE(o.name);
@@ -186,21 +187,38 @@ TEST_F(progress, reads_whitespace_separated_numbers_up_to_the_first_unreadable_o
         o.make();
         for (int k = 1; k <= 5; k++)
             game.progress[k] = 10 + k;
+        game.progress_unreadable = 0;
         load_progress();
         for (int k = 1; k <= 5; k++)
             EXPECT_EQ(game.progress[k], o.expect[k - 1]) << "entry " << k;
+        EXPECT_EQ(game.progress_unreadable != 0, o.unreadable);
     }
+    game.progress_unreadable = 0;
     fs::remove_all("data.txt");
 }
 
 TEST_F(progress, save_replaces_the_file_with_five_plain_lines)
 {
-    struct row { const char *name; const char *file_before; int memory[5]; int level, value; const char *file_after; };
+    struct row {
+        const char *name;
+        const char *file_before;
+        int memory[5];
+        int level, value;
+        const char *file_after;
+        bool damaged;
+    };
     const row rows[] = {
-        {"first save, no file", nullptr, {0, 0, 0, 0, 0}, 1, 2, "2\n0\n0\n0\n0\n"},
-        {"longer file replaced, not appended to", "56\n56\n56\n56\n56\nmore text\n", {7, 0, 31, 1, 56}, 3, 32,
-         "7\n0\n32\n1\n56\n"},
-        {"last level", "0\n0\n0\n0\n56\n", {0, 0, 0, 0, 56}, 5, 1, "0\n0\n0\n0\n1\n"},
+        {"first save, no file", nullptr, {0, 0, 0, 0, 0}, 1, 2, "2\n0\n0\n0\n0\n", false},
+        {"other levels as the file holds them, not as memory", "56\n56\n56\n56\n56\n", {7, 0, 31, 1, 56}, 3, 32,
+         "56\n56\n32\n56\n56\n", false},
+        {"written by hand on one line", "9 8 7 6 5", {7, 0, 31, 1, 56}, 2, 9, "9\n9\n7\n6\n5\n", false},
+        {"longer file replaced, not appended to", "9\n8\n7\n6\n5\nmore text\n", {7, 0, 31, 1, 56}, 3, 32,
+         "9\n8\n32\n6\n5\n", true},
+        {"an entry out of range read as 0", "9\n99\n7\n6\n5\n", {7, 0, 31, 1, 56}, 1, 10, "10\n0\n7\n6\n5\n",
+         true},
+        {"a short file", "9\n8\n", {7, 0, 31, 1, 56}, 4, 3, "9\n8\n0\n3\n0\n", true},
+        {"last level", "0\n0\n0\n0\n56\n", {0, 0, 0, 0, 56}, 5, 1, "0\n0\n0\n0\n1\n", false},
+        {"an empty file", "", {0, 3, 0, 0, 0}, 1, 2, "2\n0\n0\n0\n0\n", false},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -208,10 +226,16 @@ TEST_F(progress, save_replaces_the_file_with_five_plain_lines)
         for (int k = 1; k <= 5; k++)
             game.progress[k] = r.memory[k - 1];
         game.level = r.level;
+        fs::remove("data.txt.damaged");
         save_progress(r.value);
         EXPECT_EQ(game.progress[r.level], r.value);
         EXPECT_EQ(read_text_file("data.txt"), std::string(r.file_after));
         EXPECT_FALSE(fs::exists("data.txt.tmp"));
+        // A file the game would not have written is kept aside as it was.
+        if (r.damaged)
+            EXPECT_EQ(read_text_file("data.txt.damaged"), std::string(r.file_before));
+        else
+            EXPECT_FALSE(fs::exists("data.txt.damaged"));
 
         // What was saved is what the next run reads.
         int saved[6];
@@ -368,6 +392,128 @@ TEST_F(progress, two_games_in_one_folder_never_lose_each_others_saves)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other game lost a save";
     EXPECT_EQ(game.save_failed, 0);
     EXPECT_TRUE(temporary_files().empty());
+    // Each save changed its own level alone: both games' last saves are there.
+    EXPECT_EQ(read_text_file("data.txt"), std::string("20\n20\n0\n0\n0\n"));
+}
+
+// Game A plays level 1 and game B level 2 in one folder, both started from
+// `5 5 0 0 0`: B solves a picture, then A does; both pictures are kept. A's
+// level advance then reaches level 2 without lowering B's entry.
+TEST_F(progress, two_games_each_keep_the_picture_solved_at_their_own_level)
+{
+    write_text_file("data.txt", "5\n5\n0\n0\n0\n");
+    game.level = 1;
+    load_progress();
+    pid_t b = fork();
+    if (b == 0) {
+        game.level = 2;
+        load_progress();
+        std::_Exit(save_solved_picture() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(b, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(read_text_file("data.txt"), std::string("5\n6\n0\n0\n0\n"));
+    EXPECT_TRUE(save_solved_picture());
+    EXPECT_EQ(read_text_file("data.txt"), std::string("6\n6\n0\n0\n0\n"));
+
+    game.picture_no = picture_count;
+    EXPECT_TRUE(save_solved_picture());
+    EXPECT_EQ(read_text_file("data.txt"), std::string("1\n6\n0\n0\n0\n"));
+    EXPECT_EQ(game.progress[2], 6); // the next level goes on where B left it
+}
+
+// A data.txt that is there but cannot be read is not a new player's: the game
+// writes nothing over it, deletes no board, says so on stderr and once on the
+// screen, and plays on without saving. Tried as an unprivileged user (root
+// reads any file), in a process of its own that reports what it saw.
+TEST_F(progress, unreadable_progress_is_never_overwritten)
+{
+    struct row { const char *name; void (*make)(); bool as_nobody; };
+    const row rows[] = {
+        {"a folder in its place", [] { fs::create_directory("data.txt"); }, false},
+        {"mode 000", [] {
+             write_text_file("data.txt", "30\n12\n0\n0\n0\n");
+             fs::permissions("data.txt", fs::perms::none);
+         }, true},
+        {"another user's file", [] {
+             write_text_file("data.txt", "30\n12\n0\n0\n0\n");
+             fs::permissions("data.txt", fs::perms(0600));
+         }, true},
+    };
+    const std::string board = "zamianka board 1\nlevel 1\npicture 30\nmoves 7\ntiles\n"
+                              "2 1 3 4\n5 6 7 8\n9 10 11 12\n";
+    const uid_t nobody = 65534;
+    // Bits of the child's exit status: what went wrong.
+    enum { read_as_progress = 1, saved = 2, board_touched = 4, no_notice = 8, told_twice = 16 };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        fs::remove_all("data.txt");
+        r.make();
+        write_text_file("board.txt", board);
+        std::string before = fs::is_directory("data.txt") ? "" : *read_text_file("data.txt");
+        if (r.as_nobody) {
+            if (geteuid() != 0) {
+                std::printf("%s: not tried, not root and so cannot become another user\n", r.name);
+                continue;
+            }
+            // The unprivileged game must be able to write in the folder.
+            fs::permissions(".", fs::perms::all);
+            ASSERT_EQ(chown("board.txt", nobody, nobody), 0);
+        }
+        std::string err = stderr_of([&] {
+            pid_t child = fork();
+            if (child == 0) {
+                if (r.as_nobody && (setgid(nobody) != 0 || setuid(nobody) != 0))
+                    std::_Exit(127);
+                int wrong = 0;
+                game.level = 1;
+                game.tile_size = 180;
+                load_progress();
+                if (game.picture_no != 1 || !game.progress_unreadable)
+                    wrong |= read_as_progress;
+                // Level 1 at picture 1: the kept board of picture 30 is not this one's.
+                game.tile_count = 12;
+                if (restore_board())
+                    wrong |= board_touched;
+                // A solved picture, then a round left in the middle.
+                if (save_solved_picture())
+                    wrong |= saved;
+                game.round_in_play = 1;
+                save_board();
+                // The notice at the next click wait, and only there.
+                clear_to_color(game.buffer, 0);
+                show_save_notice();
+                if (count_colour(game.buffer, 0, notice_top, screen_w, screen_h - notice_top,
+                                 makecol(150, 20, 20)) < screen_w * 10 ||
+                    !text_centre_shown(game.buffer, game.font_small, screen_w / 2, notice_top + 3,
+                                       makecol(255, 255, 255), unreadable_notice, -1))
+                    wrong |= no_notice;
+                clear_to_color(game.buffer, 0);
+                show_save_notice();
+                if (count_colour(game.buffer, 0, 0, screen_w, screen_h, 0) != screen_w * screen_h)
+                    wrong |= told_twice;
+                std::_Exit(wrong);
+            }
+            int status = -1;
+            waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status)) << status;
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "what went wrong (bits): " << WEXITSTATUS(status);
+        });
+        fs::permissions(".", fs::perms(0700));
+        EXPECT_EQ(err.rfind("zamianka: cannot read the progress in data.txt (", 0), 0u) << err;
+        EXPECT_NE(err.find("playing on without saving it"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        if (!before.empty())
+            EXPECT_EQ(read_text_file("data.txt"), before);
+        else
+            EXPECT_TRUE(fs::is_directory("data.txt"));
+        EXPECT_EQ(read_text_file("board.txt"), board);
+        EXPECT_TRUE(temporary_files().empty());
+        EXPECT_FALSE(fs::exists("data.txt.damaged"));
+        fs::permissions("data.txt", fs::perms(0600));
+        fs::remove_all("data.txt");
+    }
 }
 
 // A save killed half-way leaves its temporary file; the next start removes it,
