@@ -67,7 +67,7 @@ bool take_dropped_file(std::string &path);
 
 // 1 once for every close request of the window (its close button, the window manager).
 int take_close_request();
-// Blocks SIGTERM, SIGINT and SIGHUP in the process, before any thread starts;
+// Blocks SIGTERM, SIGINT, SIGHUP and SIGQUIT in the process, before any thread starts;
 // once the window is open they are taken by a thread of their own and the game
 // thread runs `handler` at its next pump.
 void block_exit_signals();

@@ -1,4 +1,4 @@
-// The POSIX side of the system: SIGTERM, SIGINT and SIGHUP taken by a thread of
+// The POSIX side of the system: SIGTERM, SIGINT, SIGHUP and SIGQUIT taken by a thread of
 // their own, and the environment that X11's and Wayland's video read.
 #include "platform/system.h"
 
@@ -27,6 +27,8 @@ void take_exit_requests()
     sigaddset(&exit_signals, SIGTERM);
     sigaddset(&exit_signals, SIGINT);
     sigaddset(&exit_signals, SIGHUP);
+    // Ctrl+\ ends the game as Ctrl+C does, keeping the board, not with a core dump.
+    sigaddset(&exit_signals, SIGQUIT);
     if (pthread_sigmask(SIG_BLOCK, &exit_signals, nullptr) != 0)
         return;
     pthread_t taker;

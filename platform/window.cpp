@@ -193,6 +193,22 @@ bool open_window(int scale, const char *icon_path, std::string &reason)
         reason = std::string("cannot open the display: ") + SDL_GetError();
         return false;
     }
+    // When no display answers, SDL falls back on a driver that shows nothing:
+    // the game would play on unseen. Those drivers are for when they are asked for.
+    const char *driver = SDL_GetCurrentVideoDriver();
+    bool headless = driver && (SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0);
+    const char *driver_asked = std::getenv("SDL_VIDEODRIVER");
+    if (headless && !(driver_asked && driver_asked[0])) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        const char *x = std::getenv("DISPLAY"), *wayland = std::getenv("WAYLAND_DISPLAY");
+        reason = "cannot open the display";
+        if (x && x[0])
+            reason += std::string(" ") + x;
+        if (wayland && wayland[0])
+            reason += std::string(x && x[0] ? " nor the Wayland display " : " ") + wayland;
+        reason += ": start the game on a desktop";
+        return false;
+    }
     watch_session_end();
 
     SDL_Rect usable{0, 0, screen_w, screen_h};
@@ -223,7 +239,6 @@ bool open_window(int scale, const char *icon_path, std::string &reason)
     // without one OpenGL means a software rasteriser of 90 MB. Elsewhere
     // (Wayland, a console) SDL gives one through a texture. The environment's
     // SDL_FRAMEBUFFER_ACCELERATION still chooses otherwise.
-    const char *driver = SDL_GetCurrentVideoDriver();
     if (driver && (SDL_strcmp(driver, "x11") == 0 || SDL_strcmp(driver, "dummy") == 0 ||
                    SDL_strcmp(driver, "offscreen") == 0))
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);

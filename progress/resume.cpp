@@ -31,8 +31,12 @@ void save_board()
     kept_board k{game.level, game.picture_no, game.move_count,
                  std::vector<int>(game.board + 1, game.board + game.tile_count + 1)};
     std::string text = board_text(k, game.grid_cols);
-    if (!replace_file(board_path, text.data(), text.size()))
+    // Kept after every move: a folder that cannot take it is told of once.
+    static bool told;
+    if (!replace_file(board_path, text.data(), text.size()) && !told) {
+        told = true;
         std::fprintf(stderr, "zamianka: cannot keep the board in %s: %s\n", board_path, std::strerror(errno));
+    }
 }
 
 bool restore_board()

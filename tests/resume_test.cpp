@@ -142,6 +142,7 @@ TEST_F(resume, a_board_in_play_is_kept_at_every_way_out)
          0},
         {"SIGTERM", [] { kill(getpid(), SIGTERM); }, SIGTERM},
         {"SIGHUP", [] { kill(getpid(), SIGHUP); }, SIGHUP},
+        {"SIGQUIT, taken as SIGTERM", [] { kill(getpid(), SIGQUIT); }, SIGQUIT},
     };
     for (const way_out &w : ways) {
         SCOPED_TRACE(w.name);
@@ -242,7 +243,7 @@ TEST_F(resume, the_kept_board_comes_back_after_the_intro_with_its_moves)
         play_frame();
     }
     EXPECT_EQ(game.move_count, 18);
-    save_board();
+    // Kept by the move itself, not only on the way out.
     EXPECT_EQ(read_text_file("board.txt"), board_file_of_game());
 }
 

@@ -159,4 +159,15 @@ kill "$game_pid"; e2e_wait_exit 2
 # No display: a clear reason.
 (cd "$workdir" && env -u DISPLAY -u WAYLAND_DISPLAY "$game") 2>"$workdir/nodisplay.err" && e2e_fail "the game ran without a display"
 grep -q "no display" "$workdir/nodisplay.err" || e2e_fail "without a display the message is: $(cat "$workdir/nodisplay.err")"
+
+# A display that does not answer: no window on a driver that shows nothing, but
+# exit 1 naming it. The headless drivers are for when they are asked for.
+dead=987
+while [ -e "/tmp/.X11-unix/X$dead" ]; do dead=$((dead + 1)); done
+status=0
+(cd "$workdir" && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=":$dead" timeout 30 "$game") \
+  2>"$workdir/deaddisplay.err" || status=$?
+[ "$status" = 1 ] || e2e_fail "with DISPLAY at a dead server the game ended with status $status"
+grep -q "cannot open the display :$dead" "$workdir/deaddisplay.err" ||
+  e2e_fail "with a dead display the message is: $(cat "$workdir/deaddisplay.err")"
 echo "PASS"
