@@ -41,6 +41,19 @@ async function js(expression) {
   if (r.exceptionDetails) await fail(`the robot's own script failed: ${r.exceptionDetails.exception?.description}`);
   return r.result.value;
 }
+// A reload, waited for until the new page has loaded: until then the old page,
+// still busy with what it was showing, may answer the robot's eyes.
+let loads = 0;
+page.on('Page.loadEventFired', () => loads++);
+async function reload() {
+  const before = loads;
+  await page.send('Page.reload');
+  const deadline = Date.now() + 30000;
+  while (loads === before) {
+    if (Date.now() > deadline) await fail('the page did not load again');
+    await sleep(50);
+  }
+}
 // Polls `test` (an expression) until it gives a truthy value or `ms` pass.
 async function until(expression, ms, what) {
   const deadline = Date.now() + ms;
@@ -166,7 +179,7 @@ await until(`(function () { try { return FS.readFile('/gracz/zamianka/gracz1/dat
 console.log('web robot: picture 1 solved by touch');
 
 // 3. After a reload the progress is 2: level 1 goes on with picture 2.
-await page.send('Page.reload');
+await reload();
 await waitMenu();
 const progress = await playerFile('/gracz/zamianka/gracz1/data.txt');
 if (progress !== '2\n0\n0\n0\n0\n') await fail(`after a reload data.txt holds ${JSON.stringify(progress)}`);
@@ -190,7 +203,7 @@ await sleep(500);
 const kept = await js('robotEyes.keepBoard()');
 await until(`(function () { try { return /moves 1/.test(FS.readFile('/gracz/zamianka/gracz1/board.txt', { encoding: 'utf8' })); } catch (e) { return false; } })()`,
   5000, 'board.txt after the move');
-await page.send('Page.reload');
+await reload();
 await waitMenu();
 await startLevel1(2);
 await until(`robotEyes.boardSame(${JSON.stringify(kept)}) < 3`, 30000, 'the board left before the reload');
