@@ -41,7 +41,8 @@ struct kept_board {
 // "picture", "moves" with a number each, then "tiles" and the tile in each
 // cell, `cols` of them (a row of the grid) to a line.
 std::string board_text(const kept_board &k, int cols);
-// Reads the text of board.txt and nothing else: true when it is a board file
+// Reads the text of board.txt and nothing else (after a UTF-8 byte order mark,
+// if it starts with one, as data.txt's too): true when it is a board file
 // whose every field is in range and whose tiles are each of 1..tiles exactly
 // once; fills k.
 bool parse_board(const std::string &text, kept_board &k);

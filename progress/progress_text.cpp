@@ -45,10 +45,17 @@ static bool read_number(const std::string &text, size_t &at, int &value)
     return true;
 }
 
+// Where the text proper begins: after the byte order mark that some editors
+// (on Windows) put before UTF-8 text.
+static size_t text_start(const std::string &text)
+{
+    return text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+}
+
 progress_entries parse_progress(const std::string &text)
 {
     progress_entries e{};
-    size_t at = 0;
+    size_t at = text_start(text);
     int value;
     bool out_of_range = false;
     while (e.count < level_count && read_number(text, at, value)) {
@@ -119,7 +126,7 @@ struct word_reader {
 
 bool parse_board(const std::string &text, kept_board &k)
 {
-    word_reader r{text};
+    word_reader r{text, text_start(text)};
     for (const char *w : {"zamianka", "board", "1", "level"})
         if (!r.expect(w))
             return false;

@@ -152,6 +152,7 @@ TEST_F(progress, reads_whitespace_separated_numbers_up_to_the_first_unreadable_o
         {"forty digits", "9999999999999999999999999999999999999999\n3\n4\n5\n6\n", {11, 12, 13, 14, 15}},
         {"missing file", nullptr, {11, 12, 13, 14, 15}},
         {"empty file", "", {11, 12, 13, 14, 15}},
+        {"a byte order mark first", "\xEF\xBB\xBF" "2\r\n3\r\n4\r\n5\r\n6\r\n", {2, 3, 4, 5, 6}},
         {"out of range values read as 0", "-1\n57\n56\n-2147483648\n2147483647\n", {0, 0, 56, 0, 0}},
     };
     game.level = 1;

@@ -247,6 +247,19 @@ TEST_F(resume, the_kept_board_comes_back_after_the_intro_with_its_moves)
     EXPECT_EQ(read_text_file("board.txt"), board_file_of_game());
 }
 
+// As some editors on Windows save it: a byte order mark first, CR LF line ends.
+TEST_F(resume, a_board_saved_by_an_editor_comes_back)
+{
+    std::string text = board_file(1, 1, 17, kept_tiles, 4);
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+        text.insert(at, "\r");
+    write_text_file("board.txt", "\xEF\xBB\xBF" + text);
+    set_up_level_1_round();
+    EXPECT_EQ(shuffle_ticks(), 0) << "no shuffle";
+    EXPECT_EQ(std::vector<int>(game.board + 1, game.board + 13), kept_tiles);
+    EXPECT_EQ(game.move_count, 17);
+}
+
 TEST_F(resume, a_board_that_does_not_match_or_cannot_be_read_is_not_put_back)
 {
     const std::string good = board_file(1, 1, 9, kept_tiles, 4);
