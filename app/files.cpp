@@ -176,26 +176,6 @@ bool make_player_subfolder(const char *name, std::string &reason)
     return os_make_player_folder(player_file(name), reason);
 }
 
-bool read_whole_file(const std::string &name, std::vector<unsigned char> &data)
-{
-    data.clear();
-    int fd = os_open_read(game_file(name));
-    // A data file may still be where the game came from (a page's pictures).
-    if (fd < 0 && errno == ENOENT && fetch_missing_file(name.c_str(), game_file(name).c_str()))
-        fd = os_open_read(game_file(name));
-    if (fd < 0)
-        return false;
-    unsigned char chunk[65536];
-    long n;
-    while ((n = os_read(fd, chunk, sizeof chunk)) > 0)
-        data.insert(data.end(), chunk, chunk + n);
-    bool whole = n == 0;
-    os_close(fd);
-    if (!whole)
-        data.clear();
-    return whole;
-}
-
 bool stamp_of_file(const std::string &path, file_stamp &stamp)
 {
     if (os_file_stamp(game_file(path), stamp.size, stamp.mtime_ns))
@@ -225,6 +205,56 @@ static bool read_up_to(int fd, size_t size, std::string &got)
 static int open_not_waiting(const char *name)
 {
     return os_open_read(game_file(name));
+}
+
+// Opens a file for reading whole; a data file may still be where the game came
+// from (a page's pictures), and is brought here first.
+static int open_whole_file(const std::string &name)
+{
+    int fd = open_not_waiting(name.c_str());
+    if (fd < 0 && errno == ENOENT && fetch_missing_file(name.c_str(), game_file(name).c_str()))
+        fd = open_not_waiting(name.c_str());
+    return fd;
+}
+
+bool read_whole_file(const std::string &name, size_t limit, std::vector<unsigned char> &data)
+{
+    data.clear();
+    int fd = open_whole_file(name);
+    if (fd < 0)
+        return false;
+    long long size = 0;
+    bool plain = os_plain_size(fd, size) && static_cast<unsigned long long>(size) <= limit;
+    if (plain)
+        data.reserve(size_t(size));
+    // Reads on to one byte past the limit, in case the file grew since it was looked at.
+    unsigned char chunk[65536];
+    while (plain) {
+        long n = os_read(fd, chunk, sizeof chunk);
+        if (n <= 0) {
+            plain = n == 0;
+            break;
+        }
+        data.insert(data.end(), chunk, chunk + n);
+        plain = data.size() <= limit;
+    }
+    os_close(fd);
+    if (!plain) {
+        data.clear();
+        data.shrink_to_fit();
+    }
+    return plain;
+}
+
+bool is_plain_file_within(const std::string &name, size_t limit)
+{
+    int fd = open_whole_file(name);
+    if (fd < 0)
+        return false;
+    long long size = 0;
+    bool plain = os_plain_size(fd, size) && static_cast<unsigned long long>(size) <= limit;
+    os_close(fd);
+    return plain;
 }
 
 bool read_small_file(const char *path, size_t limit, std::string &text)

@@ -73,8 +73,22 @@ bool remove_player_file(const char *name);
 
 // The functions below take names as game_file does, and read from where it finds them.
 
-// Fills data with the whole file; false (data empty) when it cannot be opened or read.
-bool read_whole_file(const std::string &path, std::vector<unsigned char> &data);
+// The largest file of each kind that the game reads: anything longer is taken
+// as unreadable without being read, so that no file, however large, can fill
+// the memory. A photo of 64 megapixels, the most a picture may have, is well
+// within its limit as a JPEG and as a PNG saved from a camera or a phone.
+inline constexpr size_t largest_picture_file = size_t(128) << 20;
+inline constexpr size_t largest_sound_file = size_t(16) << 20;  // the WAV samples
+inline constexpr size_t largest_music_file = size_t(64) << 20;  // the tune
+inline constexpr size_t largest_interface_file = size_t(8) << 20; // fonts, pointer, menu sheet, icon
+
+// Fills data with the whole file when it is a plain file of at most `limit`
+// bytes; false (data empty) when it is missing, not a plain file (a folder, a
+// pipe, a device: never waited on), longer or unreadable.
+bool read_whole_file(const std::string &path, size_t limit, std::vector<unsigned char> &data);
+// Whether the file is there as a plain file of at most `limit` bytes, found
+// without reading it and never waiting on it: for files that a library opens itself.
+bool is_plain_file_within(const std::string &path, size_t limit);
 // What tells one version of a file from another, as far as the game needs:
 // its size in bytes and its modification time in nanoseconds.
 struct file_stamp {

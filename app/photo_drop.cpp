@@ -21,7 +21,7 @@ static void tell(const char *note)
 bool take_dropped_photo(const std::string &path)
 {
     std::string text;
-    if (!read_small_file(path.c_str(), picture_file_limit, text) ||
+    if (!read_small_file(path.c_str(), largest_picture_file, text) ||
         !picture_data_readable(std::vector<unsigned char>(text.begin(), text.end()))) {
         std::fprintf(stderr, "zamianka: %s is not a picture the game can read; nothing replaced\n", path.c_str());
         tell(photo_refused_note);

@@ -28,6 +28,8 @@ static bool use_folder_of(int n, bool make)
     if (set_own_folder(folder_of(n), reason) && (!make || make_own_folder(reason))) {
         playing_folder = folder_of(n);
         std::fill(std::begin(game.progress), std::end(game.progress), 0);
+        // Whether their data.txt can be read is found when it is read.
+        game.progress_unreadable = 0;
         return true;
     }
     set_own_folder(playing_folder, ignored);

@@ -15,6 +15,7 @@
 #include <loadpng.h>
 #include "app/input.h"
 #include "app/settings.h"
+#include "pictures/pictures.h"
 #include "platform/platform.h"
 
 static const char click_path[] = "muz/take.wav";
@@ -31,7 +32,7 @@ enum { lowest_rate = 1000, highest_rate = 192000 };
 static SAMPLE *read_wav_sample(const char *path)
 {
     std::vector<unsigned char> data;
-    if (!read_whole_file(path, data))
+    if (!read_whole_file(path, largest_sound_file, data))
         return nullptr;
 
     auto u16 = [&](size_t at) { return unsigned(data[at] | data[at + 1] << 8); };
@@ -103,7 +104,12 @@ void open_music()
     // The handles are members of the game state, music after the device, so at
     // process end the music is released first and the device second.
     game.audio_device = open_audio_device(tell_no_sound_device);
-    game.music = open_stream(game.audio_device, game_file(music_path).c_str(), tell_no_music);
+    // SDL_mixer opens the tune itself: a pipe or a device in its place would
+    // hold its reading for ever, and a huge file keep it busy.
+    if (is_plain_file_within(music_path, largest_music_file))
+        game.music = open_stream(game.audio_device, game_file(music_path).c_str(), tell_no_music);
+    else
+        tell_no_music();
 }
 
 void on_timer_tick()
@@ -188,7 +194,7 @@ static void fail_on_file(const char *name)
 static bool pcx_is_whole(const char *path)
 {
     std::vector<unsigned char> d;
-    if (!read_whole_file(path, d))
+    if (!read_whole_file(path, largest_interface_file, d))
         return false;
 
     const size_t header = 128, palette = 769;
@@ -221,12 +227,16 @@ static bool pcx_is_whole(const char *path)
 }
 
 // loadpng sizes its buffers from the header in ints, so a header claiming a
-// huge picture overflows them: the size is checked from the header first.
-static bool png_size_is_sane(const char *path)
+// huge picture overflows them, and it leaks what it made of a file that breaks
+// off: the size is checked from the header and the file decoded whole first.
+static BITMAP *load_checked_png(const char *name)
 {
     std::vector<unsigned char> d;
     unsigned w, h;
-    return read_whole_file(path, d) && png_header_size(d, w, h) && w >= 1 && h >= 1 && w <= 4096 && h <= 4096;
+    if (!read_whole_file(name, largest_interface_file, d) || !png_header_size(d, w, h) || w < 1 || h < 1 ||
+        w > 4096 || h > 4096 || !png_decodes_whole(d))
+        return nullptr;
+    return load_memory_png(d.data(), int(d.size()), default_palette);
 }
 
 static BITMAP *make_bitmap(int w, int h)
@@ -256,12 +266,11 @@ void create_game_resources()
         fail_on_file(large_path);
     if (!pcx_is_whole(small_path) || !(game.font_small = load_font(game_file(small_path).c_str(), default_palette, nullptr)))
         fail_on_file(small_path);
-    if (!png_size_is_sane(cursor_path) || !(game.cursor_image = load_png(game_file(cursor_path).c_str(), default_palette)))
+    if (!(game.cursor_image = load_checked_png(cursor_path)))
         fail_on_file(cursor_path);
-    if (!png_size_is_sane(menu_path) || !(game.menu_image = load_png(game_file(menu_path).c_str(), default_palette)))
+    if (!(game.menu_image = load_checked_png(menu_path)))
         fail_on_file(menu_path);
-    if (!png_size_is_sane(players_path) ||
-        !(game.players_image = load_png(game_file(players_path).c_str(), default_palette)) ||
+    if (!(game.players_image = load_checked_png(players_path)) ||
         game.players_image->w < max_players * player_animal_side || game.players_image->h < player_animal_side)
         fail_on_file(players_path);
 }
@@ -278,8 +287,16 @@ void init_graphics()
 
     // Allegro draws into memory; the window, input, tick and sound are SDL's.
     start_drawing();
+    // The window can do without its icon: a damaged one is only told of.
+    static const char icon_path[] = "grafika/ikona.png";
+    BITMAP *icon = load_checked_png(icon_path);
+    if (!icon)
+        std::fprintf(stderr, "zamianka: cannot load %s; the window has no icon\n", game_file(icon_path).c_str());
     std::string reason;
-    if (!open_window(game.window_scale, game_file("grafika/ikona.png").c_str(), reason))
+    bool opened = open_window(game.window_scale, icon, reason);
+    if (icon)
+        destroy_bitmap(icon);
+    if (!opened)
         fail_and_exit(reason.c_str());
     // After the window: SDL starts its parts one at a time. Without a sound
     // device the game plays silently, as the samples' driver finds no device.

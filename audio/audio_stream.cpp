@@ -25,6 +25,7 @@ struct mixer_state {
     Uint16 format = 0;
     int music_volume = MIX_MAX_VOLUME; // opening the mixer sets its own
     bool music_muted = false;
+    int loading = 0; // streams being read: the mixer stays open for them
     Mix_Chunk *channel_chunk[sound_channels] = {}; // what each channel plays or last played
     Uint64 batch_start = 0; // when the first sound since the last mix was started
 };
@@ -82,7 +83,7 @@ static void close_mixer()
 static Uint32 check_idle(Uint32, void *)
 {
     SDL_LockMutex(mixer.lock);
-    bool sounding = mixer.open && (Mix_Playing(-1) > 0 || Mix_PlayingMusic());
+    bool sounding = mixer.open && (Mix_Playing(-1) > 0 || Mix_PlayingMusic() || mixer.loading > 0);
     if (!sounding) {
         close_mixer();
         mixer.idle_check = 0;
@@ -177,13 +178,21 @@ static Mix_Music *read_music(const std::string &path)
     SDL_RWops *file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file)
         return nullptr;
-    mixer_hold hold;
-    if (!wake_mixer()) {
-        SDL_RWclose(file);
-        return nullptr;
+    {
+        mixer_hold hold;
+        if (!wake_mixer()) {
+            SDL_RWclose(file);
+            return nullptr;
+        }
+        mixer.loading++;
     }
+    // Without the lock: reading a long file (SDL_mixer scans it to its end)
+    // must not hold up the game's calls, such as muting at start-up.
     // Without a type hint SDL_mixer tells the format from the first bytes.
-    return Mix_LoadMUS_RW(file, 1);
+    Mix_Music *music = Mix_LoadMUS_RW(file, 1);
+    mixer_hold hold;
+    mixer.loading--;
+    return music;
 }
 
 // Runs `work` on a thread of its own, or when its result is first asked for

@@ -68,11 +68,15 @@ enum { picture_w = screen_w, picture_h = screen_h };
 // and the decoder's memory stays bounded.
 enum { max_side = 16384 };
 static const double max_pixels = 64e6;
-// A progressive JPEG keeps all of its coefficients until the last scan: 256 MB
-// holds those of every 4:2:0 photo within the size limit. Scans are counted, so
-// that a file of endless tiny scans cannot keep the game busy.
-static const long jpeg_memory_limit = 256L << 20;
+// The most that decoding one picture may take, besides its file: enough for a
+// progressive 48-megapixel JPEG with full colour resolution (4:4:4), whose
+// coefficients alone take 275 MB, and for any PNG of the largest size.
+static const long decoding_budget = 300L << 20;
+// Scans are counted, so that a file of endless tiny scans cannot keep the game busy.
 enum { max_scans = 500 };
+// libpng keeps at most this much for any one chunk besides the image data
+// (a text, once inflated), and at most this many chunks of text and the like.
+enum { png_chunk_memory = 8 << 20, png_chunk_count = 64 };
 
 // A decoded picture: w x h pixels of 8-bit red, green and blue, row by row.
 struct rgb_picture {
@@ -104,6 +108,28 @@ static void jpeg_note(j_common_ptr c, int level)
     int code = c->err->msg_code;
     if (level < 0 && (code == JWRN_HIT_MARKER || code == JWRN_HUFF_BAD_CODE))
         reinterpret_cast<jpeg_trap *>(c->err)->damaged = true;
+}
+
+// The memory libjpeg may take for a picture, from the sizes its header states:
+// a progressive picture, or one whose first scan lacks a colour component, keeps
+// every block's coefficients (64 of 2 bytes) until its last scan; every picture
+// needs rows of samples for the colour conversion and the scaling, and a little
+// for the tables. So a real photo of any size the game takes always fits, and a
+// damaged header costs no more than the photo it claims to be.
+static long jpeg_memory_for(const jpeg_decompress_struct &cinfo)
+{
+    double blocks = 0;
+    for (int c = 0; c < cinfo.num_components; c++) {
+        const jpeg_component_info &comp = cinfo.comp_info[c];
+        // Padded to whole blocks of the largest sampling, as libjpeg allocates them.
+        double across = std::ceil(double(comp.width_in_blocks) / comp.h_samp_factor) * comp.h_samp_factor;
+        double down = std::ceil(double(comp.height_in_blocks) / comp.v_samp_factor) * comp.v_samp_factor;
+        blocks += (across + comp.h_samp_factor) * (down + comp.v_samp_factor);
+    }
+    bool whole = cinfo.progressive_mode || cinfo.comps_in_scan < cinfo.num_components;
+    double coefficients = whole ? blocks * 64 * sizeof(JCOEF) : 0;
+    double rows = double(cinfo.image_width + 64) * cinfo.num_components * 8 * 16;
+    return long(coefficients + rows) + (16L << 20);
 }
 
 static void jpeg_count_scans(j_common_ptr c)
@@ -350,7 +376,6 @@ static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, 
         return false;
     }
     jpeg_create_decompress(&cinfo);
-    cinfo.mem->max_memory_to_use = jpeg_memory_limit;
     progress.progress_monitor = jpeg_count_scans;
     cinfo.progress = &progress;
     jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
@@ -360,6 +385,8 @@ static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, 
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
+    // The coefficients are allocated by jpeg_start_decompress, under this limit.
+    cinfo.mem->max_memory_to_use = std::min(jpeg_memory_for(cinfo), decoding_budget);
     orientation = 1;
     for (jpeg_saved_marker_ptr m = cinfo.marker_list; m && orientation == 1; m = m->next)
         if (m->marker == JPEG_APP0 + 1)
@@ -465,6 +492,53 @@ static void png_read_memory(png_structp png, png_bytep to, png_size_t n)
     src->at += n;
 }
 
+// Chunks that tell how the pixels look: all the readers use. The others (texts,
+// profiles, palettes of suggestions, scales and the like) are dropped unread.
+static bool png_chunk_used(const unsigned char *type)
+{
+    static const char *const used[] = {"tRNS", "gAMA", "sRGB", "cHRM", "sBIT", "bKGD"};
+    // A critical chunk (capital first letter) always goes to libpng, which
+    // refuses the ones it does not know.
+    if (!(type[0] & 0x20))
+        return true;
+    for (const char *u : used)
+        if (std::memcmp(type, u, 4) == 0)
+            return true;
+    return false;
+}
+
+// Tidies a PNG in memory before libpng reads it: drops the chunks that no reader
+// uses, and ends the data at a chunk that claims more than the file holds, as
+// libpng would otherwise allocate the length that such a chunk claims before it
+// finds the data missing (a gigabyte for a file of 57 bytes).
+static void tidy_png(std::vector<unsigned char> &data)
+{
+    size_t at = 8, to = 8;
+    while (at + 12 <= data.size()) {
+        const unsigned char *c = &data[at];
+        size_t length = size_t(c[0]) << 24 | size_t(c[1]) << 16 | size_t(c[2]) << 8 | c[3];
+        if (length > data.size() - at - 12)
+            break;
+        size_t whole = length + 12;
+        if (png_chunk_used(c + 4)) {
+            std::memmove(&data[to], c, whole);
+            to += whole;
+        }
+        at += whole;
+        if (std::memcmp(c + 4, "IEND", 4) == 0)
+            break;
+    }
+    data.resize(to);
+}
+
+// libpng's limits for every PNG the game reads, besides the picture's size.
+static void limit_png(png_structp png)
+{
+    png_set_user_limits(png, max_side, max_side);
+    png_set_chunk_malloc_max(png, png_chunk_memory);
+    png_set_chunk_cache_max(png, png_chunk_count);
+}
+
 // Reads a plain PNG (8-bit RGB or grey, not interlaced, with nothing
 // transparent and the usual gamma: what photos are saved as) row by row into the
 // scaler. `plain` tells whether it was one; when it was not, nothing was read.
@@ -482,7 +556,7 @@ static bool read_plain_png(const std::vector<unsigned char> &data, covering &sca
     }
     png_source src = {&data, 0};
     png_set_read_fn(png, &src, png_read_memory);
-    png_set_user_limits(png, max_side, max_side);
+    limit_png(png);
     png_read_info(png, info);
     png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
     int depth = png_get_bit_depth(png, info), type = png_get_color_type(png, info);
@@ -516,7 +590,7 @@ static bool read_plain_png(const std::vector<unsigned char> &data, covering &sca
 static bool read_png(const std::vector<unsigned char> &data, rgb_picture &out)
 {
     unsigned w, h;
-    if (!png_header_size(data, w, h) || too_large(w, h)) // before libpng reads a byte
+    if (!png_header_size(data, w, h) || too_large(w, h) || 3.0 * w * h > decoding_budget) // before libpng reads a byte
         return false;
     png_image image;
     std::memset(&image, 0, sizeof image);
@@ -527,6 +601,9 @@ static bool read_png(const std::vector<unsigned char> &data, rgb_picture &out)
         png_image_free(&image);
         return false;
     }
+    // 16-bit data that names no gamma is sRGB, as image viewers take it, not
+    // linear light. (Set after the header is read: the reading starts afresh.)
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     image.format = PNG_FORMAT_RGB;
     out.rgb.resize(PNG_IMAGE_SIZE(image));
     png_color white = {255, 255, 255};
@@ -534,6 +611,24 @@ static bool read_png(const std::vector<unsigned char> &data, rgb_picture &out)
     png_image_free(&image);
     out.w = int(w);
     out.h = int(h);
+    return read;
+}
+
+bool png_decodes_whole(std::vector<unsigned char> &data)
+{
+    unsigned w, h;
+    if (!png_header_size(data, w, h) || too_large(w, h))
+        return false;
+    tidy_png(data);
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data.data(), data.size()))
+        return false;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+    bool read = png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
+    png_image_free(&image);
     return read;
 }
 
@@ -578,7 +673,7 @@ static void draw_covering(const rgb_picture &p, BITMAP *b)
 
 // Reads a JPEG or PNG, whatever its file's name, turns it upright and draws it
 // scaled to cover the bitmap.
-static bool draw_picture_data(const std::vector<unsigned char> &data, BITMAP *b)
+static bool draw_picture_data(std::vector<unsigned char> &data, BITMAP *b)
 {
     // Whatever the readers fill lives here, outside their error jumps.
     rgb_picture whole;
@@ -588,6 +683,7 @@ static bool draw_picture_data(const std::vector<unsigned char> &data, BITMAP *b)
     if (png_header_size(data, w, h)) {
         if (too_large(w, h)) // before libpng reads a byte
             return false;
+        tidy_png(data);
         bool plain;
         if (read_plain_png(data, scaler, b, row, plain)) {
             finish_covering(scaler);
@@ -613,10 +709,10 @@ static bool draw_picture_data(const std::vector<unsigned char> &data, BITMAP *b)
 static bool draw_picture_file(const std::string &path, BITMAP *b)
 {
     std::vector<unsigned char> data;
-    return read_whole_file(path, data) && draw_picture_data(data, b);
+    return read_whole_file(path, largest_picture_file, data) && draw_picture_data(data, b);
 }
 
-bool picture_data_readable(const std::vector<unsigned char> &data)
+bool picture_data_readable(std::vector<unsigned char> data)
 {
     BITMAP *scratch = create_bitmap(picture_w, picture_h);
     if (!scratch)

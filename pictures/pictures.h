@@ -32,12 +32,15 @@ void shrink_picture(BITMAP *picture, BITMAP *to);
 // Starts reading the picture of the round at the level's picture_no on a thread
 // of its own, for load_round_picture to take (any earlier reading ahead stops).
 void read_round_picture_ahead();
-// The largest picture file the game takes from outside its folders (a photo
-// dropped on the window), in bytes: far above any photo within the size limit.
-inline constexpr size_t picture_file_limit = size_t(256) << 20;
 // Whether `data` is a JPEG or PNG that load_picture takes, within its limits:
-// it is decoded, as load_picture would, into a picture of its own.
-bool picture_data_readable(const std::vector<unsigned char> &data);
+// it is decoded, as load_picture would, into a picture of its own. (A photo
+// dropped on the window is taken up to largest_picture_file, as load_picture
+// reads one.)
+bool picture_data_readable(std::vector<unsigned char> data);
 // Loads picture picture_no of the level's set into picture and draws the round's
 // background, the scaled picture and its frame into buffer.
 void load_round_picture();
+// Whether a PNG in memory decodes whole within the limits that pictures have;
+// it is tidied on the way (chunks that no reader uses dropped), so that what
+// reads it next reads the same.
+bool png_decodes_whole(std::vector<unsigned char> &data);

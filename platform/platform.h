@@ -12,10 +12,10 @@ struct BITMAP;
 // with `screen` an 800 x 600 memory bitmap. Harmless when called again.
 void start_drawing();
 
-// Opens the window titled and classed "zamianka" with the icon at icon_path (if
-// it reads), at `scale` times 800 x 600, or with scale 0 at the largest whole
+// Opens the window titled and classed "zamianka" with the icon (none when
+// null; the caller keeps it), at `scale` times 800 x 600, or with scale 0 at the largest whole
 // factor that fits the usable desktop. False, with the reason, when it cannot.
-bool open_window(int scale, const char *icon_path, std::string &reason);
+bool open_window(int scale, BITMAP *icon, std::string &reason);
 // Closes the window and SDL's video; `screen` stays a memory bitmap.
 void close_window();
 

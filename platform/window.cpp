@@ -124,11 +124,8 @@ static void pointer_to_picture(int wx, int wy)
     mouse_y = int(std::floor((py - picture_place.y) * screen_h / picture_place.h));
 }
 
-static void set_window_icon(const char *icon_path)
+static void set_window_icon(BITMAP *icon)
 {
-    if (!icon_path)
-        return;
-    BITMAP *icon = load_png(icon_path, nullptr);
     if (!icon)
         return;
     int depth = bitmap_color_depth(icon);
@@ -142,7 +139,6 @@ static void set_window_icon(const char *icon_path)
             SDL_FreeSurface(s);
         }
     }
-    destroy_bitmap(icon);
 }
 
 static int whole_factor_for(const SDL_Rect &area)
@@ -179,7 +175,7 @@ static void run_exit_handler_if_signalled()
     }
 }
 
-bool open_window(int scale, const char *icon_path, std::string &reason)
+bool open_window(int scale, BITMAP *icon, std::string &reason)
 {
     start_drawing();
     // Exit signals are the game's own; the window's close button is one request, not a quit.
@@ -254,7 +250,7 @@ bool open_window(int scale, const char *icon_path, std::string &reason)
     SDL_AddEventWatch(watch_instant_key, nullptr);
     SDL_StopTextInput();
     SDL_SetWindowMinimumSize(window, screen_w / 4, screen_h / 4);
-    set_window_icon(icon_path);
+    set_window_icon(icon);
     shown.assign(size_t(screen_w) * screen_h, 0);
     shown_valid = false;
     // Shown once it is whole: setting its limits on X moves a window back to

@@ -5,9 +5,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "audio/audio_stream.h"
@@ -87,6 +89,38 @@ TEST(audio_stream, tells_the_format_from_the_content_and_refuses_what_is_not_mus
     EXPECT_TRUE(open_stream(device, (dir / "renamed.wav").c_str()).ready());
     EXPECT_FALSE(open_stream(device, (dir / "junk.ogg").c_str()).ready());
     EXPECT_FALSE(open_stream(device, (dir / "missing.ogg").c_str()).ready());
+    harness_remove_temp_dir(dir);
+}
+
+// A tune with junk appended takes SDL_mixer seconds to read (it scans the file
+// to its end); muting, as start-up does at once, does not wait for that.
+TEST(audio_stream, muting_does_not_wait_for_a_slow_tune)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    namespace fs = std::filesystem;
+    fs::path dir = harness_make_temp_dir("audio");
+    fs::copy_file(music_file, dir / "long.ogg", fs::copy_options::overwrite_existing);
+    {
+        std::FILE *f = std::fopen((dir / "long.ogg").c_str(), "ab");
+        std::vector<char> junk(1 << 20, 'x');
+        for (int mb = 0; mb < 40; mb++)
+            std::fwrite(junk.data(), 1, junk.size(), f);
+        std::fclose(f);
+    }
+    audio_device_ref device = open_audio_device();
+    ASSERT_TRUE(device.ready());
+    output_stream_ref music = open_stream(device, (dir / "long.ogg").c_str());
+    // Whether the tune was read, told by a thread that waits for it.
+    std::atomic<bool> read{false};
+    std::thread waiter([&] {
+        music.ready();
+        read = true;
+    });
+    sleep_ms(100); // the reading is under way
+    music.set_muted(true);
+    music.set_volume(0.5f);
+    EXPECT_FALSE(read) << "muting waited for the tune to be read";
+    waiter.join();
     harness_remove_temp_dir(dir);
 }
 

@@ -23,7 +23,7 @@ static void put(const fs::path &file, const std::string &text)
 static std::string whole(const std::string &name)
 {
     std::vector<unsigned char> data;
-    if (!read_whole_file(name, data))
+    if (!read_whole_file(name, 1 << 20, data))
         return "(unreadable)";
     return std::string(data.begin(), data.end());
 }

@@ -11,6 +11,13 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <jpgalleg.h>
 #include <loadpng.h>
 
@@ -249,6 +256,84 @@ TEST(hostile_pictures, a_corpus_of_damaged_files_never_harms_the_loader)
 
 namespace {
 
+// Runs `load` in a child process, given `seconds` at most; its peak resident
+// size in kB, or -1 when it did not end well (a crash, a hang, a leak the
+// sanitizer found).
+long peak_kb_of(const std::function<void()> &load, unsigned seconds = 30)
+{
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+        alarm(seconds);
+        load();
+        std::exit(0);
+    }
+    int status = 0;
+    rusage use{};
+    wait4(child, &status, 0, &use);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? use.ru_maxrss : -1;
+}
+
+} // namespace
+
+// Files that cost far more than they hold, and files that are not files at all,
+// in the place of a picture: each loads soon, within the memory of a real photo,
+// as the stand-in, or as the photo when its bombs are chunks no reader needs.
+// The sanitizer build checks the same for bounds and leaks.
+TEST(hostile_pictures, bombs_and_special_files_cost_no_more_than_a_photo)
+{
+    harness_start();
+    harness_enter_temp_dir();
+    harness_own_data_folder("bajki", true);
+
+    std::vector<std::pair<std::string, std::function<void()>>> cases;
+    for (const auto &[name, data] : png_chunk_bombs()) {
+        cases.push_back({name, [data = data] { replace_file_with("bajki/b2.jpg", data); }});
+        // And damaged copies of each, their checksums mostly made right again.
+        unsigned long long random = 29;
+        for (int k = 0; k < 4; k++)
+            cases.push_back({name + ", damaged " + std::to_string(k),
+                             [data = mutated(data, random)] { replace_file_with("bajki/b2.jpg", data); }});
+    }
+    cases.push_back({"a pipe no one writes to", [] { fs::remove_all("bajki/b2.jpg"), mkfifo("bajki/b2.jpg", 0600); }});
+    cases.push_back({"a link to /dev/zero", [] {
+                         fs::remove_all("bajki/b2.jpg");
+                         fs::create_symlink("/dev/zero", "bajki/b2.jpg");
+                     }});
+    cases.push_back({"a folder", [] { fs::remove_all("bajki/b2.jpg"), fs::create_directory("bajki/b2.jpg"); }});
+    cases.push_back({"a gigabyte of nothing", [] {
+                         replace_file_with("bajki/b2.jpg", encode_jpeg(sample_photo(64, 48), jpeg_layout{}));
+                         fs::resize_file("bajki/b2.jpg", size_t(1) << 30);
+                     }});
+    // What loading one of the game's own pictures costs, the same way, in a child
+    // of this process as it is now. A real photo may take more, up to its size:
+    // no file may take more than this over a small one.
+    long photo = peak_kb_of([] { load_picture("bajki/b1.jpg"); });
+    ASSERT_GT(photo, 0);
+    const long allowed_kb = 64 << 10;
+    for (const auto &[name, make] : cases) {
+        SCOPED_TRACE(name);
+        make();
+        // A photo whose bombs are passed over shows; anything else is the stand-in.
+        bool photo_inside = name.find("inflating") != std::string::npos || name.find("thousand") != std::string::npos;
+        long peak = peak_kb_of([photo_inside] {
+            testing::internal::CaptureStderr();
+            load_picture("bajki/b2.jpg");
+            bool stand_in = testing::internal::GetCapturedStderr().find("bajki/b2.jpg") != std::string::npos;
+            if (game.picture->w != screen_w || (!photo_inside && !stand_in))
+                std::exit(3);
+            destroy_bitmap(game.picture);
+            game.picture = nullptr;
+        });
+        EXPECT_GT(peak, 0) << "crashed, hung, leaked or showed a picture where there is none";
+        EXPECT_LT(peak - photo, allowed_kb) << "peak " << peak << " kB, a photo " << photo << " kB";
+    }
+    fs::remove_all("bajki/b2.jpg");
+    harness_leave_temp_dir();
+}
+
+namespace {
+
 // Start-up as far as it goes headless, in a child process: the samples read
 // before main, then init_graphics, which stops on a missing sample before it
 // opens anything, and the bitmaps, fonts and images.
@@ -338,6 +423,19 @@ TEST(hostile_start_up_files, each_damaged_file_stops_the_game_naming_it)
                 replace_file_with(file, data);
             EXPECT_EXIT(start_up_here(), ::testing::ExitedWithCode(1), file);
             fs::remove(file);
+        }
+        // Not files at all: found at once, never waited on or read for ever.
+        struct special { const char *name; void (*make)(const char *); };
+        const special specials[] = {
+            {"a pipe", [](const char *f) { mkfifo(f, 0600); }},
+            {"a link to /dev/zero", [](const char *f) { fs::create_symlink("/dev/zero", f); }},
+            {"a folder", [](const char *f) { fs::create_directory(f); }},
+        };
+        for (const special &sp : specials) {
+            SCOPED_TRACE(std::string(file) + ": " + sp.name);
+            sp.make(file);
+            EXPECT_EXIT((alarm(20), start_up_here()), ::testing::ExitedWithCode(1), file);
+            fs::remove_all(file);
         }
         harness_leave_temp_dir();
     }

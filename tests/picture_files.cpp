@@ -11,6 +11,7 @@
 #include <jpeglib.h>
 #include <png.h>
 #include <stdexcept>
+#include <zlib.h>
 
 byte_string encode_jpeg(const rgb_pixels &p, const jpeg_layout &layout)
 {
@@ -88,8 +89,38 @@ byte_string encode_jpeg(const rgb_pixels &p, const jpeg_layout &layout)
     return data;
 }
 
+static void append_png_data(png_structp png, png_bytep data, png_size_t n)
+{
+    auto *out = static_cast<byte_string *>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + n);
+}
+
+static byte_string encode_png_16(const rgb_pixels &p)
+{
+    byte_string data;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png)))
+        throw std::runtime_error("cannot write the 16-bit PNG");
+    png_set_write_fn(png, &data, append_png_data, nullptr);
+    png_set_IHDR(png, info, png_uint_32(p.w), png_uint_32(p.h), 16, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<unsigned char> row(size_t(p.w) * 6);
+    for (int y = 0; y < p.h; y++) {
+        for (size_t i = 0; i < size_t(p.w) * 3; i++)
+            row[2 * i] = row[2 * i + 1] = p.rgb[size_t(y) * p.w * 3 + i]; // big-endian v * 257
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return data;
+}
+
 byte_string encode_png(const rgb_pixels &p, png_kind kind)
 {
+    if (kind == png_kind::rgb16)
+        return encode_png_16(p);
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -375,4 +406,87 @@ byte_string mutated(const byte_string &seed, unsigned long long &random)
     if (d.size() > 8 && d[1] == 'P' && d[2] == 'N' && d[3] == 'G' && pick(2))
         mend_png_checksums(d);
     return d;
+}
+
+byte_string png_of_chunks(const std::vector<std::pair<std::string, byte_string>> &chunks)
+{
+    byte_string b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    for (const auto &[type, body] : chunks) {
+        for (int k = 0; k < 4; k++)
+            b.push_back((unsigned char)(body.size() >> (24 - 8 * k)));
+        b.insert(b.end(), type.begin(), type.end());
+        b.insert(b.end(), body.begin(), body.end());
+        b.insert(b.end(), 4, 0);
+    }
+    mend_png_checksums(b);
+    return b;
+}
+
+namespace {
+
+// The chunks of a whole PNG, in order.
+std::vector<std::pair<std::string, byte_string>> chunks_of(const byte_string &png)
+{
+    std::vector<std::pair<std::string, byte_string>> chunks;
+    for (size_t at = 8; at + 12 <= png.size();) {
+        size_t length = size_t(png[at]) << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
+        chunks.push_back({std::string(png.begin() + at + 4, png.begin() + at + 8),
+                          byte_string(png.begin() + at + 8, png.begin() + at + 8 + length)});
+        at += 12 + length;
+    }
+    return chunks;
+}
+
+// A small photo with `extra` after its header chunk.
+byte_string photo_png_with(const std::vector<std::pair<std::string, byte_string>> &extra)
+{
+    auto chunks = chunks_of(encode_png(sample_photo(64, 48)));
+    chunks.insert(chunks.begin() + 1, extra.begin(), extra.end());
+    return png_of_chunks(chunks);
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, byte_string>> png_chunk_bombs()
+{
+    std::vector<std::pair<std::string, byte_string>> bombs;
+    const byte_string header = {0, 0, 0, 1, 0, 0, 0, 1, 8, 2, 0, 0, 0};
+    const byte_string end = png_of_chunks({{"IEND", {}}});
+    for (const char *type : {"tEXt", "zTXt", "iTXt", "sCAL", "pCAL", "sPLT", "iCCP", "juNK", "IDAT"}) {
+        byte_string b = png_of_chunks({{"IHDR", header}});
+        const unsigned char claim[8] = {0x40, 0, 0, 0, (unsigned char)type[0], (unsigned char)type[1],
+                                        (unsigned char)type[2], (unsigned char)type[3]};
+        b.insert(b.end(), claim, claim + 8);
+        b.insert(b.end(), 4, 0);
+        b.insert(b.end(), end.begin() + 8, end.end());
+        bombs.push_back({std::string("a gigabyte claimed by ") + type, b});
+    }
+    // A gigabyte of zeros, deflated as these chunks hold their data: a megabyte,
+    // made a megabyte at a time.
+    byte_string zeros(size_t(1) << 20, 0), bomb, out(size_t(1) << 16);
+    z_stream z{};
+    deflateInit(&z, 1);
+    for (int mb = 1; mb <= 1024; mb++) {
+        z.next_in = zeros.data();
+        z.avail_in = uInt(zeros.size());
+        do {
+            z.next_out = out.data();
+            z.avail_out = uInt(out.size());
+            deflate(&z, mb == 1024 ? Z_FINISH : Z_NO_FLUSH);
+            bomb.insert(bomb.end(), out.data(), z.next_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    struct inflating { const char *name, *type; byte_string lead; };
+    const inflating kinds[] = {{"a zTXt", "zTXt", {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 0}},
+                               {"an iCCP profile", "iCCP", {'p', 'r', 'o', 'f', 'i', 'l', 'e', 0, 0}},
+                               {"an iTXt", "iTXt", {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 1, 0, 0, 0}}};
+    for (const inflating &k : kinds) {
+        byte_string body = k.lead;
+        body.insert(body.end(), bomb.begin(), bomb.end());
+        bombs.push_back({std::string(k.name) + " inflating to a gigabyte", photo_png_with({{k.type, body}})});
+    }
+    std::vector<std::pair<std::string, byte_string>> texts(10000, {"tEXt", {'a', 0, 'b'}});
+    bombs.push_back({"ten thousand tEXt chunks", photo_png_with(texts)});
+    return bombs;
 }

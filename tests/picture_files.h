@@ -3,6 +3,7 @@
 // EXIF orientation, and PNG.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 using byte_string = std::vector<unsigned char>;
@@ -27,8 +28,10 @@ struct jpeg_layout {
 // Encodes the pixels as a JPEG of the given layout.
 byte_string encode_jpeg(const rgb_pixels &p, const jpeg_layout &layout);
 // How a PNG stores its pixels: 8-bit RGB; 8-bit grey (the first channel of
-// each pixel); or 8-bit RGB with an alpha channel, every pixel opaque.
-enum class png_kind { rgb, grey, opaque_alpha };
+// each pixel); 8-bit RGB with an alpha channel, every pixel opaque; or 16-bit
+// RGB that names no gamma (each value v stored as v * 257), as photo editors
+// save a 16-bit picture.
+enum class png_kind { rgb, grey, opaque_alpha, rgb16 };
 // Encodes the pixels as a PNG of the given kind.
 byte_string encode_png(const rgb_pixels &p, png_kind kind = png_kind::rgb);
 
@@ -62,3 +65,12 @@ rgb_pixels decode_jpeg(const byte_string &data, bool fast = false);
 byte_string mutated(const byte_string &seed, unsigned long long &random);
 // Makes the checksum of every whole chunk of a PNG right for what it holds.
 void mend_png_checksums(byte_string &png);
+
+// A PNG made of the chunks given (type, body) after its signature, each with a
+// right checksum.
+byte_string png_of_chunks(const std::vector<std::pair<std::string, byte_string>> &chunks);
+// PNG chunk bombs, named: the 57-byte files that claim a chunk of a gigabyte
+// after a 1 x 1 header (one for each kind of chunk libpng allocates for), and
+// small photos whose text, profile or international text chunk inflates to a
+// gigabyte, or that hold ten thousand text chunks.
+std::vector<std::pair<std::string, byte_string>> png_chunk_bombs();

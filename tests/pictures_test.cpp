@@ -309,6 +309,7 @@ TEST(own_pictures, any_size_and_kind_is_scaled_to_cover_and_cut_to_the_centre)
         {"PNG, 800 x 600", screen_w, screen_h, plain, true},
         {"PNG, greyscale", 1000, 750, grey, true, 1.5, png_kind::grey},
         {"PNG with an alpha channel, opaque", 1000, 750, plain, true, 1.5, png_kind::opaque_alpha},
+        {"PNG of 16 bits a channel, naming no gamma", 1000, 750, plain, true, 1.5, png_kind::rgb16},
     };
     for (int o = 2; o <= 8; o++) {
         jpeg_layout turned;
