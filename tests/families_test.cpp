@@ -8,6 +8,9 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <vector>
 #include <csignal>
 #include <filesystem>
@@ -26,6 +29,7 @@
 #include "picture_files.h"
 #include "platform/platform.h"
 #include "progress/progress.h"
+#include "screens/screens.h"
 
 namespace fs = std::filesystem;
 
@@ -440,6 +444,107 @@ TEST_F(players, under_faults_nothing_is_lost_and_the_player_is_told)
     setrlimit(RLIMIT_FSIZE, &any);
     EXPECT_EQ(game.save_failed, 1);
     EXPECT_EQ(text_of(player / "gracz1/data.txt"), progress);
+}
+
+// Waits up to five seconds for a state of the game running on the test's main thread.
+bool eventually(const std::function<bool()> &holds)
+{
+    for (int i = 0; i < 500; i++) {
+        if (holds())
+            return true;
+        sleep_ms(10);
+    }
+    return holds();
+}
+
+// The pointer, the buttons and Esc as the input service sets them, for a game
+// running on the test's main thread; the game is woken to take them in.
+void input(int x, int y, int buttons, int esc = 0)
+{
+    mouse_x = x;
+    mouse_y = y;
+    mouse_b = buttons;
+    key[KEY_ESC] = char(esc);
+    wake_game();
+}
+
+const int corner_x = players_button.x + players_button.w / 2, corner_y = players_button.y + players_button.h / 2;
+// The new player's slot beside the first player's on "Kto gra?", and the
+// colour of its plus.
+const int second_slot_x = 497, slot_y = 300;
+bool new_slot_shown()
+{
+    return getpixel(game.buffer, second_slot_x, 283) == makecol(230, 240, 240);
+}
+
+TEST_F(players, the_menus_corner_opens_kto_gra_only_for_a_press_held_two_seconds)
+{
+    start_players();
+    harness_start_ticks(1000000 / ticks_per_second);
+    bool opened_by_short = true, opened = false;
+    std::thread parent([&] {
+        // A short press there does nothing, and chooses no level.
+        input(corner_x, corner_y, 1);
+        sleep_ms(400);
+        input(corner_x, corner_y, 0);
+        sleep_ms(200);
+        opened_by_short = new_slot_shown();
+        // Held: "Kto gra?" with the new player's slot; a tap there adds the dog.
+        input(corner_x, corner_y, 1);
+        opened = eventually(new_slot_shown);
+        input(corner_x, corner_y, 0);
+        sleep_ms(100);
+        input(second_slot_x, slot_y, 0);
+        sleep_ms(100);
+        input(second_slot_x, slot_y, 1);
+        sleep_ms(100);
+        input(second_slot_x, slot_y, 0);
+        sleep_ms(300);
+        // Back in the menu, Esc leaves.
+        input(400, 500, 0, 1);
+    });
+    run_menu();
+    parent.join();
+    key[KEY_ESC] = 0;
+    harness_stop_ticks();
+    EXPECT_FALSE(opened_by_short);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(game.exit_pending, 1) << "the menu went on until Esc";
+    EXPECT_EQ(game.player_count, 2);
+    EXPECT_EQ(game.player_no, 2);
+    EXPECT_TRUE(fs::is_directory(player / "gracz2"));
+}
+
+// After a moment, each key pressed and let go as the keyboard sends it.
+void press_keys(std::initializer_list<SDL_Scancode> codes)
+{
+    sleep_ms(100);
+    for (SDL_Scancode code : codes)
+        for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.keysym.scancode = code;
+            SDL_PushEvent(&e);
+        }
+}
+
+TEST_F(players, at_start_the_keys_choose_and_esc_leaves)
+{
+    start_players();
+    ASSERT_TRUE(add_player());
+    ASSERT_TRUE(switch_player(1));
+    std::thread child([] { press_keys({SDL_SCANCODE_RIGHT, SDL_SCANCODE_RETURN}); });
+    run_players_screen(0);
+    child.join();
+    EXPECT_EQ(game.player_no, 2);
+    EXPECT_EQ(game.exit_pending, 0);
+    EXPECT_EQ(game.muted, 0);
+
+    std::thread leaving([] { press_keys({SDL_SCANCODE_ESCAPE}); });
+    run_players_screen(0);
+    leaving.join();
+    EXPECT_EQ(game.exit_pending, 1);
+    EXPECT_EQ(game.player_no, 2);
 }
 
 } // namespace
