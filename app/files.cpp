@@ -428,6 +428,18 @@ enum { stale_after_seconds = 60 };
 static const char *const saved_files[] = {progress_path,    board_path,       settings_path,
                                           thumbnails_path,  failure_log_path, damaged_progress_path};
 
+// Removes the temporary file `name` (in the player's folder) of the game `pid`
+// (0: not one of ours) when it was left by a save that was killed.
+static void remove_if_stale(const std::string &name, long pid)
+{
+    long long age = 0;
+    std::string temp = player_file(name);
+    // Only our own regular files: never a link, a folder or another user's
+    // file; a game still running (ours or another user's) may be about to rename it.
+    if (pid != 0 && os_own_plain_file(temp, age) && age >= stale_after_seconds && os_process_gone(pid))
+        os_remove(temp);
+}
+
 void remove_stale_temp_files()
 {
     for (const std::string &name : os_folder_names(folders().player.empty() ? "." : folders().player)) {
@@ -435,13 +447,17 @@ void remove_stale_temp_files()
         for (const char *path : saved_files)
             if (!pid)
                 pid = temp_file_owner(name.c_str(), path);
-        long long age = 0;
-        std::string temp = player_file(name);
-        // Only our own regular files: never a link, a folder or another user's
-        // file; a game still running (ours or another user's) may be about to rename it.
-        if (pid != 0 && os_own_plain_file(temp, age) && age >= stale_after_seconds && os_process_gone(pid))
-            os_remove(temp);
+        remove_if_stale(name, pid);
     }
+    // A photo dropped on the window is kept in the picture folders the same way.
+    for (const char *folder : {"bajki", "grafika"})
+        for (const std::string &name : os_folder_names(player_file(folder))) {
+            size_t end = name.find(".jpg.");
+            if (end == std::string::npos)
+                continue;
+            std::string temp = std::string(folder) + "/" + name, picture = temp.substr(0, std::strlen(folder) + 1 + end + 4);
+            remove_if_stale(temp, temp_file_owner(temp.c_str(), picture.c_str()));
+        }
 }
 
 bool png_header_size(const std::vector<unsigned char> &data, unsigned &width, unsigned &height)

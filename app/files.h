@@ -129,7 +129,8 @@ bool replace_file(const char *path, const char *text, size_t length);
 // failure_log_path: read by a player whose game never showed its window.
 void keep_failure_log(const std::string &message);
 // Removes the temporary files that saves killed half-way (kill -9, a power cut)
-// left beside the player's files, in the player's folder. Only names that replace_file forms, only our
+// left beside the player's files, in the player's folder and beside the photos
+// kept in its bajki/ and grafika/. Only names that replace_file forms, only our
 // own regular files, only of a game that is gone and untouched for a minute:
 // never a link, a folder, another user's file or one a running game may rename.
 void remove_stale_temp_files();

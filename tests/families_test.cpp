@@ -16,6 +16,10 @@
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <ctime>
 #include <unistd.h>
 
 #include "app/files.h"
@@ -79,6 +83,17 @@ bool note_shown()
         if (shown_pixel(x, photo_note_top) == top_label_colour)
             return true;
     return false;
+}
+
+std::string text_of(const fs::path &file)
+{
+    byte_string b = read_bytes(file.string());
+    return std::string(b.begin(), b.end());
+}
+
+void write_text(const fs::path &file, const std::string &text)
+{
+    write_bytes(file.string(), byte_string(text.begin(), text.end()));
 }
 
 // Every name in the folder and below it, sorted.
@@ -270,6 +285,29 @@ TEST_F(photo_drop, a_file_refused_or_not_kept_replaces_nothing_and_the_player_is
     harness_remove_temp_dir(outside);
 }
 
+TEST_F(photo_drop, a_copy_killed_half_way_is_swept_at_the_next_start)
+{
+    pid_t gone = fork();
+    if (gone == 0)
+        std::_Exit(0);
+    waitpid(gone, nullptr, 0);
+    fs::create_directory(player / "bajki");
+    const std::string left = "bajki/b7.jpg." + std::to_string(gone) + ".0.tmp";
+    const std::string running = "bajki/b8.jpg." + std::to_string(getppid()) + ".0.tmp";
+    const std::string other = "bajki/notes." + std::to_string(gone) + ".0.tmp";
+    for (const std::string &name : {left, running, other}) {
+        write_text(player / name, "half a photo");
+        timespec times[2] = {{std::time(nullptr) - 120, 0}, {std::time(nullptr) - 120, 0}};
+        utimensat(AT_FDCWD, (player / name).c_str(), times, 0);
+    }
+    write_text(player / "bajki/b7.jpg", "a kept photo");
+    remove_stale_temp_files();
+    EXPECT_FALSE(fs::exists(player / left));
+    EXPECT_TRUE(fs::exists(player / running)) << "a game still running may be about to rename it";
+    EXPECT_TRUE(fs::exists(player / other)) << "not a name of ours";
+    EXPECT_EQ(text_of(player / "bajki/b7.jpg"), "a kept photo");
+}
+
 TEST_F(photo_drop, a_drop_on_the_menu_does_nothing)
 {
     fs::path outside = harness_make_temp_dir("photos");
@@ -282,17 +320,6 @@ TEST_F(photo_drop, a_drop_on_the_menu_does_nothing)
     EXPECT_FALSE(fs::exists(player / "bajki"));
     EXPECT_FALSE(note_shown());
     harness_remove_temp_dir(outside);
-}
-
-std::string text_of(const fs::path &file)
-{
-    byte_string b = read_bytes(file.string());
-    return std::string(b.begin(), b.end());
-}
-
-void write_text(const fs::path &file, const std::string &text)
-{
-    write_bytes(file.string(), byte_string(text.begin(), text.end()));
 }
 
 class players : public ::testing::Test {
