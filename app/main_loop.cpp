@@ -231,9 +231,7 @@ void play_game()
         return;
     run_menu();
     show_window_pointer(0);
-    // The first round's picture is read while the sheet is rebuilt.
-    load_progress();
-    read_round_picture_ahead();
+    // The rebuild reads the first round's picture ahead while its steps go on.
     rebuild_thumb_sheet();
     load_progress();
     play_rounds();

@@ -764,6 +764,8 @@ static BITMAP *take_read_ahead(const std::string &path)
 
 static void read_ahead(const std::string &path)
 {
+    if (ahead.bitmap && ahead.path == path)
+        return; // on its way, or read
     if (BITMAP *old = take_read_ahead(""))
         destroy_bitmap(old);
     if (!threads_of_our_own())

@@ -86,7 +86,8 @@ void clear_sheet_header();
 // screen, 50 ms a picture; clears level_changed. A thumbnail comes from
 // thumbnails.bin when its file has the size and time it had when it was made,
 // else from the file itself; thumbnails.bin is then written anew (a damaged one
-// is passed over and replaced).
+// is passed over and replaced). The round's picture is read ahead meanwhile,
+// once the thumbnails read from files are (read_round_picture_ahead).
 void rebuild_thumb_sheet();
 // Writes thumbnails.bin safely (as data.txt) when a thumbnail was made since it
 // was last read or written; when that fails, says why on stderr.

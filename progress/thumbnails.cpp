@@ -140,7 +140,7 @@ void keep_thumbnails()
     for (const auto &set : kept)
         for (const kept_thumbnail &t : set)
             count += t.held;
-    text.reserve(cache_limit);
+    text.reserve(std::strlen(cache_magic) + 12 + size_t(count) * (40 + sizeof kept[0][0].pixels));
     put(4, uint64_t(count));
     for (int set = 0; set < 2; set++)
         for (int n = 1; n <= picture_count; n++) {
@@ -178,17 +178,21 @@ static void remember(const std::string &path, BITMAP *thumb)
     kept_changed = true;
 }
 
-// Draws the kept thumbnail of the picture at path into `thumb` when its file is
-// as it was when the thumbnail was made; false when there is none such.
-static bool kept_into(const std::string &path, BITMAP *thumb)
+// The kept thumbnail of the picture at path when its file is as it was when
+// the thumbnail was made; null when there is none such.
+static const kept_thumbnail *still_kept(const std::string &path)
 {
     const kept_thumbnail *t = kept_for(path);
     file_stamp stamp;
     if (!t || !t->held || !stamp_of_file(path, stamp) || !(stamp == t->stamp))
-        return false;
+        return nullptr;
+    return t;
+}
+
+static void draw_kept(const kept_thumbnail &t, BITMAP *thumb)
+{
     for (int y = 0; y < thumb_h; y++)
-        std::memcpy(thumb->line[y], &t->pixels[size_t(y) * thumb_w], thumb_w * 2);
-    return true;
+        std::memcpy(thumb->line[y], &t.pixels[size_t(y) * thumb_w], thumb_w * 2);
 }
 
 // A thumbnail the rebuild shows: kept, or read from its file (on a reader
@@ -196,7 +200,8 @@ static bool kept_into(const std::string &path, BITMAP *thumb)
 struct sheet_job {
     std::string path;
     BITMAP *thumb = nullptr;
-    bool kept = false, read = false;
+    const kept_thumbnail *kept = nullptr;
+    bool read = false;
     std::atomic<bool> ready{false};
 };
 // Threads reading thumbnails at once. Two halve the wait for photos not yet
@@ -284,17 +289,20 @@ void rebuild_thumb_sheet()
     game.thumb_row = 0;
     int p = game.picture_no;
     if (p > 1) {
+        // Kept thumbnails go through one bitmap; each one to read has its own.
+        BITMAP *kept_thumb = make_thumb_bitmap();
         std::vector<sheet_job> jobs(static_cast<size_t>(p));
         std::vector<sheet_job *> to_read;
         for (int v = 1; v <= p; v++) {
             sheet_job &j = jobs[size_t(v - 1)];
             j.path = picture_path(game.level, v);
-            j.thumb = make_thumb_bitmap();
-            j.kept = kept_into(j.path, j.thumb);
-            if (j.kept)
+            j.kept = still_kept(j.path);
+            if (j.kept) {
                 j.ready = true;
-            else
+            } else {
+                j.thumb = make_thumb_bitmap();
                 to_read.push_back(&j);
+            }
         }
         std::atomic<size_t> next{0};
         auto read_next = [&to_read, &next] {
@@ -315,7 +323,12 @@ void rebuild_thumb_sheet()
         // Each picture's step of the progress lasts 50 ms, the reading of its
         // thumbnail included, unless the reading alone takes longer.
         auto due = std::chrono::steady_clock::now();
+        size_t read_so_far = 0;
         for (int v = 1; v <= p; v++) {
+            // The round's picture is read ahead once the thumbnails are, so that
+            // no more than two large photos are read at once.
+            if (read_so_far == to_read.size())
+                read_round_picture_ahead();
             sheet_job &j = jobs[size_t(v - 1)];
             if (readers.empty() && !j.ready) {
                 j.read = read_thumbnail(j.path, j.thumb);
@@ -324,13 +337,19 @@ void rebuild_thumb_sheet()
             // The step's rest below keeps the window alive.
             while (!j.ready)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (!j.kept) {
+            if (j.kept) {
+                draw_kept(*j.kept, kept_thumb);
+                put_in_slot(kept_thumb);
+            } else {
                 // A file that cannot be read gets its stand-in, said on stderr, here.
                 if (!j.read)
                     load_thumbnail(j.path, j.thumb);
                 remember(j.path, j.thumb);
+                read_so_far++;
+                put_in_slot(j.thumb);
+                destroy_bitmap(j.thumb);
+                j.thumb = nullptr;
             }
-            put_in_slot(j.thumb);
             // The progress goes straight onto whatever the screen shows (the
             // menu, or the level-finished notice) and stays until the next full copy.
             textprintf_ex(screen, game.font_small, 380, 380, makecol(50, 150, 150), 0, " %d ", v);
@@ -341,10 +360,10 @@ void rebuild_thumb_sheet()
         }
         for (std::thread &t : readers)
             t.join();
-        for (sheet_job &j : jobs)
-            destroy_bitmap(j.thumb);
+        destroy_bitmap(kept_thumb);
         keep_thumbnails();
     }
+    read_round_picture_ahead();
     // The current picture's own slot: the round draws it again there and the
     // following pictures continue after it.
     game.thumb_col = (p - 1) % sheet_cols;
