@@ -69,7 +69,8 @@ bool take_dropped_file(std::string &path);
 int take_close_request();
 // Blocks SIGTERM, SIGINT, SIGHUP and SIGQUIT in the process, before any thread starts;
 // once the window is open they are taken by a thread of their own and the game
-// thread runs `handler` at its next pump.
+// thread runs `handler` at its next pump. Also has the C library give a large
+// picture's memory back once it is read, whichever thread read it.
 void block_exit_signals();
 void set_exit_handler(void (*handler)());
 // Shows a failure that ends the game where a player sees it, beyond the error

@@ -4,6 +4,10 @@
 #pragma once
 #include <string>
 
+// Set up before any thread starts: memory of a large picture being read goes
+// back to the system once the picture is read, whichever thread read it, so
+// that the game's size comes down again after a large photo.
+void prepare_memory();
 // Set up before any thread starts: from then on every request of the system to
 // end calls request_exit, from whichever thread takes it.
 void take_exit_requests();

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <pthread.h>
 
 static sigset_t exit_signals;
@@ -19,6 +20,17 @@ static void *take_exit_signals(void *)
             request_exit();
     }
     return nullptr;
+}
+
+void prepare_memory()
+{
+#if defined(__GLIBC__)
+    // glibc raises the size above which a block is mapped of its own to the
+    // largest one freed, and from then on keeps such blocks in each thread's
+    // arena: a decoder's 36 MB for a 12 MP photo stayed with every thread that
+    // ever read one. A fixed size keeps them mapped, and given back when freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
 }
 
 void take_exit_requests()

@@ -10,6 +10,9 @@
 
 #include "platform/platform.h"
 
+// The C library here keeps no such blocks for itself.
+void prepare_memory() {}
+
 void take_exit_requests() {}
 
 bool prepare_video(std::string &)

@@ -22,6 +22,9 @@ static BOOL WINAPI take_console_event(DWORD event)
     return TRUE;
 }
 
+// The C library here keeps no such blocks for itself.
+void prepare_memory() {}
+
 void take_exit_requests()
 {
     // Started from a console, the game takes its Ctrl+C and writes its

@@ -159,6 +159,7 @@ void request_exit()
 
 void block_exit_signals()
 {
+    prepare_memory();
     take_exit_requests();
 }
 

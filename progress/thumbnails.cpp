@@ -304,11 +304,12 @@ void rebuild_thumb_sheet()
                 to_read.push_back(&j);
             }
         }
-        std::atomic<size_t> next{0};
-        auto read_next = [&to_read, &next] {
+        std::atomic<size_t> next{0}, finished{0};
+        auto read_next = [&to_read, &next, &finished] {
             for (size_t i; (i = next.fetch_add(1)) < to_read.size();) {
                 to_read[i]->read = read_thumbnail(to_read[i]->path, to_read[i]->thumb);
                 to_read[i]->ready = true;
+                finished++;
             }
         };
         std::vector<std::thread> readers;
@@ -323,16 +324,16 @@ void rebuild_thumb_sheet()
         // Each picture's step of the progress lasts 50 ms, the reading of its
         // thumbnail included, unless the reading alone takes longer.
         auto due = std::chrono::steady_clock::now();
-        size_t read_so_far = 0;
         for (int v = 1; v <= p; v++) {
             // The round's picture is read ahead once the thumbnails are, so that
             // no more than two large photos are read at once.
-            if (read_so_far == to_read.size())
+            if (finished == to_read.size())
                 read_round_picture_ahead();
             sheet_job &j = jobs[size_t(v - 1)];
             if (readers.empty() && !j.ready) {
                 j.read = read_thumbnail(j.path, j.thumb);
                 j.ready = true;
+                finished++;
             }
             // The step's rest below keeps the window alive.
             while (!j.ready)
@@ -345,7 +346,6 @@ void rebuild_thumb_sheet()
                 if (!j.read)
                     load_thumbnail(j.path, j.thumb);
                 remember(j.path, j.thumb);
-                read_so_far++;
                 put_in_slot(j.thumb);
                 destroy_bitmap(j.thumb);
                 j.thumb = nullptr;
