@@ -77,6 +77,9 @@ window.robotEyes = (function () {
     },
     // A fingerprint of the whole canvas, to see it stand still.
     hash: function () {
+      var c = document.getElementById('canvas');
+      if (!c || !c.width)
+        return 0;
       var d = canvasPixels().data, h = 0;
       for (var i = 0; i < d.length; i += 4)
         h = (h * 31 + d[i] * 65536 + d[i + 1] * 256 + d[i + 2]) | 0;

@@ -89,14 +89,23 @@ async function drag(fx, fy, tx, ty) {
 
 // The menu: the canvas lit and standing still for a moment.
 async function waitMenu() {
-  await until('window.robotEyes && robotEyes.lit()', 30000, 'the menu');
-  let last = await js('robotEyes.hash()');
+  const deadline = Date.now() + 30000;
+  let last = 0;
   for (;;) {
+    await until('window.robotEyes && robotEyes.lit()', 30000, 'the menu');
     await sleep(150);
-    const h = await js('robotEyes.hash()');
-    if (h === last) return;
+    const h = await js('window.robotEyes ? robotEyes.hash() : 0');
+    if (h !== 0 && h === last) return;
     last = h;
+    if (Date.now() > deadline) await fail('the menu did not come to rest');
   }
+}
+// A reload, waited for until the new page is there: the old one may still
+// answer for a moment.
+async function reload() {
+  await js('window.robotBefore = true');
+  await page.send('Page.reload');
+  await until('window.robotBefore === undefined', 20000, 'the page to load again');
 }
 const playerFile = (name) => js(`(function () { try { return FS.readFile(${JSON.stringify(name)}, { encoding: 'utf8' }); } catch (e) { return null; } })()`);
 
@@ -231,7 +240,7 @@ await until(`navigator.serviceWorker.getRegistration().then((r) => !!(r && r.act
 await until(`caches.open('zamianka').then((c) => c.keys()).then((k) => k.length >= 8)`, 20000, 'the service worker to keep the site');
 await page.send('Network.enable');
 await page.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
-await page.send('Page.reload');
+await reload();
 await waitMenu();
 await startLevel1(2);
 await page.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
