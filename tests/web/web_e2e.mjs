@@ -100,13 +100,6 @@ async function waitMenu() {
     if (Date.now() > deadline) await fail('the menu did not come to rest');
   }
 }
-// A reload, waited for until the new page is there: the old one may still
-// answer for a moment.
-async function reload() {
-  await js('window.robotBefore = true');
-  await page.send('Page.reload');
-  await until('window.robotBefore === undefined', 20000, 'the page to load again');
-}
 const playerFile = (name) => js(`(function () { try { return FS.readFile(${JSON.stringify(name)}, { encoding: 'utf8' }); } catch (e) { return null; } })()`);
 
 // From the menu to a shuffled board of picture n at level 1.
