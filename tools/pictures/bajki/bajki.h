@@ -55,6 +55,11 @@ void bands(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t top, uint32_t
 void meadow(cairo_t *cr, pic_rng &r, double y0, uint32_t grass);
 // A mown lawn from y0 down: stripes, daisies, clover, dandelions and tufts.
 void lawn(cairo_t *cr, pic_rng &r, double y0, uint32_t grass);
+// Grounds other than a meadow or a lawn, from y0 down in shades of c: a forest
+// floor, dry savanna grass, a farmyard's earth, furrows, a stream's bank, the
+// jungle floor. They keep clear what keep_clear asks, as meadows do.
+enum ground_kind { forest_floor, savanna, farmyard, ploughed_field, pebble_bank, jungle_floor };
+void ground(cairo_t *cr, pic_rng &r, double y0, uint32_t c, ground_kind kind);
 void sunburst(cairo_t *cr, double cx, double cy, uint32_t a, uint32_t b, int rays, double y1);
 void hill(cairo_t *cr, double y, double amp, double phase, double waves, uint32_t c, double y_end = 600);
 void meadow_detail(cairo_t *cr, pic_rng &r, double y0, double y1, double step, uint32_t grass);

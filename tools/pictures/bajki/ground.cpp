@@ -235,10 +235,10 @@ void meadow_detail(cairo_t *cr, pic_rng &r, double y0, double y1, double step, u
     });
 }
 
-void meadow(cairo_t *cr, pic_rng &r, double y0, uint32_t grass)
+// Rolling bands of the five tones from y0 down, each edged in `edge`: the
+// lie of a field, a forest floor or a yard.
+static void rolling_bands(cairo_t *cr, pic_rng &r, double y0, const uint32_t tones[5], uint32_t edge)
 {
-    const uint32_t tones[] = {grass, mix_hex(grass, 0xe8e040, 0.3), darker(grass, 0.14), mix_hex(grass, 0x2a9a7a, 0.3),
-                              lighter(grass, 0.18)};
     int n = std::max(3, (int)((600 - y0) / 45));
     for (int i = 0; i < n; i++) {
         double yt = y0 + (600 - y0) * i / n;
@@ -254,10 +254,17 @@ void meadow(cairo_t *cr, pic_rng &r, double y0, uint32_t grass)
         cairo_new_path(cr);
         for (int x = -10; x <= 810; x += 10)
             cairo_line_to(cr, x, yt + amp * std::sin(x * f1 + p1) + amp * 0.6 * std::sin(x * f2 + p2));
-        set_hex(cr, darker(grass, 0.3));
+        set_hex(cr, edge);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
     }
+}
+
+void meadow(cairo_t *cr, pic_rng &r, double y0, uint32_t grass)
+{
+    const uint32_t tones[] = {grass, mix_hex(grass, 0xe8e040, 0.3), darker(grass, 0.14), mix_hex(grass, 0x2a9a7a, 0.3),
+                              lighter(grass, 0.18)};
+    rolling_bands(cr, r, y0, tones, darker(grass, 0.3));
     meadow_detail(cr, r, y0 + 10, 600, 44, grass);
 }
 
@@ -291,6 +298,178 @@ void lawn(cairo_t *cr, pic_rng &r, double y0, uint32_t grass)
         } else {
             path_ellipse(cr, x, y, 7 * s, 4.5 * s);
             flat(cr, vary(r, 0xa89c8c, 0.2), 1.2);
+        }
+    });
+}
+
+// A tuft of grass blades of colour c, taller when tall.
+static void tuft(cairo_t *cr, double x, double y, double s, uint32_t c, double tall)
+{
+    for (int i = -2; i <= 2; i++)
+        line(cr, x + i * 3 * s, y, x + i * 7 * s * (0.6 + 0.2 * tall), y - (15 + 5 * (i & 1)) * s * tall, c, 2.2);
+}
+
+// A fern: a curved stem with paired leaflets getting smaller to its tip.
+static void fern(cairo_t *cr, double x, double y, double s, uint32_t c, double lean)
+{
+    for (int side = -1; side <= 1; side += 2) {
+        double bx = x, by = y;
+        for (int i = 0; i < 6; i++) {
+            double t = i / 6.0, nx = x + lean * 30 * s * t * t + side * 12 * s * t, ny = y - 34 * s * t;
+            line(cr, bx, by, nx, ny, darker(c, 0.3), 2);
+            path_ellipse_turned(cr, nx + side * 7 * s * (1 - t), ny, 7 * s * (1 - t) + 2, 2.6 * s, side * 0.5);
+            flat(cr, c, 1.2);
+            bx = nx, by = ny;
+        }
+    }
+}
+
+static void pebbles(cairo_t *cr, pic_rng &r, double x, double y, double s)
+{
+    static const uint32_t stone[] = {0xb8b0a8, 0x9a9a9a, 0xd0c0a8, 0x8a8478, 0xc8c8d0};
+    for (int i = 0; i < 3; i++) {
+        path_ellipse(cr, x + (i - 1) * 10 * s, y + (i % 2) * 4 * s, (6 + 2 * (i % 2)) * s, 4 * s);
+        flat(cr, stone[rng_int(r, 0, 4)], 1.2);
+    }
+}
+
+void ground(cairo_t *cr, pic_rng &r, double y0, uint32_t c, ground_kind kind)
+{
+    if (kind == ploughed_field) {
+        // furrows running off to the horizon, a row of green shoots on each ridge
+        vertical_gradient(cr, y0, 600, lighter(c, 0.08), darker(c, 0.1));
+        double offset = rng_real(r, 0, 38);
+        for (int i = -14; i <= 14; i++) {
+            double top = 400 + i * 38 + offset, bottom = 400 + (i * 38 + offset) * 3.2;
+            bool shoots = rng_int(r, 0, 3) > 0;
+            cairo_move_to(cr, top, y0);
+            cairo_line_to(cr, top + 14, y0);
+            cairo_line_to(cr, bottom + 14 * 3.2, 600);
+            cairo_line_to(cr, bottom, 600);
+            cairo_close_path(cr);
+            fill_only(cr, darker(c, 0.22));
+            double mid = top + 33, midb = bottom + 33 * 3.2;
+            for (double t = 0.06; t < 1; t += 0.09 + 0.06 * (1 - t)) {
+                double x = mid + (midb - mid) * t, y = y0 + (600 - y0) * t, s = 0.5 + 0.9 * t;
+                if (!shoots || x < -10 || x > 810 || kept_clear(x, y))
+                    continue;
+                path_ellipse_turned(cr, x - 4 * s, y - 4 * s, 5 * s, 2.4 * s, 0.6);
+                flat(cr, 0x6ac040, 1);
+                path_ellipse_turned(cr, x + 4 * s, y - 4 * s, 5 * s, 2.4 * s, -0.6);
+                flat(cr, 0x6ac040, 1);
+            }
+        }
+        // clods, stones and the odd cabbage left at a furrow's end
+        scatter(r, 0, y0 + 16, 800, 600, 46, [&](double x, double y) {
+            double s = 0.6 + 0.8 * (y - y0) / (600 - y0);
+            int k = rng_int(r, 0, 5);
+            if (kept_clear(x, y) || k > 3)
+                return;
+            if (k < 2) blob(cr, x, y, 9 * s, 5 * s, darker(c, 0.1 + 0.1 * k), 1.3);
+            else if (k == 2) pebbles(cr, r, x, y, s);
+            else vegetable(cr, x, y + 4 * s, 0.4 * s, 1);
+        });
+        line(cr, -10, y0, 810, y0, darker(c, 0.35), 2);
+        return;
+    }
+    uint32_t tones[5];
+    uint32_t earth = kind == farmyard ? mix_hex(c, 0x8aa04a, 0.4) : mix_hex(c, 0x7a5a3a, 0.35);
+    tones[0] = c;
+    tones[1] = mix_hex(c, earth, 0.5);
+    tones[2] = darker(c, kind == farmyard ? 0.16 : 0.12);
+    tones[3] = kind == pebble_bank ? mix_hex(c, 0xd8c8a0, 0.35) : earth;
+    tones[4] = lighter(c, 0.15);
+    rolling_bands(cr, r, y0, tones, darker(c, 0.3));
+    static const uint32_t litter[] = {0xc87030, 0xa06a30, 0xd8a040, 0x8a5a2a};
+    scatter(r, 0, y0 + 10, 800, 600, 40, [&](double x, double y) {
+        int k = rng_int(r, 0, 9);
+        if (kept_clear(x, y))
+            return;
+        double s = 0.8 + 0.6 * (y - y0) / (600 - y0 + 1);
+        switch (kind) {
+        case forest_floor: // ferns, moss-grown stones, pine cones, twigs and old leaves
+            if (k < 3) fern(cr, x, y, s, mix_hex(c, 0x3aa040, 0.5), k - 1);
+            else if (k < 5) leaf(cr, x, y - 3, 0.8 * s, k * 1.7 + x * 0.01, litter[(int)(x + y) % 4]);
+            else if (k == 5) {
+                path_ellipse(cr, x, y, 14 * s, 8 * s);
+                flat(cr, 0x9a9a90, 1.5);
+                blob(cr, x - 2 * s, y - 6 * s, 10 * s, 4 * s, 0x5aa040, 1.2);
+            } else if (k == 6) {
+                path_ellipse_turned(cr, x, y - 5 * s, 5 * s, 8 * s, 0.3);
+                flat(cr, 0x8a5a2a, 1.5);
+                for (int i = 0; i < 3; i++) line(cr, x - 4 * s, y - (2 + 4 * i) * s, x + 4 * s, y - (4 + 4 * i) * s, 0x5a3a1a, 1.2);
+            } else if (k == 7) tube(cr, x - 16 * s, y, x + 16 * s, y - 5 * s, 0x9a6a3a, 5 * s);
+            else if (k == 8) {
+                // wood anemones, bluebells or a toadstool
+                int f = rng_int(r, 0, 2);
+                if (f == 2) mushroom(cr, x, y, 0.4 * s, rng_int(r, 0, 1) ? 0xe8302a : 0xd89a3a);
+                else flower(cr, x, y, 0.75 * s, f ? 0x8a7aff : 0xffffff, 0xffe040, 1 + f);
+            } else tuft(cr, x, y, s, darker(c, 0.3), 1);
+            break;
+        case savanna: // tall dry grass, boulders and bare cracked earth
+            if (k < 4) tuft(cr, x, y, s * 1.1, darker(c, 0.35), 1.8);
+            else if (k < 6) {
+                path_ellipse(cr, x, y, 18 * s, 6 * s);
+                flat(cr, lighter(mix_hex(c, 0xd8b080, 0.6), 0.1), 1.2);
+                line(cr, x - 10 * s, y, x, y - 2 * s, darker(c, 0.4), 1.2);
+                line(cr, x, y - 2 * s, x + 8 * s, y + 2 * s, darker(c, 0.4), 1.2);
+            } else if (k == 6) rock(cr, x, y, 0.45 * s, vary(r, 0xb09a80, 0.15));
+            else if (k == 7) blob(cr, x, y - 6 * s, 14 * s, 8 * s, 0x7a8a3a, 1.5);
+            else tuft(cr, x, y, s * 0.8, mix_hex(c, 0xffe080, 0.4), 1.2);
+            break;
+        case farmyard: // trampled earth with straw, spilt grain, puddles and hen tracks
+            if (k < 3) {
+                for (int i = 0; i < 4; i++) {
+                    double a = rng_real(r, -0.6, 0.6);
+                    line(cr, x - 10 * s * std::cos(a), y - 10 * s * std::sin(a) + i * 2, x + 10 * s * std::cos(a),
+                         y + 10 * s * std::sin(a) + i * 2, i % 2 ? 0xf0d060 : 0xd8b040, 2);
+                }
+            } else if (k == 3 && rng_int(r, 0, 2) == 0) {
+                path_ellipse(cr, x, y, 20 * s, 7 * s);
+                flat(cr, 0x8ab0c8, 1.5);
+                path_ellipse(cr, x - 6 * s, y - 2 * s, 7 * s, 2 * s);
+                fill_only(cr, 0xd8f0ff);
+            } else if (k == 3) {
+                blob(cr, x, y, 12 * s, 6 * s, darker(c, 0.15), 1.2);
+            } else if (k < 6) {
+                for (int i = 0; i < 2; i++)
+                    for (int j = -1; j <= 1; j++)
+                        line(cr, x + i * 14 * s, y - i * 6 * s, x + i * 14 * s + j * 5 * s, y - i * 6 * s - 7 * s,
+                             darker(c, 0.35), 1.6);
+            } else if (k == 6) {
+                for (int i = 0; i < 6; i++) blob(cr, x + rng_real(r, -9, 9) * s, y + rng_real(r, -4, 4) * s, 2 * s, 1.5 * s, 0xffd040, 0.8);
+            } else if (k == 7) {
+                pebbles(cr, r, x, y, s);
+            } else if (k == 8) {
+                // a dandelion or a daisy by the fence posts
+                tuft(cr, x, y, s * 0.7, 0x5a9a3a, 0.8);
+                flower(cr, x, y - 4 * s, 0.7 * s, rng_int(r, 0, 1) ? 0xffd020 : 0xffffff, 0xffa020, rng_int(r, 1, 2));
+            } else {
+                // a dropped feather, white, brown or russet
+                static const uint32_t feather[] = {0xffffff, 0xc08040, 0xd05a30, 0x3a3a3a};
+                path_ellipse_turned(cr, x, y - 3 * s, 9 * s, 3 * s, rng_real(r, -0.8, 0.8));
+                flat(cr, feather[rng_int(r, 0, 3)], 1.2);
+            }
+            break;
+        case pebble_bank: // a stream's bank: pebbles, reeds, forget-me-nots and tufts
+            if (k < 3) pebbles(cr, r, x, y, s);
+            else if (k == 3) reed(cr, x, y, 0.45 * s);
+            else if (k < 6) flower(cr, x, y, 0.55 * s, 0x6a9aff, 0xffe040, 2);
+            else if (k == 6) {
+                path_ellipse(cr, x, y, 16 * s, 6 * s);
+                flat(cr, 0xb8b4a8, 1.5);
+            } else tuft(cr, x, y, s, darker(c, 0.35), 1.2);
+            break;
+        case jungle_floor: // broad leaves, ferns, roots and bright flowers
+            if (k < 3) {
+                leaf(cr, x - 6 * s, y - 4, 1.6 * s, -0.8 + k * 0.3, mix_hex(c, 0x2a8a3a, 0.4));
+                leaf(cr, x + 6 * s, y - 4, 1.4 * s, 0.8 - k * 0.3, lighter(c, 0.15));
+            } else if (k < 5) fern(cr, x, y, s * 1.1, lighter(c, 0.1), k - 3.5);
+            else if (k == 5) tube(cr, x - 20 * s, y, x + 18 * s, y - 8 * s, 0x8a5a3a, 6 * s);
+            else if (k < 8) flower(cr, x, y, 0.9 * s, k == 6 ? 0xff4a6a : 0xffa020, 0xffe040, k - 6);
+            else tuft(cr, x, y, s, darker(c, 0.3), 1.4);
+            break;
+        default: break;
         }
     });
 }

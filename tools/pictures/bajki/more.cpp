@@ -29,7 +29,7 @@ void safari(cairo_t *cr, pic_rng &r)
     keep_clear(330, 440, 480, 560);
     keep_clear(540, 300, 700, 500);
     keep_clear(40, 480, 150, 600);
-    meadow(cr, r, 340, 0xc8b850);
+    ground(cr, r, 340, 0xc8b850, savanna);
     keep_clear_none();
     giraffe(cr, 620, 480, 1.5, true);
     elephant(cr, 180, 470, 1.4, 0xa8a8b8, false);
@@ -85,7 +85,7 @@ void dragon_scene(cairo_t *cr, pic_rng &r)
         cairo_close_path(cr);
         flat(cr, 0xffffff, 2);
     }
-    meadow(cr, r, 340, 0x70b848);
+    ground(cr, r, 340, 0xb8a850, savanna);
     castle(cr, 640, 420, 0.9, 0xe0d0c0, 0xe8402a);
     dragon(cr, 300, 520, 1.9, 0x60c060, 0xffa040, false);
     knight(cr, 700, 590, 1.0, 0x40b0ff, 0xe8302a);
@@ -97,7 +97,7 @@ void dragon_scene(cairo_t *cr, pic_rng &r)
 
 void gnomes(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 300, 0x80c8e0, 0xd8f0c0, streaky_clouds);
+    day_sky(cr, r, 300, 0x8ac8f0, 0xffe8d0, dawn);
     for (int i = 0; i < 8; i++) tree(cr, 30 + i * 105, 300 + (i % 2) * 10, 1.3 + (i % 3) * 0.2, vary(r, 0x3a8a4a, 0.2), i % 3 == 1 ? 2 : 1, r);
     for (int i = 0; i < 6; i++) {
         cairo_move_to(cr, 80 + i * 130, 0);
@@ -107,7 +107,7 @@ void gnomes(cairo_t *cr, pic_rng &r)
         cairo_close_path(cr);
         fill_only(cr, 0xfffff0, 0.2);
     }
-    meadow(cr, r, 320, 0x5aa848);
+    ground(cr, r, 320, 0x5a9a40, forest_floor);
     const uint32_t caps[] = {0xe8302a, 0xff8a30, 0xc070ff, 0xe8302a, 0x40a0ff};
     for (int i = 0; i < 5; i++) mushroom(cr, 80 + i * 160, 420 + (i % 2) * 50, 1.2 + (i % 3) * 0.4, caps[i]);
     const uint32_t hats[] = {0xe8302a, 0x3a7ad0, 0x40b040, 0xffa020};
@@ -233,7 +233,7 @@ void pond(cairo_t *cr, pic_rng &r)
 {
     day_sky(cr, r, 240, 0x60c0ff, 0xe8fff0, cloud_banks);
     hill(cr, 230, 18, 0.5, 1.4, 0x9ad860);
-    meadow(cr, r, 250, 0x70c050);
+    ground(cr, r, 250, 0x70c050, pebble_bank);
     lake(cr, r, 400, 450, 380, 120, 320, 580, 0x60c8f0, 0x2a7ac0);
     lily_pad(cr, 200, 430, 1.2, true);
     lily_pad(cr, 560, 500, 1.4, false);
@@ -259,7 +259,7 @@ void pond(cairo_t *cr, pic_rng &r)
 
 void autumn(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 280, 0xa0c8e8, 0xfff0d0, streaky_clouds);
+    day_sky(cr, r, 280, 0x98a8c0, 0xf0e8d8, overcast);
     const uint32_t leaves[] = {0xff8a20, 0xe84a2a, 0xffc030, 0xc87030, 0xa0a030};
     for (int i = 0; i < 5; i++) tree(cr, 60 + i * 170, 320 + (i % 2) * 15, 1.4, leaves[i], i % 2 ? 3 : 0, r);
     keep_clear(240, 500, 620, 600);
@@ -281,7 +281,7 @@ void autumn(cairo_t *cr, pic_rng &r)
 
 void market(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 230, 0x70c8ff, 0xfff0e0, puffy_clouds);
+    day_sky(cr, r, 230, 0x70c8ff, 0xfff0e0, cloud_banks);
     for (int i = 0; i < 6; i++) house(cr, 60 + i * 140, 270, 1.1, vary(r, 0xf0c090, 0.2), vary(r, 0xc04a3a, 0.2), 0);
     cobbles(cr, r, 0, 270, 800, 600, 34, 0xd8c8a8);
     stall(cr, 140, 440, 1.4, 0xff5a5a, 0xffffff, 0, r);
@@ -630,7 +630,7 @@ void knight_scene(cairo_t *cr, pic_rng &r)
     keep_clear(300, 400, 520, 580);
     keep_clear(100, 470, 170, 600);
     keep_clear(610, 480, 700, 600);
-    meadow(cr, r, 330, 0x6ac050);
+    ground(cr, r, 330, 0xc8a070, farmyard);
     keep_clear_none();
     for (int i = 0; i < 6; i++) {
         double x = 420 + i * 65;
@@ -726,9 +726,9 @@ void dog_park(cairo_t *cr, pic_rng &r)
 
 void hen_house(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 280, 0x80d0ff, 0xfff8d8, puffy_clouds);
+    day_sky(cr, r, 280, 0x9ad0f0, 0xffe0c8, dawn, 120, 230);
     hill(cr, 280, 16, 0.3, 1.3, 0xb0e080);
-    lawn(cr, r, 300, 0x90c850);
+    ground(cr, r, 300, 0xc0a070, farmyard);
     // the coop on legs with a ramp
     for (int i = 0; i < 2; i++) line(cr, 170 + i * 160, 420, 170 + i * 160, 340, ink, 8);
     cairo_rectangle(cr, 150, 230, 200, 120);
@@ -971,7 +971,7 @@ void circus_outside(cairo_t *cr, pic_rng &r)
     day_sky(cr, r, 320, 0x60c0ff, 0xfff0e0, puffy_clouds);
     bunting(cr, r, 0, 120, 800, 140, 40);
     hill(cr, 320, 10, 0.5, 1.5, 0x9ad860);
-    lawn(cr, r, 340, 0x70c050);
+    ground(cr, r, 340, 0xc0a878, farmyard);
     circus_tent(cr, 420, 430, 1.5, 0xe8302a, 0xfff0e0);
     // a small wagon with a lion
     cairo_rectangle(cr, 620, 380, 150, 90);
@@ -1013,7 +1013,7 @@ void camping(cairo_t *cr, pic_rng &r)
     cairo_clip_preserve(cr);
     water(cr, r, 300, 420, 0x4a6ab0, 0x2a3a7a);
     cairo_restore(cr);
-    meadow(cr, r, 330, 0x3a7a4a);
+    ground(cr, r, 330, 0x3a7a4a, pebble_bank);
     lake(cr, r, 620, 370, 200, 40, 320, 420, 0x5a7ac0, 0x2a3a7a);
     for (int i = 0; i < 4; i++) tree(cr, 30 + i * 70, 380 + (i % 2) * 20, 1.2, vary(r, 0x2a6a4a, 0.2), 1, r);
     tent(cr, 260, 520, 1.6, 0xff8a30, 0xffe040);

@@ -90,6 +90,41 @@ void day_sky(cairo_t *cr, pic_rng &r, double horizon, uint32_t top, uint32_t bot
             }
         });
         break;
+    case fleecy_clouds:
+        // rows of small fleecy clouds, smaller and closer towards the horizon
+        for (double y = 30; y < horizon - 30; y += rng_real(r, 44, 60)) {
+            double k = 1 - 0.4 * y / horizon;
+            for (double x = rng_real(r, -40, 40); x < 840; x += rng_real(r, 90, 150) * k) {
+                if (near_sun(x, y)) continue;
+                if (rng_int(r, 0, 4) == 0) bird_flock(cr, r, x, y, bird_c);
+                else cloud(cr, x, y + rng_real(r, -8, 8), rng_real(r, 0.32, 0.48) * k, mix_hex(0xffffff, top, rng_real(r, 0.0, 0.2)));
+            }
+        }
+        break;
+    case overcast:
+        // layer on layer of soft grey cloud, darker underneath
+        for (int layer = 0; layer < 3; layer++)
+            scatter(r, 0, layer * horizon * 0.25, 800, horizon - 20, 120 - layer * 14, [&](double x, double y) {
+                uint32_t c = mix_hex(0xe8eaf0, 0x9aa0b0, rng_real(r, 0.1, 0.5) + layer * 0.12);
+                if (rng_int(r, 0, 2)) cloud(cr, x, y + 10, rng_real(r, 0.7, 1.2), c);
+                else streak(cr, x, y, rng_real(r, 110, 200), rng_real(r, 16, 24), c, darker(c, 0.12), mix_hex(c, ink, 0.35));
+            });
+        scatter(r, 0, 0, 800, horizon - 60, 150, [&](double x, double y) { bird_flock(cr, r, x, y, 0x3a3a4a); });
+        break;
+    case dawn:
+        // a clear morning: thin rosy wisps low down, birds setting out
+        scatter(r, 0, 0, 800, horizon - 20, 78, [&](double x, double y) {
+            if (near_sun(x, y)) return;
+            int k = rng_int(r, 0, 3);
+            uint32_t c = mix_hex(0xfff4f0, 0xffc0b8, rng_real(r, 0, 0.7));
+            if (k < 2)
+                streak(cr, x, y, rng_real(r, 60, 130), rng_real(r, 8, 13), c, mix_hex(c, 0xffe0a0, 0.6), mix_hex(c, ink, 0.3));
+            else if (k == 2)
+                cloud(cr, x, y + 8, rng_real(r, 0.3, 0.45), c);
+            else
+                bird_flock(cr, r, x, y, bird_c);
+        });
+        break;
     }
 }
 
@@ -145,7 +180,7 @@ void farm(cairo_t *cr, pic_rng &r)
     day_sky(cr, r, 300, 0x56b4f0, 0xc8ecff, puffy_clouds, 90, 80);
     hill(cr, 250, 30, 0.5, 1.2, 0x9ad860);
     hill(cr, 330, 22, 2.0, 1.6, 0x6cc24a);
-    meadow(cr, r, 340, 0x6cc24a);
+    ground(cr, r, 340, 0xb89a6a, farmyard);
     barn(cr, 600, 380, 1.35, 0xd8402a);
     haystack(cr, 740, 400, 0.8);
     tree(cr, 60, 340, 1.4, 0x4aa83a, 3, r);
@@ -207,7 +242,7 @@ void forest(cairo_t *cr, pic_rng &r)
     hill(cr, 220, 25, 0.3, 1.4, 0x7ac060);
     for (int i = 0; i < 9; i++) tree(cr, 20 + i * 95 + rng_real(r, -15, 15), 300 + (i % 2) * 12, 1.0, vary(r, 0x3a8a3a, 0.2), 1 + (i % 2), r);
     hill(cr, 330, 16, 2.1, 2.0, 0x5aa848);
-    meadow(cr, r, 340, 0x5aa848);
+    ground(cr, r, 340, 0x5a9a40, forest_floor);
     tree(cr, 90, 470, 1.9, 0x4aa83a, 0, r);
     tree(cr, 730, 470, 1.8, 0x3a9a3a, 1, r);
     owl(cr, 90, 330, 0.5, 0xa07050);
@@ -273,7 +308,7 @@ void train(cairo_t *cr, pic_rng &r)
     sitting(cr, 290, 360, 0.5, pig_of(), false);
     sitting(cr, 150, 360, 0.5, lion_of(), false);
     sitting(cr, 20, 360, 0.5, cat_of(0x9a9aa8), false);
-    meadow(cr, r, 450, 0x7ac858);
+    ground(cr, r, 450, 0xa87a4a, ploughed_field);
     kid(cr, 120, 580, 0.9, 0xffd8b8, 0x6a4020, 0xff4a6a, 0x3a5ab0, 0, waving);
     sitting(cr, 560, 590, 0.8, dog_of(0xf0f0f0), false);
     standing(cr, 700, 580, 0.9, cow_of(), true);
@@ -434,7 +469,7 @@ void dinosaurs(cairo_t *cr, pic_rng &r)
     volcano(cr, 620, 300, 1.2, 0x8a6a5a);
     hill(cr, 300, 20, 0.4, 1.5, 0xa0c860);
     palm(cr, 60, 380, 1.2, false);
-    meadow(cr, r, 320, 0x80b848);
+    ground(cr, r, 320, 0xc8b060, savanna);
     dino(cr, 300, 470, 1.5, 0x60c080, 0x3a8a5a, 0, false);
     dino(cr, 600, 560, 1.2, 0xff8a50, 0xffe040, 1, true);
     dino(cr, 120, 590, 0.6, 0xc080ff, 0x8a50c0, 1, false);
@@ -445,7 +480,7 @@ void dinosaurs(cairo_t *cr, pic_rng &r)
 
 void balloons(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 420, 0x80d0ff, 0xfff8e0, puffy_clouds);
+    day_sky(cr, r, 420, 0x80d0ff, 0xfff8e0, fleecy_clouds);
     for (int i = 0; i < 7; i++) {
         double x = 40 + i * 120, h = rng_real(r, 130, 200);
         house(cr, x, 500, h / 125, candy(r), vary(r, 0xc04a3a, 0.2), 0);
@@ -601,7 +636,7 @@ void jungle(cairo_t *cr, pic_rng &r)
     for (int i = 0; i < 7; i++) leaf(cr, 300 + i * 70, 350 + (i % 3) * 12, 2.2, -0.6 + i * 0.35, vary(r, 0x5ab84a, 0.25));
     for (int i = 0; i < 9; i++) bush(cr, 20 + i * 95, 440, 1.3, vary(r, 0x3a8a3a, 0.2), candy(r));
     hill(cr, 420, 20, 1.0, 2.0, 0x4a9a3a);
-    meadow(cr, r, 430, 0x4a9a3a);
+    ground(cr, r, 430, 0x3a8a3a, jungle_floor);
     monkey(cr, 210, 340, 1.2, false);
     monkey(cr, 640, 330, 0.8, true);
     for (int i = 0; i < 6; i++) flower(cr, 330 + i * 50, 392 - (i % 2) * 14, 1.4, candy(r), 0xffe040, 1);
@@ -674,7 +709,7 @@ void fire_engine(cairo_t *cr, pic_rng &r)
 
 void pirates(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 330, 0x5ab8f0, 0xfff0c0, puffy_clouds);
+    day_sky(cr, r, 330, 0x8aa0c0, 0xd8dce8, overcast);
     cairo_move_to(cr, 560, 330);
     cairo_curve_to(cr, 600, 280, 760, 280, 820, 330);
     cairo_close_path(cr);
@@ -697,7 +732,7 @@ void pirates(cairo_t *cr, pic_rng &r)
 
 void tractor_farm(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 260, 0xffd890, 0xfff8e0, puffy_clouds, 680, 70);
+    day_sky(cr, r, 260, 0x9ad0f0, 0xffe0c0, dawn, 700, 110);
     // striped fields, each stripe its own colour
     const uint32_t fc[] = {0xe8c050, 0x9ad060, 0xd0a040, 0x70b850, 0xf0d870, 0x8ac858, 0xc89a40, 0xa0d070};
     for (int i = 0; i < 8; i++) {
@@ -737,7 +772,7 @@ void tractor_farm(cairo_t *cr, pic_rng &r)
 
 void zoo(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 260, 0x70c8ff, 0xf0f8e0, puffy_clouds);
+    day_sky(cr, r, 260, 0x70c8ff, 0xf0f8e0, cloud_banks);
     hill(cr, 250, 15, 0.5, 2, 0xb0d870);
     for (int i = 0; i < 3; i++) {
         // an enclosure with bars
@@ -944,7 +979,7 @@ void balloon_fest(cairo_t *cr, pic_rng &r)
     day_sky(cr, r, 420, 0xff9a70, 0xfff0b0, evening_clouds, 640, 360);
     hill(cr, 400, 40, 0.5, 1.0, 0x9ad070);
     hill(cr, 460, 30, 2.2, 1.6, 0x6ab850);
-    meadow(cr, r, 500, 0x5aa848);
+    ground(cr, r, 500, 0xa87a4a, ploughed_field);
     const uint32_t a[] = {0xff4a5a, 0x40b0ff, 0xffd040, 0x60d060, 0xc070ff, 0xff8a30, 0xff70c0};
     for (int i = 0; i < 7; i++) {
         double x = 70 + i * 110 + rng_real(r, -20, 20), y = 190 + (i % 3) * 80 + rng_real(r, -30, 30);
@@ -996,7 +1031,7 @@ void owl_night(cairo_t *cr, pic_rng &r)
     night_sky(cr, r, 400, 0x1a1a5a, 0x5a4a9a, 640, 100);
     hill(cr, 380, 30, 0.2, 1.2, 0x2a5a4a);
     for (int i = 0; i < 7; i++) tree(cr, 40 + i * 125, 430 + (i % 2) * 20, 1.2, vary(r, 0x2a6a4a, 0.2), 1, r);
-    meadow(cr, r, 450, 0x2a6a3a);
+    ground(cr, r, 450, 0x3a6a40, forest_floor);
     // a big old tree with owls on its branches
     cairo_rectangle(cr, 200, 150, 50, 420);
     shaded(cr, 0x6a4a34, 3);

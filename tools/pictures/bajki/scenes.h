@@ -8,8 +8,10 @@ void outdoor_scene(cairo_t *cr, int n); // scenes 1..28
 void more_scene(cairo_t *cr, int n);    // scenes 29..56
 
 // How a daytime sky is dressed: round clouds, high streaks, clouds heaped on
-// the horizon, or long clouds lit from below at the end of the day.
-enum sky_look { puffy_clouds, streaky_clouds, cloud_banks, evening_clouds };
+// the horizon, long clouds lit from below at the end of the day, rows of
+// small fleecy clouds, a low grey sky, or a clear dawn with rosy wisps and
+// birds.
+enum sky_look { puffy_clouds, streaky_clouds, cloud_banks, evening_clouds, fleecy_clouds, overcast, dawn };
 // A daytime sky down to `horizon`: gradient, its clouds and birds spread over
 // all of it, and a sun at (sx, sy) unless sx < 0.
 void day_sky(cairo_t *cr, pic_rng &r, double horizon, uint32_t top, uint32_t bottom, sky_look look, double sx = -1,
