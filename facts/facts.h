@@ -25,20 +25,32 @@ constexpr area board_area = {40, 30, 720, 540};
 // and row are left out.
 constexpr area board_pointer_area = {board_area.x + 1, board_area.y + 1, board_area.w - 1, board_area.h - 1};
 
-// One level of play: its tiles, its grid, and its name as the sheet and the
-// bottom line show it, with the name's colour.
+// The sets of pictures, each in a folder of its own as <prefix><n>.jpg (n from
+// 1 to picture_count): the children's, and the older players'.
+struct picture_set_facts {
+    const char *folder, *prefix;
+};
+enum { bajki_set, grafika_set, picture_set_count };
+constexpr picture_set_facts picture_sets[picture_set_count] = {
+    {"bajki", "b"},
+    {"grafika", "g"},
+};
+
+// One level of play: its tiles, its grid, its name as the sheet and the
+// bottom line show it, with the name's colour, and the set of pictures it plays.
 struct level_facts {
     int tile_size, cols, rows;
     const char *name;
     int name_r, name_g, name_b;
+    int picture_set;
 };
 enum { level_count = 5 };
 constexpr level_facts level_table[level_count] = {
-    {180, 4, 3, " DLA NAJMŁODSZYCH ", 100, 200, 100},
-    {90, 8, 6, " DLA DZIECI ", 180, 180, 80},
-    {60, 12, 9, " NORMALNY ", 200, 200, 100},
-    {45, 16, 12, " TRUDNY ", 220, 220, 120},
-    {36, 20, 15, " BARDZO TRUDNY ", 240, 240, 140},
+    {180, 4, 3, " DLA NAJMŁODSZYCH ", 100, 200, 100, bajki_set},
+    {90, 8, 6, " DLA DZIECI ", 180, 180, 80, bajki_set},
+    {60, 12, 9, " NORMALNY ", 200, 200, 100, grafika_set},
+    {45, 16, 12, " TRUDNY ", 220, 220, 120, grafika_set},
+    {36, 20, 15, " BARDZO TRUDNY ", 240, 240, 140, grafika_set},
 };
 // The largest tile, level 1's; a scratch bitmap of this size holds any tile.
 enum { largest_tile = level_table[0].tile_size };
@@ -158,4 +170,9 @@ constexpr int level_of_tile_size(int tile_size)
 constexpr const level_facts &facts_of_level(int level)
 {
     return level_table[level - 1];
+}
+// The set of pictures that level 1..level_count plays.
+constexpr const picture_set_facts &picture_set_of_level(int level)
+{
+    return picture_sets[facts_of_level(level).picture_set];
 }

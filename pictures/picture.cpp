@@ -23,7 +23,9 @@
 
 std::string picture_path(int level, int n)
 {
-    return (level <= 2 ? "bajki/b" : "grafika/g") + std::to_string(n) + ".jpg";
+    // A level outside the table still names a file: the nearest level's.
+    const picture_set_facts &set = picture_set_of_level(std::clamp(level, 1, int(level_count)));
+    return std::string(set.folder) + "/" + set.prefix + std::to_string(n) + ".jpg";
 }
 
 // The stand-in for a picture that cannot be read: every 40-pixel square (a tile

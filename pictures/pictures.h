@@ -9,7 +9,7 @@
 
 struct BITMAP;
 
-// "bajki/b<n>.jpg" for levels 1 and 2, "grafika/g<n>.jpg" above.
+// The file of picture n of the set the level plays, as "bajki/b3.jpg".
 std::string picture_path(int level, int n);
 // Replaces picture (releasing the old one) with the JPEG or PNG at path, of any
 // size: turned upright by its EXIF orientation, scaled to cover 800 x 600 keeping

@@ -26,6 +26,7 @@
 
 namespace {
 
+// A set of the game's pictures with the tile sizes its levels play.
 struct picture_set_case {
     const char *folder;
     const char *prefix;
@@ -33,10 +34,13 @@ struct picture_set_case {
     double minimum;
 };
 
-const picture_set_case picture_sets[] = {
-    {"bajki", "b", {180, 90}, distinct_minimum},
-    {"grafika", "g", {60, 45, 36}, distinct_minimum},
-};
+std::vector<picture_set_case> played_sets()
+{
+    std::vector<picture_set_case> sets;
+    for (int k = 0; k < picture_set_count; k++)
+        sets.push_back({picture_sets[k].folder, picture_sets[k].prefix, played_tile_sizes(k), distinct_minimum});
+    return sets;
+}
 
 const double fidelity_limit = 6.0; // mean absolute error per channel, 0..255
 
@@ -50,7 +54,8 @@ void pixel_rgb(BITMAP *bmp, int x, int y, uint8_t out[3])
 }
 
 // The board as load_round_picture draws it: the whole picture stretched into
-// 720 x 540, each pixel's 5-6-5 channels read as they stand in its high bits.
+// view_width x view_height, each pixel's 5-6-5 channels read as they stand in
+// its high bits.
 std::vector<uint8_t> board_view(BITMAP *picture)
 {
     BITMAP *board = create_bitmap(view_width, view_height);
@@ -122,7 +127,7 @@ std::string pictures::drawn_dir;
 
 TEST_F(pictures, every_picture_loads_at_full_size_and_matches_the_drawing)
 {
-    for (const picture_set_case &set : picture_sets) {
+    for (const picture_set_case &set : played_sets()) {
         double worst_error = 0;
         for (int n = 1; n <= picture_count; n++) {
             std::string name = std::string(set.folder) + "/" + set.prefix + std::to_string(n);
@@ -146,7 +151,7 @@ TEST_F(pictures, every_picture_loads_at_full_size_and_matches_the_drawing)
 
 TEST_F(pictures, every_tile_can_be_told_apart_at_every_tile_size)
 {
-    for (const picture_set_case &set : picture_sets) {
+    for (const picture_set_case &set : played_sets()) {
         std::vector<tile_pair> worst(set.tile_sizes.size(), tile_pair{1e9, 0, 0});
         std::vector<int> worst_picture(set.tile_sizes.size(), 0);
         for (int n = 1; n <= picture_count; n++) {

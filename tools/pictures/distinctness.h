@@ -7,7 +7,21 @@
 #include <cstdint>
 #include <vector>
 
-enum { view_width = 720, view_height = 540, distinct_grid = 6 };
+#include "facts/facts.h"
+
+// The view is the board as the game shows a picture on it.
+enum { view_width = board_area.w, view_height = board_area.h, distinct_grid = 6 };
+
+// The tile sizes of the levels that play the set (of facts' picture_sets),
+// from the first level's up.
+inline std::vector<int> played_tile_sizes(int set)
+{
+    std::vector<int> sizes;
+    for (const level_facts &level : level_table)
+        if (level.picture_set == set)
+            sizes.push_back(level.tile_size);
+    return sizes;
+}
 
 // Every tile stays at least this far from every other at each tile size its
 // levels play: a margin over 8, so that other decoders and scalers still keep 8.
@@ -40,7 +54,7 @@ inline void keep_565_bits(uint8_t rgb[3])
     rgb[2] &= 0xF8;
 }
 
-// view: 720 x 540 pixels, 3 bytes (r, g, b) each as keep_565_bits leaves them,
+// view: view_width x view_height pixels, 3 bytes (r, g, b) each as keep_565_bits leaves them,
 // rows top to bottom.
 // Also fills `nearest` (when given) with each tile's figure against its most
 // alike other tile.

@@ -36,9 +36,15 @@ struct picture_set {
     double minimum;              // the least distinctness allowed at each of them
 };
 
-const picture_set sets[] = {
-    {"bajki", "b", draw_bajka, {180, 90}, distinct_minimum},
-    {"grafika", "g", draw_grafika, {60, 45, 36}, distinct_minimum},
+// A set of the game's (bajki_set or grafika_set) with what draws it.
+picture_set generated_set(int set, void (*draw)(cairo_t *, int))
+{
+    return {picture_sets[set].folder, picture_sets[set].prefix, draw, played_tile_sizes(set), distinct_minimum};
+}
+
+const picture_set sets[picture_set_count] = {
+    generated_set(bajki_set, draw_bajka),
+    generated_set(grafika_set, draw_grafika),
 };
 
 const int jpeg_quality = 90;
@@ -191,7 +197,8 @@ bool choose_jobs(int argc, char **argv, int first, std::vector<job> &jobs)
     const picture_set *only = nullptr;
     int n = 0;
     if (first < argc && !(only = find_set(argv[first]))) {
-        fprintf(stderr, "make_pictures: unknown set '%s' (bajki or grafika)\n", argv[first]);
+        fprintf(stderr, "make_pictures: unknown set '%s' (%s or %s)\n", argv[first], sets[bajki_set].name,
+                sets[grafika_set].name);
         return false;
     }
     if (first + 1 < argc) {
@@ -214,7 +221,7 @@ bool make_folders(const std::string &outdir)
     for (const picture_set &set : sets)
         mkdir((outdir + "/" + set.name).c_str(), 0755);
     struct stat st;
-    return stat((outdir + "/" + sets[1].name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return stat((outdir + "/" + sets[grafika_set].name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // Draws and writes each job; with `decoded`, also reads every JPEG back.

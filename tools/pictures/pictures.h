@@ -3,11 +3,13 @@
 // that starts white; the result must be the same bytes on every run.
 #pragma once
 #include "cairo_kit.h"
+#include "facts/facts.h"
 #include <cairo.h>
 #include <cstdint>
 #include <string>
 
-enum { picture_width = 800, picture_height = 600, pictures_per_set = 56 };
+// A picture covers the game's screen; each set has the game's count of them.
+enum { picture_width = screen_w, picture_height = screen_h, pictures_per_set = picture_count };
 
 // Draws children's scene n (1..56) over the whole 800 x 600 surface of `cr`.
 // Lives in bajki/*.cpp.
