@@ -456,7 +456,7 @@ TEST_F(ways_out, esc_during_play_ends_the_game)
     // A click in the menu chooses level 3; the held button passes the intro's click wait.
     move_and_press(5, 5, 1);
     std::thread player([] {
-        while (game.tile_count == 0)
+        while (read_beside_game(game.tile_count) == 0)
             sleep_ms(5);
         sleep_ms(300);
         key[KEY_ESC] = 1;
@@ -473,11 +473,11 @@ TEST_F(ways_out, wyjscie_nie_wyjscie_tak_ends_the_game)
     bool saw_nie_clear = false;
     std::thread player([&saw_nie_clear] {
         // The round is in play once a frame has found nothing new to draw.
-        while (game.quiet_hash == 0)
+        while (read_beside_game(game.quiet_hash) == 0)
             sleep_ms(5);
         click_at(715, 585); // WYJSCIE
         click_at(430, 300); // NIE
-        saw_nie_clear = game.exit_pending == 0;
+        saw_nie_clear = read_beside_game(game.exit_pending) == 0;
         click_at(715, 585);
         click_at(360, 300); // TAK
     });
@@ -494,12 +494,12 @@ TEST_F(ways_out, the_press_that_chose_the_level_picks_up_no_tile_while_held)
     move_and_press(390, 433, 1); // the easiest level's entry, over the board's third row
     int picked_while_held = -1;
     std::thread player([&picked_while_held] {
-        while (game.quiet_hash == 0)
+        while (read_beside_game(game.quiet_hash) == 0)
             sleep_ms(5);
         sleep_ms(100);
         move_and_press(400, 300, 1);
         sleep_ms(150);
-        picked_while_held = game.drag_tile;
+        picked_while_held = read_beside_game(game.drag_tile);
         move_and_press(400, 300, 0);
         sleep_ms(60);
         key[KEY_ESC] = 1;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Starts drawing as the game does (once per process: Allegro with SYSTEM_NONE,
@@ -24,6 +25,13 @@ void harness_unload_game();
 // Raises game.tick_count by one for every `period_us` microseconds, on a thread, until stopped.
 void harness_start_ticks(int period_us);
 void harness_stop_ticks();
+// A field of the game record read on a test's thread while the game runs on
+// another: an atomic load, so that a wait on it sees each value the game writes
+// rather than one the compiler kept from before.
+template <class T> std::remove_cv_t<T> read_beside_game(const T &field)
+{
+    return __atomic_load_n(&field, __ATOMIC_ACQUIRE);
+}
 
 // Every play_sample call since the last clear: the sample and its volume, pan
 // and frequency (in the library's voice units: the sample's rate times freq/1000).

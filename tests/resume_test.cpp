@@ -103,7 +103,7 @@ void play_two_swaps_then(void (*leave)())
     harness_start_ticks(5);
     move_and_press(390, 433, 1); // the level-1 entry; the held press passes the intro's click wait
     std::thread player([leave] {
-        while (game.round_in_play == 0 || game.quiet_hash == 0)
+        while (read_beside_game(game.round_in_play) == 0 || read_beside_game(game.quiet_hash) == 0)
             sleep_ms(5);
         // Let go off the board: the tile under the menu's press, if it was picked up, goes back.
         move_and_press(795, 5, 0);

@@ -491,9 +491,8 @@ void apply(const menu_input &in)
 // runs, as the library's input service would see it).
 bool latched(const menu_input &in)
 {
-    const volatile int *x = &game.cur_mouse_x, *y = &game.cur_mouse_y, *b = &game.cur_mouse_b;
-    const volatile char *k = &key[in.key];
-    return *x == in.x && *y == in.y && *b == in.buttons && (in.key == 0 || *k == 0);
+    return read_beside_game(game.cur_mouse_x) == in.x && read_beside_game(game.cur_mouse_y) == in.y &&
+           read_beside_game(game.cur_mouse_b) == in.buttons && (in.key == 0 || read_beside_game(key[in.key]) == 0);
 }
 
 // The first input is there when the menu starts; each next one follows once
