@@ -6,10 +6,6 @@
 // zero-length clicks (press and release sent together) the game takes, on
 // WYJSCIE and in the menu.
 // Usage: input_latency GAME WORKING_FOLDER [TRIALS]   (bench/idle_cpu.sh starts an X server)
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -21,50 +17,9 @@
 
 #include "facts/facts.h"
 #include "game_process.h"
+#include "x_player.h"
 
 using clock_type = std::chrono::steady_clock;
-static Display *d;
-
-static void sleep_ms(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-// The pixels of a rectangle of the screen (the window sits at the root's top-left).
-static std::vector<unsigned long> grab(int x, int y, int w, int h)
-{
-    std::vector<unsigned long> pixels;
-    XImage *img = XGetImage(d, DefaultRootWindow(d), x, y, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
-    if (!img)
-        return pixels;
-    for (int j = 0; j < h; j++)
-        for (int i = 0; i < w; i++)
-            pixels.push_back(XGetPixel(img, i, j));
-    XDestroyImage(img);
-    return pixels;
-}
-
-static void move_to(int x, int y)
-{
-    XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
-    XFlush(d);
-}
-
-static void button(bool down)
-{
-    XTestFakeButtonEvent(d, 1, down ? True : False, CurrentTime);
-    XFlush(d);
-}
-
-static void click_at(int x, int y)
-{
-    move_to(x, y);
-    sleep_ms(80);
-    button(true);
-    sleep_ms(120);
-    button(false);
-    sleep_ms(80);
-}
 
 // Milliseconds from `act` until the rectangle differs from what it showed before; -1 after 2 s.
 static double time_to_change(int x, int y, int w, int h, const std::function<void()> &act)
@@ -78,40 +33,6 @@ static double time_to_change(int x, int y, int w, int h, const std::function<voi
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     return -1;
-}
-
-// Puts the game's 800 x 600 window at the root's top-left, where the
-// coordinates below look (with no window manager, a window may open centred).
-static void put_window_at_origin()
-{
-    Window root_back, parent, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(d, DefaultRootWindow(d), &root_back, &parent, &children, &count))
-        return;
-    for (unsigned i = 0; i < count; i++) {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable && a.width == screen_w &&
-            a.height == screen_h && (a.x != 0 || a.y != 0))
-            XMoveWindow(d, children[i], 0, 0);
-    }
-    if (children)
-        XFree(children);
-    XSync(d, False);
-    sleep_ms(300);
-}
-
-// Waits until the menu's panel lights the middle of the screen.
-static bool wait_for_menu()
-{
-    for (int i = 0; i < 400; i++) {
-        std::vector<unsigned long> p = grab(390, 240, 1, 1);
-        if (!p.empty() && p[0] != 0) {
-            put_window_at_origin();
-            return true;
-        }
-        sleep_ms(25);
-    }
-    return false;
 }
 
 static void report(const char *what, std::vector<double> times)
@@ -137,8 +58,7 @@ int main(int argc, char **argv)
         return 2;
     }
     int trials = argc > 3 ? std::atoi(argv[3]) : 50;
-    d = XOpenDisplay(nullptr);
-    if (!d) {
+    if (!open_x_display()) {
         std::fprintf(stderr, "input_latency: no X server (DISPLAY)\n");
         return 1;
     }
@@ -177,9 +97,9 @@ int main(int argc, char **argv)
         return 1;
     }
     sleep_ms(500);
-    click_at(390, 433); // the easiest level
-    sleep_ms(4000);     // the board rolls in; the click wait
-    click_at(790, 12);
+    click_at(390, 433, 80); // the easiest level
+    sleep_ms(4000);         // the board rolls in; the click wait
+    click_at(790, 12, 80);
     sleep_ms(3000); // the shuffle
     move_to(795, 595);
     sleep_ms(300);
@@ -207,7 +127,7 @@ int main(int argc, char **argv)
             button(false);
         }));
         sleep_ms(150);
-        click_at(430, 300);
+        click_at(430, 300, 80);
         move_to(795, 595);
         sleep_ms(150);
     }
@@ -218,6 +138,6 @@ int main(int argc, char **argv)
     report("tile highlight gone", released);
     report("exit box (0 ms click)", box);
     std::printf("zero-length clicks taken on WYJSCIE: %ld/%zu\n", std::count_if(box.begin(), box.end(), [](double t) { return t >= 0; }), box.size());
-    XCloseDisplay(d);
+    close_x_display();
     return 0;
 }

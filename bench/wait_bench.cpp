@@ -13,8 +13,6 @@
 // 56 names).
 // Usage: wait_bench DATA GAME [GAME...]   (DISPLAY set; DATA holds the game's
 // grafika/, bajki/ and muz/, as the build folder does)
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
@@ -31,81 +29,10 @@
 #include "facts/facts.h"
 #include "game_process.h"
 #include "picture_files.h"
+#include "x_player.h"
 
 namespace fs = std::filesystem;
 using clock_type = std::chrono::steady_clock;
-static Display *d;
-
-static void sleep_ms(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-static std::vector<unsigned long> grab(int x, int y, int w, int h)
-{
-    std::vector<unsigned long> pixels;
-    XImage *img = XGetImage(d, DefaultRootWindow(d), x, y, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
-    if (!img)
-        return pixels;
-    for (int j = 0; j < h; j++)
-        for (int i = 0; i < w; i++)
-            pixels.push_back(XGetPixel(img, i, j));
-    XDestroyImage(img);
-    return pixels;
-}
-
-static void move_to(int x, int y)
-{
-    XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
-    XFlush(d);
-}
-
-static void button(bool down)
-{
-    XTestFakeButtonEvent(d, 1, down ? True : False, CurrentTime);
-    XFlush(d);
-}
-
-static void click_at(int x, int y)
-{
-    move_to(x, y);
-    sleep_ms(100);
-    button(true);
-    sleep_ms(120);
-    button(false);
-    sleep_ms(100);
-}
-
-static void put_window_at_origin()
-{
-    Window root_back, parent, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(d, DefaultRootWindow(d), &root_back, &parent, &children, &count))
-        return;
-    for (unsigned i = 0; i < count; i++) {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable && a.width == screen_w &&
-            a.height == screen_h && (a.x != 0 || a.y != 0))
-            XMoveWindow(d, children[i], 0, 0);
-    }
-    if (children)
-        XFree(children);
-    XSync(d, False);
-    sleep_ms(300);
-}
-
-static bool wait_for_menu()
-{
-    for (int i = 0; i < 400; i++) {
-        std::vector<unsigned long> p = grab(390, 240, 1, 1);
-        if (!p.empty() && p[0] != 0) {
-            put_window_at_origin();
-            return true;
-        }
-        sleep_ms(25);
-    }
-    return false;
-}
 
 // Milliseconds from `act` until the bottom two rows of the window change, as
 // the intro's first step shows them; -1 after `limit_s` seconds.
@@ -250,9 +177,9 @@ static run_result next_round(const char *game, const std::string &data, const st
     pid_t pid = start_game(game, dir.c_str());
     if (wait_for_menu()) {
         sleep_ms(300);
-        click_at(390, 433); // level 1
+        click_at(390, 433, 100); // level 1
         sleep_ms(3000);     // the intro and its click wait
-        click_at(400, 300); // the board comes back
+        click_at(400, 300, 100); // the board comes back
         sleep_ms(1500);
         move_to(130, 120); // the tile of cell 1 onto cell 2
         sleep_ms(100);
@@ -264,7 +191,7 @@ static run_result next_round(const char *game, const std::string &data, const st
         sleep_ms(100);
         button(false);
         sleep_ms(4500); // the solved picture rolls in
-        click_at(400, 300);
+        click_at(400, 300, 100);
         sleep_ms(4500); // the sheet rolls in
         // A click as a person makes it, the button down for 120 ms: the sheet's
         // click wait ends on the press, and the finished picture's screen,
@@ -286,8 +213,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: wait_bench DATA GAME [GAME...]\n");
         return 2;
     }
-    d = XOpenDisplay(nullptr);
-    if (!d) {
+    if (!open_x_display()) {
         std::fprintf(stderr, "wait_bench: no X server (DISPLAY)\n");
         return 1;
     }
@@ -369,6 +295,6 @@ int main(int argc, char **argv)
         print_row(("  " + std::string(n.name)).c_str(), r);
     }
     fs::remove_all(photos);
-    XCloseDisplay(d);
+    close_x_display();
     return 0;
 }
