@@ -22,6 +22,7 @@
 #include "picture_files.h"
 #include "pictures/pictures.h"
 #include "platform/platform.h"
+#include "platform/test_hooks.h"
 #include "progress/progress.h"
 
 namespace fs = std::filesystem;

@@ -26,9 +26,6 @@ void present_screen();
 // what lies under the image is shown again when it goes. The waits wake when it
 // is due to go. A later call replaces it; a null image takes it away.
 void show_overlay(BITMAP *image, int x, int y, int ms);
-// The colour (5-6-5) that the window last showed at (x, y) of its 800 x 600
-// picture: `screen` with the overlay on it; -1 outside the picture.
-int shown_pixel(int x, int y);
 // 1: full screen at the desktop's own resolution, the picture at the largest
 // whole factor (smoothly scaled down where even 1x does not fit); 0: a window.
 // 0 on success.
@@ -45,9 +42,6 @@ void pump_input();
 void wait_for_input(int ms);
 // Presents, then sleeps `ms` milliseconds; input stays queued for later passes.
 void rest_ms(int ms);
-// Rests only pace what a player watches: a long headless run (SDL's dummy or
-// offscreen driver) may leave them out. With a real display they always rest.
-void skip_rests(bool skip);
 
 // Calls `handler` once for every 1/hz s that passes, whenever the game waits or
 // pumps; nothing runs while the game sleeps on input.

@@ -18,6 +18,7 @@
 
 #include "facts/facts.h"
 #include "platform/system.h"
+#include "platform/test_hooks.h"
 
 static SDL_Window *window;
 // The picture in the window surface's own pixel format, each part converted

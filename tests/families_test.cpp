@@ -32,6 +32,7 @@
 #include "harness.h"
 #include "picture_files.h"
 #include "platform/platform.h"
+#include "platform/test_hooks.h"
 #include "progress/progress.h"
 #include "screens/screens.h"
 

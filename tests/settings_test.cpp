@@ -19,6 +19,7 @@
 #include "harness.h"
 #include "pixels.h"
 #include "platform/platform.h"
+#include "platform/test_hooks.h"
 
 namespace fs = std::filesystem;
 

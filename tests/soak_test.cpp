@@ -12,6 +12,7 @@
 #include "fake_audio.h"
 #include "harness.h"
 #include "platform/platform.h"
+#include "platform/test_hooks.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The leak checker, run on demand (its header is not installed with every compiler).
