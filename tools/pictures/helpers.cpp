@@ -103,6 +103,12 @@ void fill_hex(cairo_t *cr, uint32_t rgb, double alpha)
     cairo_fill(cr);
 }
 
+void fill_disc(cairo_t *cr, double x, double y, double r, uint32_t rgb)
+{
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    fill_hex(cr, rgb);
+}
+
 void stroke_hex(cairo_t *cr, uint32_t rgb, double width, double alpha)
 {
     set_hex(cr, rgb, alpha);

@@ -43,6 +43,8 @@ void set_hex(cairo_t *cr, uint32_t rgb, double alpha = 1.0);
 // the line's cap and join as they are; either consumes the path.
 void fill_hex(cairo_t *cr, uint32_t rgb, double alpha = 1.0);
 void stroke_hex(cairo_t *cr, uint32_t rgb, double width, double alpha = 1.0);
+// A disc of radius r round (x, y), filled in a colour.
+void fill_disc(cairo_t *cr, double x, double y, double r, uint32_t rgb);
 // Fills the current path in a colour and keeps it as the clip for the detail
 // drawn inside it (the caller saves and restores the clip).
 void fill_and_clip(cairo_t *cr, uint32_t rgb);

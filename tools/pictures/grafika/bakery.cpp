@@ -7,12 +7,6 @@
 namespace grafika {
 namespace {
 
-void disc(cairo_t *cr, double x, double y, double r, uint32_t c)
-{
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    fill_hex(cr, c);
-}
-
 // A crust lit from the upper left: `c` in the middle, lighter and darker round it.
 void crust(cairo_t *cr, double x, double y, double rx, double ry, uint32_t c)
 {
@@ -26,7 +20,7 @@ void flour_dust(cairo_t *cr, double x, double y, double rx, double ry, int count
 {
     for (int k = 0; k < count; k++) {
         double a = rng_real(r, 0, 2 * M_PI), d = std::sqrt(rng_real(r, 0, 1));
-        disc(cr, x + std::cos(a) * rx * d, y + std::sin(a) * ry * d, rng_real(r, 0.6, 1.4), 0xfbf6ea);
+        fill_disc(cr, x + std::cos(a) * rx * d, y + std::sin(a) * ry * d, rng_real(r, 0.6, 1.4), 0xfbf6ea);
     }
 }
 
@@ -77,8 +71,8 @@ void loaf(cairo_t *cr, int kind, double x, double base, double w, pic_rng &r)
             cairo_fill_preserve(cr);
             stroke_hex(cr, 0x6a3010, 1);
             for (int s = 0; s < 4; s++)
-                disc(cr, px + rng_real(r, -w * 0.06, w * 0.06), base - w * 0.2 + rng_real(r, -w * 0.05, w * 0.05), 1,
-                     0xfbf0d0);
+                fill_disc(cr, px + rng_real(r, -w * 0.06, w * 0.06),
+                          base - w * 0.2 + rng_real(r, -w * 0.05, w * 0.05), 1, 0xfbf0d0);
         }
         break;
     case 3: // dark rye loaves, long, with caraway
@@ -86,8 +80,8 @@ void loaf(cairo_t *cr, int kind, double x, double base, double w, pic_rng &r)
             double lx = x + (l ? w * 0.18 : -w * 0.18), ry = w * 0.2;
             crust(cr, lx, base - ry - l * 4, w * 0.32, ry, 0x6a3a1e);
             for (int s = 0; s < 14; s++)
-                disc(cr, lx + rng_real(r, -w * 0.25, w * 0.25), base - ry - l * 4 + rng_real(r, -ry * 0.6, ry * 0.4), 1.1,
-                     0x3a1e0a);
+                fill_disc(cr, lx + rng_real(r, -w * 0.25, w * 0.25),
+                          base - ry - l * 4 + rng_real(r, -ry * 0.6, ry * 0.4), 1.1, 0x3a1e0a);
         }
         break;
     case 4: // a pile of crusty rolls, each marked with its star
@@ -139,8 +133,8 @@ void loaf(cairo_t *cr, int kind, double x, double base, double w, pic_rng &r)
         double ry = w * 0.26;
         crust(cr, x, base - ry, w * 0.46, ry, 0x9a6a3a);
         for (int s = 0; s < 40; s++)
-            disc(cr, x + rng_real(r, -w * 0.38, w * 0.38), base - ry + rng_real(r, -ry * 0.8, ry * 0.3), 1.3,
-                 s % 3 ? 0xe8d8a0 : 0x3a2a1a);
+            fill_disc(cr, x + rng_real(r, -w * 0.38, w * 0.38), base - ry + rng_real(r, -ry * 0.8, ry * 0.3), 1.3,
+                      s % 3 ? 0xe8d8a0 : 0x3a2a1a);
         break;
     }
     }
@@ -155,7 +149,7 @@ void pastry(cairo_t *cr, int kind, double x, double y, double s, pic_rng &r)
         path_ellipse(cr, x, y - s * 0.08, s * 0.42, s * 0.22);
         fill_hex(cr, 0xfaf0e0);
         for (int p = 0; p < 4; p++)
-            disc(cr, x + (p - 1.5) * s * 0.16, y - s * 0.1 + (p % 2) * s * 0.06, s * 0.05, 0xe87a1a);
+            fill_disc(cr, x + (p - 1.5) * s * 0.16, y - s * 0.1 + (p % 2) * s * 0.06, s * 0.05, 0xe87a1a);
         break;
     case 1: // an éclair under chocolate
         path_rounded_rect(cr, x - s * 0.55, y - s * 0.14, s * 1.1, s * 0.3, s * 0.15);
@@ -173,7 +167,7 @@ void pastry(cairo_t *cr, int kind, double x, double y, double s, pic_rng &r)
         for (int f = 0; f < 9; f++) {
             double a = f * 2 * M_PI / 9, d = f == 8 ? 0 : s * 0.26;
             uint32_t fruit = f % 3 == 0 ? 0xd8202a : f % 3 == 1 ? 0x5aa83a : 0x3a3a9a;
-            disc(cr, x + std::cos(a) * d, y - s * 0.03 + std::sin(a) * d * 0.6, s * 0.08, fruit);
+            fill_disc(cr, x + std::cos(a) * d, y - s * 0.03 + std::sin(a) * d * 0.6, s * 0.08, fruit);
         }
         break;
     case 3: { // a slice of cheesecake
@@ -196,7 +190,7 @@ void pastry(cairo_t *cr, int kind, double x, double y, double s, pic_rng &r)
     case 5: // a chocolate-chip biscuit
         crust(cr, x, y, s * 0.42, s * 0.3, 0xe0a860);
         for (int c = 0; c < 7; c++)
-            disc(cr, x + rng_real(r, -s * 0.3, s * 0.3), y + rng_real(r, -s * 0.2, s * 0.2), s * 0.045, 0x3a1a0a);
+            fill_disc(cr, x + rng_real(r, -s * 0.3, s * 0.3), y + rng_real(r, -s * 0.2, s * 0.2), s * 0.045, 0x3a1a0a);
         break;
     case 6: { // a slice of poppy-seed roll, its spiral showing
         crust(cr, x, y, s * 0.4, s * 0.4, 0xc8803a);
@@ -218,7 +212,7 @@ void pastry(cairo_t *cr, int kind, double x, double y, double s, pic_rng &r)
             path_ellipse(cr, x, y - s * 0.1 - p * s * 0.12, s * (0.42 - p * 0.1), s * 0.1);
             fill_outlined(cr, creams[(int)(x + y) % 4], 0xa89aa0, 0.8);
         }
-        disc(cr, x, y - s * 0.48, s * 0.07, 0xc8101a);
+        fill_disc(cr, x, y - s * 0.48, s * 0.07, 0xc8101a);
         break;
     }
     }
@@ -343,7 +337,7 @@ void bakery(cairo_t *cr)
         cairo_curve_to(cr, -22, -14, 0, -18, 6, 4);
         stroke_hex(cr, 0xa85a20, 3);
         for (int s = 0; s < 6; s++)
-            disc(cr, rng_real(r, -14, 14), rng_real(r, -12, 10), 1.2, 0xfbfaf4);
+            fill_disc(cr, rng_real(r, -14, 14), rng_real(r, -12, 10), 1.2, 0xfbfaf4);
         cairo_restore(cr);
     }
     path_rounded_rect(cr, 646, 14, 148, 142, 4);
@@ -386,8 +380,8 @@ void bakery(cairo_t *cr)
         fill_hex(cr, 0xd8a840);
     }
     // The wall clock over the flour sacks.
-    disc(cr, 712, 194, 30, 0x3a2414);
-    disc(cr, 712, 194, 25, 0xfbf6ea);
+    fill_disc(cr, 712, 194, 30, 0x3a2414);
+    fill_disc(cr, 712, 194, 25, 0xfbf6ea);
     for (int h = 0; h < 12; h++) {
         double a = h * M_PI / 6;
         cairo_move_to(cr, 712 + std::cos(a) * 20, 194 + std::sin(a) * 20);

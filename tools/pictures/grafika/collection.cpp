@@ -40,12 +40,6 @@ void path_hindwing(cairo_t *cr, double span, bool tail)
     cairo_close_path(cr);
 }
 
-void dot(cairo_t *cr, double x, double y, double r, uint32_t c)
-{
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    fill_hex(cr, c);
-}
-
 // Veins fanning out from the wing root, in `ink`.
 void veins(cairo_t *cr, double s, double from, double to, int count, uint32_t ink, double width)
 {
@@ -77,25 +71,25 @@ void fore_markings(cairo_t *cr, wing_kind k, double s)
         }
         break;
     case peacock:
-        dot(cr, s * 0.68, -s * 0.52, s * 0.22, 0x1a1a2a);
-        dot(cr, s * 0.66, -s * 0.52, s * 0.16, 0x4a7ad8);
-        dot(cr, s * 0.6, -s * 0.56, s * 0.08, 0xf0e8a0);
-        dot(cr, s * 0.35, -s * 0.45, s * 0.06, 0x1a1a1a);
+        fill_disc(cr, s * 0.68, -s * 0.52, s * 0.22, 0x1a1a2a);
+        fill_disc(cr, s * 0.66, -s * 0.52, s * 0.16, 0x4a7ad8);
+        fill_disc(cr, s * 0.6, -s * 0.56, s * 0.08, 0xf0e8a0);
+        fill_disc(cr, s * 0.35, -s * 0.45, s * 0.06, 0x1a1a1a);
         break;
     case brimstone:
-        dot(cr, s * 0.5, -s * 0.25, s * 0.05, 0xe8802a);
+        fill_disc(cr, s * 0.5, -s * 0.25, s * 0.05, 0xe8802a);
         break;
     case red_admiral:
         cairo_move_to(cr, s * 0.25, -s * 0.7);
         cairo_curve_to(cr, s * 0.5, -s * 0.4, s * 0.55, -s * 0.1, s * 0.45, s * 0.1);
         stroke_hex(cr, 0xe8402a, s * 0.16);
         for (int d = 0; d < 4; d++)
-            dot(cr, s * (0.7 + d * 0.06), -s * (0.72 - d * 0.08), s * 0.045, 0xf8f8f8);
+            fill_disc(cr, s * (0.7 + d * 0.06), -s * (0.72 - d * 0.08), s * 0.045, 0xf8f8f8);
         break;
     case cabbage_white:
         veins(cr, s, -1.0, 0.1, 6, 0xc8c8b8, s * 0.02);
-        dot(cr, s * 0.55, -s * 0.3, s * 0.06, 0x2a2a2a);
-        dot(cr, s * 0.45, -s * 0.12, s * 0.05, 0x2a2a2a);
+        fill_disc(cr, s * 0.55, -s * 0.3, s * 0.06, 0x2a2a2a);
+        fill_disc(cr, s * 0.45, -s * 0.12, s * 0.05, 0x2a2a2a);
         break;
     case common_blue:
         set_radial(cr, 0, 0, 0, 0, 0, s, {{0, 0x8a9ae8}, {1, 0x6a7ad8}});
@@ -108,28 +102,28 @@ void fore_markings(cairo_t *cr, wing_kind k, double s)
         break;
     case tortoiseshell:
         for (int b = 0; b < 3; b++)
-            dot(cr, s * (0.25 + b * 0.2), -s * (0.55 - b * 0.05), s * 0.09, 0x1a1a1a);
-        dot(cr, s * 0.85, -s * 0.6, s * 0.08, 0xf8e8b0);
+            fill_disc(cr, s * (0.25 + b * 0.2), -s * (0.55 - b * 0.05), s * 0.09, 0x1a1a1a);
+        fill_disc(cr, s * 0.85, -s * 0.6, s * 0.08, 0xf8e8b0);
         break;
     case orange_tip:
         set_linear(cr, s * 0.5, 0, s, 0, {{0, 0xf8f4ec}, {0.2, 0xf8802a}, {1, 0xe85a1a}});
         cairo_rectangle(cr, s * 0.5, -s * 2, s, s * 3);
         cairo_fill(cr);
         veins(cr, s, -1.0, 0.1, 6, 0xb8b8a0, s * 0.02);
-        dot(cr, s * 0.45, -s * 0.3, s * 0.04, 0x2a2a2a);
+        fill_disc(cr, s * 0.45, -s * 0.3, s * 0.04, 0x2a2a2a);
         break;
     case luna_moth:
         cairo_move_to(cr, 2, -2);
         cairo_line_to(cr, s * 0.9, -s * 0.75);
         stroke_hex(cr, 0xa84a6a, s * 0.05);
-        dot(cr, s * 0.45, -s * 0.3, s * 0.07, 0xd8a040);
+        fill_disc(cr, s * 0.45, -s * 0.3, s * 0.07, 0xd8a040);
         break;
     case ulysses:
         set_radial(cr, s * 0.1, 0, 0, s * 0.1, 0, s * 0.75, {{0, 0x3ae0ff}, {0.5, 0x1a8ae8}, {1, 0x1a1a2a}});
         cairo_paint(cr);
         break;
     case clouded_yellow:
-        dot(cr, s * 0.45, -s * 0.3, s * 0.06, 0x2a1a1a);
+        fill_disc(cr, s * 0.45, -s * 0.3, s * 0.06, 0x2a1a1a);
         break;
     default:
         break;
@@ -151,40 +145,40 @@ void hind_markings(cairo_t *cr, wing_kind k, double s)
         cairo_line_to(cr, s * 0.3, s * 0.6);
         stroke_hex(cr, 0x1a1a1a, s * 0.1);
         for (int d = 0; d < 4; d++)
-            dot(cr, s * (0.62 - d * 0.1), s * (0.3 + d * 0.08), s * 0.045, 0x4a7ad8);
-        dot(cr, s * 0.22, s * 0.52, s * 0.07, 0xe8402a);
+            fill_disc(cr, s * (0.62 - d * 0.1), s * (0.3 + d * 0.08), s * 0.045, 0x4a7ad8);
+        fill_disc(cr, s * 0.22, s * 0.52, s * 0.07, 0xe8402a);
         break;
     case peacock:
-        dot(cr, s * 0.45, s * 0.32, s * 0.17, 0x1a1a1a);
-        dot(cr, s * 0.45, s * 0.32, s * 0.11, 0x5a8ad8);
-        dot(cr, s * 0.42, s * 0.3, s * 0.04, 0xf0f0f0);
+        fill_disc(cr, s * 0.45, s * 0.32, s * 0.17, 0x1a1a1a);
+        fill_disc(cr, s * 0.45, s * 0.32, s * 0.11, 0x5a8ad8);
+        fill_disc(cr, s * 0.42, s * 0.3, s * 0.04, 0xf0f0f0);
         break;
     case brimstone:
-        dot(cr, s * 0.4, s * 0.25, s * 0.05, 0xe8802a);
+        fill_disc(cr, s * 0.4, s * 0.25, s * 0.05, 0xe8802a);
         break;
     case red_admiral:
         cairo_arc(cr, 0, 0, s * 0.6, 0.1, 1.4);
         stroke_hex(cr, 0xe8402a, s * 0.1);
         break;
     case tortoiseshell:
-        dot(cr, s * 0.1, s * 0.1, s * 0.3, 0x3a2a1a);
+        fill_disc(cr, s * 0.1, s * 0.1, s * 0.3, 0x3a2a1a);
         break;
     case birdwing:
         set_radial(cr, s * 0.35, s * 0.25, 0, s * 0.35, s * 0.25, s * 0.5, {{0, 0x8af0a0}, {0.8, 0x2ac86a}, {1, 0x1a1a1a}});
         cairo_paint(cr);
         for (int d = 0; d < 3; d++)
-            dot(cr, s * (0.35 + d * 0.1), s * (0.2 + d * 0.08), s * 0.05, 0x1a1a1a);
+            fill_disc(cr, s * (0.35 + d * 0.1), s * (0.2 + d * 0.08), s * 0.05, 0x1a1a1a);
         break;
     case luna_moth:
-        dot(cr, s * 0.38, s * 0.3, s * 0.08, 0xd8a040);
-        dot(cr, s * 0.38, s * 0.3, s * 0.04, 0x5a2a3a);
+        fill_disc(cr, s * 0.38, s * 0.3, s * 0.08, 0xd8a040);
+        fill_disc(cr, s * 0.38, s * 0.3, s * 0.04, 0x5a2a3a);
         break;
     case ulysses:
         set_radial(cr, s * 0.1, s * 0.1, 0, s * 0.1, s * 0.1, s * 0.55, {{0, 0x3ae0ff}, {0.5, 0x1a8ae8}, {1, 0x1a1a2a}});
         cairo_paint(cr);
         break;
     case clouded_yellow:
-        dot(cr, s * 0.35, s * 0.25, s * 0.06, 0xe8802a);
+        fill_disc(cr, s * 0.35, s * 0.25, s * 0.06, 0xe8802a);
         break;
     default:
         break;
@@ -247,7 +241,7 @@ void beetle(cairo_t *cr, double x, double y, double len, wing_kind k)
     if (k == jewel_beetle)
         for (int s = -1; s <= 1; s += 2)
             for (int d = 0; d < 3; d++)
-                dot(cr, s * len * 0.09, len * (-0.05 + d * 0.12), len * 0.03, 0xe8c040);
+                fill_disc(cr, s * len * 0.09, len * (-0.05 + d * 0.12), len * 0.03, 0xe8c040);
     cairo_restore(cr);
 }
 
@@ -305,7 +299,7 @@ void specimen(cairo_t *cr, double x, double y, double span, wing_kind k)
                 if (k == monarch || k == tortoiseshell || k == swallowtail)
                     for (int d = 0; d < 5; d++) {
                         double a = wing ? 0.2 + d * 0.28 : -1.2 + d * 0.22, rr = wing ? s * 0.62 : s * 0.92;
-                        dot(cr, rr * std::cos(a), rr * std::sin(a) * (wing ? 0.9 : 0.8), s * 0.035,
+                        fill_disc(cr, rr * std::cos(a), rr * std::sin(a) * (wing ? 0.9 : 0.8), s * 0.035,
                             k == tortoiseshell ? 0x4a8ad8 : k == swallowtail ? 0xf8e89a : 0xf8f8f0);
                     }
             }
@@ -323,7 +317,7 @@ void specimen(cairo_t *cr, double x, double y, double span, wing_kind k)
         cairo_move_to(cr, 1, -s * 0.2);
         cairo_curve_to(cr, s * 0.08, -s * 0.4, s * 0.15, -s * 0.5, s * 0.2, -s * 0.58);
         stroke_hex(cr, 0x1a1008, 1);
-        dot(cr, s * 0.2, -s * 0.58, 1.8, 0x1a1008);
+        fill_disc(cr, s * 0.2, -s * 0.58, 1.8, 0x1a1008);
         cairo_restore(cr);
     }
     path_ellipse(cr, 0, s * 0.05, s * 0.06, s * 0.32);
@@ -365,7 +359,7 @@ void butterfly_case(cairo_t *cr)
                 cairo_arc(cr, gx, gy - 8, 5, 0, 2 * M_PI);
                 fill_hex(cr, 0x1a1a1a);
                 for (int d = 0; d < 6; d++)
-                    dot(cr, gx + (d % 2 ? 4 : -4), gy - 3 + (d / 2) * 4, 1.8, 0x1a1a1a);
+                    fill_disc(cr, gx + (d % 2 ? 4 : -4), gy - 3 + (d / 2) * 4, 1.8, 0x1a1a1a);
                 break;
             case 1: // a bumblebee
                 path_ellipse(cr, gx, gy, 7, 11);
@@ -385,7 +379,7 @@ void butterfly_case(cairo_t *cr)
                     cairo_line_to(cr, gx + side * 10, gy + 8);
                     cairo_close_path(cr);
                     fill_outlined(cr, side > 0 ? c : scale_hex(c, 0.92), 0x3a2a1a, 0.8);
-                    dot(cr, gx + side * 9, gy, 2, 0x3a2a1a);
+                    fill_disc(cr, gx + side * 9, gy, 2, 0x3a2a1a);
                 }
                 break;
             }
@@ -411,7 +405,7 @@ void butterfly_case(cairo_t *cr)
                         path_ellipse_turned(cr, gx - 12 + w * 7, gy + side * 9, 3, 10, side * 0.3);
                         fill_outlined(cr, 0xe0f0f8, 0x6a8aa8, 0.6);
                     }
-                dot(cr, gx - 22, gy, 3, 0x2a4a8a);
+                fill_disc(cr, gx - 22, gy, 3, 0x2a4a8a);
                 break;
             }
         }
@@ -424,8 +418,8 @@ void butterfly_case(cairo_t *cr)
             double span = k == birdwing || k == morpho || k == ulysses ? 124 : k == common_blue ? 104 : rng_real(r, 106, 118);
             specimen(cr, cx, cy, span, k);
             // The pin's coloured head on the body.
-            dot(cr, cx, cy - 2, 3, row % 2 ? 0xd83a2a : 0x1a1a1a);
-            dot(cr, cx - 1, cy - 3, 1, 0xffffff);
+            fill_disc(cr, cx, cy - 2, 3, row % 2 ? 0xd83a2a : 0x1a1a1a);
+            fill_disc(cr, cx - 1, cy - 3, 1, 0xffffff);
         }
     // A magnifying glass left lying on the case's glass, over a corner.
     cairo_save(cr);

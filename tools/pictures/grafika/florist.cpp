@@ -9,12 +9,6 @@ namespace {
 
 enum bloom_kind { tulips, roses, sunflowers, daisies, lavender, hydrangea, gerberas, lilies, cornflowers, peonies, blooms };
 
-void disc(cairo_t *cr, double x, double y, double r, uint32_t c)
-{
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    fill_hex(cr, c);
-}
-
 // One flower head of a kind, about s across, at (x, y).
 void bloom(cairo_t *cr, bloom_kind k, double x, double y, double s, uint32_t c, pic_rng &r)
 {
@@ -32,7 +26,7 @@ void bloom(cairo_t *cr, bloom_kind k, double x, double y, double s, uint32_t c, 
         stroke_hex(cr, mix_hex(c, 0xffffff, 0.4), 1.5);
         break;
     case roses:
-        disc(cr, x, y, s * 0.45, scale_hex(c, 0.8));
+        fill_disc(cr, x, y, s * 0.45, scale_hex(c, 0.8));
         for (int k2 = 0; k2 < 3; k2++) {
             cairo_arc(cr, x + k2 * 0.8, y - k2 * 0.6, s * (0.38 - k2 * 0.1), k2 * 1.7, k2 * 1.7 + 4.4);
             stroke_hex(cr, scale_hex(c, 0.55), 1.3);
@@ -53,7 +47,7 @@ void bloom(cairo_t *cr, bloom_kind k, double x, double y, double s, uint32_t c, 
         }
         break;
     case hydrangea:
-        disc(cr, x, y, s * 0.5, scale_hex(c, 0.8));
+        fill_disc(cr, x, y, s * 0.5, scale_hex(c, 0.8));
         for (int f = 0; f < 14; f++) {
             double a = f * 2.4, d = s * 0.38 * std::sqrt((f + 0.5) / 14);
             path_star(cr, x + std::cos(a) * d, y + std::sin(a) * d, s * 0.13, s * 0.06, 4, a);
@@ -76,7 +70,7 @@ void bloom(cairo_t *cr, bloom_kind k, double x, double y, double s, uint32_t c, 
     case cornflowers:
         path_star(cr, x, y, s * 0.4, s * 0.22, 9, rng_real(r, 0, 1));
         fill_outlined(cr, c, scale_hex(c, 0.6), 1);
-        disc(cr, x, y, s * 0.1, 0x2a2a6a);
+        fill_disc(cr, x, y, s * 0.1, 0x2a2a6a);
         break;
     case peonies:
         for (int p = 0; p < 7; p++) {
@@ -84,7 +78,7 @@ void bloom(cairo_t *cr, bloom_kind k, double x, double y, double s, uint32_t c, 
             path_ellipse_turned(cr, x + std::cos(a) * s * 0.18, y + std::sin(a) * s * 0.15, s * 0.32, s * 0.24, a);
             fill_outlined(cr, mix_hex(c, 0xffffff, (p % 3) * 0.12), scale_hex(c, 0.7), 1);
         }
-        disc(cr, x, y, s * 0.12, mix_hex(c, 0xffffff, 0.5));
+        fill_disc(cr, x, y, s * 0.12, mix_hex(c, 0xffffff, 0.5));
         break;
     default:
         break;
@@ -371,7 +365,7 @@ void florist(cairo_t *cr)
         set_hex(cr, k % 2 ? 0xf4f0e4 : 0xf0d070);
         cairo_show_text(cr, wares[k % 5]);
         tx += we.x_advance + 14;
-        disc(cr, tx - 7, 142, 2.5, 0xf0d070);
+        fill_disc(cr, tx - 7, 142, 2.5, 0xf0d070);
     }
     // The pavement.
     cairo_rectangle(cr, 0, 360, 800, 240);

@@ -8,40 +8,34 @@
 namespace grafika {
 namespace {
 
-void disc(cairo_t *cr, double x, double y, double r, uint32_t c)
-{
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    fill_hex(cr, c);
-}
-
 // A button: rim and face of its colour, two or four holes, sometimes a shank.
 void button(cairo_t *cr, double x, double y, double rad, uint32_t c, int holes)
 {
-    disc(cr, x + 1.5, y + 1.5, rad, 0x2a1a10);
-    disc(cr, x, y, rad, scale_hex(c, 0.8));
-    disc(cr, x - rad * 0.05, y - rad * 0.05, rad * 0.78, c);
+    fill_disc(cr, x + 1.5, y + 1.5, rad, 0x2a1a10);
+    fill_disc(cr, x, y, rad, scale_hex(c, 0.8));
+    fill_disc(cr, x - rad * 0.05, y - rad * 0.05, rad * 0.78, c);
     if (holes == 0) {
-        disc(cr, x - rad * 0.25, y - rad * 0.25, rad * 0.25, mix_hex(c, 0xffffff, 0.5));
+        fill_disc(cr, x - rad * 0.25, y - rad * 0.25, rad * 0.25, mix_hex(c, 0xffffff, 0.5));
         return;
     }
     for (int h = 0; h < holes; h++) {
         double a = M_PI / 4 + h * 2 * M_PI / holes;
-        disc(cr, x + std::cos(a) * rad * 0.3, y + std::sin(a) * rad * 0.3, rad * 0.12, scale_hex(c, 0.45));
+        fill_disc(cr, x + std::cos(a) * rad * 0.3, y + std::sin(a) * rad * 0.3, rad * 0.12, scale_hex(c, 0.45));
     }
 }
 
 // A reel of thread from above: the wound thread in rings round the wooden core.
 void reel(cairo_t *cr, double x, double y, double rad, uint32_t thread)
 {
-    disc(cr, x + 2, y + 2, rad, 0x2a1a10);
-    disc(cr, x, y, rad, 0xd8b888);
-    disc(cr, x, y, rad * 0.85, thread);
+    fill_disc(cr, x + 2, y + 2, rad, 0x2a1a10);
+    fill_disc(cr, x, y, rad, 0xd8b888);
+    fill_disc(cr, x, y, rad * 0.85, thread);
     for (int ring = 1; ring < 5; ring++) {
         cairo_arc(cr, x, y, rad * (0.4 + ring * 0.1), 0, 2 * M_PI);
         stroke_hex(cr, scale_hex(thread, ring % 2 ? 0.8 : 1.15), 0.8);
     }
-    disc(cr, x, y, rad * 0.35, 0xe8d0a0);
-    disc(cr, x, y, rad * 0.14, 0x3a2a1a);
+    fill_disc(cr, x, y, rad * 0.35, 0xe8d0a0);
+    fill_disc(cr, x, y, rad * 0.14, 0x3a2a1a);
 }
 
 // A skein of embroidery silk: a loop of strands with its two paper bands.
@@ -83,7 +77,7 @@ void sewing_box(cairo_t *cr)
         for (int d = 0; d < 14; d++) {
             double dx = fx + (d % 3) * 14 + (d / 3 % 2) * 7 + 4, dy = fy + (d / 3) * 13 + 6;
             if (f % 3 == 0)
-                disc(cr, dx, dy, 3, 0xf8f4ea);
+                fill_disc(cr, dx, dy, 3, 0xf8f4ea);
             else if (f % 3 == 1)
                 flower(cr, dx, dy, 5, 5, 0xf8f4ea, 0xf8d040, d);
             else {
@@ -102,7 +96,7 @@ void sewing_box(cairo_t *cr)
         cairo_move_to(cr, px, py);
         cairo_line_to(cr, px + rng_real(r, -4, 4), py + 18);
         stroke_hex(cr, 0xc8ccd4, 1.2);
-        disc(cr, px, py, 2.5, hsv_hex(p * 47.0, 0.8, 0.9));
+        fill_disc(cr, px, py, 2.5, hsv_hex(p * 47.0, 0.8, 0.9));
     }
     // The box, and its compartments of unequal sizes, filling the left of the
     // picture to its edges.
@@ -147,7 +141,7 @@ void sewing_box(cairo_t *cr)
                       rng_real(r, 60, 80), rng_real(r, -0.3, 0.3), hsv_hex(k * 26.0, 0.65, 0.95));
             break;
         default: // pins in a tomato cushion, needles, a thimble
-            disc(cr, b.x + 60, b.y + 60, 44, 0xd82a2a);
+            fill_disc(cr, b.x + 60, b.y + 60, 44, 0xd82a2a);
             for (int seg = 0; seg < 6; seg++) {
                 cairo_move_to(cr, b.x + 60, b.y + 60);
                 cairo_line_to(cr, b.x + 60 + 44 * std::cos(seg * M_PI / 3), b.y + 60 + 44 * std::sin(seg * M_PI / 3));
@@ -157,8 +151,8 @@ void sewing_box(cairo_t *cr)
             fill_hex(cr, 0x3a8a2a);
             for (int p = 0; p < 16; p++) {
                 double a = rng_real(r, 0, 2 * M_PI), d = rng_real(r, 8, 38);
-                disc(cr, b.x + 60 + std::cos(a) * d, b.y + 60 + std::sin(a) * d, 3.5,
-                     hsv_hex(rng_real(r, 0, 360), 0.8, 0.95));
+                fill_disc(cr, b.x + 60 + std::cos(a) * d, b.y + 60 + std::sin(a) * d, 3.5,
+                          hsv_hex(rng_real(r, 0, 360), 0.8, 0.95));
             }
             for (int n = 0; n < 4; n++) {
                 cairo_move_to(cr, b.x + 14 + n * 10, b.y + 118);
@@ -171,24 +165,24 @@ void sewing_box(cairo_t *cr)
                 cairo_move_to(cr, b.x + 4, py);
                 cairo_line_to(cr, b.x + 14, py + 8);
                 stroke_hex(cr, 0xc8ccd4, 1.2);
-                disc(cr, b.x + 4, py, 3, hsv_hex(pn * 70.0, 0.85, 0.95));
+                fill_disc(cr, b.x + 4, py, 3, hsv_hex(pn * 70.0, 0.85, 0.95));
             }
-            disc(cr, b.x + 10, b.y + 128 + 20, 8, 0xf0b020);
-            disc(cr, b.x + 10, b.y + 148, 3, 0x3a2a1a);
+            fill_disc(cr, b.x + 10, b.y + 128 + 20, 8, 0xf0b020);
+            fill_disc(cr, b.x + 10, b.y + 148, 3, 0x3a2a1a);
             // Safety pins, a cake of tailor's chalk, a bobbin of elastic.
             for (int sp = 0; sp < 4; sp++) {
                 double sx = b.x + 14 + sp * 26, sy = b.y + 108;
                 path_rounded_rect(cr, sx, sy, 8, 26, 4);
                 stroke_hex(cr, 0xc8ccd4, 1.5);
-                disc(cr, sx + 4, sy, 3, 0xd8b040);
+                fill_disc(cr, sx + 4, sy, 3, 0xd8b040);
             }
             cairo_rectangle(cr, b.x + 70, b.y + 20, 36, 14);
             fill_outlined(cr, 0x3a8ad8, 0x1a3a6a, 1);
-            disc(cr, b.x + 20, b.y + 22, 10, 0xf8f4ea);
-            disc(cr, b.x + 20, b.y + 22, 4, 0x6a4a2a);
-            disc(cr, b.x + 92, b.y + 138, 14, 0xa8acb4);
+            fill_disc(cr, b.x + 20, b.y + 22, 10, 0xf8f4ea);
+            fill_disc(cr, b.x + 20, b.y + 22, 4, 0x6a4a2a);
+            fill_disc(cr, b.x + 92, b.y + 138, 14, 0xa8acb4);
             for (int d = 0; d < 12; d++)
-                disc(cr, b.x + 88 + (d % 4) * 3, b.y + 132 + (d / 4) * 4, 0.8, 0x4a4a52);
+                fill_disc(cr, b.x + 88 + (d % 4) * 3, b.y + 132 + (d / 4) * 4, 0.8, 0x4a4a52);
             break;
         }
         cairo_restore(cr);
@@ -199,9 +193,9 @@ void sewing_box(cairo_t *cr)
     // The embroidery hoop on the table, its flowers half stitched, the
     // needle left in with its thread.
     const double hx = 680, hy = 190, hr = 105;
-    disc(cr, hx + 4, hy + 5, hr + 8, 0x2a1a10);
-    disc(cr, hx, hy, hr + 6, 0xd8b078);
-    disc(cr, hx, hy, hr, 0xf8f4ea);
+    fill_disc(cr, hx + 4, hy + 5, hr + 8, 0x2a1a10);
+    fill_disc(cr, hx, hy, hr + 6, 0xd8b078);
+    fill_disc(cr, hx, hy, hr, 0xf8f4ea);
     for (int k = 0; k < 7; k++) {
         double a = k * 2 * M_PI / 7, fx = hx + std::cos(a) * 54, fy = hy + std::sin(a) * 54;
         uint32_t petal = k % 3 == 0 ? 0xe8406a : k % 3 == 1 ? 0x4a7ad8 : 0xf0b020;
@@ -218,11 +212,12 @@ void sewing_box(cairo_t *cr)
         stroke_hex(cr, 0x3a8a3a, 2.5);
         leaf(cr, hx + std::cos(a) * 38, hy + std::sin(a) * 38, 12, a + 0.8, 0x4a9a3a);
     }
-    disc(cr, hx, hy, 16, 0xf0b020);
+    fill_disc(cr, hx, hy, 16, 0xf0b020);
     // A ring of French knots and a stitched border near the hoop's edge.
     for (int k = 0; k < 36; k++) {
         double a = k * 2 * M_PI / 36;
-        disc(cr, hx + std::cos(a) * 88, hy + std::sin(a) * 88, 3, k % 3 == 0 ? 0xe8406a : k % 3 == 1 ? 0x4a9a3a : 0xf0b020);
+        fill_disc(cr, hx + std::cos(a) * 88, hy + std::sin(a) * 88, 3,
+                  k % 3 == 0 ? 0xe8406a : k % 3 == 1 ? 0x4a9a3a : 0xf0b020);
     }
     for (int k = 0; k < 7; k++) {
         double a = (k + 0.5) * 2 * M_PI / 7;
@@ -252,11 +247,11 @@ void sewing_box(cairo_t *cr)
         stroke_hex(cr, 0x1a1a1a, 6);
         cairo_restore(cr);
     }
-    disc(cr, 0, 0, 4, 0x6a6a72);
+    fill_disc(cr, 0, 0, 4, 0x6a6a72);
     cairo_restore(cr);
     // The tape measure, a coil of yellow with its end unrolled.
-    disc(cr, 640, 530, 36, 0x3a8ad8);
-    disc(cr, 640, 530, 26, 0xf8d030);
+    fill_disc(cr, 640, 530, 36, 0x3a8ad8);
+    fill_disc(cr, 640, 530, 26, 0xf8d030);
     for (int ring = 1; ring < 5; ring++) {
         cairo_arc(cr, 640, 530, 6 + ring * 5, 0, 2 * M_PI);
         stroke_hex(cr, 0xc8a020, 0.8);
@@ -283,7 +278,7 @@ void sewing_box(cairo_t *cr)
     cairo_curve_to(cr, 720, 470, 700, 400, 790, 390);
     stroke_hex(cr, 0x3ab0c8, 8);
     // A ball of wool with its knitting needles through it.
-    disc(cr, 676, 574, 24, 0x9ac84a);
+    fill_disc(cr, 676, 574, 24, 0x9ac84a);
     for (int w = 0; w < 7; w++) {
         cairo_arc(cr, 676, 574, 22, w * 0.9, w * 0.9 + 1.8);
         stroke_hex(cr, 0x6a9a2a, 1.5);
@@ -297,11 +292,11 @@ void sewing_box(cairo_t *cr)
     cairo_line_to(cr, 712, 540);
     stroke_hex(cr, 0xd8a040, 3);
     // A tin of pins and a pair of spectacles left by the box.
-    disc(cr, 752, 566, 30, 0x6a6a72);
-    disc(cr, 752, 566, 26, 0xc8a040);
+    fill_disc(cr, 752, 566, 30, 0x6a6a72);
+    fill_disc(cr, 752, 566, 26, 0xc8a040);
     for (int p = 0; p < 18; p++) {
         double a = p * 2.4, d = 4 + (p % 5) * 4;
-        disc(cr, 752 + std::cos(a) * d, 566 + std::sin(a) * d, 2.5, hsv_hex(p * 40.0, 0.8, 0.95));
+        fill_disc(cr, 752 + std::cos(a) * d, 566 + std::sin(a) * d, 2.5, hsv_hex(p * 40.0, 0.8, 0.95));
     }
     for (int lens = 0; lens < 2; lens++) {
         cairo_arc(cr, 628 + lens * 40, 250, 15, 0, 2 * M_PI);

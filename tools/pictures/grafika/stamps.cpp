@@ -8,12 +8,6 @@
 namespace grafika {
 namespace {
 
-void disc(cairo_t *cr, double x, double y, double r, uint32_t c)
-{
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    fill_hex(cr, c);
-}
-
 // The little picture a stamp carries, in the rectangle (x, y, w, h).
 void vignette(cairo_t *cr, int kind, double x, double y, double w, double h, uint32_t ink, uint32_t ground, pic_rng &r)
 {
@@ -43,7 +37,7 @@ void vignette(cairo_t *cr, int kind, double x, double y, double w, double h, uin
     case 1: // a bird on a branch
         path_ellipse(cr, cx, cy, s * 0.22, s * 0.15);
         fill_hex(cr, ink);
-        disc(cr, cx + s * 0.18, cy - s * 0.1, s * 0.09, ink);
+        fill_disc(cr, cx + s * 0.18, cy - s * 0.1, s * 0.09, ink);
         cairo_move_to(cr, cx - s * 0.4, cy + s * 0.2);
         cairo_line_to(cr, cx + s * 0.4, cy + s * 0.12);
         stroke_hex(cr, scale_hex(ink, 0.6), s * 0.05);
@@ -55,7 +49,7 @@ void vignette(cairo_t *cr, int kind, double x, double y, double w, double h, uin
         stroke_hex(cr, 0x3a7a3a, s * 0.04);
         break;
     case 3: // a mountain and the sun
-        disc(cr, cx + s * 0.2, cy - s * 0.2, s * 0.12, 0xf8c030);
+        fill_disc(cr, cx + s * 0.2, cy - s * 0.2, s * 0.12, 0xf8c030);
         {
             double m[] = {x, y + h, cx - s * 0.1, cy - s * 0.25, cx + s * 0.15, cy + s * 0.05, cx + s * 0.3, cy - s * 0.05, x + w, y + h};
             path_polygon(cr, m, 5);
@@ -65,7 +59,7 @@ void vignette(cairo_t *cr, int kind, double x, double y, double w, double h, uin
     case 4: // a profile portrait in an oval
         path_ellipse(cr, cx, cy, w * 0.36, h * 0.38);
         fill_hex(cr, mix_hex(ground, 0xffffff, 0.5));
-        disc(cr, cx, cy - s * 0.08, s * 0.16, ink);
+        fill_disc(cr, cx, cy - s * 0.08, s * 0.16, ink);
         path_ellipse(cr, cx, cy + s * 0.22, s * 0.22, s * 0.12);
         fill_hex(cr, ink);
         break;
@@ -75,7 +69,7 @@ void vignette(cairo_t *cr, int kind, double x, double y, double w, double h, uin
         cairo_rectangle(cr, cx - s * 0.3, cy - s * 0.22, s * 0.08, s * 0.17);
         fill_hex(cr, ink);
         for (int wh = 0; wh < 3; wh++)
-            disc(cr, cx - s * 0.25 + wh * s * 0.2, cy + s * 0.2, s * 0.07, scale_hex(ink, 0.6));
+            fill_disc(cr, cx - s * 0.25 + wh * s * 0.2, cy + s * 0.2, s * 0.07, scale_hex(ink, 0.6));
         break;
     case 6: // a butterfly
         for (int side = -1; side <= 1; side += 2) {
@@ -112,12 +106,12 @@ void stamp(cairo_t *cr, double x, double y, double w, double h, int n, pic_rng &
     cairo_rectangle(cr, x, y, w, h);
     fill_hex(cr, 0xfbfaf4);
     for (double px = x; px <= x + w; px += 5) {
-        disc(cr, px, y, 1.6, 0xe8e0c8);
-        disc(cr, px, y + h, 1.6, 0xe8e0c8);
+        fill_disc(cr, px, y, 1.6, 0xe8e0c8);
+        fill_disc(cr, px, y + h, 1.6, 0xe8e0c8);
     }
     for (double py = y; py <= y + h; py += 5) {
-        disc(cr, x, py, 1.6, 0xe8e0c8);
-        disc(cr, x + w, py, 1.6, 0xe8e0c8);
+        fill_disc(cr, x, py, 1.6, 0xe8e0c8);
+        fill_disc(cr, x + w, py, 1.6, 0xe8e0c8);
     }
     double m = 5;
     cairo_rectangle(cr, x + m, y + m, w - 2 * m, h - 2 * m);

@@ -7,12 +7,6 @@
 namespace grafika {
 namespace {
 
-void disc(cairo_t *cr, double x, double y, double r, uint32_t c)
-{
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    fill_hex(cr, c);
-}
-
 enum sweet_kind { gobstoppers, humbugs, jelly_beans, lollipops, liquorice, almonds, bonbons, sweet_kinds };
 
 // One sweet of a kind at (x, y), about s across.
@@ -21,8 +15,8 @@ void sweet(cairo_t *cr, sweet_kind k, double x, double y, double s, pic_rng &r)
     switch (k) {
     case gobstoppers: {
         uint32_t c = hsv_hex(rng_real(r, 0, 360), 0.75, 0.95);
-        disc(cr, x, y, s * 0.5, c);
-        disc(cr, x - s * 0.15, y - s * 0.15, s * 0.15, mix_hex(c, 0xffffff, 0.6));
+        fill_disc(cr, x, y, s * 0.5, c);
+        fill_disc(cr, x - s * 0.15, y - s * 0.15, s * 0.15, mix_hex(c, 0xffffff, 0.6));
         break;
     }
     case humbugs:
@@ -40,7 +34,7 @@ void sweet(cairo_t *cr, sweet_kind k, double x, double y, double s, pic_rng &r)
         break;
     case lollipops: {
         uint32_t c = hsv_hex(rng_real(r, 0, 360), 0.8, 0.95);
-        disc(cr, x, y, s * 0.55, c);
+        fill_disc(cr, x, y, s * 0.55, c);
         cairo_new_path(cr);
         for (double t = 0; t < 4 * M_PI; t += 0.3)
             cairo_line_to(cr, x + s * 0.5 * t / (4 * M_PI) * std::cos(t), y + s * 0.5 * t / (4 * M_PI) * std::sin(t));
@@ -106,7 +100,7 @@ void jar(cairo_t *cr, double x, double base, double w, double h, int shape, swee
     if (shape == 0) {
         path_rounded_rect(cr, x - w * 0.28, top - 6, w * 0.56, 12, 4);
         fill_outlined(cr, lid, scale_hex(lid, 0.5), 1.2);
-        disc(cr, x, top - 9, 5, scale_hex(lid, 1.2));
+        fill_disc(cr, x, top - 9, 5, scale_hex(lid, 1.2));
     } else {
         path_rounded_rect(cr, x - w * 0.52, top + h * 0.04, w * 1.04, h * 0.1, 3);
         fill_outlined(cr, lid, scale_hex(lid, 0.5), 1.2);
@@ -179,12 +173,12 @@ void sweet_shop(cairo_t *cr)
         for (int run = 0; tx < 786; run++) {
             int kind = (run * 3 + tray) % 5, count = rng_int(r, 2, 4);
             for (int c = 0; c < count && tx < 786; c++, tx += rng_real(r, 26, 32)) {
-                disc(cr, tx, ty + 2, 13, 0xfbfaf4);
+                fill_disc(cr, tx, ty + 2, 13, 0xfbfaf4);
                 if (kind == 0) { // squares of fudge
                     cairo_rectangle(cr, tx - 10, ty - 8, 20, 18);
                     fill_outlined(cr, mix_hex(0xe8c890, 0x8a5a2a, rng_real(r, 0, 1)), 0x5a3a1a, 1);
                 } else if (kind == 1) { // chocolates with a swirl
-                    disc(cr, tx, ty, 10.5, mix_hex(0x5a2a14, 0x2a140a, rng_real(r, 0, 1)));
+                    fill_disc(cr, tx, ty, 10.5, mix_hex(0x5a2a14, 0x2a140a, rng_real(r, 0, 1)));
                     cairo_arc(cr, tx, ty - 1, 5, M_PI, 2 * M_PI);
                     stroke_hex(cr, 0xe8c8a0, 1.5);
                 } else if (kind == 2) { // liquorice allsorts
@@ -213,7 +207,7 @@ void sweet_shop(cairo_t *cr)
     fill_outlined(cr, 0xe8c860, 0x6a4a10, 1.5);
     for (int k = 0; k < 14; k++)
         sweet(cr, (sweet_kind)(k % sweet_kinds), 150 + (k % 7) * 10, 428 - (k / 7) * 8, 10, r);
-    disc(cr, 270, 470, 22, 0xf8f4e8);
+    fill_disc(cr, 270, 470, 22, 0xf8f4e8);
     cairo_arc(cr, 270, 470, 22, 0, 2 * M_PI);
     stroke_hex(cr, 0x6a4a10, 2);
     cairo_move_to(cr, 270, 470);
@@ -261,12 +255,12 @@ void sweet_shop(cairo_t *cr)
     cairo_arc(cr, 40, 476, 12, M_PI, 2 * M_PI);
     cairo_close_path(cr);
     fill_outlined(cr, 0xd8b040, 0x5a3a10, 1.2);
-    disc(cr, 40, 461, 3, 0x5a3a10);
+    fill_disc(cr, 40, 461, 3, 0x5a3a10);
     // The till.
     path_rounded_rect(cr, 680, 420, 100, 66, 6);
     fill_outlined(cr, 0x3a4a3a, 0x1a1a1a, 1.5);
     for (int k = 0; k < 12; k++)
-        disc(cr, 696 + (k % 4) * 22, 440 + (k / 4) * 14, 5, k % 5 ? 0xf4f0e0 : 0xd8302a);
+        fill_disc(cr, 696 + (k % 4) * 22, 440 + (k / 4) * 14, 5, k % 5 ? 0xf4f0e0 : 0xd8302a);
     cairo_rectangle(cr, 690, 404, 80, 16);
     fill_outlined(cr, 0x2a2a2a, 0x1a1a1a, 1);
 }

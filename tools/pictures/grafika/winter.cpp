@@ -16,12 +16,6 @@ void oval(cairo_t *cr, double x, double y, double rx, double ry, uint32_t colour
     fill_hex(cr, colour, alpha);
 }
 
-void disc(cairo_t *cr, double x, double y, double radius, uint32_t colour)
-{
-    cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
-    fill_hex(cr, colour);
-}
-
 void box(cairo_t *cr, double x, double y, double w, double h, uint32_t colour)
 {
     cairo_rectangle(cr, x, y, w, h);
@@ -328,16 +322,16 @@ void skater(cairo_t *cr, double x, double foot, double s, double lean, int dir, 
         cairo_fill(cr);
     }
     // Head, scarf with a flying end, and a hat with its bobble.
-    disc(cr, 0, -102, 11, 0xf0c8a8);
+    fill_disc(cr, 0, -102, 11, 0xf0c8a8);
     // Hair at the nape under the hat, an eye, a red cheek from the cold, a nose.
     cairo_move_to(cr, -11, -104);
     cairo_curve_to(cr, -13, -96, -8, -93, -4, -95);
     cairo_line_to(cr, -3, -104);
     cairo_close_path(cr);
     fill_hex(cr, hair);
-    disc(cr, 5, -104, 1.6, 0x2a2020);
-    disc(cr, 4, -99, 2.5, 0xe88a80);
-    disc(cr, 10.5, -101, 2, 0xe8b090);
+    fill_disc(cr, 5, -104, 1.6, 0x2a2020);
+    fill_disc(cr, 4, -99, 2.5, 0xe88a80);
+    fill_disc(cr, 10.5, -101, 2, 0xe8b090);
     box(cr, -10, -93, 20, 6, scarf);
     cairo_move_to(cr, -8, -92);
     cairo_curve_to(cr, -20, -94, -26, -86, -36, -90);
@@ -349,7 +343,7 @@ void skater(cairo_t *cr, double x, double foot, double s, double lean, int dir, 
     cairo_close_path(cr);
     fill_hex(cr, hat);
     box(cr, -12, -107, 24, 4, mix_hex(hat, 0xffffff, 0.4));
-    disc(cr, 0, -121, 5, 0xfafafa);
+    fill_disc(cr, 0, -121, 5, 0xfafafa);
     cairo_restore(cr);
 }
 
@@ -376,7 +370,7 @@ void snowman(cairo_t *cr, double x, double base, double s, pic_rng &rng)
         }
         if (i == 1)
             for (int k = -1; k <= 1; k++) {
-                disc(cr, x, y + k * r[i] * 0.4, s * 0.025, 0x1a1a22);
+                fill_disc(cr, x, y + k * r[i] * 0.4, s * 0.025, 0x1a1a22);
             }
         y -= r[i] * 0.8;
     }
