@@ -107,16 +107,34 @@ std::vector<std::string> names_in(const fs::path &folder)
     return names;
 }
 
-class photo_drop : public ::testing::Test {
+// The game loaded in a fresh working folder that holds the data, and the
+// player's folder apart from it, as installed.
+class with_player_folder : public ::testing::Test {
 protected:
     fs::path player;
     void SetUp() override
     {
         harness_load_game();
         harness_enter_temp_dir();
-        // The data in the working folder, the player's folder apart, as installed.
         player = harness_make_temp_dir("player");
         set_game_folders("", player.string());
+    }
+    void TearDown() override
+    {
+        set_game_folders("", "");
+        fs::permissions(player, fs::perms(0755));
+        harness_remove_temp_dir(player);
+        harness_leave_temp_dir();
+        harness_unload_game();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+};
+
+class photo_drop : public with_player_folder {
+protected:
+    void SetUp() override
+    {
+        with_player_folder::SetUp();
         harness_start_ticks(5);
         write_bytes((player / "data.txt").string(), {'3', '\n', '0', '\n'});
     }
@@ -124,12 +142,7 @@ protected:
     {
         harness_stop_ticks();
         show_overlay(nullptr, 0, 0, 0);
-        set_game_folders("", "");
-        fs::permissions(player, fs::perms(0755));
-        harness_remove_temp_dir(player);
-        harness_leave_temp_dir();
-        harness_unload_game();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        with_player_folder::TearDown();
     }
 
     // A level-1 round of picture 3 in play, its intro passed by a held press.
@@ -323,17 +336,13 @@ TEST_F(photo_drop, a_drop_on_the_menu_does_nothing)
     harness_remove_temp_dir(outside);
 }
 
-class players : public ::testing::Test {
+class players : public with_player_folder {
 protected:
-    fs::path player;
     const std::string progress = "5\n3\n0\n0\n0\n";
     const std::string board = "zamianka board 1\nlevel 1\npicture 5\nmoves 2\ntiles\n2 1 3 4\n5 6 7 8\n9 10 11 12\n";
     void SetUp() override
     {
-        harness_load_game();
-        harness_enter_temp_dir();
-        player = harness_make_temp_dir("player");
-        set_game_folders("", player.string());
+        with_player_folder::SetUp();
         // The player's folder as a game before players left it.
         write_text(player / "data.txt", progress);
         write_text(player / "board.txt", board);
@@ -343,12 +352,7 @@ protected:
     {
         std::string reason;
         set_own_folder("", reason);
-        set_game_folders("", "");
-        fs::permissions(player, fs::perms(0755));
-        harness_remove_temp_dir(player);
-        harness_leave_temp_dir();
-        harness_unload_game();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        with_player_folder::TearDown();
     }
     int progress_at(int level)
     {
