@@ -283,7 +283,20 @@ void market(cairo_t *cr, pic_rng &r)
 {
     day_sky(cr, r, 230, 0x70c8ff, 0xfff0e0, cloud_banks);
     for (int i = 0; i < 6; i++) house(cr, 60 + i * 140, 270, 1.1, vary(r, 0xf0c090, 0.2), vary(r, 0xc04a3a, 0.2), 0);
-    cobbles(cr, r, 0, 270, 800, 600, 34, 0xd8c8a8);
+    // the square's setts grow towards the viewer, two rows at a time, so it
+    // lies flat rather than standing up like a wall
+    for (double y = 270, size = 18; y < 600; size += 5) {
+        double rows = 2 * size * 0.62;
+        cobbles(cr, r, 0, y, 800, std::min(600.0, y + rows), size, 0xd8c8a8);
+        y += rows;
+    }
+    line(cr, -10, 272, 810, 272, 0x8a7a68, 4); // the kerb along the house fronts
+    // shadows on the cobbles under the stalls and baskets
+    const double stall_x[] = {140, 440, 700}, stall_s[] = {1.4, 1.4, 1.2};
+    for (int i = 0; i < 3; i++) {
+        path_ellipse(cr, stall_x[i], 442, 140 * stall_s[i], 12);
+        fill_only(cr, ink, 0.25);
+    }
     stall(cr, 140, 440, 1.4, 0xff5a5a, 0xffffff, 0, r);
     stall(cr, 440, 440, 1.4, 0x40a0ff, 0xffffff, 1, r);
     stall(cr, 700, 440, 1.2, 0x60c060, 0xffe040, 3, r);
@@ -294,6 +307,8 @@ void market(cairo_t *cr, pic_rng &r)
     const double basket[] = {70, 480, 250, 500, 360, 470, 600, 490, 760, 470};
     for (int i = 0; i < 5; i++) {
         double x = basket[2 * i], y = basket[2 * i + 1];
+        path_ellipse(cr, x + 4, y + 1, 44, 8);
+        fill_only(cr, ink, 0.3);
         for (int k = 0; k < 4; k++) fruit(cr, x - 24 + k * 16, y - 34 - (k % 2) * 6, 1.1, (i + k) % 5);
         path_rounded_rect(cr, x - 36, y - 34, 72, 34, 8);
         shaded(cr, i % 2 ? 0xc8904a : 0xd8a860, 2.5);
@@ -709,8 +724,16 @@ void dog_park(cairo_t *cr, pic_rng &r)
     cairo_curve_to(cr, 500, 520, 200, 430, -5, 470);
     cairo_close_path(cr);
     shaded(cr, 0xe8d0a0, 2.5);
+    // a duck pond behind the path
+    lake(cr, r, 150, 362, 100, 24, 330, 390, 0x6ad0f8, 0x3a9ad8);
+    duck(cr, 110, 362, 0.45, 0xffffff, false, true);
+    duck(cr, 200, 368, 0.4, 0xc08a50, true, true);
     bench(cr, 620, 420, 1.0, 0xc08a50);
     lamp_post(cr, 480, 420, 0.9);
+    // a girl walking her puppy along the path on a lead
+    kid(cr, 720, 450, 0.8, 0xe8b890, 0x2a1a10, 0xff6a8a, 0xff6a8a, 1, holding);
+    line(cr, 700, 412, 640, 452, 0xe8302a, 2);
+    standing(cr, 630, 462, 0.5, dog_of(0xf0e0c0), true);
     standing(cr, 150, 560, 1.2, dog_of(0xe0b070), false);
     sitting(cr, 330, 540, 1.0, dog_of(0xffffff), false);
     standing(cr, 560, 590, 1.1, dog_of(0x8a5a3a), true);
@@ -722,6 +745,13 @@ void dog_park(cairo_t *cr, pic_rng &r)
     bush(cr, 40, 330, 0.9, 0x3a9a3a, 0xff5a8a);
     bush(cr, 770, 336, 0.7, 0x4aa83a, 0xffe040);
     bird(cr, 620, 360, 0.5, 0xff6a4a, 0x6a3a2a, true);
+    // a frisbee flying towards the brown dog
+    path_ellipse_turned(cr, 455, 462, 22, 7, -0.2);
+    shaded(cr, 0xffa020, 2);
+    squirrel(cr, 415, 330, 0.45, true);
+    hedgehog(cr, 40, 598, 0.5, false);
+    butterfly(cr, 520, 320, 0.5, 0xffd040, 0xff6a2a);
+    butterfly(cr, 80, 430, 0.45, 0x8a6aff, 0xff8ad0);
 }
 
 void hen_house(cairo_t *cr, pic_rng &r)

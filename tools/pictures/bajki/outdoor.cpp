@@ -843,6 +843,19 @@ void playground(cairo_t *cr, pic_rng &r)
     shaded(cr, 0xe8402a, 2);
     tube(cr, 274, 562, 286, 526, 0x3aa04a, 3);
     kid(cr, 640, 590, 1.0, 0xffd8b8, 0x6a4020, 0xc070e0, 0xc070e0, 1, waving);
+    // a sandcastle half built, a boy halfway down the slide, another running
+    // for the ball, and a cat watching from the bench
+    sandcastle(cr, 112, 566, 0.3);
+    cairo_save(cr);
+    cairo_translate(cr, 575, 408);
+    cairo_rotate(cr, -0.6);
+    kid(cr, 0, 0, 0.6, 0xffd8b8, 0xe8c040, 0x3a8ae0, 0x2a3a6a, 2, arms_up);
+    cairo_restore(cr);
+    kid(cr, 320, 470, 0.8, 0xa87050, 0x1a1008, 0xff7a3a, 0x3a7a4a, 0, pointing);
+    bench(cr, 330, 345, 0.8, 0xc08a50);
+    sitting(cr, 350, 320, 0.4, cat_of(0x9a9aa8), true);
+    butterfly(cr, 290, 320, 0.45, 0xffd040, 0xff6a2a);
+    butterfly(cr, 600, 330, 0.4, 0x8a6aff, 0xff8ad0);
 }
 
 
