@@ -82,6 +82,9 @@ void forget_round_thumbnail();
 // Blanks the sheet's header band, every row its texts can reach, so that no mark
 // of an earlier header shows through the next.
 void clear_sheet_header();
+// Draws the sheet's caption under its title: "Poziom -" and the name of the
+// level of the tiles in play (nothing for a tile size of no level).
+void draw_sheet_caption();
 // Rebuilds thumb_sheet up to the level's progress, showing the progress on the
 // screen, 50 ms a picture; clears level_changed. A thumbnail comes from
 // thumbnails.bin when its file has the size and time it had when it was made,

@@ -236,6 +236,14 @@ void clear_sheet_header()
     rectfill(game.thumb_sheet, 0, 0, game.thumb_sheet->w - 1, bottom, makecol(0, 0, 0));
 }
 
+void draw_sheet_caption()
+{
+    // The caption names the level of the tiles in play.
+    if (int level = level_of_tile_size(game.tile_size))
+        textprintf_centre_ex(game.thumb_sheet, game.font_small, 400, caption_y, sheet_grid_colour, -1, "Poziom -%s",
+                             facts_of_level(level).name);
+}
+
 void forget_round_thumbnail()
 {
     game.thumb_col = (game.picture_no - 1) % sheet_cols;
@@ -254,10 +262,7 @@ void add_thumbnail()
     clear_sheet_header();
     textprintf_centre_ex(sheet, game.font_large, 400, 0, sheet_title_colour, -1,
                          "Poniżej miniaturki ułożonych już obrazków");
-    // The caption names the level of the tiles in play.
-    if (int level = level_of_tile_size(game.tile_size))
-        textprintf_centre_ex(sheet, game.font_small, 400, caption_y, sheet_grid_colour, -1, "Poziom -%s",
-                             facts_of_level(level).name);
+    draw_sheet_caption();
 
     // Every frame and number is redrawn, so slots not yet reached always show their number.
     for (int r = 0; r < sheet_rows; r++)

@@ -3,7 +3,9 @@
 #include "screens/screens.h"
 
 #include <initializer_list>
+#include <string>
 
+#include "app/files.h"
 #include "app/game_state.h"
 #include "app/input.h"
 #include "facts/facts.h"
@@ -13,6 +15,8 @@ static void draw_label(const area &button, const char *text, int colour)
 {
     textprintf_centre_ex(game.buffer, game.font_small, button.x + (button.w - 1) / 2, 575, colour, -1, "%s", text);
 }
+
+static const char exit_label[] = "WYJŚCIE";
 
 // One line of the information panel.
 struct info_row {
@@ -25,7 +29,7 @@ struct info_row {
 static const info_row info_rows[] = {
     {90, 160, false, 20, 160, 160, "Gra jest prosta, polega na zamianie wybranych elementów obrazka."},
     {90, 175, false, 20, 160, 160, "Kliknąć na wybrane pole, najechać na pole docelowe i zwolnić klawisz."},
-    {90, 190, false, 20, 160, 160, "Są cztery stopnie trudności, każdy znajdzie jakiś dla siebie."},
+    {90, 190, false, 20, 160, 160, "Jest pięć stopni trudności, każdy znajdzie jakiś dla siebie."},
     {90, 205, false, 20, 160, 160, "Po ułożeniu ostatniego obrazka samoczynnie zmienia się poziom gry."},
     {90, 240, false, 20, 160, 160, "Gra obsługiwana myszką i klawiaturą:"},
     {150, 260, true, 20, 200, 200, "LMB - menu, zamiana elementów, kolejna gra "},
@@ -36,12 +40,31 @@ static const info_row info_rows[] = {
     {90, 355, false, 20, 160, 160, "Obrazki, dźwięki i muzyczkę tworzą programy, które są częścią tej gry:"},
     {90, 370, false, 20, 160, 160, "obrazki są rysowane, a dźwięki i melodia syntetyzowane podczas jej"},
     {90, 385, false, 20, 160, 160, "budowania. Napisy korzystają z czcionki Liberation Sans Bold."},
-    {90, 400, false, 20, 160, 160, "Można podstawić własne obrazki/zdjęcia - ważne by miały format 'jpg',"},
-    {90, 415, false, 20, 160, 150, "wielkość 800x600 pixeli a nazwy w przedziale g1 do g56"},
+    {90, 400, false, 20, 160, 160, "Można podstawić własne zdjęcia JPG lub PNG dowolnej wielkości - ważne, by"},
+    {90, 415, false, 20, 160, 150, "nazywały się bajki/b1.jpg do b56.jpg (poziomy 1-2), a grafika/g1.jpg do g56.jpg"},
     {90, 445, false, 30, 130, 130,
      "Zamianka: obrazki, dźwięki i muzyka zostały przygotowane specjalnie dla tej gry."},
     {90, 462, false, 200, 200, 80, "Nowy gracz: w menu przytrzymać napis \"Gracze\" w prawym dolnym rogu."},
 };
+
+// The row that ends the own pictures' lines: the folder they go in, as the game
+// finds it on this computer, its start left out ("...") where the row would
+// run past the panel.
+static std::string own_pictures_folder_row()
+{
+    std::string folder = player_folder();
+    const char *lead = "(poziomy 3-5) w folderze ";
+    auto fits = [&](const std::string &f) {
+        return 90 + text_length(game.font_small, (lead + f).c_str()) <= 736;
+    };
+    if (fits(folder))
+        return lead + folder;
+    // Cut at a character's start, so that no letter is split.
+    for (size_t cut = 1; cut < folder.size(); cut++)
+        if ((static_cast<unsigned char>(folder[cut]) & 0xC0) != 0x80 && fits("..." + folder.substr(cut)))
+            return lead + ("..." + folder.substr(cut));
+    return lead + folder;
+}
 
 static void draw_info_panel()
 {
@@ -53,6 +76,7 @@ static void draw_info_panel()
     for (const info_row &row : info_rows)
         textprintf_ex(b, row.large ? game.font_large : game.font_small, row.x, row.y, makecol(row.r, row.g, row.b),
                       -1, "%s", row.text);
+    textprintf_ex(b, game.font_small, 90, 430, makecol(20, 160, 150), -1, "%s", own_pictures_folder_row().c_str());
 }
 
 void draw_bottom_bar()
@@ -60,7 +84,7 @@ void draw_bottom_bar()
     for (const area &button : {info_button, exit_button})
         rectfill(game.buffer, button.x, button.y, button.right(), button.bottom(), button_face);
     draw_label(info_button, "INFO", button_label);
-    draw_label(exit_button, "WYJSCIE", button_label);
+    draw_label(exit_button, exit_label, button_label);
 }
 
 void handle_bottom_bar()
@@ -74,7 +98,7 @@ void handle_bottom_bar()
     if (game.cur_mouse_b == 0)
         game.click_latch = 0;
     if (pointer_in(exit_zone)) {
-        draw_label(exit_button, "WYJSCIE", button_label_lit);
+        draw_label(exit_button, exit_label, button_label_lit);
         if (game.cur_mouse_b == 1) {
             game.exit_pending = 1;
             play_click_once();

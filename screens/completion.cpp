@@ -53,6 +53,7 @@ void finish_level()
     clear_sheet_header();
     textprintf_centre_ex(game.thumb_sheet, game.font_large, 400, 0, sheet_title_colour, -1,
                          "Poniżej miniaturki wszystkich obrazków   ");
+    draw_sheet_caption();
     blit(game.thumb_sheet, game.buffer, 0, 0, 20, 30, 760, 545);
     reveal_from_centre_x();
 

@@ -797,7 +797,7 @@ TEST_F(progress, unsolved_or_finished_picture_is_left_alone)
 // The closing notice of a level, in the top 375 rows of the buffer: over the
 // finished picture, the sheet as it was with the header that names every
 // picture, and on it a box with the banner and two lines telling what comes next.
-static void expect_closing_notice(BITMAP *picture, BITMAP *sheet_before)
+static void expect_closing_notice(BITMAP *picture, BITMAP *sheet_before, int level)
 {
     BITMAP *b = game.buffer;
     const int face = makecol(1, 60, 60), letters = makecol(100, 188, 0);
@@ -805,13 +805,17 @@ static void expect_closing_notice(BITMAP *picture, BITMAP *sheet_before)
     EXPECT_TRUE(same_pixels(b, 0, 0, picture, 0, 0, screen_w, 30)) << "above the sheet";
     EXPECT_TRUE(same_pixels(b, 0, 30, picture, 0, 30, 20, 345)) << "left of the sheet";
     EXPECT_TRUE(same_pixels(b, 780, 30, picture, 780, 30, 20, 345)) << "right of the sheet";
-    // The header down to the caption's last row: the title alone, on black.
+    // The header down to the caption's last row: the title and the caption of
+    // the level just finished, on black.
     const char *title = "Poniżej miniaturki wszystkich obrazków   ";
+    std::string caption = std::string("Poziom -") + facts_of_level(level).name;
     int header_h = 28 + text_height(game.font_small);
     EXPECT_TRUE(text_centre_shown(b, game.font_large, 420, 30, sheet_title_colour, title, 0)) << "header";
+    EXPECT_TRUE(text_centre_shown(b, game.font_small, 420, 58, sheet_grid_colour, caption, 0)) << "caption";
     BITMAP *header = create_bitmap(760, header_h);
     blit(b, header, 20, 30, 0, 0, 760, header_h);
     clear_text_box(header, game.font_large, 400, 0, title);
+    clear_text_box(header, game.font_small, 400, 28, caption.c_str());
     EXPECT_EQ(count_colour(header, 0, 0, 760, header_h, 0), 760 * header_h) << "header";
     destroy_bitmap(header);
     // The sheet below its header, round the box at (150, 130)-(650, 260).
@@ -905,7 +909,7 @@ TEST_F(progress, solved_picture_saves_advances_and_shows_what_it_should)
             }
 
             // Below the notice the rebuild leaves its progress marks on the screen.
-            expect_closing_notice(expected, sheet_before);
+            expect_closing_notice(expected, sheet_before, r.level);
         } else if (r.screen == sheet) {
             // The sheet as it is now, framed by the finished picture.
             EXPECT_TRUE(same_pixels(game.buffer, 21, 30, game.thumb_sheet, 0, 0, 759, 544)) << "sheet";

@@ -6,10 +6,12 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <future>
 #include <thread>
 #include <vector>
 
+#include "app/files.h"
 #include "app/game_state.h"
 #include "facts/facts.h"
 #include "fake_audio.h"
@@ -775,7 +777,7 @@ TEST_F(screens, information_panel_stays_inside_its_frame)
     // Every row of text is drawn, in its colour, and none reaches the frame.
     const struct { int y0, y1, colour; } rows[] = {
         {160, 219, makecol(20, 160, 160)}, {240, 254, makecol(20, 160, 160)}, {260, 338, makecol(20, 200, 200)},
-        {325, 340, makecol(200, 200, 80)}, {355, 414, makecol(20, 160, 160)}, {415, 430, makecol(20, 160, 150)},
+        {325, 340, makecol(200, 200, 80)}, {355, 414, makecol(20, 160, 160)}, {415, 444, makecol(20, 160, 150)},
         {445, 462, makecol(30, 130, 130)},
     };
     for (const auto &r : rows) {
@@ -783,6 +785,56 @@ TEST_F(screens, information_panel_stays_inside_its_frame)
         EXPECT_GT(count_colour(b, 64, r.y0, 673, r.y1 - r.y0 + 1, r.colour), 0);
         EXPECT_EQ(count_colour(b, 737, r.y0, 4, r.y1 - r.y0 + 1, r.colour), 0);
     }
+    destroy_bitmap(snapshot);
+}
+
+// What the panel tells of the game is true: five levels, and own pictures of
+// any kind and size, named for the children's or the older players' levels, in
+// the folder the game reads them from on this computer, which is cut at its
+// start when it is too long for its row.
+TEST_F(screens, information_panel_tells_the_levels_the_own_pictures_and_their_folder)
+{
+    const int colour = makecol(20, 160, 160), lower = makecol(20, 160, 150);
+    const std::string kept = player_folder(), long_folder = "/home/ala/" + std::string(120, 'x') + "/zamianka";
+    for (const std::string &folder : {kept, long_folder}) {
+        SCOPED_TRACE(folder);
+        set_game_folders("", folder);
+        BITMAP *snapshot = bar_snapshot();
+        bar_frame(snapshot, 60, 585, 1);
+        BITMAP *b = game.buffer;
+        EXPECT_TRUE(text_shown(b, game.font_small, 90, 190, colour,
+                               "Jest pięć stopni trudności, każdy znajdzie jakiś dla siebie.", 0, 15));
+        EXPECT_TRUE(text_shown(b, game.font_small, 90, 400, colour,
+                               "Można podstawić własne zdjęcia JPG lub PNG dowolnej wielkości - ważne, by", 0, 15));
+        EXPECT_TRUE(text_shown(b, game.font_small, 90, 415, lower,
+                               "nazywały się bajki/b1.jpg do b56.jpg (poziomy 1-2), a grafika/g1.jpg do g56.jpg", 0,
+                               15));
+        std::string row = "(poziomy 3-5) w folderze " + folder;
+        if (folder == long_folder) {
+            row = "(poziomy 3-5) w folderze ...";
+            // As much of the folder's end as fits.
+            for (size_t from = 0; from < folder.size(); from++)
+                if (90 + text_length(game.font_small, (row + folder.substr(from)).c_str()) <= 736) {
+                    row += folder.substr(from);
+                    break;
+                }
+            ASSERT_NE(row.find("/zamianka"), std::string::npos);
+        }
+        EXPECT_TRUE(text_shown(b, game.font_small, 90, 430, lower, row, 0, 15));
+        EXPECT_EQ(count_colour(b, 737, 430, 4, 15, lower), 0) << "the folder's row stays in the panel";
+        destroy_bitmap(snapshot);
+    }
+    set_game_folders("", "");
+}
+
+// The exit button's label has its Ś, plain and lit.
+TEST_F(screens, the_exit_button_reads_wyjscie_with_its_accent)
+{
+    BITMAP *snapshot = bar_snapshot();
+    int centre = exit_button.x + (exit_button.w - 1) / 2;
+    EXPECT_TRUE(text_centre_shown(snapshot, game.font_small, centre, 575, plain_label(), "WYJŚCIE"));
+    bar_frame(snapshot, 720, 585, 0);
+    EXPECT_TRUE(text_centre_shown(game.buffer, game.font_small, centre, 575, lit_label(), "WYJŚCIE"));
     destroy_bitmap(snapshot);
 }
 

@@ -179,7 +179,8 @@ TEST_F(sound_switch, the_note_lies_over_the_top_line_for_two_seconds_and_leaves_
     EXPECT_GT(left, 200) << "right of the count of tiles to go";
     EXPECT_LT(right, 360) << "left of the picture counter";
     EXPECT_NEAR((left + right) / 2.0, sound_note_centre_x, 1.0);
-    EXPECT_EQ(shown_pixel(sound_note_centre_x, sound_note_top + 1), makecol(0, 25, 12)) << "the note's face";
+    EXPECT_EQ(shown_pixel(sound_note_centre_x, sound_note_top + 1), caption_background)
+        << "the note's face: the top line's caption background";
     int lettered = 0, below = 0;
     for (int y = 0; y < screen_h; y++)
         for (int x = 0; x < screen_w; x++) {

@@ -74,11 +74,12 @@ teal=0,99,99
 look colour 280,4,$teal --timeout 5
 e2e_key m
 # The note lasts two seconds, less than the robot's eyes may take to start on a
-# busy machine: the shell looks at the one pixel itself (the note's face, 5-6-5
-# (0, 25, 12) as the X server shows it).
+# busy machine: the shell looks at the one pixel itself (the note's face, the
+# top line's caption background (0, 100, 96) in 5-6-5 as the X server shows it,
+# its blue widened to 8 bits by rounding down or by repeating its top bits).
 seen=
 for _ in $(seq 40); do
-  [ "$(e2e_pixel 280 4)" = 001808 ] && seen=yes && break
+  case $(e2e_pixel 280 4) in 006562 | 006563) seen=yes && break ;; esac
   sleep 0.05
 done
 [ -n "$seen" ] || e2e_fail "no note over the top line after M"
