@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The installed game: `cmake --install` gives a valid desktop entry, AppStream
-# entry, icons and manual page where desktops look for them, also in Debian's
-# games layout, and a tree that can be staged under DESTDIR and moved. The
+# entry, icons and manual page where desktops look for them, in the layout the
+# build was configured with and in the other one of the two (the usual bin/,
+# libexec/ and share/, or Debian's games layout: games/, lib/games/ and
+# share/games/), and a tree that can be staged under DESTDIR and moved. The
 # `zamianka` command starts the game, which reads the installed data and keeps
 # the player's files in a per-user folder, one per user, where a player's own
 # file takes the place of the installed one; the links an earlier version made
@@ -13,8 +15,12 @@ source "$(dirname "$0")/common.sh" "$@" || exit 1
 
 build_dir=$data_dir
 source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build_dir/CMakeCache.txt")
+# The build's own layout, as GNUInstallDirs keeps it in the cache.
+cached() { sed -n "s|^$1:PATH=||p" "$build_dir/CMakeCache.txt"; }
+bindir=$(cached CMAKE_INSTALL_BINDIR) libexecdir=$(cached CMAKE_INSTALL_LIBEXECDIR) datadir=$(cached CMAKE_INSTALL_DATADIR)
+bindir=${bindir:-bin} libexecdir=${libexecdir:-libexec} datadir=${datadir:-share}
 prefix="$workdir/install prefix"
-launcher="$prefix/bin/zamianka"
+launcher="$prefix/$bindir/zamianka"
 music="Grajkowie - Karol Dyl - Hop Hop Hula.ogg"
 app_id=pl.zamianka.Zamianka
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
@@ -27,12 +33,14 @@ install_from() {
     { cat "$workdir/install.log" >&2; e2e_fail "cmake --install --prefix $2 failed"; }
 }
 
-# check_tree ROOT PREFIX DATADIR: the installed tree under ROOT (the prefix, or
-# where it is staged) is whole and valid, with the data under DATADIR and what
-# desktops read under share/, and the manual page names PREFIX.
+# check_tree ROOT PREFIX [BINDIR LIBEXECDIR DATADIR]: the installed tree under
+# ROOT (the prefix, or where it is staged) is whole and valid, with the command
+# in BINDIR, the program in LIBEXECDIR, the data under DATADIR (the build's own
+# layout unless given) and what desktops read under share/, and the manual page
+# names PREFIX.
 check_tree() {
-  local root=$1 at=$2 datadir=$3 f size icon got
-  for f in bin/zamianka libexec/zamianka/zamianka; do
+  local root=$1 at=$2 bindir=${3:-$bindir} libexecdir=${4:-$libexecdir} datadir=${5:-$datadir} f size icon got
+  for f in "$bindir/zamianka" "$libexecdir/zamianka/zamianka"; do
     [ -f "$root/$f" ] && [ -x "$root/$f" ] || e2e_fail "$f is not an installed program in $root"
   done
   for f in grafika/g1.jpg grafika/arialbd16.pcx bajki/b56.jpg "muz/$music"; do
@@ -72,7 +80,7 @@ check_tree() {
 }
 
 install_from "$build_dir" "$prefix"
-check_tree "$prefix" "$prefix" share
+check_tree "$prefix" "$prefix"
 
 out=$("$launcher" --version) || e2e_fail "--version failed"
 [ "$out" = "zamianka $version" ] || e2e_fail "--version printed '$out'"
@@ -129,7 +137,7 @@ mine_a="$home_a/.local/share/zamianka"
 
 # A's own picture and progress.
 mkdir "$mine_a/grafika"
-cp "$prefix/share/zamianka/data/grafika/g7.jpg" "$mine_a/grafika/g1.jpg"
+cp "$prefix/$datadir/zamianka/data/grafika/g7.jpg" "$mine_a/grafika/g1.jpg"
 printf '3\n1\n1\n1\n1\n' >"$mine_a/data.txt"
 own_sum=$(md5sum <"$mine_a/grafika/g1.jpg")
 
@@ -147,7 +155,7 @@ mine_b="$data_b/zamianka"
 # The installed tree moves: the game finds its data, A's own files stay.
 moved="$workdir/moved prefix"
 mv "$prefix" "$moved"
-launcher="$moved/bin/zamianka"
+launcher="$moved/$bindir/zamianka"
 play_and_leave "$home_a"
 [ "$(md5sum <"$mine_a/grafika/g1.jpg")" = "$own_sum" ] || e2e_fail "A's own g1.jpg was changed"
 # The progress kept before there were players is the first player's now.
@@ -186,13 +194,13 @@ old="$workdir/old/share/zamianka/grafika"
 mkdir -p "$old" "$workdir/photos"
 for folder in grafika bajki muz; do
   mkdir -p "$mine_l/$folder"
-  for f in "$moved/share/zamianka/data/$folder"/*; do
-    ln -s "$prefix/share/zamianka/data/$folder/${f##*/}" "$mine_l/$folder/"
+  for f in "$moved/$datadir/zamianka/data/$folder"/*; do
+    ln -s "$prefix/$datadir/zamianka/data/$folder/${f##*/}" "$mine_l/$folder/"
   done
 done
-cp "$moved/share/zamianka/data/grafika/g3.jpg" "$old/g3.jpg"
+cp "$moved/$datadir/zamianka/data/grafika/g3.jpg" "$old/g3.jpg"
 ln -sfn "$old/g3.jpg" "$mine_l/grafika/g3.jpg"
-cp "$moved/share/zamianka/data/grafika/g9.jpg" "$workdir/photos/photo.jpg"
+cp "$moved/$datadir/zamianka/data/grafika/g9.jpg" "$workdir/photos/photo.jpg"
 ln -sfn "$workdir/photos/photo.jpg" "$mine_l/grafika/g4.jpg"
 printf '5\n1\n1\n1\n1\n' >"$mine_l/data.txt"
 listing "$mine_l" | sed 's/^data.txt /gracz1 \ngracz1\/data.txt /' | sort >"$workdir/before.txt"
@@ -207,10 +215,10 @@ listing "$mine_l" | cmp -s - "$workdir/before.txt" || e2e_fail "the game changed
 home_c="$workdir/home c"
 mine_c="$home_c/.local/share/zamianka"
 install_from "$build_dir" "$home_c/.local"
-launcher="$home_c/.local/bin/zamianka"
+launcher="$home_c/.local/$bindir/zamianka"
 play_and_leave "$home_c"
 mkdir "$mine_c/grafika"
-cp "$mine_c/data/grafika/g7.jpg" "$mine_c/grafika/g1.jpg"
+cp "$home_c/.local/$datadir/zamianka/data/grafika/g7.jpg" "$mine_c/grafika/g1.jpg"
 printf '2\n1\n1\n1\n1\n' >"$mine_c/data.txt"
 own_sum=$(md5sum <"$mine_c/grafika/g1.jpg")
 install_from "$build_dir" "$home_c/.local"
@@ -224,28 +232,39 @@ play_and_leave "$home_c"
 # it lies.
 stage="$workdir/stage"
 install_from "$build_dir" /opt/zamianka "$stage"
-check_tree "$stage/opt/zamianka" /opt/zamianka share
+check_tree "$stage/opt/zamianka" /opt/zamianka
 ! grep -rlF "$stage" "$stage" >"$workdir/staged.txt" || e2e_fail "installed files name the stage: $(cat "$workdir/staged.txt")"
-launcher="$stage/opt/zamianka/bin/zamianka"
+launcher="$stage/opt/zamianka/$bindir/zamianka"
 home_s="$workdir/home s"
 play_and_leave "$home_s"
 [ -d "$home_s/.local/share/zamianka" ] || e2e_fail "the staged tree made no player's folder"
 
-# Debian's games layout (-DCMAKE_INSTALL_DATADIR=share/games): the data goes
-# there, and what desktops read stays in share/. A second configuration of the
-# same source installs this build's game and data rather than building them again.
-games_build="$workdir/games build"
-cmake -S "$source_dir" -B "$games_build" -DCMAKE_INSTALL_DATADIR=share/games -DBUILD_TESTING=OFF \
-  >"$workdir/games-configure.log" 2>&1 ||
-  { cat "$workdir/games-configure.log" >&2; e2e_fail "the games layout does not configure"; }
-cp -a "$build_dir/zamianka" "$build_dir/grafika" "$build_dir/bajki" "$build_dir/muz" "$build_dir/icons" "$games_build/"
-games="$workdir/games prefix"
-install_from "$games_build" "$games"
-check_tree "$games" "$games" share/games
-[ ! -e "$games/share/games/applications" ] && [ ! -e "$games/share/games/metainfo" ] &&
-  [ ! -e "$games/share/games/icons" ] || e2e_fail "desktop files were installed under share/games"
-launcher="$games/bin/zamianka"
+# The other layout: Debian's games layout for a build of the usual one, the
+# usual one for a build of Debian's. What desktops read stays in share/ in
+# both. A second configuration of the same source installs this build's game
+# and data rather than building them again; without GoogleTest (as on a machine
+# set up for playing alone) it leaves the tests out by itself.
+if [ "$bindir" = games ]; then
+  other=(bin libexec share)
+else
+  other=(games lib/games share/games)
+fi
+other_build="$workdir/other build"
+cmake -S "$source_dir" -B "$other_build" -DCMAKE_INSTALL_BINDIR="${other[0]}" -DCMAKE_INSTALL_LIBEXECDIR="${other[1]}" \
+  -DCMAKE_INSTALL_DATADIR="${other[2]}" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON >"$workdir/other-configure.log" 2>&1 ||
+  { cat "$workdir/other-configure.log" >&2; e2e_fail "the layout ${other[*]} does not configure"; }
+grep -q '^BUILD_TESTING:BOOL=OFF$' "$other_build/CMakeCache.txt" ||
+  e2e_fail "without GoogleTest the tests were not left out: $(grep '^BUILD_TESTING' "$other_build/CMakeCache.txt")"
+cp -a "$build_dir/zamianka" "$build_dir/grafika" "$build_dir/bajki" "$build_dir/muz" "$build_dir/icons" "$other_build/"
+other_prefix="$workdir/other prefix"
+install_from "$other_build" "$other_prefix"
+check_tree "$other_prefix" "$other_prefix" "${other[@]}"
+if [ "${other[2]}" = share/games ]; then
+  [ ! -e "$other_prefix/share/games/applications" ] && [ ! -e "$other_prefix/share/games/metainfo" ] &&
+    [ ! -e "$other_prefix/share/games/icons" ] || e2e_fail "desktop files were installed under share/games"
+fi
+launcher="$other_prefix/${other[0]}/zamianka"
 home_g="$workdir/home g"
 play_and_leave "$home_g"
-[ -d "$home_g/.local/share/zamianka" ] || e2e_fail "the games layout made no player's folder"
+[ -d "$home_g/.local/share/zamianka" ] || e2e_fail "the layout ${other[*]} made no player's folder"
 echo "PASS"
