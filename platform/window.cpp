@@ -19,6 +19,7 @@
 #include "facts/facts.h"
 #include "platform/system.h"
 #include "platform/test_hooks.h"
+#include "platform/window_manager.h"
 
 static SDL_Window *window;
 // The picture in the window surface's own pixel format, each part converted
@@ -42,7 +43,10 @@ static bool rests_skipped;
 static Uint32 last_shown_ms;
 static bool showing_due; // a change held back by that
 static void show_rows();
-static int windowed_w, windowed_h; // the window's size before full screen
+// The window's place and size before full screen, and whether the window
+// covers the display itself, where no window manager gives full screen.
+static int windowed_x, windowed_y, windowed_w, windowed_h;
+static bool covering_display;
 
 static int close_requests;
 static std::atomic<bool> exit_signalled{false};
@@ -270,6 +274,7 @@ void close_window()
         SDL_DestroyWindow(window);
     frame = nullptr;
     window = nullptr;
+    covering_display = false;
     placed_for_w = placed_for_h = 0;
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
         SDL_DelEventWatch(watch_instant_key, nullptr);
@@ -449,12 +454,31 @@ int set_full_screen(int full)
         return -1;
     // The window's size before full screen, to go back to: SDL's own memory of
     // it goes astray where no window manager answers.
-    if (full)
+    if (full && !covering_display) {
+        window_position(window, windowed_x, windowed_y);
         SDL_GetWindowSize(window, &windowed_w, &windowed_h);
-    if (SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        return -1;
-    if (!full && windowed_w > 0)
+    }
+    if (full && !window_manager_runs(window)) {
+        // Nobody would answer SDL's request, and SDL would take the window as
+        // the display's size while it stays as it was: it covers the display itself.
+        SDL_Rect bounds;
+        int display = SDL_GetWindowDisplayIndex(window);
+        if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0)
+            return -1;
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+        SDL_RaiseWindow(window);
+        covering_display = true;
+    } else if (!full && covering_display) {
+        covering_display = false;
         SDL_SetWindowSize(window, windowed_w, windowed_h);
+        SDL_SetWindowPosition(window, windowed_x, windowed_y);
+    } else {
+        if (SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            return -1;
+        if (!full && windowed_w > 0)
+            SDL_SetWindowSize(window, windowed_w, windowed_h);
+    }
     shown_valid = false;
     present_screen();
     return 0;

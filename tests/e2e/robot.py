@@ -307,6 +307,33 @@ def cmd_heard(args):
         sys.exit(1)
 
 
+def lit_box(shot):
+    """The smallest rectangle holding every pixel that is not black, as (x, y, w, h)."""
+    lit = shot.astype(np.uint16).sum(axis=2) > 30
+    rows, cols = np.flatnonzero(lit.any(axis=1)), np.flatnonzero(lit.any(axis=0))
+    if not len(rows):
+        return (0, 0, 0, 0)
+    return (int(cols[0]), int(rows[0]), int(cols[-1] - cols[0] + 1), int(rows[-1] - rows[0] + 1))
+
+
+def cmd_lit(args):
+    """Prints "X Y W H", where the screen's lit pixels lie, once two screenshots
+    in a row agree: the picture as the player sees it, whatever its scale."""
+    deadline = time.monotonic() + args.timeout
+    last = None
+    while True:
+        shot = capture()
+        box = lit_box(shot)
+        if box == last and box[2] > 0:
+            break
+        if time.monotonic() > deadline:
+            timed_out(args, shot, f"the lit part did not stand still: {last}, then {box}")
+        last = box
+        time.sleep(0.2)
+    save(shot, args.save)
+    print(*box)
+
+
 def cmd_crop(args):
     Image.open(args.source).convert("RGB").crop((0, 0, WIN_W, WIN_H)).save(args.target, optimize=True)
 
@@ -329,7 +356,7 @@ def main():
     command("window", cmd_window)
     command("thumb", cmd_thumb).add_argument("--slot", type=int, default=1)
     command("plan", cmd_plan).add_argument("--tile", type=int, default=180)
-    for name, func in (("still", cmd_still), ("colour", cmd_colour)):
+    for name, func in (("still", cmd_still), ("colour", cmd_colour), ("lit", cmd_lit)):
         p = sub.add_parser(name)
         p.add_argument("--timeout", type=float, default=10.0)
         p.add_argument("--save")

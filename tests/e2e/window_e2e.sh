@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game's window as a desktop sees it: its class, the close button in the
 # menu and in play, exit signals in every kind of wait, whole-factor scaling on
-# a big screen, a small screen, and F11's full screen at the desktop's size.
+# a big screen, a small screen, and F11's full screen at the desktop's size with and
+# without a window manager.
 source "$(dirname "$0")/common.sh" "$@"
 send_close=$(dirname "$game")/tests/send_close
 
@@ -14,24 +15,67 @@ press_f11() {
   xdotool keyup F11
 }
 
+# The picture's place in an area of W x H as "SCALE X Y", as the game lays it out:
+# centred, at the largest whole factor that fits (smoothly down below 1x).
+picture_fit() {
+  awk -v w="$1" -v h="$2" 'BEGIN {
+    s = int(w / 800) < int(h / 600) ? int(w / 800) : int(h / 600)
+    if (s < 1) s = (w / 800 < h / 600) ? w / 800 : h / 600
+    printf "%.6f %d %d\n", s, int((w - int(800 * s)) / 2), int((h - int(600 * s)) / 2) }'
+}
+
+# The point (x, y) of the 800x600 picture placed as "SCALE X Y", as "X Y" in the area.
+picture_at() {
+  awk -v x="$1" -v y="$2" -v s="$3" -v ox="$4" -v oy="$5" 'BEGIN {
+    printf "%d %d\n", ox + int((x + 0.5) * s), oy + int((y + 0.5) * s) }'
+}
+
+# The same on the screen as "X,Y", in the window $3.
+screen_point_of() {
+  local x y p
+  read -r x y < <(xwininfo -id "$3" | sed -n 's/.*Absolute upper-left [XY]: *\([0-9]*\)/\1/p' | tr '\n' ' ')
+  p=$(picture_at "$1" "$2" "$4" "$5" "$6")
+  echo "$((x + ${p% *})),$((y + ${p#* }))"
+}
+
 # Where the game's pixel (x, y) of its 800x600 picture is on the screen as
 # "X,Y", the window shown at factor $3 (1 if not given), wherever the window
 # manager placed it.
 screen_point() {
-  local x y
-  read -r x y < <(xwininfo -id "$(game_window)" | sed -n 's/.*Absolute upper-left [XY]: *\([0-9]*\)/\1/p' | tr '\n' ' ')
-  echo "$((x + $1 * ${3:-1})),$((y + $2 * ${3:-1}))"
+  screen_point_of "$1" "$2" "$(game_window)" "${3:-1}" 0 0
 }
 
-# Whether the intro's click wait shows its prompt within $2 seconds, at factor
-# $1. The prompt blinks on for about 1 s in every 3 s.
+# The game window's size as WxH.
+window_size() {
+  xdotool getwindowgeometry "$(game_window)" | sed -n 's/.*Geometry: *//p'
+}
+
+# Checks that the whole picture in play lies where the game lays it out in the
+# area at X Y of W x H on the screen: lit on black, the board's black frame of
+# one picture pixel inside its edges.
+expect_picture_at() {
+  local f scale ox oy x y w h
+  f=$(picture_fit "$3" "$4")
+  read -r scale ox oy <<<"$f"
+  read -r x y w h < <(/usr/bin/python3 "$(dirname "$0")/robot.py" lit --timeout 10) ||
+    e2e_fail "$5: the picture did not stand still"
+  awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" -v s="$scale" -v X=$(($1 + ox)) -v Y=$(($2 + oy)) 'BEGIN {
+    pw = int(800 * s); ph = int(600 * s); frame = int(s) + 2
+    exit !(x >= X && y >= Y && x + w <= X + pw && y + h <= Y + ph &&
+           x - X <= frame && y - Y <= frame && X + pw - x - w <= frame && Y + ph - y - h <= frame) }' ||
+    e2e_fail "$5: the lit picture is $w x $h at ($x, $y), not the picture of $(awk -v s="$scale" 'BEGIN { printf "%d x %d", 800 * s, 600 * s }') at ($(($1 + ox)), $(($2 + oy)))"
+}
+
+# Whether the intro's click wait shows its prompt within $2 seconds at the
+# screen's point $1 ("X,Y", the picture's 360, 292). The prompt blinks on for
+# about 1 s in every 3 s.
 shows_prompt() {
-  /usr/bin/python3 "$(dirname "$0")/robot.py" colour "$(screen_point 360 292 "$1"),255,226,65" --timeout "$2" >/dev/null 2>&1
+  /usr/bin/python3 "$(dirname "$0")/robot.py" colour "$1,255,226,65" --timeout "$2" >/dev/null 2>&1
 }
 
 # Waits for the intro's click wait, however long a busy machine takes to roll the intro in.
 wait_prompt() {
-  shows_prompt "${1:-1}" 30 || e2e_fail "no click wait after 30 s"
+  shows_prompt "${1:-$(screen_point 360 292)}" 30 || e2e_fail "no click wait after 30 s"
 }
 
 # F11, then waits up to 5 s for the window to reach the size $1; pressed again
@@ -122,31 +166,41 @@ echo "$geometry" | grep -q "Geometry: 800x600" || e2e_fail "--scale 1 gave $geom
 kill "$game_pid"; e2e_wait_exit 2
 stop_x
 
-# F11: full screen at the desktop's size, the picture centred at a whole factor.
-# Full screen is the window manager's to give, as on every desktop.
-e2e_start_x 2560x1600
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-sleep 1.5
-e2e_start_game
-e2e_wait_window
-sleep 1.5
-# F11 switches in play: the easiest level, past its click wait and shuffle.
-window=$(game_window)
-xdotool mousemove --window "$window" 780 866 click 1 # the easiest level, at 2x
-wait_prompt 2
-for _ in 1 2 3; do
-  xdotool mousemove --window "$window" 1580 24 click 1
-  shows_prompt 2 3.5 || break
+# F11: full screen at the desktop's size, the whole picture centred on black,
+# with a window manager to give it and without one (a kiosk, a bare X session).
+for case_ in "2560x1600 wm" "1024x768 bare"; do
+  read -r size wm <<<"$case_"
+  e2e_start_x "$size"
+  wm_pid=
+  if [ "$wm" = wm ]; then
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm_pid=$!
+    sleep 1.5
+  fi
+  e2e_start_game
+  e2e_wait_window
+  sleep 1.5
+  window=$(game_window)
+  windowed=$(window_size)
+  read -r ww wh <<<"${windowed/x/ }"
+  # F11 switches in play: the easiest level, past its click wait and shuffle.
+  f=$(picture_fit "$ww" "$wh")
+  xdotool mousemove --window "$window" $(picture_at 390 433 $f) click 1
+  wait_prompt "$(screen_point_of 360 292 "$window" $f)"
+  for _ in 1 2 3; do
+    xdotool mousemove --window "$window" $(picture_at 790 12 $f) click 1
+    shows_prompt "$(screen_point_of 360 292 "$window" $f)" 3.5 || break
+  done
+  shows_prompt "$(screen_point_of 360 292 "$window" $f)" 3.5 && e2e_fail "a click did not end the click wait ($size, $wm)"
+  f11_until "$size" || e2e_fail "F11 did not fill the $size screen ($wm): $(xdotool getwindowgeometry "$(game_window)")"
+  read -r sw sh <<<"${size/x/ }"
+  expect_picture_at 0 0 "$sw" "$sh" "after F11 ($size, $wm)"
+  f11_until "$windowed" || e2e_fail "F11 again did not bring the $windowed window back ($wm): $(xdotool getwindowgeometry "$(game_window)")"
+  [ "$wm" = wm ] || expect_picture_at 0 0 "$ww" "$wh" "after F11 again ($size, $wm)"
+  kill "$game_pid"; e2e_wait_exit 2
+  [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true
+  stop_x
 done
-shows_prompt 2 3.5 && e2e_fail "a click did not end the click wait"
-f11_until 2560x1600 || e2e_fail "F11 did not fill the screen: $(xdotool getwindowgeometry "$(game_window)")"
-[ "$(e2e_pixel 10 10)" = 000000 ] || e2e_fail "the full screen's border is not black"
-[ "$(e2e_pixel 1280 500)" != 000000 ] || e2e_fail "the board is not in the middle of the full screen"
-f11_until 1600x1200 || e2e_fail "F11 again did not bring the window back: $(xdotool getwindowgeometry "$(game_window)")"
-kill "$game_pid"; e2e_wait_exit 2
-kill "$wm_pid" 2>/dev/null || true
-stop_x
 
 # A netbook's 1024x600 shows the whole window, scaled down.
 start_on_screen 1024x600
