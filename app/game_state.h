@@ -85,7 +85,7 @@ struct game_state {
     int exit_tak_lit{};  // 1 while TAK is the exit confirmation's lit answer, 0 for NIE (as it opens); main loop
     int intro_seen{};    // 1 once the first round intro has run; play_round_intro
     int window_mode{};   // 0 windowed, 1 full screen; toggle_window_mode
-    int window_scale{};  // window size in whole factors of 800 x 600, 0 for the largest that fits; main
+    double window_scale{}; // window size in times 800 x 600, 0 for the game's own choice; main
     int muted{};         // 1 while all sound is off; set_sound_muted
     int muted_for_run{}; // 1 when started with --mute: every player's settings read keep the sound off; main
 

@@ -25,7 +25,9 @@ static std::string folder_problem;
 
 static const char usage[] =
     "Usage: zamianka [--scale N] [--mute]\n"
-    "  --scale N   open the window at N times 800 x 600 (default: the largest that fits)\n"
+    "  --scale N   open the window at N times 800 x 600, N from 1 to 16, a fraction\n"
+    "              too (1.5); made smaller where it does not fit (default: as large\n"
+    "              as suits the desktop)\n"
     "  --mute      start with all sound off, whatever was chosen last time\n"
     "Keys:\n"
     "  Up, Down    in the menu: move between the entries\n"
@@ -41,7 +43,7 @@ static const char usage[] =
 // Whether --mute was given.
 static bool start_muted;
 
-// The command line: --scale N, --mute, --help; anything else is refused with the usage.
+// The command line: --scale N (a fraction too), --mute, --help; anything else is refused with the usage.
 static void read_arguments(int argc, char **argv)
 {
     for (int i = 1; i < argc; i++) {
@@ -55,9 +57,9 @@ static void read_arguments(int argc, char **argv)
             continue;
         }
         char *end = nullptr;
-        long n = i + 1 < argc ? std::strtol(argv[i + 1], &end, 10) : 0;
-        if (!std::strcmp(argv[i], "--scale") && end && *end == 0 && n >= 1 && n <= 16) {
-            game.window_scale = int(n);
+        double n = i + 1 < argc ? std::strtod(argv[i + 1], &end) : 0;
+        if (!std::strcmp(argv[i], "--scale") && end && end != argv[i + 1] && *end == 0 && n >= 1 && n <= 16) {
+            game.window_scale = n;
             i++;
             continue;
         }

@@ -39,10 +39,9 @@ unsigned long long state_hash()
         game.drag_from_cell, game.drop_cell,    game.drag_tile,    game.drag_blocked,  game.drag_moved,
         game.tap_cell,       game.move_count,   game.placed_count, game.round_in_play, game.picture_no,
         game.thumb_col,      game.thumb_row,    game.level_changed, game.save_failed,  game.click_latch,
-        game.exit_pending,   game.exit_tak_lit, game.intro_seen,   game.window_mode,   game.window_scale,
-        game.muted,          game.glow_cells[0], game.glow_cells[1], game.glow_step,   game.player_count,
-        game.player_no,      game.muted_for_run, game.players_unready,
-        game.progress_unreadable,
+        game.exit_pending,   game.exit_tak_lit, game.intro_seen,   game.window_mode,   game.muted,
+        game.glow_cells[0],  game.glow_cells[1], game.glow_step,   game.player_count,  game.player_no,
+        game.muted_for_run,  game.players_unready, game.progress_unreadable,
     };
     mix_all(numbers, std::size(numbers));
     for (int k : {KEY_SPACE, KEY_H, KEY_ESC, KEY_F11, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_ENTER, KEY_ENTER_PAD})

@@ -13,9 +13,12 @@ struct BITMAP;
 void start_drawing();
 
 // Opens the window titled and classed "zamianka" with the icon (none when
-// null; the caller keeps it), at `scale` times 800 x 600, or with scale 0 at the largest whole
-// factor that fits the usable desktop. False, with the reason, when it cannot.
-bool open_window(int scale, BITMAP *icon, std::string &reason);
+// null; the caller keeps it), at `scale` times 800 x 600 (any fraction; made
+// smaller, with a line on stderr, where it does not fit the usable desktop), or
+// with scale 0 at the size the game chooses for the desktop
+// (opening_window_size). False, with the reason, when it cannot. However the
+// window is sized later, the picture is shown as large as fits it, keeping 4:3.
+bool open_window(double scale, BITMAP *icon, std::string &reason);
 // Closes the window and SDL's video; `screen` stays a memory bitmap.
 void close_window();
 
@@ -26,9 +29,8 @@ void present_screen();
 // what lies under the image is shown again when it goes. The waits wake when it
 // is due to go. A later call replaces it; a null image takes it away.
 void show_overlay(BITMAP *image, int x, int y, int ms);
-// 1: full screen at the desktop's own resolution, the picture at the largest
-// whole factor (smoothly scaled down where even 1x does not fit); 0: a window.
-// 0 on success.
+// 1: full screen at the desktop's own resolution, with or without a window
+// manager, the picture as large as fits, letterboxed; 0: a window. 0 on success.
 int set_full_screen(int full);
 // Shows or hides the system pointer over the window.
 void show_window_pointer(int shown);

@@ -1,5 +1,5 @@
-// The window over SDL2: `screen` shown on the window's own surface, scaled by
-// whole factors and letterboxed, only what changed sent to the display; input
+// The window over SDL2: `screen` shown on the window's own surface, as large
+// as fits and letterboxed, only what changed scaled and sent to the display; input
 // events applied to Allegro's mouse and key variables one change at a time, the
 // close button, exit signals and the tick.
 #include "platform/platform.h"
@@ -12,24 +12,26 @@
 #include <atomic>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "facts/facts.h"
+#include "platform/picture_scaling.h"
 #include "platform/system.h"
 #include "platform/test_hooks.h"
 #include "platform/window_manager.h"
 
 static SDL_Window *window;
 // The picture in the window surface's own pixel format, each part converted
-// once as it changes: scaling from it to a 2x or 3x window is a plain stretch.
+// once as it changes, and scaled from there.
 static SDL_Surface *frame;
 // Where the picture lies on the window's surface (in pixels), the surface's
-// size it was placed for, and its whole factor (0: scaled down smoothly).
+// size it was placed for, and where each of its pixels comes from.
 static SDL_Rect picture_place;
 static int placed_for_w, placed_for_h;
-static int picture_factor;
+static scale_axis scale_across, scale_down;
 // What the window shows, to tell whether `screen` has changed since.
 static std::vector<unsigned short> shown;
 static bool shown_valid;
@@ -95,20 +97,15 @@ static SDL_Surface *new_frame(const SDL_Surface *surface)
     return made;
 }
 
-// Whole factors show every pixel as a crisp square, centred on black; below 1x
-// the picture is scaled down smoothly to fit, keeping its proportions.
+// The picture as large as fits, centred on black.
 static void place_picture(int w, int h)
 {
     placed_for_w = w;
     placed_for_h = h;
-    picture_factor = std::min(w / screen_w, h / screen_h);
-    int pw = screen_w * picture_factor, ph = screen_h * picture_factor;
-    if (picture_factor < 1) {
-        bool width_bound = w * screen_h <= h * screen_w;
-        pw = width_bound ? w : h * screen_w / screen_h;
-        ph = width_bound ? w * screen_h / screen_w : h;
-    }
-    picture_place = SDL_Rect{(w - pw) / 2, (h - ph) / 2, pw, ph};
+    pixel_rect place = fit_picture(w, h);
+    picture_place = SDL_Rect{place.x, place.y, place.w, place.h};
+    scale_across = make_scale_axis(screen_w, place.w);
+    scale_down = make_scale_axis(screen_h, place.h);
 }
 
 // The pointer at a point of the window (in its own units, as events give them)
@@ -123,10 +120,9 @@ static void pointer_to_picture(int wx, int wy)
         mouse_y = wy;
         return;
     }
-    // Units to pixels: they differ on a high-density screen.
-    double px = double(wx) * placed_for_w / ww, py = double(wy) * placed_for_h / wh;
-    mouse_x = int(std::floor((px - picture_place.x) * screen_w / picture_place.w));
-    mouse_y = int(std::floor((py - picture_place.y) * screen_h / picture_place.h));
+    // Units and pixels differ on a high-density screen.
+    mouse_x = picture_coordinate(wx, ww, placed_for_w, picture_place.x, picture_place.w, screen_w);
+    mouse_y = picture_coordinate(wy, wh, placed_for_h, picture_place.y, picture_place.h, screen_h);
 }
 
 static void set_window_icon(BITMAP *icon)
@@ -144,11 +140,6 @@ static void set_window_icon(BITMAP *icon)
             SDL_FreeSurface(s);
         }
     }
-}
-
-static int whole_factor_for(const SDL_Rect &area)
-{
-    return std::min(area.w / screen_w, area.h / screen_h);
 }
 
 void request_exit()
@@ -181,7 +172,7 @@ static void run_exit_handler_if_signalled()
     }
 }
 
-bool open_window(int scale, BITMAP *icon, std::string &reason)
+bool open_window(double scale, BITMAP *icon, std::string &reason)
 {
     start_drawing();
     // Exit signals are the game's own; the window's close button is one request, not a quit.
@@ -213,26 +204,14 @@ bool open_window(int scale, BITMAP *icon, std::string &reason)
     }
     watch_session_end();
 
-    SDL_Rect usable{0, 0, screen_w, screen_h};
+    SDL_Rect usable{0, 0, 0, 0};
     SDL_GetDisplayUsableBounds(0, &usable);
-    int w = screen_w, h = screen_h;
-    if (scale > 0) {
-        w *= scale;
-        h *= scale;
-    } else {
-        // Room for the window's title bar and borders.
-        SDL_Rect room = usable;
-        room.h -= 40;
-        int f = whole_factor_for(room);
-        if (f >= 1) {
-            w *= f;
-            h *= f;
-        } else if (room.w > 0 && room.h > 0) {
-            // A small screen gets a window that fits, the picture scaled down.
-            w = std::min(room.w, room.h * 4 / 3);
-            h = w * 3 / 4;
-        }
-    }
+    // Room for the window's title bar and borders.
+    window_size size = opening_window_size(scale, usable.w, usable.h - 40);
+    int w = size.w, h = size.h;
+    if (size.reduced)
+        std::fprintf(stderr, "zamianka: a window %g times 800 x 600 does not fit the desktop (%d x %d free): "
+                     "it opens at %d x %d\n", scale, usable.w, usable.h - 40, w, h);
     // Centred on the screen; the window manager may place it otherwise.
     window = SDL_CreateWindow("zamianka", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
@@ -295,18 +274,20 @@ static void show_frame(SDL_Surface *surface, const std::vector<SDL_Rect> &change
     if (whole)
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     std::vector<SDL_Rect> sent;
-    if (picture_factor >= 1) {
-        int f = picture_factor;
-        for (SDL_Rect from : changed) {
-            SDL_Rect to{picture_place.x + from.x * f, picture_place.y + from.y * f, from.w * f, from.h * f};
-            SDL_BlitScaled(frame, &from, surface, &to);
-            sent.push_back(to);
+    if (frame->format->BytesPerPixel == 4 && surface->format->BytesPerPixel == 4 && SDL_LockSurface(surface) == 0) {
+        const uint32_t *from = static_cast<const uint32_t *>(frame->pixels);
+        uint32_t *to = reinterpret_cast<uint32_t *>(static_cast<Uint8 *>(surface->pixels) +
+                                                    picture_place.y * surface->pitch) + picture_place.x;
+        for (const SDL_Rect &r : changed) {
+            pixel_rect part = shown_rect(scale_across, scale_down, pixel_rect{r.x, r.y, r.w, r.h});
+            scale_pixels(from, frame->pitch / 4, to, surface->pitch / 4, scale_across, scale_down, part);
+            sent.push_back(SDL_Rect{picture_place.x + part.x, picture_place.y + part.y, part.w, part.h});
         }
+        SDL_UnlockSurface(surface);
     } else {
-        // Smooth scaling reads neighbours across any edge: the whole picture, every time.
+        // Pixels of another size, seldom seen: the whole picture stretched, every time.
         SDL_Rect to = picture_place;
-        if (SDL_SoftStretchLinear(frame, nullptr, surface, &to) != 0)
-            SDL_BlitScaled(frame, nullptr, surface, &to);
+        SDL_BlitScaled(frame, nullptr, surface, &to);
         sent.push_back(picture_place);
     }
     if (whole)

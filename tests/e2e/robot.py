@@ -317,13 +317,16 @@ def lit_box(shot):
 
 
 def cmd_lit(args):
-    """Prints "X Y W H", where the screen's lit pixels lie, once two screenshots
-    in a row agree: the picture as the player sees it, whatever its scale."""
+    """Prints "X Y W H", where the screen's lit pixels lie (within the screen's
+    rectangle --within X,Y,W,H: a window without its frame), once two
+    screenshots in a row agree: the picture as the player sees it, whatever its scale."""
     deadline = time.monotonic() + args.timeout
     last = None
+    x0, y0, w, h = (int(v) for v in args.within.split(",")) if args.within else (0, 0, 1 << 30, 1 << 30)
     while True:
         shot = capture()
-        box = lit_box(shot)
+        x, y, bw, bh = lit_box(shot[y0:y0 + h, x0:x0 + w])
+        box = (x + x0, y + y0, bw, bh)
         if box == last and box[2] > 0:
             break
         if time.monotonic() > deadline:
@@ -365,6 +368,8 @@ def main():
         if name == "colour":
             p.add_argument("pixels", nargs="+", metavar="X,Y,R,G,B")
             p.add_argument("--not", dest="absent", action="store_true")
+        if name == "lit":
+            p.add_argument("--within", metavar="X,Y,W,H")
     heard = command("heard", cmd_heard, picture=False)
     heard.add_argument("recording")
     heard.add_argument("hz", type=float, nargs="+")

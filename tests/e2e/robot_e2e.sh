@@ -56,17 +56,15 @@ read_board() {
   drags=$(sed -n 's/^drag //p' "$workdir/plan")
 }
 
-# Presses F11 until the window's pixels show the mode wanted. Full screen under Xvfb
-# is the whole 1024 x 768 screen, black around the game's 800 x 600 in the middle.
-# It is an untitled window of its own, which takes the keyboard only when the
-# library's grab wins a race with its mapping; without a window manager the focus
-# cannot help, so F11 goes to the game's titled window, which keeps its id through
-# every switch (a release sent to the full-screen window would be lost with it, and
-# the game would go on switching in every frame).
+# Presses F11 until the screen's pixels show the mode wanted. Full screen under Xvfb
+# is the whole 1024 x 768 screen, the picture filling it (1.28 times); the window is
+# 800 x 600 at the top-left, black beyond it. There is no window manager here:
+# the game's window covers the screen itself and keeps its id, so F11 goes to it
+# (a release lost on the way would leave the game switching in every frame).
 teal=0,99,99
 switch_mode() {
-  local pixels=(5,300,$teal) window
-  [ "$1" = full ] && pixels=(5,300,0,0,0 117,384,$teal)
+  local pixels=(5,300,$teal 1000,300,0,0,0) window
+  [ "$1" = full ] && pixels=(5,300,$teal 1000,300,$teal)
   window=$(xdotool search --name zamianka | head -n1)
   for _ in 1 2 3; do
     xdotool keydown --window "$window" F11 2>/dev/null

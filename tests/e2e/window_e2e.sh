@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game's window as a desktop sees it: its class, the close button in the
-# menu and in play, exit signals in every kind of wait, whole-factor scaling on
-# a big screen, a small screen, and F11's full screen at the desktop's size with and
-# without a window manager.
+# menu and in play, exit signals in every kind of wait, the window's size at
+# opening on big and small screens and with --scale, and on today's screens
+# (1920x1080 and 3840x2160), with and without a window manager, the picture
+# filling a resized window and F11's full screen, and clicks at a button's edge.
 source "$(dirname "$0")/common.sh" "$@"
 send_close=$(dirname "$game")/tests/send_close
 
@@ -15,34 +16,37 @@ press_f11() {
   xdotool keyup F11
 }
 
-# The picture's place in an area of W x H as "SCALE X Y", as the game lays it out:
-# centred, at the largest whole factor that fits (smoothly down below 1x).
+# The picture's place in an area of W x H as "PW PH X Y", as the game lays it
+# out: as large as fits keeping 4:3, centred.
 picture_fit() {
   awk -v w="$1" -v h="$2" 'BEGIN {
-    s = int(w / 800) < int(h / 600) ? int(w / 800) : int(h / 600)
-    if (s < 1) s = (w / 800 < h / 600) ? w / 800 : h / 600
-    printf "%.6f %d %d\n", s, int((w - int(800 * s)) / 2), int((h - int(600 * s)) / 2) }'
+    pw = w; ph = int(w * 600 / 800)
+    if (w * 600 > h * 800) { ph = h; pw = int(h * 800 / 600) }
+    printf "%d %d %d %d\n", pw, ph, int((w - pw) / 2), int((h - ph) / 2) }'
 }
 
-# The point (x, y) of the 800x600 picture placed as "SCALE X Y", as "X Y" in the area.
+# The first pixel that shows the picture's pixel (x, y), the picture placed as
+# "PW PH X Y", as "X Y" in the area: a shown pixel shows the picture's pixel
+# under its middle.
 picture_at() {
-  awk -v x="$1" -v y="$2" -v s="$3" -v ox="$4" -v oy="$5" 'BEGIN {
-    printf "%d %d\n", ox + int((x + 0.5) * s), oy + int((y + 0.5) * s) }'
+  awk -v x="$1" -v y="$2" -v pw="$3" -v ph="$4" -v ox="$5" -v oy="$6" 'BEGIN {
+    printf "%d %d\n", ox + int((2 * x * pw - 800 + 1599) / 1600), oy + int((2 * y * ph - 600 + 1199) / 1200) }'
 }
 
 # The same on the screen as "X,Y", in the window $3.
 screen_point_of() {
   local x y p
-  read -r x y < <(xwininfo -id "$3" | sed -n 's/.*Absolute upper-left [XY]: *\([0-9]*\)/\1/p' | tr '\n' ' ')
-  p=$(picture_at "$1" "$2" "$4" "$5" "$6")
+  read -r x y <<<"$(xwininfo -id "$3" | sed -n 's/.*Absolute upper-left [XY]: *\([0-9]*\)/\1/p' | tr '\n' ' ')"
+  p=$(picture_at "$1" "$2" "$4" "$5" "$6" "$7")
   echo "$((x + ${p% *})),$((y + ${p#* }))"
 }
 
 # Where the game's pixel (x, y) of its 800x600 picture is on the screen as
-# "X,Y", the window shown at factor $3 (1 if not given), wherever the window
-# manager placed it.
+# "X,Y", in the game's window wherever the window manager placed it.
 screen_point() {
-  screen_point_of "$1" "$2" "$(game_window)" "${3:-1}" 0 0
+  local f
+  f=$(picture_fit $(window_size | tr x ' '))
+  screen_point_of "$1" "$2" "$(game_window)" $f
 }
 
 # The game window's size as WxH.
@@ -54,16 +58,26 @@ window_size() {
 # area at X Y of W x H on the screen: lit on black, the board's black frame of
 # one picture pixel inside its edges.
 expect_picture_at() {
-  local f scale ox oy x y w h
-  f=$(picture_fit "$3" "$4")
-  read -r scale ox oy <<<"$f"
-  read -r x y w h < <(/usr/bin/python3 "$(dirname "$0")/robot.py" lit --timeout 10) ||
+  local pw ph ox oy x y w h
+  read -r pw ph ox oy < <(picture_fit "$3" "$4")
+  read -r x y w h < <(/usr/bin/python3 "$(dirname "$0")/robot.py" lit --within "$1,$2,$3,$4" --timeout 10) ||
     e2e_fail "$5: the picture did not stand still"
-  awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" -v s="$scale" -v X=$(($1 + ox)) -v Y=$(($2 + oy)) 'BEGIN {
-    pw = int(800 * s); ph = int(600 * s); frame = int(s) + 2
+  awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" -v pw="$pw" -v ph="$ph" -v X=$(($1 + ox)) -v Y=$(($2 + oy)) 'BEGIN {
+    frame = int((pw + 799) / 800) + 2
     exit !(x >= X && y >= Y && x + w <= X + pw && y + h <= Y + ph &&
            x - X <= frame && y - Y <= frame && X + pw - x - w <= frame && Y + ph - y - h <= frame) }' ||
-    e2e_fail "$5: the lit picture is $w x $h at ($x, $y), not the picture of $(awk -v s="$scale" 'BEGIN { printf "%d x %d", 800 * s, 600 * s }') at ($(($1 + ox)), $(($2 + oy)))"
+    e2e_fail "$5: the lit picture is $w x $h at ($x, $y), not the picture of $pw x $ph at ($(($1 + ox)), $(($2 + oy)))"
+  lit_rows=$h
+}
+
+# A left click at the screen's point "X,Y", held long enough for the game's frames.
+click_point() {
+  click_at "${1%,*}" "${1#*,}"
+}
+
+# Whether the exit confirmation's red rim shows within $1 seconds.
+shows_exit_box() {
+  /usr/bin/python3 "$(dirname "$0")/robot.py" colour "$(screen_point 332 285),222,22,22" --timeout "$1" >/dev/null 2>&1
 }
 
 # Whether the intro's click wait shows its prompt within $2 seconds at the
@@ -156,20 +170,30 @@ start_on_screen 2560x1600
 geometry=$(xdotool getwindowgeometry "$(game_window)")
 echo "$geometry" | grep -q "Geometry: 1600x1200" || e2e_fail "on 2560x1600 the window is not 1600x1200: $geometry"
 kill "$game_pid"; e2e_wait_exit 2
+
+# --scale chooses the size, a fraction too; one too large for the desktop is
+# made smaller, with a word on stderr.
+for case_ in "1 800x600" "1.5 1200x900" "3 2080x1560"; do
+  read -r scale expected <<<"$case_"
+  e2e_start_game --scale "$scale"
+  e2e_wait_window
+  geometry=$(xdotool getwindowgeometry "$(game_window)")
+  echo "$geometry" | grep -q "Geometry: $expected" || e2e_fail "--scale $scale gave $geometry, not $expected"
+  if [ "$scale" = 3 ]; then
+    grep -q "does not fit the desktop" "$workdir/game.err" || e2e_fail "--scale 3 made smaller without a word: $(cat "$workdir/game.err")"
+  fi
+  kill "$game_pid"; e2e_wait_exit 2
+done
 stop_x
 
-# --scale chooses the factor.
-start_on_screen 2560x1600 --scale 1
-geometry=$(xdotool getwindowgeometry "$(game_window)")
-echo "$geometry" | grep -q "Geometry: 800x600" || e2e_fail "--scale 1 gave $geometry"
-
-kill "$game_pid"; e2e_wait_exit 2
-stop_x
-
-# F11: full screen at the desktop's size, the whole picture centred on black,
-# with a window manager to give it and without one (a kiosk, a bare X session).
-for case_ in "2560x1600 wm" "1024x768 bare"; do
-  read -r size wm <<<"$case_"
+# Today's screens, with a window manager and without one (a kiosk, a bare X
+# session): the window opens as large as suits the screen, a resized window
+# shows the picture filling it, F11 fills the screen's height with the whole
+# picture centred on black, a click on a button's edge pixel hits it and one
+# beside it does not, and a second F11 brings the window back.
+for case_ in "1920x1080 wm 1384x1038" "1920x1080 bare 1384x1038" "3840x2160 wm 2400x1800" "3840x2160 bare 2400x1800"; do
+  read -r size wm opening <<<"$case_"
+  read -r sw sh <<<"${size/x/ }"
   e2e_start_x "$size"
   wm_pid=
   if [ "$wm" = wm ]; then
@@ -179,24 +203,39 @@ for case_ in "2560x1600 wm" "1024x768 bare"; do
   fi
   e2e_start_game
   e2e_wait_window
-  sleep 1.5
+  sleep 1
   window=$(game_window)
-  windowed=$(window_size)
-  read -r ww wh <<<"${windowed/x/ }"
+  [ "$(window_size)" = "$opening" ] || e2e_fail "on $size ($wm) the window opened at $(window_size), not $opening"
   # F11 switches in play: the easiest level, past its click wait and shuffle.
-  f=$(picture_fit "$ww" "$wh")
-  xdotool mousemove --window "$window" $(picture_at 390 433 $f) click 1
-  wait_prompt "$(screen_point_of 360 292 "$window" $f)"
+  click_point "$(screen_point 390 433)"
+  wait_prompt
   for _ in 1 2 3; do
-    xdotool mousemove --window "$window" $(picture_at 790 12 $f) click 1
-    shows_prompt "$(screen_point_of 360 292 "$window" $f)" 3.5 || break
+    click_point "$(screen_point 790 12)"
+    shows_prompt "$(screen_point 360 292)" 3.5 || break
   done
-  shows_prompt "$(screen_point_of 360 292 "$window" $f)" 3.5 && e2e_fail "a click did not end the click wait ($size, $wm)"
+  shows_prompt "$(screen_point 360 292)" 3.5 && e2e_fail "a click did not end the click wait ($size, $wm)"
+  # Resized (by the window manager, where one runs), the picture fills the window.
+  xdotool windowsize --sync "$window" 1500 1000 2>/dev/null || xdotool windowsize "$window" 1500 1000
+  for _ in $(seq 30); do [ "$(window_size)" = 1500x1000 ] && break; sleep 0.1; done
+  [ "$(window_size)" = 1500x1000 ] || e2e_fail "the window was not resized ($size, $wm): $(window_size)"
+  read -r wx wy < <(screen_point_of 0 0 "$window" 800 600 0 0 | tr , ' ')
+  expect_picture_at "$wx" "$wy" 1500 1000 "in a window resized to 1500x1000 ($size, $wm)"
   f11_until "$size" || e2e_fail "F11 did not fill the $size screen ($wm): $(xdotool getwindowgeometry "$(game_window)")"
-  read -r sw sh <<<"${size/x/ }"
   expect_picture_at 0 0 "$sw" "$sh" "after F11 ($size, $wm)"
-  f11_until "$windowed" || e2e_fail "F11 again did not bring the $windowed window back ($wm): $(xdotool getwindowgeometry "$(game_window)")"
-  [ "$wm" = wm ] || expect_picture_at 0 0 "$ww" "$wh" "after F11 again ($size, $wm)"
+  [ "$lit_rows" -ge $((sh - sh / 100)) ] || e2e_fail "after F11 ($size, $wm) the lit picture is $lit_rows rows tall"
+  # WYJŚCIE's press zone begins at the picture's (691, 579): its corner pixel
+  # hits, the pixels left of it and above it do not.
+  for edge in "690 579 miss" "691 578 miss" "691 579 hit"; do
+    read -r ex ey expected <<<"$edge"
+    click_point "$(screen_point "$ex" "$ey")"
+    if [ "$expected" = hit ]; then
+      shows_exit_box 3 || e2e_fail "a click on WYJŚCIE's edge pixel ($ex, $ey) did not hit it ($size, $wm)"
+    else
+      shows_exit_box 1 && e2e_fail "a click beside WYJŚCIE at ($ex, $ey) hit it ($size, $wm)"
+    fi
+  done
+  click_point "$(screen_point 433 300)" # NIE
+  f11_until 1500x1000 || e2e_fail "F11 again did not bring the window back ($size, $wm): $(xdotool getwindowgeometry "$(game_window)")"
   kill "$game_pid"; e2e_wait_exit 2
   [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true
   stop_x
