@@ -709,7 +709,7 @@ void fire_engine(cairo_t *cr, pic_rng &r)
 
 void pirates(cairo_t *cr, pic_rng &r)
 {
-    day_sky(cr, r, 330, 0x8aa0c0, 0xd8dce8, overcast);
+    day_sky(cr, r, 330, 0x5ab8f0, 0xfff0c0, fleecy_clouds);
     cairo_move_to(cr, 560, 330);
     cairo_curve_to(cr, 600, 280, 760, 280, 820, 330);
     cairo_close_path(cr);
