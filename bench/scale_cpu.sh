@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # What showing the picture large costs, for one or more builds of the game side
 # by side: CPU (% of one core) of the game and of the X server during the
-# intro's roll and during a drag of a tile, with the window at 1x, covering a
-# 1920x1080 screen (as full screen does) and at 3x; the game's CPU and wake-ups
-# while it waits on that full screen; and the size of the lit picture after F11
-# on 1920x1080 with a window manager (openbox, if installed) and without one.
-# No window manager runs for the CPU figures: the window is put at (0, 0) and
-# sized by hand, as full screen sizes it. 3x needs a screen of 2560x1920.
+# intro's roll and during a drag of a tile, with the window at 1x, as it opens
+# by default on 1920x1080, covering that screen (as full screen does) and at
+# 3x; the game's CPU and wake-ups while it waits on that full screen; and the
+# size of the lit picture after F11 on 1920x1080 with a window manager
+# (openbox, if installed) and without one. No window manager runs for the CPU
+# figures: the window is put at (0, 0) and sized by hand, as full screen sizes
+# it. 3x needs a screen of 2560x1920.
 # Usage: bench/scale_cpu.sh GAME [GAME...]   (each the built zamianka, beside its data)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -156,6 +157,12 @@ for n in "${!games[@]}"; do
   result[$n,1x]=$(roll_and_drag)
   stop_game
 
+  # The window as it opens by default (1384x1038, 1.73x, where the build fills it).
+  start_game "$game"
+  xdotool windowmove --sync "$window" 0 0
+  result[$n,default]=$(roll_and_drag)
+  stop_game
+
   start_game "$game"
   xdotool windowmove --sync "$window" 0 0
   xdotool windowsize --sync "$window" 1920 1080
@@ -207,9 +214,11 @@ printf '%% of one core; roll: the first %s s of the intro, drag: a tile moved ab
 printf '%-34s' ""
 for n in "${!games[@]}"; do printf ' | %-27s' "game $((n + 1)): game   X server"; done
 echo
-for row in "1x roll" "1x drag" "1920x1080 screen roll" "1920x1080 screen drag" "3x roll" "3x drag"; do
+for row in "1x roll" "1x drag" "default window roll" "default window drag" "1920x1080 screen roll" \
+  "1920x1080 screen drag" "3x roll" "3x drag"; do
   case $row in
   1x*) key=1x ;;
+  default*) key=default ;;
   1920*) key=full ;;
   3x*) key=3x ;;
   esac
