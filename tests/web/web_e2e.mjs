@@ -100,6 +100,21 @@ async function waitMenu() {
     if (Date.now() > deadline) await fail('the menu did not come to rest');
   }
 }
+// What IndexedDB keeps of a player's file (its text, or null): the file in the
+// page's memory is written a moment before its transaction completes, and only
+// what IndexedDB holds outlives a reload.
+const storedFile = (path) => `new Promise((resolve) => {
+  const open = indexedDB.open('zamianka', 1);
+  open.onerror = () => resolve(null);
+  open.onsuccess = () => {
+    const db = open.result;
+    try {
+      const get = db.transaction('files', 'readonly').objectStore('files').get(${JSON.stringify(path)});
+      get.onsuccess = () => { db.close(); resolve(get.result ? new TextDecoder().decode(get.result) : null); };
+      get.onerror = () => { db.close(); resolve(null); };
+    } catch (e) { db.close(); resolve(null); }
+  };
+})`;
 const playerFile = (name) => js(`(function () { try { return FS.readFile(${JSON.stringify(name)}, { encoding: 'utf8' }); } catch (e) { return null; } })()`);
 
 // From the menu to a shuffled board of picture n at level 1.
@@ -178,6 +193,8 @@ let picture = await startLevel1(1);
 await solve(picture);
 await until(`(function () { try { return FS.readFile('/gracz/zamianka/gracz1/data.txt', { encoding: 'utf8' }) === '2\\n0\\n0\\n0\\n0\\n'; } catch (e) { return false; } })()`,
   10000, 'data.txt to hold the progress 2');
+await until(`${storedFile('/gracz/zamianka/gracz1/data.txt')}.then((t) => t === '2\\n0\\n0\\n0\\n0\\n')`, 10000,
+  'IndexedDB to keep the progress 2');
 console.log('web robot: picture 1 solved by touch');
 
 // 3. After a reload the progress is 2: level 1 goes on with picture 2.
@@ -205,6 +222,8 @@ await sleep(500);
 const kept = await js('robotEyes.keepBoard()');
 await until(`(function () { try { return /moves 1/.test(FS.readFile('/gracz/zamianka/gracz1/board.txt', { encoding: 'utf8' })); } catch (e) { return false; } })()`,
   5000, 'board.txt after the move');
+await until(`${storedFile('/gracz/zamianka/gracz1/board.txt')}.then((t) => /moves 1/.test(t || ''))`, 10000,
+  'IndexedDB to keep the board after the move');
 await reload();
 await waitMenu();
 await startLevel1(2);
@@ -215,11 +234,19 @@ console.log('web robot: the board left mid-round came back after a reload');
 // 5. The page never ends: Esc in play, and then Esc in the menu, where the
 // desktop game would end, show the menu again afresh (a new page), the board kept.
 async function escapeToMenu(where) {
+  // The game loads the page again itself: its load event is waited for too, so
+  // that it does not come late and pass for the robot's own next reload.
+  const before = loads;
   await js('window.robotBefore = true');
   await page.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
   await sleep(100);
   await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
   await until('window.robotBefore === undefined', 10000, `the game to start afresh after Esc ${where}`);
+  const deadline = Date.now() + 30000;
+  while (loads === before) {
+    if (Date.now() > deadline) await fail(`the page did not load again after Esc ${where}`);
+    await sleep(50);
+  }
   await waitMenu();
 }
 await escapeToMenu('in play');
