@@ -12,7 +12,6 @@ namespace {
 
 enum fractal_kind { mandelbrot, julia };
 
-const uint32_t jewel[] = {0x101a4a, 0x2a8ad0, 0x9af0e0, 0xf8f0a0, 0xf08a3a, 0xc02a5a, 0x5a1a7a};
 // Gold leaf on midnight blue, as on a lacquered box: the one fractal kept
 // among the pictures, in a palette of its own few hues.
 const uint32_t gilt[] = {0x0a1030, 0x1e3c80, 0x5a86c8, 0xd8a040, 0xfbf0c8, 0xb87a28};
@@ -197,13 +196,6 @@ void draw_fractal(cairo_t *cr, const fractal &f)
 void mandel_spiral(cairo_t *cr)
 {
     draw_fractal(cr, {mandelbrot, -0.77600, 0.13640, 0.0026, 0.3, 0, 0, 300, PAL(gilt), 4, 0.6, 2, 0.3, 2,
-                       PAL(dark_blue), 0, 0});
-}
-
-// A filament of the Mandelbrot set high on the main cardioid, budding.
-void mandel_filament(cairo_t *cr)
-{
-    draw_fractal(cr, {mandelbrot, 0.001643721971153, 0.822467633298876, 0.01, 0, 0, 0, 400, PAL(jewel), 4, 0.6, 2, 0.3, 2,
                        PAL(dark_blue), 0, 0});
 }
 

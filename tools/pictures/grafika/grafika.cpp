@@ -161,7 +161,7 @@ void draw_grafika(cairo_t *cr, int n)
         land_autumn_forest, mandel_spiral, toy_shop_window, sewing_box,
         land_great_wave, steam_viaduct, horses_meadow, hot_air_balloons,
         space_moon_earthrise, pattern_islamic_six, tulip_windmills, beach_from_above,
-        fruit_market, pattern_spirograph, mandel_filament, bakery,
+        fruit_market, pattern_spirograph, christmas_tree, bakery,
         sea_chart, stamp_album, rainforest_parrots, space_aurora,
         nature_honeycomb, regatta, winter_village, land_rice_terraces,
         penguins_ice, coast_lighthouse, cafe_bicycles, coral_reef,

@@ -98,7 +98,6 @@ void potted_plant(cairo_t *cr, int kind, double x, double base, double s, pic_rn
 
 // Picture drawers, by family.
 void mandel_spiral(cairo_t *cr);
-void mandel_filament(cairo_t *cr);
 
 void space_ringed_planet(cairo_t *cr);
 void space_moon_earthrise(cairo_t *cr);
@@ -144,6 +143,7 @@ void bakery(cairo_t *cr);
 void sweet_shop(cairo_t *cr);
 void sewing_box(cairo_t *cr);
 void stamp_album(cairo_t *cr);
+void christmas_tree(cairo_t *cr);
 
 void nature_honeycomb(cairo_t *cr);
 void nature_poppy_field(cairo_t *cr);
