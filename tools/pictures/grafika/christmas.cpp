@@ -7,12 +7,6 @@
 namespace grafika {
 namespace {
 
-void disc(cairo_t *cr, double x, double y, double r, uint32_t c)
-{
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    fill_hex(cr, c);
-}
-
 // A glass bauble hanging from its cap, lit from the upper left.
 void bauble(cairo_t *cr, double x, double y, double rad, uint32_t c, int pattern)
 {
@@ -33,9 +27,9 @@ void bauble(cairo_t *cr, double x, double y, double rad, uint32_t c, int pattern
         cairo_restore(cr);
     } else if (pattern == 2) {
         for (int d = 0; d < 5; d++)
-            disc(cr, x + std::cos(d * 1.26) * rad * 0.55, y + std::sin(d * 1.26) * rad * 0.55, rad * 0.12, 0xffffff);
+            fill_disc(cr, x + std::cos(d * 1.26) * rad * 0.55, y + std::sin(d * 1.26) * rad * 0.55, rad * 0.12, 0xffffff);
     }
-    disc(cr, x - rad * 0.35, y - rad * 0.35, rad * 0.2, 0xffffff);
+    fill_disc(cr, x - rad * 0.35, y - rad * 0.35, rad * 0.2, 0xffffff);
 }
 
 // A wrapped present standing on `base`, with its ribbon and bow.
@@ -56,7 +50,7 @@ void present(cairo_t *cr, double x, double base, double w, double h, uint32_t pa
         for (double px = x - w / 2 + 6; px < x + w / 2; px += 12)
             for (double py = base - h + 6; py < base; py += 12) {
                 if (print == 0) {
-                    disc(cr, px, py, 2.2, 0xffffff);
+                    fill_disc(cr, px, py, 2.2, 0xffffff);
                 } else {
                     path_star(cr, px, py, 4, 1.8, 5, -M_PI / 2);
                     fill_hex(cr, 0xf8e060);
@@ -99,7 +93,7 @@ void christmas_tree(cairo_t *cr)
                 break;
             default:
                 for (int d = 0; d < 3; d++)
-                    disc(cr, dx + (d - 1) * 9, dy + (d % 2) * 7, rng_real(r, 4, 7), ink);
+                    fill_disc(cr, dx + (d - 1) * 9, dy + (d % 2) * 7, rng_real(r, 4, 7), ink);
                 break;
             }
         }
@@ -115,24 +109,24 @@ void christmas_tree(cairo_t *cr)
         fill_hex(cr, 0xf8d070);
     }
     // A snowman in the garden and a fir by it, and the snow falling.
-    disc(cr, 60, 290, 14, 0xffffff);
-    disc(cr, 60, 268, 10, 0xffffff);
+    fill_disc(cr, 60, 290, 14, 0xffffff);
+    fill_disc(cr, 60, 268, 10, 0xffffff);
     cairo_rectangle(cr, 80, 296, 34, 6);
     fill_hex(cr, 0xd8302a);
     for (int f = 0; f < 8; f++)
-        disc(cr, 30 + f * 17, 306 - (f % 2) * 4, 2.5, 0xa8b8d0);
+        fill_disc(cr, 30 + f * 17, 306 - (f % 2) * 4, 2.5, 0xa8b8d0);
     cairo_rectangle(cr, 52, 252, 16, 8);
     fill_hex(cr, 0x1a1a1a);
     double fir[] = {130, 310, 145, 250, 160, 310};
     path_polygon(cr, fir, 3);
     fill_hex(cr, 0x1a4a2a);
-    disc(cr, 136, 92, 13, 0xfff4d0);
-    disc(cr, 142, 88, 11, 0x1a2a5a);
+    fill_disc(cr, 136, 92, 13, 0xfff4d0);
+    fill_disc(cr, 142, 88, 11, 0x1a2a5a);
     for (int k = 0; k < 30; k++)
         path_star(cr, rng_real(r, 26, 164), rng_real(r, 66, 200), rng_real(r, 1.5, 3), 0.8, 4, 0);
     fill_hex(cr, 0xfff8e0);
     for (int k = 0; k < 160; k++)
-        disc(cr, rng_real(r, 26, 164), rng_real(r, 66, 312), rng_real(r, 1, 3.2), 0xffffff);
+        fill_disc(cr, rng_real(r, 26, 164), rng_real(r, 66, 312), rng_real(r, 1, 3.2), 0xffffff);
     for (int c = 0; c < 4; c++) { // frost in the corners of the panes
         double fx = c % 2 ? 160 : 30, fy = c / 2 ? 305 : 70;
         for (int f = 0; f < 8; f++) {
@@ -151,7 +145,7 @@ void christmas_tree(cairo_t *cr)
         double a = l * 2 * M_PI / 26;
         leaf(cr, 250 + std::cos(a) * 40, 130 + std::sin(a) * 40, 18, a + 1.2, l % 2 ? 0x2a6a2a : 0x3a8a3a);
         if (l % 4 == 0)
-            disc(cr, 250 + std::cos(a) * 34, 130 + std::sin(a) * 34, 4, 0xd8202a);
+            fill_disc(cr, 250 + std::cos(a) * 34, 130 + std::sin(a) * 34, 4, 0xd8202a);
     }
     for (int side = -1; side <= 1; side += 2) {
         path_ellipse_turned(cr, 250 + side * 12, 88, 12, 7, side * 0.4);
@@ -189,7 +183,7 @@ void christmas_tree(cairo_t *cr)
     }
     // Sparks rising from the fire.
     for (int k = 0; k < 24; k++)
-        disc(cr, rng_real(r, 650, 760), rng_real(r, 400, 470), rng_real(r, 1, 2.4), mix_hex(0xffd060, 0xff7020, rng_real(r, 0, 1)));
+        fill_disc(cr, rng_real(r, 650, 760), rng_real(r, 400, 470), rng_real(r, 1, 2.4), mix_hex(0xffd060, 0xff7020, rng_real(r, 0, 1)));
     static const uint32_t flames[] = {0xd83a10, 0xf07a18, 0xf8c040, 0xfff0a0};
     for (int layer = 0; layer < 4; layer++)
         for (int k = 0; k < 5 - layer; k++) {
@@ -223,7 +217,7 @@ void christmas_tree(cairo_t *cr)
     for (int h = 0; h < 22; h++) {
         leaf(cr, 592 + h * 10, 292 + (h % 2) * 4, 12, h % 2 ? 0.4 : M_PI - 0.4, h % 3 ? 0x2a6a2a : 0x3a8a3a);
         if (h % 3 == 0)
-            disc(cr, 594 + h * 10, 296, 3, 0xd8202a);
+            fill_disc(cr, 594 + h * 10, 296, 3, 0xd8202a);
     }
     static const uint32_t card_colours[] = {0xf8f4e8, 0x2a5a9a, 0xd8302a, 0x2a7a4a};
     for (int c = 0; c < 4; c++) {
@@ -252,7 +246,7 @@ void christmas_tree(cairo_t *cr)
     }
     path_rounded_rect(cr, 660, 230, 60, 60, 10);
     fill_outlined(cr, 0x6a3a1a, 0x2a1408, 1.5);
-    disc(cr, 690, 258, 20, 0xf8f4e8);
+    fill_disc(cr, 690, 258, 20, 0xf8f4e8);
     cairo_move_to(cr, 690, 258);
     cairo_line_to(cr, 690, 244);
     cairo_move_to(cr, 690, 258);
@@ -333,7 +327,7 @@ void christmas_tree(cairo_t *cr)
             set_radial_rgba(cr, bx, by, 0, bx, by, 10, {{0, 1, 1, 0.8, 0.6}, {1, 1, 1, 0.8, 0}});
             cairo_arc(cr, bx, by, 10, 0, 2 * M_PI);
             cairo_fill(cr);
-            disc(cr, bx, by, 3.5, bulbs[(b + loop) % 5]);
+            fill_disc(cr, bx, by, 3.5, bulbs[(b + loop) % 5]);
         }
     }
     static const uint32_t glass[] = {0xd8302a, 0xd8a030, 0x3a6ad8, 0x8a3ac8, 0xc8c8d8, 0x2aa86a, 0xf07a2a};
@@ -362,7 +356,7 @@ void christmas_tree(cairo_t *cr)
         bauble(cr, top_baubles[k][0], top_baubles[k][1], 6 + k % 2 * 2, glass[(k * 2 + 1) % 7], k % 3);
     path_ellipse(cr, 344, 420, 14, 7);
     fill_outlined(cr, 0xe8f0f8, 0x6a7a8a, 1);
-    disc(cr, 356, 414, 5, 0xe8f0f8);
+    fill_disc(cr, 356, 414, 5, 0xe8f0f8);
     cairo_move_to(cr, 330, 420);
     cairo_line_to(cr, 318, 412);
     cairo_line_to(cr, 320, 426);
@@ -390,7 +384,7 @@ void christmas_tree(cairo_t *cr)
         default:
             path_ellipse(cr, hx, hy + 2, 10, 6);
             fill_outlined(cr, 0xf4f0e4, 0x2a1a10, 1);
-            disc(cr, hx + 8, hy - 4, 4, 0xf4f0e4);
+            fill_disc(cr, hx + 8, hy - 4, 4, 0xf4f0e4);
             break;
         }
     }
@@ -408,9 +402,9 @@ void christmas_tree(cairo_t *cr)
     path_ellipse(cr, 60, 436, 30, 7);
     fill_outlined(cr, 0xf8f4f0, 0x8a8a8a, 1);
     for (int b = 0; b < 4; b++) {
-        disc(cr, 46 + b * 9, 432 - (b % 2) * 3, 7, 0xd8a050);
-        disc(cr, 44 + b * 9, 430 - (b % 2) * 3, 1.5, 0x3a1a0a);
-        disc(cr, 48 + b * 9, 433 - (b % 2) * 3, 1.5, 0x3a1a0a);
+        fill_disc(cr, 46 + b * 9, 432 - (b % 2) * 3, 7, 0xd8a050);
+        fill_disc(cr, 44 + b * 9, 430 - (b % 2) * 3, 1.5, 0x3a1a0a);
+        fill_disc(cr, 48 + b * 9, 433 - (b % 2) * 3, 1.5, 0x3a1a0a);
     }
     path_rounded_rect(cr, 98, 400, 18, 38, 3);
     fill_hex(cr, 0xe8f0f4, 0.8);
@@ -428,7 +422,7 @@ void christmas_tree(cairo_t *cr)
         leaf(cr, 760, 170, 22, a, m % 2 ? 0x6a9a4a : 0x4a7a3a);
     }
     for (int b = 0; b < 7; b++)
-        disc(cr, 752 + (b % 4) * 5, 168 + (b / 4) * 6, 3.5, 0xf8f8f0);
+        fill_disc(cr, 752 + (b % 4) * 5, 168 + (b / 4) * 6, 3.5, 0xf8f8f0);
     for (int side = -1; side <= 1; side += 2) {
         path_ellipse_turned(cr, 760 + side * 10, 150, 10, 6, side * 0.4);
         fill_outlined(cr, 0xd8202a, 0x6a0a0a, 1);
@@ -445,13 +439,13 @@ void christmas_tree(cairo_t *cr)
         path_rounded_rect(cr, nx - 26, nb - nh * 0.72, 52, nh * 0.4, 6);
         fill_outlined(cr, 0xd8202a, 0x4a0a0a, 1.5);
         for (int b = 0; b < 4; b++)
-            disc(cr, nx, nb - nh * 0.68 + b * 14, 2.5, 0xf0c040);
+            fill_disc(cr, nx, nb - nh * 0.68 + b * 14, 2.5, 0xf0c040);
         cairo_rectangle(cr, nx - 26, nb - nh * 0.4, 52, 8);
         fill_hex(cr, 0x1a1a1a);
         for (int arm = -1; arm <= 1; arm += 2) {
             cairo_rectangle(cr, nx + arm * 30 - 6, nb - nh * 0.7, 12, nh * 0.3);
             fill_outlined(cr, 0xd8202a, 0x4a0a0a, 1.2);
-            disc(cr, nx + arm * 30, nb - nh * 0.38, 6, 0xf4d8b8);
+            fill_disc(cr, nx + arm * 30, nb - nh * 0.38, 6, 0xf4d8b8);
         }
         path_rounded_rect(cr, nx - 20, nb - nh * 0.92, 40, nh * 0.22, 8);
         fill_outlined(cr, 0xf4d8b8, 0x2a2a2a, 1.2);
@@ -459,8 +453,8 @@ void christmas_tree(cairo_t *cr)
         fill_outlined(cr, 0x1a1a2a, 0x0a0a0a, 1.2);
         cairo_rectangle(cr, nx - 22, nb - nh * 0.95, 44, 5);
         fill_hex(cr, 0xf0c040);
-        disc(cr, nx - 8, nb - nh * 0.84, 2.5, 0x1a1a1a);
-        disc(cr, nx + 8, nb - nh * 0.84, 2.5, 0x1a1a1a);
+        fill_disc(cr, nx - 8, nb - nh * 0.84, 2.5, 0x1a1a1a);
+        fill_disc(cr, nx + 8, nb - nh * 0.84, 2.5, 0x1a1a1a);
         cairo_rectangle(cr, nx - 12, nb - nh * 0.77, 24, 6);
         fill_hex(cr, 0xf8f8f4);
         cairo_move_to(cr, nx + 36, nb - nh * 0.38);
@@ -512,7 +506,7 @@ void christmas_tree(cairo_t *cr)
     // A gingerbread man hung at the end of the chain.
     {
         double gx = 182, gy = 262;
-        disc(cr, gx, gy - 16, 8, 0xb8702a);
+        fill_disc(cr, gx, gy - 16, 8, 0xb8702a);
         path_rounded_rect(cr, gx - 9, gy - 9, 18, 24, 6);
         fill_hex(cr, 0xb8702a);
         for (int l = -1; l <= 1; l += 2) {
@@ -523,9 +517,9 @@ void christmas_tree(cairo_t *cr)
         }
         stroke_hex(cr, 0xb8702a, 7);
         for (int b = 0; b < 3; b++)
-            disc(cr, gx, gy - 4 + b * 7, 1.8, b == 1 ? 0xd8202a : 0xf8f8f0);
-        disc(cr, gx - 3, gy - 18, 1.3, 0x1a1a1a);
-        disc(cr, gx + 3, gy - 18, 1.3, 0x1a1a1a);
+            fill_disc(cr, gx, gy - 4 + b * 7, 1.8, b == 1 ? 0xd8202a : 0xf8f8f0);
+        fill_disc(cr, gx - 3, gy - 18, 1.3, 0x1a1a1a);
+        fill_disc(cr, gx + 3, gy - 18, 1.3, 0x1a1a1a);
         cairo_arc(cr, gx, gy - 15, 3.5, 0.3, M_PI - 0.3);
         stroke_hex(cr, 0xf8f8f0, 1.2);
     }
@@ -555,7 +549,7 @@ void christmas_tree(cairo_t *cr)
         present(cr, gifts[g][0], 560 + (g % 3) * 10, gifts[g][1], gifts[g][2], papers[g], ribbons[g], (int)gifts[g][3]);
     path_ellipse(cr, 130, 560, 46, 20);
     fill_outlined(cr, 0xe8903a, 0x5a2a0a, 1.5);
-    disc(cr, 166, 552, 16, 0xe8903a);
+    fill_disc(cr, 166, 552, 16, 0xe8903a);
     for (int e = -1; e <= 1; e += 2) {
         double ear[] = {166.0 + e * 10, 542, 166.0 + e * 4, 530, 166.0 + e * 1, 544};
         path_polygon(cr, ear, 3);
