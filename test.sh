@@ -3,7 +3,10 @@
 # same suite built with the address, leak and undefined-behaviour sanitizers
 # (in build-sanitize/, or ZAMIANKA_SANITIZE_BUILD; ZAMIANKA_SANITIZE_SUITE=0
 # leaves it out), then the browser build in headless Chromium (in build-web/;
-# ZAMIANKA_WEB_SUITE=0 leaves it out). Arguments go to both ctest runs.
+# ZAMIANKA_WEB_SUITE=0 leaves it out), then the Windows game, cross-built with
+# the data of the first build and tested under wine (in build-windows/, or
+# ZAMIANKA_WINDOWS_BUILD; ZAMIANKA_WINDOWS_SUITE=0 leaves it out). Arguments go
+# to both ctest runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/tools/setup.sh" test
@@ -26,4 +29,12 @@ if [ "${ZAMIANKA_WEB_SUITE:-1}" != 0 ]; then
   "$root/tools/setup.sh" web
   web_build=${ZAMIANKA_WEB_BUILD:-$root/build-web}
   "$root/tests/web/web_e2e.sh" "$web_build/site" "$build/e2e-artifacts/robot/menu.png" "$web_build/e2e-artifacts"
+fi
+
+# The Windows game, installed and played under wine (ZAMIANKA_WINDOWS_SUITE=0
+# leaves it out).
+if [ "${ZAMIANKA_WINDOWS_SUITE:-1}" != 0 ]; then
+  windows_build=${ZAMIANKA_WINDOWS_BUILD:-$root/build-windows}
+  ZAMIANKA_DATA_BUILD=$build ZAMIANKA_WINDOWS_BUILD=$windows_build "$root/tools/setup.sh" windows
+  bash "$root/tests/windows/wine_e2e.sh" "$windows_build" "$build/e2e-artifacts"
 fi

@@ -13,6 +13,7 @@
 #include "app/settings.h"
 #include "app/startup.h"
 #include "platform/platform.h"
+#include "progress/progress.h"
 
 // Why the player's folder cannot be used; empty when it can.
 static std::string folder_problem;
@@ -82,6 +83,8 @@ int main(int argc, char **argv)
     init_graphics();
     // An exit signal, whenever it came, is acted on at the next wait: the board in play is kept.
     set_exit_handler(leave_on_signal);
+    // When the session ends under it (a logoff on Windows), the board is kept at once.
+    set_session_end_handler(save_board);
     // For this run only: settings.txt keeps what the player chose with M.
     if (start_muted)
         set_sound_muted(1);

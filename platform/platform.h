@@ -69,6 +69,10 @@ int take_close_request();
 // picture's memory back once it is read, whichever thread read it.
 void block_exit_signals();
 void set_exit_handler(void (*handler)());
+// Runs `keep` when the system ends the session while the game reads its
+// events, and may end the process as soon as it returns (a logoff or shutdown
+// on Windows): it keeps what is to be kept at once, without waiting for anything.
+void set_session_end_handler(void (*keep)());
 // Shows a failure that ends the game where a player sees it, beyond the error
 // stream: a message box on Windows, where the game has no console.
 void show_failure(const std::string &message);

@@ -14,11 +14,15 @@ void take_exit_requests();
 // Defined by the window: notes the request and wakes the game thread, which
 // runs the exit handler at its next pump.
 void request_exit();
+// Defined by the window: runs the session-end handler at once, from within
+// the reading of the events.
+void end_session_now();
 // Settings SDL's video reads at its start; false, with the reason, when no
 // display can be had.
 bool prepare_video(std::string &reason);
 // Once SDL's video runs: the requests it delivers as window messages (logoff
-// and shutdown on Windows) go to request_exit as well.
+// and shutdown on Windows) go to request_exit as well, and the session's end to
+// end_session_now.
 void watch_session_end();
 // Sleeps until SDL has input queued or `ms` milliseconds pass (-1: no limit).
 void wait_for_events(int ms);

@@ -43,16 +43,19 @@ bool prepare_video(std::string &)
 }
 
 // Windows asks every window before a logoff or shutdown (WM_QUERYENDSESSION),
-// then tells it the session ends (WM_ENDSESSION), and SDL passes both on only
-// as window-manager events: either is taken as a request to end, so that the
-// board is kept before the session goes.
+// then tells it the session ends (WM_ENDSESSION) and may end the process as soon
+// as that message is answered; SDL passes both on only as window-manager events.
+// The question is taken as a request to end, and the end keeps the board before
+// it is answered.
 static int SDLCALL watch_messages(void *, SDL_Event *e)
 {
     if (e->type != SDL_SYSWMEVENT || !e->syswm.msg || e->syswm.msg->subsystem != SDL_SYSWM_WINDOWS)
         return 1;
     UINT message = e->syswm.msg->msg.win.msg;
-    if (message == WM_QUERYENDSESSION || (message == WM_ENDSESSION && e->syswm.msg->msg.win.wParam))
+    if (message == WM_QUERYENDSESSION)
         request_exit();
+    else if (message == WM_ENDSESSION && e->syswm.msg->msg.win.wParam)
+        end_session_now();
     // The rest of the window's messages are not the game's: they go no further.
     return 0;
 }

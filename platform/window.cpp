@@ -53,6 +53,7 @@ static bool covering_display;
 static int close_requests;
 static std::atomic<bool> exit_signalled{false};
 static void (*exit_handler)();
+static void (*session_end_handler)();
 
 // The key that acts the moment it goes down, and what it does.
 static int instant_key = -1;
@@ -162,6 +163,18 @@ void block_exit_signals()
 void set_exit_handler(void (*handler)())
 {
     exit_handler = handler;
+}
+
+void set_session_end_handler(void (*keep)())
+{
+    session_end_handler = keep;
+}
+
+void end_session_now()
+{
+    exit_signalled = true;
+    if (session_end_handler)
+        session_end_handler();
 }
 
 static void run_exit_handler_if_signalled()
