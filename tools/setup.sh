@@ -4,7 +4,8 @@
 # and builds the game in build/ (or ZAMIANKA_BUILD), with the tests and
 # benchmarks only for testing. With the argument "windows" it builds the Windows
 # game, its installer and a portable zip in build-windows/ (or
-# ZAMIANKA_WINDOWS_BUILD) instead: see tools/windows/build.sh. With "web" it
+# ZAMIANKA_WINDOWS_BUILD) instead, its libraries kept in build-deps/ (or
+# ZAMIANKA_DEPS_CACHE) with the browser build's: see tools/windows/build.sh. With "web" it
 # builds the game's site, a folder of static files, into build-web/site/ (or
 # ZAMIANKA_WEB_BUILD/site): the data from the desktop build, the libraries from
 # Debian's sources with emscripten, kept in build-deps/ (or ZAMIANKA_DEPS_CACHE)
@@ -85,7 +86,8 @@ if [ "$mode" = windows ]; then
   else
     ZAMIANKA_BUILD=$data_build "$root/tools/setup.sh" play
   fi
-  exec "$root/tools/windows/build.sh" "$data_build" "${ZAMIANKA_WINDOWS_BUILD:-$root/build-windows}"
+  exec "$root/tools/windows/build.sh" "$data_build" "${ZAMIANKA_WINDOWS_BUILD:-$root/build-windows}" \
+    "${ZAMIANKA_DEPS_CACHE:-$root/build-deps}"
 fi
 
 build=${ZAMIANKA_BUILD:-$root/build}

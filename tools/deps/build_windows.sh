@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Cross-builds the libraries the Windows game links (SDL2, SDL2_mixer, Allegro
 # 4.4 with loadpng and jpgalleg, libjpeg-turbo, libpng) from Debian's sources
-# as static libraries, once: each is built into DEPS_DIR/build/NAME and
-# installed into DEPS_DIR/prefix, and a library whose stamp is there is not
-# built again. zlib is Debian's own MinGW build (libz-mingw-w64-dev).
-# Usage: tools/deps/build_windows.sh DEPS_DIR
+# as static libraries, once: the sources are fetched into CACHE_DIR/src (shared
+# with the browser build), each library is built into CACHE_DIR/windows/build/NAME
+# and installed into CACHE_DIR/windows/prefix, and one whose stamp is there is
+# not built again. zlib is Debian's own MinGW build (libz-mingw-w64-dev).
+# Usage: tools/deps/build_windows.sh CACHE_DIR
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: $0 DEPS_DIR" >&2; exit 2; }
+[ $# -eq 1 ] || { echo "usage: $0 CACHE_DIR" >&2; exit 2; }
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 "$root/tools/deps/fetch_sources.sh" "$1"
-deps=$(cd "$1" && pwd)
-src=$deps/src
+cache=$(cd "$1" && pwd)
+src=$cache/src
+deps=$cache/windows
 prefix=$deps/prefix
 mkdir -p "$deps/build" "$prefix"
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
@@ -21,7 +23,7 @@ tree_of() {
 }
 
 # build NAME SOURCE_TREE [CMAKE_ARGS...]: configures, builds and installs one
-# library, unless its stamp says it is done; its log is DEPS_DIR/build/NAME.log.
+# library, unless its stamp says it is done; its log is build/NAME.log.
 build() {
   local name=$1 tree=$2
   shift 2

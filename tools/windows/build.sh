@@ -1,21 +1,21 @@
 #!/usr/bin/env bash
 # Builds the Windows game: the libraries from Debian's sources (once, into
-# WINDOWS_BUILD/deps), the game with the data of a native build, and from them
+# DEPS_CACHE/windows, the sources in DEPS_CACHE/src), the game with the data of a native build, and from them
 # the folder a player gets (WINDOWS_BUILD/zamianka-VERSION/), its per-user
 # installer zamianka-VERSION-setup.exe and a portable zamianka-VERSION-windows.zip.
 # ZAMIANKA_WINDOWS_TESTS=ON builds the tests too. Run through tools/setup.sh windows,
 # which installs what this needs.
-# Usage: tools/windows/build.sh DATA_BUILD WINDOWS_BUILD
+# Usage: tools/windows/build.sh DATA_BUILD WINDOWS_BUILD DEPS_CACHE
 set -euo pipefail
-[ $# -eq 2 ] || { echo "usage: $0 DATA_BUILD WINDOWS_BUILD" >&2; exit 2; }
+[ $# -eq 3 ] || { echo "usage: $0 DATA_BUILD WINDOWS_BUILD DEPS_CACHE" >&2; exit 2; }
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 data=$(cd "$1" && pwd)
 mkdir -p "$2"
 out=$(cd "$2" && pwd)
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
-"$root/tools/deps/build_windows.sh" "$out/deps"
-prefix=$out/deps/prefix
+"$root/tools/deps/build_windows.sh" "$3"
+prefix=$(cd "$3" && pwd)/windows/prefix
 # Only the cross-built libraries' entries, never the system's own.
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig:/usr/x86_64-w64-mingw32/lib/pkgconfig
 # shellcheck disable=SC2086 # extra arguments are split on purpose
