@@ -31,10 +31,15 @@ if [ "${ZAMIANKA_WEB_SUITE:-1}" != 0 ]; then
   "$root/tests/web/web_e2e.sh" "$web_build/site" "$build/e2e-artifacts/robot/menu.png" "$web_build/e2e-artifacts"
 fi
 
-# The Windows game, installed and played under wine (ZAMIANKA_WINDOWS_SUITE=0
-# leaves it out).
+# The Windows game: its test programs and the installed game played, under wine
+# (ZAMIANKA_WINDOWS_SUITE=0 leaves it out).
 if [ "${ZAMIANKA_WINDOWS_SUITE:-1}" != 0 ]; then
   windows_build=${ZAMIANKA_WINDOWS_BUILD:-$root/build-windows}
-  ZAMIANKA_DATA_BUILD=$build ZAMIANKA_WINDOWS_BUILD=$windows_build "$root/tools/setup.sh" windows
+  ZAMIANKA_DATA_BUILD=$build ZAMIANKA_WINDOWS_BUILD=$windows_build ZAMIANKA_WINDOWS_TESTS=ON \
+    "$root/tools/setup.sh" windows
+  # The cross-built test programs, each run under wine in the build's own prefix.
+  ZAMIANKA_WINEPREFIX=$windows_build/game/wine "$root/tests/windows/wine_run.sh" wineboot -i >/dev/null 2>&1
+  (cd "$windows_build/game" && ctest --output-on-failure -j2)
+  WINEPREFIX=$windows_build/game/wine wineserver -k 2>/dev/null || true
   bash "$root/tests/windows/wine_e2e.sh" "$windows_build" "$build/e2e-artifacts"
 fi

@@ -74,7 +74,8 @@ void set_exit_handler(void (*handler)());
 // on Windows): it keeps what is to be kept at once, without waiting for anything.
 void set_session_end_handler(void (*keep)());
 // Shows a failure that ends the game where a player sees it, beyond the error
-// stream: a message box on Windows, where the game has no console.
+// stream: a message box on Windows, where a game started from the desktop has
+// no console.
 void show_failure(const std::string &message);
 
 // Where the game is at home beyond the system: a computer, or a browser's page

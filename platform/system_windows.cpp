@@ -66,8 +66,13 @@ void watch_session_end()
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
+// Only where the error stream leads nowhere (started from the desktop): from a
+// console, or with the stream caught (the tests), the message has been read there.
 void show_failure(const std::string &message)
 {
+    HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    if (err && err != INVALID_HANDLE_VALUE && GetFileType(err) != FILE_TYPE_UNKNOWN)
+        return;
     MessageBoxW(nullptr, wide_path(message).c_str(), L"Zamianka", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 

@@ -24,7 +24,7 @@ class music_on_device : public testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        harness_set_env("SDL_AUDIODRIVER", "dummy");
         device = open_audio_device();
         ASSERT_TRUE(device.ready());
         music = open_stream(device, music_file);
@@ -76,19 +76,19 @@ TEST_F(music_on_device, plays_stops_rewinds_and_sets_the_volume)
 
 TEST(audio_stream, tells_the_format_from_the_content_and_refuses_what_is_not_music)
 {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    harness_set_env("SDL_AUDIODRIVER", "dummy");
     namespace fs = std::filesystem;
     fs::path dir = harness_make_temp_dir("audio");
     fs::copy_file(music_file, dir / "renamed.wav", fs::copy_options::overwrite_existing);
-    std::FILE *junk = std::fopen((dir / "junk.ogg").c_str(), "wb");
+    std::FILE *junk = std::fopen((dir / "junk.ogg").u8string().c_str(), "wb");
     std::fputs("this is not music at all", junk);
     std::fclose(junk);
 
     audio_device_ref device = open_audio_device();
     ASSERT_TRUE(device.ready());
-    EXPECT_TRUE(open_stream(device, (dir / "renamed.wav").c_str()).ready());
-    EXPECT_FALSE(open_stream(device, (dir / "junk.ogg").c_str()).ready());
-    EXPECT_FALSE(open_stream(device, (dir / "missing.ogg").c_str()).ready());
+    EXPECT_TRUE(open_stream(device, (dir / "renamed.wav").u8string().c_str()).ready());
+    EXPECT_FALSE(open_stream(device, (dir / "junk.ogg").u8string().c_str()).ready());
+    EXPECT_FALSE(open_stream(device, (dir / "missing.ogg").u8string().c_str()).ready());
     harness_remove_temp_dir(dir);
 }
 
@@ -144,7 +144,7 @@ void count_failure() { failures_told++; }
 // music, and every call does nothing, as on an empty handle.
 TEST(audio_stream, without_a_device_the_handles_are_silent_and_the_failure_is_told)
 {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    harness_set_env("SDL_AUDIODRIVER", "no-such-driver");
     failures_told = 0;
     audio_device_ref device = open_audio_device(count_failure);
     output_stream_ref music = open_stream(device, music_file, count_failure);
@@ -162,13 +162,13 @@ TEST(audio_stream, without_a_device_the_handles_are_silent_and_the_failure_is_to
     EXPECT_FALSE(play_sound(device, pcm, sizeof pcm, 1.f, 0.5f));
     music.clear();
     device.clear();
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    harness_set_env("SDL_AUDIODRIVER", "dummy");
 }
 
 // A sound asked for the moment the device starts opening waits for it and plays.
 TEST(audio_stream, a_sound_right_after_opening_is_not_lost)
 {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    harness_set_env("SDL_AUDIODRIVER", "dummy");
     audio_device_ref device = open_audio_device();
     // Two seconds of 16-bit stereo: a sound shorter than one mixing buffer could
     // be over before it is looked at, on a busy machine.
@@ -221,7 +221,7 @@ TEST_F(music_on_device, the_device_closes_while_nothing_sounds_and_opens_for_the
 // The game's play_sample calls reach the mixer at the voice's speed, volume and pan.
 TEST(audio_stream, samples_play_on_the_device_at_their_speed_volume_and_pan)
 {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    harness_set_env("SDL_AUDIODRIVER", "dummy");
     start_drawing();
     audio_device_ref device = open_audio_device();
     ASSERT_TRUE(install_mixer_sound(device));

@@ -102,6 +102,13 @@ size_t heap_in_use()
 {
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();
+#elif defined(_WIN32)
+    size_t used = 0;
+    _HEAPINFO block{};
+    while (_heapwalk(&block) == _HEAPOK)
+        if (block._useflag == _USEDENTRY)
+            used += block._size;
+    return used;
 #else
     struct mallinfo2 m = mallinfo2();
     return m.uordblks + m.hblkhd;

@@ -81,7 +81,9 @@ static void start_board_tests()
     harness_enter_temp_dir();
     // Folders of the test's own pictures, in place of the game's.
     for (const char *folder : {"bajki", "grafika"}) {
-        std::filesystem::remove(folder);
+        // The harness's link to the data's folder (the link alone goes), or where
+        // no such link can be made, its folder of links to the files.
+        std::filesystem::remove_all(folder);
         std::filesystem::create_directory(folder);
     }
     BITMAP *fixture = make_fixture_picture();

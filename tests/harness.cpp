@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <random>
 #include <thread>
-#include <unistd.h>
 
 #include <SDL.h>
 
@@ -225,14 +225,34 @@ void hold_input(int buttons, int esc, int enter)
 
 namespace fs = std::filesystem;
 
+// A new folder of the test's own, never one that is there already, open to the user alone.
 fs::path harness_make_temp_dir(const char *label)
 {
-    std::string pattern = (fs::temp_directory_path() / ("zamianka-" + std::string(label) + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) {
-        std::perror(pattern.c_str());
-        std::abort();
+    std::random_device seed;
+    fs::path dir;
+    for (int attempt = 0; attempt < 100; attempt++) {
+        dir = fs::temp_directory_path() / ("zamianka-" + std::string(label) + "-" + std::to_string(seed()));
+        std::error_code failed;
+        if (fs::create_directory(dir, failed)) {
+            fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, failed);
+            return dir;
+        }
     }
-    return pattern;
+    std::perror(dir.string().c_str());
+    std::abort();
+}
+
+void harness_set_env(const char *name, const char *value)
+{
+#ifdef _WIN32
+    // In UTF-16, as the game reads them; Windows keeps no empty variables: "" removes one.
+    _wputenv_s(fs::u8path(name).wstring().c_str(), fs::u8path(value ? value : "").wstring().c_str());
+#else
+    if (value)
+        setenv(name, value, 1);
+    else
+        unsetenv(name);
+#endif
 }
 
 void harness_remove_temp_dir(const fs::path &dir)
@@ -244,6 +264,19 @@ void harness_remove_temp_dir(const fs::path &dir)
 
 static fs::path home_dir, temp_dir;
 
+// Puts the data folder `from` in as `to`: a link to it where the system makes
+// links freely, else (Windows) a folder of hard links to its files.
+static void link_data_folder(const fs::path &from, const fs::path &to)
+{
+    std::error_code no_links;
+    fs::create_directory_symlink(from, to, no_links);
+    if (!no_links)
+        return;
+    fs::create_directory(to);
+    for (const auto &entry : fs::directory_iterator(from))
+        fs::create_hard_link(entry.path(), to / entry.path().filename());
+}
+
 std::string harness_enter_temp_dir(const fs::path &data)
 {
     home_dir = fs::current_path();
@@ -251,7 +284,7 @@ std::string harness_enter_temp_dir(const fs::path &data)
     temp_dir = harness_make_temp_dir("test");
     for (const char *folder : {"grafika", "bajki", "muz"})
         if (fs::exists(from / folder))
-            fs::create_directory_symlink(from / folder, temp_dir / folder);
+            link_data_folder(from / folder, temp_dir / folder);
     fs::current_path(temp_dir);
     return temp_dir.string();
 }
@@ -267,6 +300,14 @@ void harness_leave_temp_dir()
 
 void harness_own_data_folder(const char *folder, bool with_pictures)
 {
+    if (!fs::is_symlink(folder)) {
+        // Hard links already, each replaceable on its own.
+        if (!with_pictures)
+            for (const auto &entry : fs::directory_iterator(folder))
+                if (entry.path().extension() == ".jpg")
+                    fs::remove(entry.path());
+        return;
+    }
     fs::path linked = fs::read_symlink(folder);
     fs::remove(folder);
     fs::create_directory(folder);

@@ -55,6 +55,9 @@ void press_key_later(int scancode, int delay_ms);
 // everything in it.
 std::filesystem::path harness_make_temp_dir(const char *label);
 void harness_remove_temp_dir(const std::filesystem::path &dir);
+// Sets (or, with a null value, removes) a variable of the test's environment,
+// where both the C library and SDL read it.
+void harness_set_env(const char *name, const char *value);
 
 // Sleeps the test's own thread.
 void sleep_ms(int ms);

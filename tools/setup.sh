@@ -80,6 +80,8 @@ windows_packages=(
 )
 if [ "$mode" = windows ]; then
   install_missing "${play_packages[@]}" "${windows_packages[@]}"
+  # The tests' GoogleTest is built from Debian's own source of it.
+  [ "${ZAMIANKA_WINDOWS_TESTS:-OFF}" != ON ] || install_missing googletest
   data_build=${ZAMIANKA_DATA_BUILD:-${ZAMIANKA_BUILD:-$root/build}}
   if [ -f "$data_build/CMakeCache.txt" ]; then
     cmake --build "$data_build" --target game_data -j"$(nproc)"

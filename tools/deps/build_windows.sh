@@ -65,6 +65,11 @@ fi
 build allegro "$allegro" -DSHARED=OFF -DWANT_ALLEGROGL=OFF -DWANT_LOGG=OFF -DWANT_LOADPNG=ON -DWANT_JPGALLEG=ON \
   -DWANT_EXAMPLES=OFF -DWANT_TOOLS=OFF -DWANT_TESTS=OFF -DWANT_DOCS=OFF
 
+# GoogleTest, for the game's tests run under wine, from Debian's googletest.
+if [ "${ZAMIANKA_WINDOWS_TESTS:-OFF}" = ON ]; then
+  build googletest /usr/src/googletest -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON
+fi
+
 # pkg-config entries for the static libraries, as the game's build looks them
 # up; SDL2's own names the SDL2main entry point, which the game does without
 # (Allegro's END_OF_MAIN gives WinMain), so it is written here too.

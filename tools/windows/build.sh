@@ -3,7 +3,8 @@
 # DEPS_CACHE/windows, the sources in DEPS_CACHE/src), the game with the data of a native build, and from them
 # the folder a player gets (WINDOWS_BUILD/zamianka-VERSION/), its per-user
 # installer zamianka-VERSION-setup.exe and a portable zamianka-VERSION-windows.zip.
-# ZAMIANKA_WINDOWS_TESTS=ON builds the tests too. Run through tools/setup.sh windows,
+# ZAMIANKA_WINDOWS_TESTS=ON builds the tests too, which CTest runs under wine
+# in WINDOWS_BUILD/game. Run through tools/setup.sh windows,
 # which installs what this needs.
 # Usage: tools/windows/build.sh DATA_BUILD WINDOWS_BUILD DEPS_CACHE
 set -euo pipefail
@@ -21,7 +22,8 @@ export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig:/usr/x86_64-w64-mingw32/lib/pkgco
 # shellcheck disable=SC2086 # extra arguments are split on purpose
 cmake -S "$root" -B "$out/game" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DZAMIANKA_WINDOWS_DEPS="$prefix" -DPKG_CONFIG_ARGN=--static -DZAMIANKA_DATA_BUILD="$data" \
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="${ZAMIANKA_WINDOWS_TESTS:-OFF}" ${ZAMIANKA_WINDOWS_CMAKE_ARGS:-} >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="${ZAMIANKA_WINDOWS_TESTS:-OFF}" -DZAMIANKA_BENCHMARKS=OFF \
+  ${ZAMIANKA_WINDOWS_CMAKE_ARGS:-} >/dev/null
 cmake --build "$out/game" -j"$jobs"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/game/CMakeCache.txt")
