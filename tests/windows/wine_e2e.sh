@@ -3,7 +3,8 @@
 # it: the installer installs it silently for the user, with a Start-menu
 # shortcut that starts the game and an uninstall entry; then, for a user whose
 # name is Polish ("Łukasz"), the robot solves a picture and its progress is in
-# %APPDATA%\zamianka\data.txt, written in binary; a board left mid-round with
+# the player's folder %APPDATA%\zamianka (the first player's data.txt, in
+# gracz1\), written in binary; a board left mid-round with
 # Esc, and one left at logoff, comes back at the next start; an install over it
 # and the uninstaller leave the player's folder as it is.
 # Usage: wine_e2e.sh WINDOWS_BUILD ARTIFACTS
@@ -63,6 +64,14 @@ e2e_start_x
 # (Wine's shell cannot follow a shortcut through a name beyond ASCII, so this
 # user's name is plain.)
 install_for gracz
+# The program carries its manifest (per-monitor DPI awareness, run as the user)
+# and its version information.
+grep -q 'PerMonitorV2' "$install/zamianka.exe" || e2e_fail "the program has no DPI-aware manifest"
+strings -el "$install/zamianka.exe" >"$workdir/strings.txt"
+for s in ProductName Zamianka ProductVersion "$(basename "$setup" | sed 's/^zamianka-\(.*\)-setup.exe$/\1/')"; do
+  grep -qx "$s" "$workdir/strings.txt" || e2e_fail "the program's version information lacks $s"
+done
+
 wine start "$(winepath -w "$shortcut")" >"$workdir/game.out" 2>"$workdir/game.err" || e2e_fail "the shortcut did not start"
 window=
 for _ in $(seq 300); do
@@ -83,6 +92,8 @@ wineserver -k 2>/dev/null || true
 
 # The rest as a user with a Polish name, which is then in every path of the game's.
 install_for Łukasz
+# The first player's own files: progress, the kept board, the settings.
+own=$mine/gracz1
 
 # Starts the installed game as its shortcut does, but as a child of this script.
 start_game() {
@@ -129,11 +140,11 @@ for attempt in 1 2 3; do
   [ "$attempt" = 3 ] && e2e_fail "three passes of drags did not solve the picture"
 done
 for _ in $(seq 50); do
-  [ -f "$mine/data.txt" ] && break
+  [ -f "$own/data.txt" ] && break
   sleep 0.1
 done
-cmp -s "$mine/data.txt" <(printf '2\n0\n0\n0\n0\n') ||
-  e2e_fail "data.txt holds $(od -c "$mine/data.txt" 2>&1 | head -3)"
+cmp -s "$own/data.txt" <(printf '2\n0\n0\n0\n0\n') ||
+  e2e_fail "data.txt holds $(od -c "$own/data.txt" 2>&1 | head -3)"
 [ ! -e "$install/data.txt" ] || e2e_fail "the game wrote data.txt beside itself"
 
 # 3. A board left with Esc comes back: the sheet, the next round (picture 2),
@@ -162,21 +173,65 @@ kept=$board
 read_board 2
 [ "$board" = "$kept" ] || e2e_fail "two swaps left the board $board, not $kept"
 leave_with_esc
-[ -f "$mine/board.txt" ] || e2e_fail "Esc mid-round kept no board in $mine"
+[ -f "$own/board.txt" ] || e2e_fail "Esc mid-round kept no board in $mine"
 start_level_1 2
 read_board 2
 [ "$board" = "$kept" ] || e2e_fail "the board came back as $board, not $kept"
 
 # 4. Logoff: the session's end reaches the game as window messages, and the
 # board of that moment is kept before it ends.
-rm -f "$mine/board.txt"
+rm -f "$own/board.txt"
 wine wineboot --end-session >/dev/null 2>&1 || true
 e2e_wait_exit 20
-[ -f "$mine/board.txt" ] || e2e_fail "the end of the session kept no board"
-grep -q "^picture 2$" "$mine/board.txt" || e2e_fail "the board kept at logoff is not picture 2's"
+[ -f "$own/board.txt" ] || e2e_fail "the end of the session kept no board"
+grep -q "^picture 2$" "$own/board.txt" || e2e_fail "the board kept at logoff is not picture 2's"
 
-# 5. An install over it, and then the uninstaller, leave the player's folder alone.
-sum=$(cat "$mine/data.txt" "$mine/board.txt" | md5sum)
+# 5. A start-up failure, with no console to read it: a message box names the
+# file, and the same line is kept in zamianka.log in the player's folder; the
+# game ends with status 1 once the box is answered.
+mkdir -p "$mine/grafika"
+echo "not a font" >"$mine/grafika/arialbd16.pcx"
+# Started as the desktop starts it, with no error stream to write to.
+(cd "$workdir" && exec wine start /wait /unix "$install/zamianka.exe") >"$workdir/game.out" 2>"$workdir/game.err" &
+game_pid=$!
+# The game's window goes before the failure is written down and the box comes.
+for _ in $(seq 300); do
+  [ -s "$mine/zamianka.log" ] && break
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.05
+done
+grep -q 'grafika/arialbd16.pcx' "$mine/zamianka.log" 2>/dev/null ||
+  e2e_fail "zamianka.log does not name the font: $(cat "$mine/zamianka.log" 2>&1)"
+box=
+for _ in $(seq 300); do
+  box=$(xdotool search --onlyvisible --name '^zamianka$' 2>/dev/null | head -n1 || true)
+  [ -n "$box" ] && break
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.05
+done
+[ -n "$box" ] || e2e_fail "no message box told of the damaged font"
+sleep 0.5
+e2e_shot "$artifacts/wine-failure-box.png"
+timeout 2 xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key --window "$box" Return
+e2e_wait_exit 15
+[ "$game_status" = 1 ] || e2e_fail "the failure ended the game with status $game_status, not 1"
+rm "$mine/grafika/arialbd16.pcx"
+
+# 6. Started from a console, Ctrl+C there ends the game as the exit signals do
+# elsewhere: cleanly, with status 0 (Windows' own ending would give 0xC000013A).
+# The console is a pseudo-terminal of its own, which wine needs for one.
+helper=$windows_build/game/tests/console_ctrl_c.exe
+if [ -f "$helper" ]; then
+  status=0
+  HELPER=$helper GAME=$(winepath -w "$install/zamianka.exe") \
+    timeout 60 script -qec 'wine "$HELPER" zamianka 30 "$GAME"' /dev/null </dev/null >"$workdir/ctrl-c.out" 2>&1 ||
+    status=$?
+  [ "$status" = 0 ] || e2e_fail "Ctrl+C on the console ended the game with status $status: $(grep -v ALSA "$workdir/ctrl-c.out")"
+fi
+
+# 7. An install over it, and then the uninstaller, leave the player's folder alone.
+sum=$(cat "$own/data.txt" "$own/board.txt" | md5sum)
 timeout 120 wine "$setup" /S || e2e_fail "the second install failed"
 timeout 120 wine "$install/uninstall.exe" /S || e2e_fail "the uninstaller failed"
 for _ in $(seq 100); do
@@ -186,6 +241,6 @@ done
 [ ! -e "$install/zamianka.exe" ] && [ ! -e "$install/grafika" ] || e2e_fail "the uninstaller left the game in $install"
 [ ! -e "$shortcut" ] || e2e_fail "the uninstaller left the shortcut"
 ! wine reg query "$uninstall_key" >/dev/null 2>&1 || e2e_fail "the uninstaller left the uninstall entry"
-[ "$(cat "$mine/data.txt" "$mine/board.txt" | md5sum)" = "$sum" ] ||
+[ "$(cat "$own/data.txt" "$own/board.txt" | md5sum)" = "$sum" ] ||
   e2e_fail "installing or uninstalling changed the player's folder"
 echo "PASS"
