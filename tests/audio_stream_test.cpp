@@ -96,12 +96,17 @@ TEST(audio_stream, tells_the_format_from_the_content_and_refuses_what_is_not_mus
 // to its end); muting, as start-up does at once, does not wait for that.
 TEST(audio_stream, muting_does_not_wait_for_a_slow_tune)
 {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+#ifdef _WIN32
+    // The Windows build's SDL_mixer decodes with its own stb_vorbis, which
+    // seeks to the file's end rather than reading it: no tune is slow to open.
+    GTEST_SKIP() << "stb_vorbis opens a long tune at once";
+#endif
+    harness_set_env("SDL_AUDIODRIVER", "dummy");
     namespace fs = std::filesystem;
     fs::path dir = harness_make_temp_dir("audio");
     fs::copy_file(music_file, dir / "long.ogg", fs::copy_options::overwrite_existing);
     {
-        std::FILE *f = std::fopen((dir / "long.ogg").c_str(), "ab");
+        std::FILE *f = std::fopen((dir / "long.ogg").u8string().c_str(), "ab");
         std::vector<char> junk(1 << 20, 'x');
         for (int mb = 0; mb < 40; mb++)
             std::fwrite(junk.data(), 1, junk.size(), f);
@@ -109,7 +114,7 @@ TEST(audio_stream, muting_does_not_wait_for_a_slow_tune)
     }
     audio_device_ref device = open_audio_device();
     ASSERT_TRUE(device.ready());
-    output_stream_ref music = open_stream(device, (dir / "long.ogg").c_str());
+    output_stream_ref music = open_stream(device, (dir / "long.ogg").u8string().c_str());
     // Whether the tune was read, told by a thread that waits for it.
     std::atomic<bool> read{false};
     std::thread waiter([&] {
