@@ -82,7 +82,7 @@ static void start_board_tests()
     // Folders of the test's own pictures, in place of the game's.
     for (const char *folder : {"bajki", "grafika"}) {
         // The harness's link to the data's folder (the link alone goes), or where
-        // no such link can be made, its folder of links to the files.
+        // no such link can be made, its copy of the folder.
         std::filesystem::remove_all(folder);
         std::filesystem::create_directory(folder);
     }

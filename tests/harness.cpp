@@ -265,16 +265,15 @@ void harness_remove_temp_dir(const fs::path &dir)
 static fs::path home_dir, temp_dir;
 
 // Puts the data folder `from` in as `to`: a link to it where the system makes
-// links freely, else (Windows) a folder of hard links to its files.
+// links freely, else (Windows) a copy. Not hard links: Windows refuses to
+// remove one while the game, reading ahead, has the file open by another name.
 static void link_data_folder(const fs::path &from, const fs::path &to)
 {
     std::error_code no_links;
     fs::create_directory_symlink(from, to, no_links);
     if (!no_links)
         return;
-    fs::create_directory(to);
-    for (const auto &entry : fs::directory_iterator(from))
-        fs::create_hard_link(entry.path(), to / entry.path().filename());
+    fs::copy(from, to, fs::copy_options::recursive);
 }
 
 std::string harness_enter_temp_dir(const fs::path &data)
@@ -301,7 +300,7 @@ void harness_leave_temp_dir()
 void harness_own_data_folder(const char *folder, bool with_pictures)
 {
     if (!fs::is_symlink(folder)) {
-        // Hard links already, each replaceable on its own.
+        // A copy already, each file replaceable on its own.
         if (!with_pictures)
             for (const auto &entry : fs::directory_iterator(folder))
                 if (entry.path().extension() == ".jpg")
