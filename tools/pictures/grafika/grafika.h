@@ -113,9 +113,7 @@ void coast_lighthouse(cairo_t *cr);
 void regatta(cairo_t *cr);
 
 void pattern_islamic_eight(cairo_t *cr);
-void pattern_islamic_six(cairo_t *cr);
 void pattern_azulejos(cairo_t *cr);
-void pattern_spirograph(cairo_t *cr);
 void pattern_seigaiha(cairo_t *cr);
 
 void town_harbour(cairo_t *cr);
@@ -144,6 +142,8 @@ void sweet_shop(cairo_t *cr);
 void sewing_box(cairo_t *cr);
 void stamp_album(cairo_t *cr);
 void christmas_tree(cairo_t *cr);
+void kitchen_garden(cairo_t *cr);
+void rock_pool(cairo_t *cr);
 
 void nature_honeycomb(cairo_t *cr);
 void nature_poppy_field(cairo_t *cr);

@@ -1,21 +1,11 @@
-// Patterns: star and lattice ornaments, painted tiles, spirographs and waves.
-// The eight-pointed stars, the tiles and the waves keep a few hues of their
-// own; the others take each motif's colour from a field that drifts across the
-// picture, so no two places look the same.
+// Patterns: eight-pointed stars, painted tiles and waves, each in a few hues
+// of its own.
 #include "grafika.h"
 #include <cmath>
 #include <vector>
 
 namespace grafika {
 namespace {
-
-// A colour for a motif at (x, y): hue drifting with x and a little with y,
-// brightness falling with y, each motif varied at random.
-uint32_t field_colour(pic_rng &r, double x, double y, double hue0, double span)
-{
-    return hsv_hex(hue0 + span * x / picture_width + 40 * std::sin(y / 97.0) + rng_real(r, -35, 35),
-                   rng_real(r, 0.4, 0.95), std::fmin(1.0, 1.0 - 0.4 * y / picture_height + rng_real(r, -0.15, 0.12)));
-}
 
 void background(cairo_t *cr, uint32_t c)
 {
@@ -52,33 +42,6 @@ void pattern_islamic_eight(cairo_t *cr)
             fill_outlined(cr, glazed((i + j) % 2 ? 0xf4efe2 : 0x2a9a9a), 0xf0e8d8, 2);
             path_ellipse(cr, x, y, p * 0.09, p * 0.09);
             fill_outlined(cr, glazed(0xd8a040), 0x302010, 1.5);
-        }
-}
-
-void pattern_islamic_six(cairo_t *cr)
-{
-    pic_rng r = rng_make(202);
-    background(cr, 0x2b1a10);
-    double p = 80, h = p * std::sqrt(3.0) / 2;
-    for (int j = -1; j * h < picture_height + p; j++)
-        for (int i = -1; i * p < picture_width + p; i++) {
-            double x = i * p + (j & 1 ? p / 2 : 0), y = j * h;
-            cairo_new_path(cr);
-            for (int k = 0; k < 6; k++)
-                cairo_line_to(cr, x + p * 0.58 * std::cos(k * M_PI / 3), y + p * 0.58 * std::sin(k * M_PI / 3));
-            cairo_close_path(cr);
-            set_hex(cr, scale_hex(field_colour(r, x, y, 20, 120), 0.55));
-            cairo_fill(cr);
-            path_star(cr, x, y, p * 0.5, p * 0.29, 6, M_PI / 6);
-            fill_outlined(cr, field_colour(r, x, y, 160, 180), 0xe8d8b0, 3);
-            path_star(cr, x, y, p * 0.27, p * 0.16, 6, 0);
-            fill_outlined(cr, field_colour(r, x, y, 330, 160), 0xe8d8b0, 2);
-            // Small triangles in the gaps.
-            for (int k = 0; k < 2; k++) {
-                double tx = x + p / 2, ty = y + (k ? h / 1.5 : -h / 1.5) * 0.5;
-                path_star(cr, tx, ty, p * 0.12, p * 0.06, 3, k ? -M_PI / 2 : M_PI / 2);
-                fill_outlined(cr, field_colour(r, tx, ty, 50, 90), 0xe8d8b0, 1.5);
-            }
         }
 }
 
@@ -149,29 +112,6 @@ void pattern_azulejos(cairo_t *cr)
             }
             cairo_restore(cr);
         }
-}
-
-void pattern_spirograph(cairo_t *cr)
-{
-    pic_rng r = rng_make(210);
-    shade_pixels(cr, [](int x, int y) {
-        double n = fractal_noise(x / 60.0, y / 60.0, 5, 212);
-        return hsv_hex(230 + x * 0.12 + 90 * fractal_noise(x / 120.0, y / 120.0, 3, 211), 0.6,
-                       0.25 + 0.3 * (0.5 + 0.5 * std::sin(n * 12)));
-    });
-    for (int k = 0; k < 80; k++) {
-        double cx = rng_real(r, 0, picture_width), cy = rng_real(r, 0, picture_height);
-        double R = rng_real(r, 30, 90), q = rng_int(r, 3, 9), rr = R / q * rng_real(r, 0.9, 1.1), d = rng_real(r, 0.5, 1.2) * rr;
-        cairo_new_path(cr);
-        for (double t = 0; t < 2 * M_PI * 11; t += 0.02) {
-            double x = (R - rr) * std::cos(t) + d * std::cos((R - rr) / rr * t);
-            double y = (R - rr) * std::sin(t) - d * std::sin((R - rr) / rr * t);
-            cairo_line_to(cr, cx + x, cy + y);
-        }
-        cairo_set_line_width(cr, rng_real(r, 1, 2.2));
-        set_hex(cr, field_colour(r, cx, cy, 0, 300), 0.85);
-        cairo_stroke(cr);
-    }
 }
 
 void pattern_seigaiha(cairo_t *cr)
