@@ -1156,11 +1156,49 @@ const arm_shape left_arm[] = {
     {-24, -46, -7, -42},  // holding
     {-31, -50, -17, -38}, // hands_on_hips
     {-30, -61, -46, -64}, // balancing
+    {-28, -44, -20, -32}, // running: this arm swings back
+    {-32, -60, -48, -58}, // kicking: out for balance
+    {-24, -76, -22, -96}, // climbing: reaching for the next rung
+    {-30, -76, -40, -94}, // jumping
+    {-22, -78, -14, -98}, // carrying: a load held overhead
 };
 const arm_shape right_arm[] = {
     {22, -49, 30, -40}, {22, -74, 30, -90}, {27, -72, 31, -97}, {31, -62, 48, -67},
-    {24, -46, 7, -42},  {31, -50, 17, -38}, {30, -61, 46, -64},
+    {24, -46, 7, -42},  {31, -50, 17, -38}, {30, -61, 46, -64}, {28, -64, 38, -76},
+    {32, -60, 48, -58}, {26, -52, 24, -40}, {30, -76, 40, -94}, {22, -78, 14, -98},
 };
+
+// Knee and foot of each leg in the poses that bend them; the hips are fixed.
+struct leg_shape { double kx, ky, fx, fy; };
+struct legs { leg_shape left, right; };
+bool bends_legs(kid_pose p) { return p >= running && p <= jumping; }
+legs legs_of(kid_pose p)
+{
+    switch (p) {
+    case running: return {{-20, -18, -34, -12}, {12, -20, 18, -4}};
+    case kicking: return {{-8, -18, -8, -4}, {22, -24, 40, -22}};
+    case climbing: return {{-8, -18, -8, -4}, {12, -28, 12, -16}};
+    default: return {{-16, -22, -10, -10}, {16, -22, 10, -10}}; // jumping: knees tucked
+    }
+}
+
+void leg(cairo_t *cr, double side, const leg_shape &l, uint32_t pants, double w)
+{
+    for (int pass = 0; pass < 2; pass++) {
+        cairo_move_to(cr, side * 7.5, -32);
+        cairo_line_to(cr, l.kx, l.ky);
+        cairo_line_to(cr, l.fx, l.fy);
+        set_hex(cr, pass ? pants : ink);
+        cairo_set_line_width(cr, pass ? 11 : 11 + 2 * w);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    }
+    // the shoe points the way the lower leg goes
+    double a = std::atan2(l.fy - l.ky, l.fx - l.kx) - M_PI / 2;
+    path_ellipse_turned(cr, l.fx + side * 3 * std::cos(a), l.fy + 2 + 3 * std::sin(a), 10, 5, a);
+    flat(cr, 0x4a3a3a, w);
+}
 
 void arm(cairo_t *cr, double side, const arm_shape &a, uint32_t shirt, uint32_t skin, double w)
 {
@@ -1183,12 +1221,18 @@ void kid(cairo_t *cr, double x, double y, double s, uint32_t skin, uint32_t hair
          int hair_kind, kid_pose pose)
 {
     double w = enter(cr, x, y, s);
-    blob(cr, -9, -4, 10, 5, 0x4a3a3a, w);
-    blob(cr, 9, -4, 10, 5, 0x4a3a3a, w);
-    rect(cr, -13, -34, 11, 30);
-    flat(cr, pants, w);
-    rect(cr, 2, -34, 11, 30);
-    flat(cr, pants, w);
+    if (bends_legs(pose)) {
+        legs l = legs_of(pose);
+        leg(cr, -1, l.left, pants, w);
+        leg(cr, 1, l.right, pants, w);
+    } else {
+        blob(cr, -9, -4, 10, 5, 0x4a3a3a, w);
+        blob(cr, 9, -4, 10, 5, 0x4a3a3a, w);
+        rect(cr, -13, -34, 11, 30);
+        flat(cr, pants, w);
+        rect(cr, 2, -34, 11, 30);
+        flat(cr, pants, w);
+    }
     // hands held in front of the body are drawn over it
     bool in_front = pose == holding || pose == hands_on_hips;
     if (!in_front) {

@@ -170,7 +170,6 @@ void guitar(cairo_t *cr, double x, double y, double s, uint32_t c, double turn);
 void pot(cairo_t *cr, double x, double y, double s, uint32_t c);
 void rug(cairo_t *cr, double x, double y, double rx, double ry, uint32_t a, uint32_t b);
 void carousel(cairo_t *cr, double x, double y, double s, pic_rng &r);
-void circus_tent(cairo_t *cr, double x, double y, double s, uint32_t a, uint32_t b);
 void hive(cairo_t *cr, double x, double y, double s);
 void sandcastle(cairo_t *cr, double x, double y, double s);
 void scarecrow(cairo_t *cr, double x, double y, double s);
@@ -236,8 +235,12 @@ void dragon(cairo_t *cr, double x, double y, double s, uint32_t c, uint32_t wing
 void snowman(cairo_t *cr, double x, double y, double s, uint32_t scarf, uint32_t hat);
 void gnome(cairo_t *cr, double x, double y, double s, uint32_t hat, uint32_t coat);
 void robot(cairo_t *cr, double x, double y, double s, uint32_t c, int kind);
-// What a child does with its arms.
-enum kid_pose { arms_down, arms_up, waving, pointing, holding, hands_on_hips, balancing };
+// What a child does with its arms, and in the last five with its legs too:
+// running strides, kicking swings the right leg up, climbing lifts it to the
+// next rung, jumping tucks both knees (draw the child above the ground), and
+// carrying holds both hands up under a load on the head.
+enum kid_pose { arms_down, arms_up, waving, pointing, holding, hands_on_hips, balancing, running, kicking, climbing,
+                jumping, carrying };
 // hair_kind: 0 short, 1 pigtails and a dress, 2 a cap.
 void kid(cairo_t *cr, double x, double y, double s, uint32_t skin, uint32_t hair, uint32_t shirt,
          uint32_t pants, int hair_kind, kid_pose pose);

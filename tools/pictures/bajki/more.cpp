@@ -511,7 +511,7 @@ void kitchen(cairo_t *cr, pic_rng &r)
 
 void toy_shop(cairo_t *cr, pic_rng &r)
 {
-    room(cr, r, 420, 0xfff0d8, 0xc08a50);
+    tiled_room(cr, r, 420, 0xfff0d8, 0xc08a50, 0xf4e8d0, 0x8ab8d8);
     bunting(cr, r, 0, 6, 800, 6, 30);
     // a toy plane and a toy rocket hang from the ceiling
     line(cr, 300, 0, 300, 38, ink, 1.5);
@@ -834,40 +834,6 @@ void farm_night(cairo_t *cr, pic_rng &r)
     });
 }
 
-void storm(cairo_t *cr, pic_rng &r)
-{
-    sky(cr, 0x4a5a7a, 0xa0b0c8, 320);
-    for (int i = 0; i < 7; i++) cloud(cr, 60 + i * 115, 60 + (i % 2) * 50, rng_real(r, 1.0, 1.5), vary(r, 0x8a98b0, 0.15));
-    cairo_move_to(cr, 560, 120);
-    cairo_line_to(cr, 530, 200);
-    cairo_line_to(cr, 560, 200);
-    cairo_line_to(cr, 520, 290);
-    cairo_line_to(cr, 600, 180);
-    cairo_line_to(cr, 570, 180);
-    cairo_line_to(cr, 600, 120);
-    cairo_close_path(cr);
-    flat(cr, 0xffe040, 2.5);
-    scatter(r, 0, 100, 800, 600, 46, [&](double x, double y) { line(cr, x, y, x - 7, y + 18, rng_int(r, 0, 1) ? 0xc8e0ff : 0x8ab0e0, 3); });
-    for (int i = 0; i < 3; i++) flying_bird(cr, 200 + i * 180, 190 + (i % 2) * 30, 1.4, 0xffffff);
-    water(cr, r, 300, 600, 0x3a7ab0, 0x0a2a5a);
-    for (int i = 0; i < 7; i++) {
-        // tall foamy waves
-        double x = i * 130 - 20, y = 420 + (i % 2) * 60;
-        cairo_move_to(cr, x - 70, y + 40);
-        cairo_curve_to(cr, x - 40, y - 20, x + 10, y - 50, x + 40, y - 20);
-        cairo_curve_to(cr, x + 20, y - 20, x + 10, y, x + 30, y + 10);
-        cairo_curve_to(cr, x + 50, y + 20, x + 60, y + 30, x + 70, y + 40);
-        cairo_close_path(cr);
-        shaded(cr, 0x3a8ad0, 2.5);
-        blob(cr, x + 30, y - 24, 14, 8, 0xffffff, 2);
-    }
-    ship(cr, 330, 400, 1.2, 0x8a4a20, 0xf8f0e0, false);
-    lighthouse(cr, 720, 330, 0.9);
-    bird(cr, 140, 240, 0.5, 0xffffff, 0xb0b0c0, false);
-    whale(cr, 620, 560, 0.7, 0x5a7ad0, true);
-    boat(cr, 110, 560, 0.7, 0xffd040, 0xe8402a, false);
-}
-
 void carousel_scene(cairo_t *cr, pic_rng &r)
 {
     night_sky(cr, r, 340, 0x2a2a7a, 0xc070c0, 100, 80);
@@ -995,29 +961,6 @@ void station(cairo_t *cr, pic_rng &r)
     kid(cr, 560, 360, 0.9, 0xe8b890, 0x2a1a10, 0x40b0ff, 0x2a3a6a, 2, hands_on_hips);
     sitting(cr, 700, 360, 0.6, dog_of(0xe0b070), true);
 }
-
-void circus_outside(cairo_t *cr, pic_rng &r)
-{
-    day_sky(cr, r, 320, 0x60c0ff, 0xfff0e0, puffy_clouds);
-    bunting(cr, r, 0, 120, 800, 140, 40);
-    hill(cr, 320, 10, 0.5, 1.5, 0x9ad860);
-    ground(cr, r, 340, 0xc0a878, farmyard);
-    circus_tent(cr, 420, 430, 1.5, 0xe8302a, 0xfff0e0);
-    // a small wagon with a lion
-    cairo_rectangle(cr, 620, 380, 150, 90);
-    shaded(cr, 0xffd040, 3);
-    sitting(cr, 695, 465, 0.8, lion_of(), false);
-    for (int i = 0; i < 7; i++) line(cr, 630 + i * 22, 380, 630 + i * 22, 470, 0x6a4a2a, 3);
-    wheel(cr, 650, 480, 16, 0xe8302a);
-    wheel(cr, 740, 480, 16, 0xe8302a);
-    clown(cr, 150, 570, 1.1, 0x40b0ff, 0xff5a8a);
-    for (int i = 0; i < 5; i++) balloon(cr, 80 + i * 30, 400 - (i % 2) * 30, 18, candy(r), 60);
-    elephant(cr, 560, 590, 0.8, 0xa8b0c8, true);
-    kid(cr, 330, 590, 1.0, 0xffd8b8, 0x6a4020, 0xffd040, 0x3a5ab0, 0, pointing);
-    seal(cr, 60, 470, 0.7, false);
-    monkey(cr, 760, 595, 0.7, true);
-}
-
 
 void camping(cairo_t *cr, pic_rng &r)
 {
@@ -1180,11 +1123,11 @@ void more_scene(cairo_t *cr, int n)
     case 46: dog_park(cr, r); break;
     case 47: hen_house(cr, r); break;
     case 48: farm_night(cr, r); break;
-    case 49: storm(cr, r); break;
+    case 49: rainy_day(cr, r); break;
     case 50: carousel_scene(cr, r); break;
     case 51: airport(cr, r); break;
     case 52: station(cr, r); break;
-    case 53: circus_outside(cr, r); break;
+    case 53: football_match(cr, r); break;
     case 54: camping(cr, r); break;
     case 55: desert(cr, r); break;
     default: picnic(cr, r);

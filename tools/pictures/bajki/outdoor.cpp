@@ -166,6 +166,14 @@ void room(cairo_t *cr, pic_rng &r, double y_floor, uint32_t wall_c, uint32_t woo
     shaded(cr, lighter(wood, 0.2), 2.5);
 }
 
+void tiled_room(cairo_t *cr, pic_rng &r, double y_floor, uint32_t wall_c, uint32_t wood, uint32_t a, uint32_t b)
+{
+    wall(cr, r, y_floor, wall_c, wood);
+    tiles(cr, r, 0, y_floor, 800, 600, 46, a, b);
+    cairo_rectangle(cr, -5, y_floor - 12, 810, 14);
+    shaded(cr, lighter(wood, 0.2), 2.5);
+}
+
 namespace {
 
 void bubbles(cairo_t *cr, pic_rng &r, double y0, double y1, double step)

@@ -23,5 +23,11 @@ void sea_floor(cairo_t *cr, pic_rng &r, double y0, uint32_t sand_c);
 // A room: a striped and panelled wall above y_floor, floorboards below,
 // skirting between.
 void room(cairo_t *cr, pic_rng &r, double y_floor, uint32_t wall_c, uint32_t wood);
+// The same room with a floor of glazed tiles in two colours instead of boards.
+void tiled_room(cairo_t *cr, pic_rng &r, double y_floor, uint32_t wall_c, uint32_t wood, uint32_t a, uint32_t b);
+
+// The scenes of busy.cpp.
+void football_match(cairo_t *cr, pic_rng &r);
+void rainy_day(cairo_t *cr, pic_rng &r);
 
 } // namespace bajki

@@ -1374,39 +1374,6 @@ void carousel(cairo_t *cr, double x, double y, double s, pic_rng &r)
     leave(cr);
 }
 
-void circus_tent(cairo_t *cr, double x, double y, double s, uint32_t a, uint32_t b)
-{
-    double w = enter(cr, x, y, s);
-    rect(cr, -120, -100, 240, 100);
-    flat(cr, a, w);
-    for (int i = 0; i < 6; i++) {
-        rect(cr, -120 + i * 40, -100, 20, 100);
-        flat(cr, b, w * 0.6);
-    }
-    cairo_move_to(cr, -30, 0);
-    cairo_curve_to(cr, -30, -60, 30, -60, 30, 0);
-    cairo_close_path(cr);
-    flat(cr, 0x3a1a2a, w);
-    for (int i = 0; i < 8; i++) {
-        double x0 = -135 + i * 33.75;
-        cairo_move_to(cr, x0, -100);
-        cairo_line_to(cr, 0, -200);
-        cairo_line_to(cr, x0 + 33.75, -100);
-        cairo_close_path(cr);
-        shaded(cr, i % 2 ? a : b, w);
-    }
-    for (int i = 0; i < 8; i++) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, -118 + i * 33.75, -100, 17, 0, M_PI);
-        cairo_close_path(cr);
-        flat(cr, i % 2 ? b : a, w);
-    }
-    line(cr, 0, -200, 0, -230, ink, w);
-    poly(cr, {0, -230, 28, -222, 0, -214});
-    flat(cr, 0xffd040, w);
-    leave(cr);
-}
-
 void hive(cairo_t *cr, double x, double y, double s)
 {
     double w = enter(cr, x, y, s);
