@@ -399,4 +399,470 @@ void rainy_day(cairo_t *cr, pic_rng &r)
     scatter(r, 0, 0, 800, 600, 34, [&](double x, double y) { line(cr, x, y, x - 6, y + 16, rng_int(r, 0, 1) ? 0xe0ecff : 0x8ab0e0, 2.5); });
 }
 
+namespace {
+
+// A hard hat over the head of a child of scale s standing at (x, y).
+void hard_hat(cairo_t *cr, double x, double y, double s, uint32_t c)
+{
+    double w = enter(cr, x, y, s);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, -94, 21, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    shaded(cr, c, w);
+    path_rounded_rect(cr, -27, -97, 54, 7, 3);
+    shaded(cr, c, w);
+    line(cr, 0, -114, 0, -97, darker(c, 0.2), w * 1.2);
+    leave(cr);
+}
+
+// A builder: a child in a high-visibility vest and a hard hat.
+void builder(cairo_t *cr, double x, double y, double s, uint32_t skin, uint32_t hair, uint32_t vest, uint32_t hat,
+             int hair_kind, kid_pose pose)
+{
+    kid(cr, x, y, s, skin, hair, vest, 0x3a5a9a, hair_kind == 1 ? 0 : hair_kind, pose);
+    line(cr, x - 15 * s, y - 46 * s, x + 15 * s, y - 46 * s, 0xf0f0f0, 4 * s);
+    hard_hat(cr, x, y, s, hat);
+}
+
+// A digger on its tracks, the arm raised with a bucket of earth.
+void digger(cairo_t *cr, double x, double y, double s, uint32_t c, const animal &driver)
+{
+    double w = enter(cr, x, y, s);
+    path_rounded_rect(cr, -80, -34, 150, 34, 16);
+    shaded(cr, 0x4a4a52, w);
+    for (int i = 0; i < 5; i++) blob(cr, -62 + i * 31, -17, 10, 10, 0x8a8a90, w * 0.7);
+    rect(cr, -70, -70, 120, 36);
+    shaded(cr, c, w);
+    // the cab with its driver
+    path_rounded_rect(cr, -20, -130, 64, 62, 6);
+    shaded(cr, c, w);
+    rect(cr, -12, -122, 48, 38);
+    flat(cr, 0xbfe8ff, w * 0.7);
+    cairo_save(cr);
+    rect(cr, -12, -122, 48, 38);
+    cairo_clip(cr);
+    sitting(cr, 12, -64, 0.45, driver, false);
+    cairo_restore(cr);
+    line(cr, -8, -118, 6, -104, 0xffffff, w);
+    // the boom, the dipper and the bucket
+    tube(cr, 40, -96, 110, -170, c, 16);
+    tube(cr, 110, -170, 150, -100, c, 13);
+    blob(cr, 110, -170, 8, 8, 0x4a4a52, w);
+    cairo_move_to(cr, 130, -106);
+    cairo_line_to(cr, 176, -102);
+    cairo_line_to(cr, 172, -70);
+    cairo_curve_to(cr, 160, -64, 140, -70, 130, -106);
+    cairo_close_path(cr);
+    shaded(cr, 0x6a6a72, w);
+    blob(cr, 152, -108, 22, 10, 0x9a6a3a, w);
+    for (int i = 0; i < 3; i++) blob(cr, 140 + i * 12, -116 - (i % 2) * 4, 5, 4, 0x7a5030, w * 0.6);
+    leave(cr);
+}
+
+// A cement mixer on wheels, its drum striped so it is seen to turn.
+void cement_mixer(cairo_t *cr, double x, double y, double s)
+{
+    double w = enter(cr, x, y, s);
+    line(cr, -40, -20, 30, -20, ink, w * 2);
+    wheel(cr, -30, -14, 14, 0xdddddd);
+    wheel(cr, 30, -14, 14, 0xdddddd);
+    cairo_save(cr);
+    cairo_translate(cr, 0, -62);
+    cairo_rotate(cr, -0.5);
+    poly(cr, {-46, -30, 30, -36, 44, -14, 44, 14, 30, 36, -46, 30});
+    shaded(cr, 0xff8a20, w);
+    for (int i = 0; i < 3; i++) line(cr, -30 + i * 24, -32, -20 + i * 24, 32, 0xffffff, w * 1.5);
+    blob(cr, 44, 0, 8, 14, 0x5a5a60, w);
+    cairo_restore(cr);
+    leave(cr);
+}
+
+} // namespace
+
+void building_site(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 300, 0x66b8f0, 0xe8f4ff, fleecy_clouds);
+    // the town behind the fence
+    const uint32_t far[] = {0xc8d8e8, 0xe8d0c0, 0xd0e0c8, 0xe0d0e8, 0xf0e0b8};
+    for (int i = 0; i < 6; i++) building(cr, r, 440 + i * 62, 300, 58, rng_real(r, 90, 150) + i * 14, far[i % 5]);
+    for (int i = 0; i < 4; i++) tree(cr, 30 + i * 110, 300, 0.7, vary(r, 0x4aa83a, 0.15), i % 2 ? 0 : 4, r);
+    // the earth of the site: bands of dug ground with tyre tracks
+    bands(cr, r, 290, 600, 0xc8a070, 0x9a7048, 6, 10, 0.12);
+    for (int i = 0; i < 2; i++) {
+        cairo_move_to(cr, -5, 560 - i * 22);
+        cairo_curve_to(cr, 240, 500 - i * 22, 520, 520 - i * 22, 805, 430 - i * 22);
+        set_hex(cr, 0x7a5434);
+        cairo_set_line_width(cr, 12);
+        cairo_set_dash(cr, (const double[]){10, 8}, 2, 0);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
+    scatter(r, 0, 320, 800, 600, 44, [&](double x, double y) {
+        int k = rng_int(r, 0, 5);
+        if (k == 0) rock(cr, x, y, 0.3, vary(r, 0x9a8a7a, 0.2));
+        else if (k == 1) {
+            path_ellipse(cr, x, y, 5, 3.5);
+            flat(cr, 0x8a6a4a, 1.2);
+        } else if (k == 2) {
+            path_ellipse(cr, x, y, 3, 2);
+            fill_only(cr, 0x6a4a2a);
+        }
+    });
+    // the site fence and its sign
+    for (int i = 0; i < 14; i++) {
+        rect(cr, i * 60, 280, 56, 30);
+        flat(cr, i % 2 ? 0xf0f0f0 : 0xe8402a, 1.5);
+    }
+    // the tower crane: mast, jib, counterweight, and a load of planks on its hook
+    for (int k = 0; k < 2; k++) line(cr, 92 + k * 28, 300, 92 + k * 28, 40, ink, 5);
+    for (int k = 0; k < 2; k++) line(cr, 92 + k * 28, 300, 92 + k * 28, 40, 0xffc020, 3);
+    for (double y = 300; y > 50; y -= 28) {
+        line(cr, 92, y, 120, y - 28, 0xffc020, 3);
+        line(cr, 92, y - 28, 120, y - 28, 0xffc020, 2);
+    }
+    line(cr, 30, 40, 560, 40, ink, 8);
+    line(cr, 30, 40, 560, 40, 0xffc020, 5);
+    for (double x = 130; x < 560; x += 30) line(cr, x, 40, x + 15, 52, 0xffc020, 2);
+    line(cr, 130, 52, 560, 46, ink, 2);
+    poly(cr, {106, 40, 106, 14, 130, 40});
+    flat(cr, 0xffc020, 2);
+    rect(cr, 26, 44, 50, 30);
+    shaded(cr, 0x7a7a80, 2.5);
+    path_rounded_rect(cr, 120, 56, 40, 34, 5);
+    shaded(cr, 0x3a6ad0, 2.5);
+    rect(cr, 128, 62, 24, 16);
+    flat(cr, 0xbfe8ff, 1.5);
+    rect(cr, 360, 36, 22, 14);
+    flat(cr, 0x5a5a60, 2);
+    line(cr, 371, 50, 371, 100, ink, 2);
+    line(cr, 371, 100, 336, 120, ink, 1.5);
+    line(cr, 371, 100, 406, 120, ink, 1.5);
+    for (int i = 0; i < 3; i++) {
+        rect(cr, 320, 120 + i * 10, 102, 10);
+        shaded(cr, vary(r, 0xd8a860, 0.1), 1.5);
+    }
+    plane(cr, 700, 70, 0.45, 0xffffff, true);
+    // the new house: brick walls going up inside scaffolding
+    bricks(cr, r, 230, 250, 470, 470, 30, 14, 0xd0704a);
+    set_hex(cr, ink);
+    cairo_rectangle(cr, 230, 250, 240, 220);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    for (int i = 0; i < 2; i++) {
+        rect(cr, 260 + i * 120, 300, 60, 60);
+        flat(cr, 0x3a3028, 2.5);
+        line(cr, 262 + i * 120, 330, 318 + i * 120, 330, 0x9a7048, 3);
+    }
+    rect(cr, 320, 400, 60, 70);
+    flat(cr, 0x3a3028, 2.5);
+    for (int k = 0; k < 4; k++) {
+        double px = 216 + k * 88;
+        line(cr, px, 480, px, 220, 0x8a8a9a, 5);
+    }
+    for (int k = 0; k < 3; k++) {
+        rect(cr, 206, 240 + k * 80, 288, 10);
+        shaded(cr, 0xe8b060, 2);
+    }
+    // builders at work: one lays bricks up top, one climbs the ladder,
+    // one carries a plank over her head, one wheels a barrow of sand
+    builder(cr, 300, 240, 0.62, 0xffd8b8, 0x6a4020, 0xff8a20, 0xffd020, 0, holding);
+    for (int i = 0; i < 3; i++) {
+        rect(cr, 250 + i * 16, 228, 14, 12);
+        flat(cr, 0xd0704a, 1.5);
+    }
+    builder(cr, 440, 238, 0.62, 0xe8b890, 0x2a1a10, 0xffd020, 0xff8a20, 0, pointing);
+    for (int k = 0; k < 2; k++) line(cr, 510 + k * 36, 480, 510 + k * 36, 230, 0x9a6a3a, 5);
+    for (double y = 470; y > 236; y -= 26) line(cr, 510, y, 546, y, 0x9a6a3a, 4);
+    builder(cr, 528, 392, 0.72, 0xffd8b8, 0xe8a040, 0xff8a20, 0xffffff, 1, climbing);
+    // in front
+    builder(cr, 160, 520, 0.95, 0xc88a5a, 0x1a1008, 0xffd020, 0xffd020, 1, carrying);
+    rect(cr, 90, 414, 140, 14);
+    shaded(cr, 0xe8b060, 2);
+    builder(cr, 380, 580, 1.0, 0xffd8b8, 0x3a2a20, 0xff8a20, 0xff8a20, 0, holding);
+    // the wheelbarrow in front of him
+    poly(cr, {400, 520, 500, 520, 486, 556, 418, 556});
+    shaded(cr, 0x40a060, 2.5);
+    blob(cr, 450, 520, 44, 9, 0xe8c880, 2);
+    wheel(cr, 490, 570, 16, 0xffc020);
+    line(cr, 395, 540, 486, 566, ink, 4);
+    // a dumper is loaded by the digger
+    poly(cr, {700, 470, 800, 470, 800, 420, 690, 420});
+    shaded(cr, 0xe8402a, 2.5);
+    blob(cr, 750, 420, 48, 12, 0xc8a070, 2);
+    wheel(cr, 730, 486, 20, 0xffc020);
+    digger(cr, 600, 560, 1.05, 0xffc020, bear_of(0xa06a3a));
+    cement_mixer(cr, 60, 600, 0.9);
+    // the site hut, a pallet of bricks and a bucket with a trowel
+    rect(cr, 0, 300, 80, 70);
+    shaded(cr, 0x3a8a5a, 2.5);
+    rect(cr, 12, 314, 30, 22);
+    flat(cr, 0xbfe8ff, 2);
+    path_rounded_rect(cr, 50, 320, 22, 50, 3);
+    flat(cr, 0x2a6a4a, 2);
+    rect(cr, 100, 370, 90, 8);
+    flat(cr, 0xb08050, 1.5);
+    for (int j = 0; j < 3; j++)
+        for (int i = 0; i < 4 - j; i++) {
+            rect(cr, 104 + i * 21 + j * 10, 356 - j * 13, 21, 13);
+            flat(cr, vary(r, 0xd0704a, 0.08), 1.5);
+        }
+    poly(cr, {300, 560, 330, 560, 326, 592, 304, 592});
+    shaded(cr, 0x8a9aaa, 2);
+    blob(cr, 315, 560, 15, 4, 0x9a9a9a, 1.5);
+    line(cr, 318, 560, 336, 536, 0x9a6a3a, 4);
+    poly(cr, {336, 536, 350, 520, 356, 530});
+    flat(cr, 0xc8ccd0, 1.5);
+
+    // sand to be mixed, and a pup digging in it
+    cairo_move_to(cr, 470, 600);
+    cairo_curve_to(cr, 490, 560, 560, 560, 580, 600);
+    cairo_close_path(cr);
+    shaded(cr, 0xf0d890, 2.5);
+    sitting(cr, 250, 600, 0.55, dog_of(0xe0b070), false);
+    for (int i = 0; i < 4; i++) {
+        double cx = 690 + i * 28;
+        poly(cr, {cx - 9, 360, cx, 334, cx + 9, 360});
+        flat(cr, 0xff8a20, 1.8);
+        line(cr, cx - 5, 350, cx + 5, 350, 0xffffff, 3);
+    }
+    // pipes stacked by the fence, a cat asleep on them
+    for (int i = 0; i < 3; i++) {
+        double py = 336 - (i == 2 ? 18 : 0), px = 590 + (i == 2 ? 24 : i * 48);
+        blob(cr, px, py, 24, 24, 0x8a9aaa, 2.5);
+        blob(cr, px, py, 14, 14, 0x4a5a6a, 2);
+    }
+    sitting(cr, 614, 304, 0.35, cat_of(0x9a9aa8), false);
+}
+
+namespace {
+
+// A shelf of the vet's medicines: bottles, jars and boxes of many shapes.
+void medicine_shelf(cairo_t *cr, pic_rng &r, double x, double y, double w)
+{
+    for (double at = x + 8; at < x + w - 28;) {
+        int k = rng_int(r, 0, 3);
+        uint32_t c = candy(r);
+        if (k == 0) { // a bottle with a label
+            double h = rng_real(r, 30, 46);
+            path_rounded_rect(cr, at, y - h, 22, h, 6);
+            shaded(cr, mix_hex(c, 0x8a5a2a, 0.4), 1.5);
+            rect(cr, at + 3, y - h * 0.7, 16, h * 0.35);
+            flat(cr, 0xffffff, 1);
+            rect(cr, at + 6, y - h - 8, 10, 9);
+            flat(cr, 0xf0f0f0, 1.5);
+            at += 30;
+        } else if (k == 1) { // a box of plasters with a cross
+            rect(cr, at, y - 26, 40, 26);
+            shaded(cr, lighter(c, 0.5), 1.5);
+            rect(cr, at + 16, y - 22, 8, 18);
+            fill_only(cr, 0xe8302a);
+            rect(cr, at + 11, y - 17, 18, 8);
+            fill_only(cr, 0xe8302a);
+            at += 48;
+        } else if (k == 2) { // a jar of treats
+            path_rounded_rect(cr, at, y - 36, 30, 36, 8);
+            flat(cr, 0xe8f4f8, 1.5);
+            for (int i = 0; i < 4; i++) blob(cr, at + 8 + (i % 2) * 13, y - 9 - (i / 2) * 11, 5, 3.5, 0xb8784a, 1);
+            rect(cr, at - 1, y - 42, 32, 7);
+            flat(cr, c, 1.5);
+            at += 40;
+        } else { // a small potted plant
+            for (int i = -2; i <= 2; i++) leaf(cr, at + 14 + i * 5, y - 22, 0.45, -M_PI / 2 + i * 0.45, vary(r, 0x4aa83a, 0.15));
+            poly(cr, {at + 2, y - 20, at + 26, y - 20, at + 22, y, at + 6, y});
+            shaded(cr, 0xd0683a, 1.5);
+            at += 36;
+        }
+    }
+    shelf(cr, x, y, w, 0xf0f0f0);
+}
+
+// A stethoscope hanging from a neck at (x, y) down to its disc at (dx, dy).
+void stethoscope(cairo_t *cr, double x, double y, double dx, double dy, double s)
+{
+    cairo_move_to(cr, x - 12 * s, y);
+    cairo_curve_to(cr, x - 14 * s, y + 30 * s, x + 14 * s, y + 30 * s, x + 12 * s, y);
+    cairo_move_to(cr, x, y + 22 * s);
+    cairo_curve_to(cr, x + 10 * s, y + 60 * s, dx - 30 * s, dy, dx, dy);
+    set_hex(cr, 0x3a3a4a);
+    cairo_set_line_width(cr, 3.5 * s);
+    cairo_stroke(cr);
+    blob(cr, dx, dy, 7 * s, 7 * s, 0xc8ccd8, 2);
+}
+
+} // namespace
+
+void vet(cairo_t *cr, pic_rng &r)
+{
+    tiled_room(cr, r, 400, 0xdaf0ea, 0x7aa898, 0xffffff, 0xa8d8e0);
+    // a border of paw prints along the top of the wall
+    for (int i = 0; i < 20; i++) {
+        double px = 20 + i * 40, py = 18 + (i % 2) * 8;
+        blob(cr, px, py, 6, 5, 0x7aa898, 0);
+        for (int k = 0; k < 3; k++) blob(cr, px - 6 + k * 6, py - 8, 2.5, 2.5, 0x7aa898, 0);
+    }
+    window(cr, 30, 50, 160, 130, 0xffffff, 0xa8e0ff, true);
+    tree(cr, 90, 180, 0.5, 0x4aa83a, 0, r);
+    cloud(cr, 150, 84, 0.4, 0xffffff);
+    medicine_shelf(cr, r, 230, 100, 250);
+    medicine_shelf(cr, r, 230, 190, 250);
+    wall_clock(cr, 530, 64, 28, 0x3a9a8a);
+    // certificates and a poster of how to care for a pet
+    for (int i = 0; i < 2; i++) {
+        rect(cr, 500 + i * 50, 110, 40, 52);
+        shaded(cr, 0xc89040, 2);
+        rect(cr, 505 + i * 50, 115, 30, 42);
+        flat(cr, 0xfffbe8, 1);
+        for (int k = 0; k < 3; k++) line(cr, 509 + i * 50, 124 + k * 8, 531 + i * 50, 124 + k * 8, 0x9a9a9a, 1.5);
+        blob(cr, 526 + i * 50, 150, 5, 5, 0xe8302a, 1);
+    }
+    rect(cr, 610, 100, 80, 100);
+    shaded(cr, 0xfffbe8, 2.5);
+    sitting(cr, 632, 176, 0.32, cat_of(0x9a9aa8), false);
+    heart(cr, 670, 126, 10, 0xff5a7a);
+    for (int i = 0; i < 4; i++) blob(cr, 662 + i * 7, 170 - (i % 3 ? 5 : 0), 3, 3, 0x8a5a3a, 0);
+    blob(cr, 672, 182, 8, 6, 0x8a5a3a, 0);
+    // an x-ray of a dog on a lightbox: its bones and a swallowed sock
+    rect(cr, 330, 214, 150, 84);
+    shaded(cr, 0xd8dce4, 2.5);
+    rect(cr, 338, 220, 134, 72);
+    flat(cr, 0x2a3a5a, 1.5);
+    line(cr, 356, 250, 440, 250, 0xe8f0ff, 4);
+    for (int i = 0; i < 6; i++) line(cr, 372 + i * 10, 242, 372 + i * 10, 262, 0xe8f0ff, 2.5);
+    blob(cr, 450, 244, 12, 9, 0xe8f0ff, 0);
+    for (int i = 0; i < 4; i++) line(cr, 366 + (i % 2) * 8 + (i / 2) * 60, 254, 362 + (i % 2) * 8 + (i / 2) * 60, 284, 0xe8f0ff, 3);
+    line(cr, 356, 250, 344, 236, 0xe8f0ff, 3);
+    path_rounded_rect(cr, 396, 262, 18, 10, 4);
+    fill_only(cr, 0xff8ab0, 0.8);
+    // a calendar with the day ringed, and a radiator under the window
+    rect(cr, 20, 210, 70, 80);
+    shaded(cr, 0xffffff, 2);
+    rect(cr, 20, 210, 70, 18);
+    flat(cr, 0xe8402a, 2);
+    for (int j = 0; j < 4; j++)
+        for (int i = 0; i < 5; i++) blob(cr, 30 + i * 12.5, 238 + j * 13, 2.5, 2.5, 0x8a8a9a, 0);
+    path_ellipse(cr, 55, 251, 8, 7);
+    set_hex(cr, 0xe8302a);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (int i = 0; i < 6; i++) {
+        path_rounded_rect(cr, 104 + i * 14, 222, 12, 56, 5);
+        shaded(cr, 0xf4f4f4, 1.5);
+    }
+    // the vet's sign, and a plant trailing from a high shelf
+    path_rounded_rect(cr, 640, 34, 60, 50, 8);
+    shaded(cr, 0x40b060, 2.5);
+    rect(cr, 662, 42, 16, 34);
+    fill_only(cr, 0xffffff);
+    rect(cr, 652, 52, 36, 14);
+    fill_only(cr, 0xffffff);
+    shelf(cr, 720, 60, 80, 0xf0f0f0);
+    poly(cr, {736, 36, 772, 36, 766, 60, 742, 60});
+    shaded(cr, 0xd0683a, 2);
+    for (int i = 0; i < 5; i++) {
+        cairo_move_to(cr, 744 + i * 6, 60);
+        cairo_curve_to(cr, 740 + i * 10, 80, 730 + i * 14, 90, 734 + i * 12, 96 + i * 10);
+        set_hex(cr, 0x3a8a3a);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        leaf(cr, 734 + i * 12, 96 + i * 10, 0.4, 1.6, vary(r, 0x4aa83a, 0.15));
+        leaf(cr, 740 + i * 10, 76, 0.35, 0.6 + i * 0.3, vary(r, 0x4aa83a, 0.15));
+    }
+    // a hamster's cage on the sill
+    rect(cr, 200, 236, 100, 60);
+    fill_only(cr, 0xfff8e0, 0.6);
+    for (int i = 0; i < 9; i++) line(cr, 202 + i * 12, 236, 202 + i * 12, 296, 0x8a8a9a, 1.5);
+    rect(cr, 196, 292, 108, 10);
+    flat(cr, 0xe8402a, 2);
+    blob(cr, 270, 276, 14, 14, 0xffd040, 2);
+    sitting(cr, 230, 292, 0.25, mouse_of(), false);
+    line(cr, 196, 302, 304, 302, ink, 2);
+    rect(cr, 190, 302, 120, 8);
+    flat(cr, 0xb0d8cc, 1.5);
+    // a birdcage on its stand
+    line(cr, 750, 400, 750, 220, ink, 4);
+    path_ellipse(cr, 750, 402, 30, 6);
+    flat(cr, 0x8a8a9a, 2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 750, 150, 40, M_PI, 2 * M_PI);
+    cairo_line_to(cr, 790, 220);
+    cairo_line_to(cr, 710, 220);
+    cairo_close_path(cr);
+    fill_only(cr, 0xfff8e0, 0.6);
+    parrot(cr, 750, 206, 0.5, 0x40c060, false);
+    for (int i = 0; i < 7; i++) {
+        double bx = 714 + i * 12;
+        double top = 150 - std::sqrt(std::max(0.0, 40 * 40 - (bx - 750) * (bx - 750)));
+        line(cr, bx, top, bx, 220, 0xc8a040, 2);
+    }
+    rect(cr, 704, 216, 92, 8);
+    flat(cr, 0xc8a040, 2);
+    // the waiting bench: a dog in a cone collar, a cat in its basket
+    bench(cr, 640, 400, 1.1, 0xc08a50);
+    // seen from the front the cone is a clear ring round the dog's face
+    blob(cr, 600, 292, 38, 36, 0xf0f8ff, 2);
+    blob(cr, 600, 292, 30, 28, 0xe0f0fa, 0);
+    sitting(cr, 600, 340, 0.6, dog_of(0x8a5a3a), false);
+    path_rounded_rect(cr, 650, 300, 64, 40, 8);
+    shaded(cr, 0xc8904a, 2.5);
+    for (int i = 0; i < 2; i++) line(cr, 654, 312 + i * 12, 710, 312 + i * 12, 0x9a6a30, 2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 682, 300, 24, M_PI, 2 * M_PI);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    sitting(cr, 682, 314, 0.3, cat_of(0x3a3a3a), false);
+    // the vet, behind the table, listens to a puppy's heart
+    kid(cr, 500, 470, 1.3, 0xe8b890, 0x3a2a20, 0xffffff, 0x5a9ad0, 0, holding);
+    rect(cr, 250, 416, 290, 16);
+    shaded(cr, 0xd8dce4, 2.5);
+    rect(cr, 262, 432, 266, 110);
+    shaded(cr, 0xb8d8e8, 2.5);
+    for (int i = 0; i < 2; i++) {
+        rect(cr, 274 + i * 130, 444, 118, 86);
+        flat(cr, 0xc8e4f0, 1.5);
+        blob(cr, 333 + i * 130, 456, 12, 4, 0x8a8e9a, 1.5);
+    }
+    path_rounded_rect(cr, 262, 408, 250, 12, 5);
+    flat(cr, 0xa8d8f0, 2);
+    standing(cr, 360, 414, 0.9, dog_of(0xffffff), false);
+    stethoscope(cr, 500, 394, 402, 376, 1.1);
+    // the nurse winds a bandage round a teddy-bear's paw
+    rect(cr, 40, 440, 120, 12);
+    shaded(cr, 0x3a9a8a, 2);
+    for (int i = 0; i < 2; i++) line(cr, 52 + i * 96, 452, 52 + i * 96, 530, ink, 5);
+    sitting(cr, 96, 444, 0.75, bear_of(0xc08a50), false);
+    path_rounded_rect(cr, 98, 404, 24, 20, 6);
+    flat(cr, 0xffffff, 2);
+    for (int i = 0; i < 2; i++) line(cr, 100, 410 + i * 8, 120, 410 + i * 8, 0xd0d8e0, 2);
+    kid(cr, 180, 570, 1.15, 0xffd8b8, 0xe8a040, 0xff90b0, 0xff90b0, 1, holding);
+    cairo_move_to(cr, 172, 520);
+    cairo_curve_to(cr, 150, 500, 136, 450, 120, 424);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 7);
+    cairo_stroke_preserve(cr);
+    set_hex(cr, 0xffffff);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    blob(cr, 174, 524, 12, 10, 0xffffff, 2); // the roll of bandage
+    // the scales, with a rabbit hopping on to be weighed
+    rect(cr, 560, 566, 110, 18);
+    shaded(cr, 0xd8dce4, 2.5);
+    blob(cr, 615, 552, 20, 13, 0xffffff, 2);
+    line(cr, 615, 552, 626, 544, 0xe8302a, 2);
+    sitting(cr, 592, 572, 0.5, bunny_of(0xd8c8b8), false);
+    // a boy runs in with his kitten, a tortoise plods to the door
+    kid(cr, 740, 600, 0.95, 0xc88a5a, 0x1a1008, 0x40a0ff, 0x2a3a6a, 2, running);
+    sitting(cr, 762, 532, 0.35, cat_of(0xffa040), true);
+    turtle(cr, 460, 596, 0.55, 0x5aa040, true);
+    // a bowl of water, a ball and a bone on the floor
+    path_ellipse(cr, 330, 582, 34, 10);
+    shaded(cr, 0x3a8ae0, 2);
+    path_ellipse(cr, 330, 580, 26, 6);
+    fill_only(cr, 0xbfe8ff);
+    ball(cr, 60, 586, 14, 0xffd040, 0xe8302a);
+    for (int i = 0; i < 2; i++) blob(cr, 396 + i * 40, 560, 8, 7, 0xfff4e0, 2);
+    rect(cr, 400, 556, 32, 8);
+    flat(cr, 0xfff4e0, 0);
+}
+
 } // namespace bajki

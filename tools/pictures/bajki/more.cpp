@@ -786,54 +786,6 @@ void hen_house(cairo_t *cr, pic_rng &r)
     bird(cr, 700, 370, 0.6, 0x40b0ff, 0x2a7ad0, true);
 }
 
-void farm_night(cairo_t *cr, pic_rng &r)
-{
-    night_sky(cr, r, 320, 0x141a4a, 0x4a4a8a, 660, 90);
-    // a few clouds drift past, lit by the moon along their tops
-    const double night_cloud[] = {90, 80, 1.1, 330, 150, 0.8, 210, 230, 0.6, 470, 60, 0.7};
-    for (int i = 0; i < 4; i++) cloud(cr, night_cloud[3 * i], night_cloud[3 * i + 1], night_cloud[3 * i + 2], mix_hex(0x4a5a9a, 0x8a8ac0, i * 0.25));
-    hill(cr, 290, 30, 0.8, 1.2, 0x2a4a4a);
-    for (int i = 0; i < 6; i++) tree(cr, 30 + i * 150 + rng_real(r, -20, 20), 320 + (i % 2) * 10, 0.8, vary(r, 0x2a5a4a, 0.15), i % 2, r);
-    hill(cr, 340, 14, 2.0, 1.6, 0x2a5a3a);
-    meadow(cr, r, 350, 0x2a6a3a);
-    // the barn with its door open on a lit stall, the farmhouse with lit windows
-    barn(cr, 220, 430, 1.5, 0xa83a2a);
-    cairo_rectangle(cr, 175, 331, 90, 99);
-    flat(cr, 0xffd870, 3);
-    path_ellipse(cr, 220, 440, 120, 30);
-    fill_only(cr, 0xffe080, 0.25);
-    standing(cr, 220, 428, 0.55, cow_of(), false);
-    house(cr, 640, 400, 1.3, 0xe8d8b0, 0x4a5a8a, 0);
-    for (int i = 0; i < 2; i++) {
-        cairo_rectangle(cr, 640 - 49 + i * 73, 330, 26, 26);
-        flat(cr, 0xffe070, 2.5);
-        line(cr, 640 - 36 + i * 73, 330, 640 - 36 + i * 73, 356, 0xffffff, 2);
-    }
-    fence(cr, 330, 800, 470, 50, 0x8a7a6a);
-    owl(cr, 470, 430, 0.5, 0xa07050);
-    sitting(cr, 560, 424, 0.45, cat_of(0x3a3a3a), false);
-    haystack(cr, 420, 420, 0.8);
-    // the animals asleep, a child with a lantern saying goodnight
-    sheep(cr, 90, 560, 0.9, 0xf0f0f0, false);
-    sheep(cr, 190, 590, 0.8, 0xe0e0e8, true);
-    sitting(cr, 330, 590, 0.9, pig_of(), false);
-    hen(cr, 720, 590, 0.8, 0xffffff, true);
-    chick(cr, 770, 596, 0.6, true);
-    kid(cr, 560, 590, 1.1, 0xffd8b8, 0xffd040, 0x60a0e0, 0x3a5ab0, 1, holding);
-    path_ellipse(cr, 560, 540, 60, 60);
-    fill_only(cr, 0xffe080, 0.2);
-    line(cr, 560, 530, 560, 542, ink, 2.5);
-    path_rounded_rect(cr, 550, 540, 20, 26, 4);
-    shaded(cr, 0xffe070, 2);
-    sitting(cr, 460, 595, 0.8, dog_of(0xe0b070), false);
-    // fireflies over the grass
-    scatter(r, 0, 360, 800, 600, 110, [&](double x, double y) {
-        path_ellipse(cr, x, y, 8, 8);
-        fill_only(cr, 0xfff080, 0.3);
-        blob(cr, x, y, 3, 3, 0xfff080, 0);
-    });
-}
-
 void carousel_scene(cairo_t *cr, pic_rng &r)
 {
     night_sky(cr, r, 340, 0x2a2a7a, 0xc070c0, 100, 80);
@@ -1122,7 +1074,7 @@ void more_scene(cairo_t *cr, int n)
     case 45: cat_family(cr, r); break;
     case 46: dog_park(cr, r); break;
     case 47: hen_house(cr, r); break;
-    case 48: farm_night(cr, r); break;
+    case 48: vet(cr, r); break;
     case 49: rainy_day(cr, r); break;
     case 50: carousel_scene(cr, r); break;
     case 51: airport(cr, r); break;

@@ -228,22 +228,6 @@ void sea(cairo_t *cr, pic_rng &r)
     bubbles(cr, r, 260, 560, 140);
 }
 
-void castle_scene(cairo_t *cr, pic_rng &r)
-{
-    day_sky(cr, r, 320, 0x8ac8ff, 0xfff0f8, puffy_clouds);
-    rainbow(cr, 130, 330, 150, 12);
-    hill(cr, 300, 40, 1.0, 1.0, 0x8ad05a);
-    castle(cr, 420, 360, 1.45, 0xc8c0d8, 0x7a5ae0);
-    hill(cr, 400, 18, 3.0, 1.8, 0x5ab84a);
-    meadow(cr, r, 410, 0x5ab84a);
-    tree(cr, 120, 430, 1.1, 0x4aa83a, 4, r);
-    tree(cr, 720, 420, 1.2, 0x3a9a3a, 1, r);
-    horse(cr, 230, 560, 1.1, 0xffffff, 0xff80c0, false, false);
-    knight(cr, 560, 580, 1.0, 0xff4050, 0x3a6ae0);
-    kid(cr, 680, 570, 0.9, 0xffd8b8, 0xffd040, 0xff80c0, 0xff80c0, 1, waving);
-    dragon(cr, 640, 240, 0.55, 0x60c060, 0xffa040, true);
-}
-
 void forest(cairo_t *cr, pic_rng &r)
 {
     day_sky(cr, r, 220, 0x70c0f0, 0xe0f8ff, streaky_clouds);
@@ -1115,7 +1099,7 @@ void outdoor_scene(cairo_t *cr, int n)
     switch (n) {
     case 1: farm(cr, r); break;
     case 2: sea(cr, r); break;
-    case 3: castle_scene(cr, r); break;
+    case 3: building_site(cr, r); break;
     case 4: forest(cr, r); break;
     case 5: space(cr, r); break;
     case 6: train(cr, r); break;

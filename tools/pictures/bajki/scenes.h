@@ -29,5 +29,7 @@ void tiled_room(cairo_t *cr, pic_rng &r, double y_floor, uint32_t wall_c, uint32
 // The scenes of busy.cpp.
 void football_match(cairo_t *cr, pic_rng &r);
 void rainy_day(cairo_t *cr, pic_rng &r);
+void building_site(cairo_t *cr, pic_rng &r);
+void vet(cairo_t *cr, pic_rng &r);
 
 } // namespace bajki
