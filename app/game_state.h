@@ -53,7 +53,7 @@ struct game_state {
     int tap_cell{};       // cell of the tile picked up by a click or Enter, waiting for the next; 0 when none
     int move_count{};     // swaps made this round; main loop sets 0, handle_drag counts
     int placed_count{};   // tiles at home; tile_count + 1 once the completion has run.
-                          // draw_status_line counts, count_solved_picture adds 1, main loop sets 0
+                          // count_placed_tiles counts, count_solved_picture adds 1, main loop sets 0
     int glow_cells[2]{};  // cells of the tiles the last swap sent home, 0 for none; handle_drag sets,
                           // fade_home_glow and setup_grid clear
     int glow_step{};      // 1..home_glow_steps while they glow, 0 when nothing glows

@@ -4,6 +4,7 @@
 #include "app/input.h"
 
 #include "app/game_state.h"
+#include "board/rules.h"
 #include "facts/facts.h"
 #include "platform/platform.h"
 
@@ -56,9 +57,9 @@ void latch_mouse()
         // The mouse is back in use: the keyboard's cursor gives way to the pointer.
         game.key_cell = 0;
     }
-    int x = game.cur_mouse_x, y = game.cur_mouse_y;
-    if (pointer_in(board_pointer_area) && game.tile_size > 0)
-        game.hover_cell = (y - board_area.y) / game.tile_size * game.grid_cols + (x - board_area.x) / game.tile_size + 1;
+    int cell = cell_at(game.cur_mouse_x, game.cur_mouse_y, game.tile_size, game.grid_cols);
+    if (cell > 0)
+        game.hover_cell = cell;
 }
 
 bool pointer_in(const area &a)

@@ -118,6 +118,7 @@ frame_end play_frame()
             // Kept after every move: a power cut, or a browser's tab closed, warns no one.
             if (game.move_count != moves)
                 save_board();
+            count_placed_tiles();
             draw_status_line();
             draw_preview();
             draw_grid_overlay();

@@ -2,13 +2,8 @@
 // the board while the player works.
 #pragma once
 
-// The board's rules, pure: `board` holds the tile standing in each cell,
-// board[1..tile_count]. The tiles home on it (tile c in cell c).
-int count_tiles_home(const int *board, int tile_count);
-// The cells whose tiles a swap of the tiles in cells a and b would send home,
-// into home_cells; their number (0, 1 or 2). A tile that leaves home is not
-// counted, and the board is left as it is.
-int tiles_sent_home(const int *board, int a, int b, int home_cells[2]);
+// Its rules, on the board alone, are in board/rules.h.
+#include "board/rules.h"
 
 // From tile_size: grid_cols, grid_rows, tile_count, cell_x/cell_y and the solved
 // board (board[c] = c) for cells 1..tile_count; nothing picked up by a click and
@@ -36,7 +31,9 @@ void handle_board_keys();
 void draw_pick_highlight();
 // The move count at the right end of the top line, over its caption background.
 void draw_move_count();
-// Counts placed_count; draws the tiles still to go, the "Ruch:" label and the
+// placed_count from the board: the tiles at home this frame.
+void count_placed_tiles();
+// The tiles still to go by placed_count, the "Ruch:" label and the
 // congratulation when every tile is home.
 void draw_status_line();
 // While the right button alone is held: the whole picture over the board, framed.

@@ -22,38 +22,46 @@ static void pick_up(int cell)
 }
 
 // Tiles a swap sent home: one chime for the swap, and their glow from full strength.
-static void welcome_home(const int *cells, int count)
+static void welcome_home(const swap_result &done)
 {
     play_sample(game.snd_home, 255, 127, 1000, 0);
-    game.glow_cells[0] = cells[0];
-    game.glow_cells[1] = count > 1 ? cells[1] : 0;
+    game.glow_cells[0] = done.home_cells[0];
+    game.glow_cells[1] = done.sent_home > 1 ? done.home_cells[1] : 0;
     game.glow_step = 1;
     game.tick_count.store(0);
+}
+
+// The two squares of a swap change places in the picture, and the move number
+// with them; board_snapshot still shows both as they were.
+static void draw_swap(int from, int to)
+{
+    int s = game.tile_size;
+    blit(game.board_snapshot, game.buffer, game.cell_x[to], game.cell_y[to], game.cell_x[from], game.cell_y[from], s, s);
+    blit(game.board_snapshot, game.buffer, game.cell_x[from], game.cell_y[from], game.cell_x[to], game.cell_y[to], s, s);
+    draw_move_count();
+    // The swapped board and the move number carry over into every later frame.
+    blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, screen_w, screen_h);
+}
+
+// What a swap sounds like: the tick of the carried tile when it lands home
+// (only it is listened for), and the welcome of the tiles sent home, which the
+// last swap leaves to the solved picture's own sounds and screens.
+static void sound_swap(int to, const swap_result &done)
+{
+    if (game.board[to] == to)
+        play_tile_sound();
+    if (done.sent_home > 0 && !done.solved)
+        welcome_home(done);
 }
 
 // The tile of `from` goes to `to` and the one there to `from`, on the board and
 // in the picture; one move.
 static void swap_cells(int from, int to)
 {
-    int s = game.tile_size;
-    int home[2];
-    int sent_home = tiles_sent_home(game.board, from, to, home);
-    int carried = game.board[from];
-    game.board[from] = game.board[to];
-    game.board[to] = carried;
-    // The snapshot still shows both squares as they were.
-    blit(game.board_snapshot, game.buffer, game.cell_x[to], game.cell_y[to], game.cell_x[from], game.cell_y[from], s, s);
-    blit(game.board_snapshot, game.buffer, game.cell_x[from], game.cell_y[from], game.cell_x[to], game.cell_y[to], s, s);
-    // Only the carried tile is listened for.
-    if (game.board[to] == to)
-        play_tile_sound();
-    // The last swap leaves the saying to the solved picture's own sounds and screens.
-    if (sent_home > 0 && count_tiles_home(game.board, game.tile_count) < game.tile_count)
-        welcome_home(home, sent_home);
+    swap_result done = swap_tiles(game.board, game.tile_count, from, to);
     game.move_count++;
-    draw_move_count();
-    // The swapped board and the move number carry over into every later frame.
-    blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, screen_w, screen_h);
+    draw_swap(from, to);
+    sound_swap(to, done);
 }
 
 // The release of the held tile over cell `to`. On another cell it is a drag,

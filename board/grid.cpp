@@ -1,4 +1,5 @@
-// The level table, cell coordinates and the solved board.
+// The grid of a tile size: cell coordinates, the solved board, and the count
+// of the tiles at home.
 #include "board/board.h"
 
 #include "app/game_state.h"
@@ -18,11 +19,16 @@ void setup_grid()
             int c = j * game.grid_cols + i + 1;
             game.cell_x[c] = board_area.x + i * game.tile_size;
             game.cell_y[c] = board_area.y + j * game.tile_size;
-            game.board[c] = c;
         }
     }
+    solve_board(game.board, game.tile_count);
     game.tap_cell = 0;
     game.key_cell = 0;
     game.glow_cells[0] = game.glow_cells[1] = 0;
     game.glow_step = 0;
+}
+
+void count_placed_tiles()
+{
+    game.placed_count = count_tiles_home(game.board, game.tile_count);
 }

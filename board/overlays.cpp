@@ -12,8 +12,6 @@ void draw_move_count()
 
 void draw_status_line()
 {
-    game.placed_count = count_tiles_home(game.board, game.tile_count);
-
     BITMAP *b = game.buffer;
     rectfill(b, 1, 1, 200, 25, round_background);
     textprintf_ex(b, game.font_small, 680, 6, top_label_colour, caption_background, "Ruch:");

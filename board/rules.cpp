@@ -1,6 +1,14 @@
 // The board's rules on their own, apart from drawing and the game state: which
-// tiles are home, and which tiles a swap sends home.
-#include "board/board.h"
+// tiles are home, what a swap does, and which cell lies under a point.
+#include "board/rules.h"
+
+#include "facts/facts.h"
+
+void solve_board(int *board, int tile_count)
+{
+    for (int c = 1; c <= tile_count; c++)
+        board[c] = c;
+}
 
 int count_tiles_home(const int *board, int tile_count)
 {
@@ -21,4 +29,22 @@ int tiles_sent_home(const int *board, int a, int b, int home_cells[2])
     if (board[a] == b)
         home_cells[n++] = b;
     return n;
+}
+
+swap_result swap_tiles(int *board, int tile_count, int a, int b)
+{
+    swap_result done{};
+    done.sent_home = tiles_sent_home(board, a, b, done.home_cells);
+    int carried = board[a];
+    board[a] = board[b];
+    board[b] = carried;
+    done.solved = count_tiles_home(board, tile_count) == tile_count;
+    return done;
+}
+
+int cell_at(int x, int y, int tile_size, int grid_cols)
+{
+    if (!board_pointer_area.holds(x, y) || tile_size <= 0)
+        return 0;
+    return (y - board_area.y) / tile_size * grid_cols + (x - board_area.x) / tile_size + 1;
 }

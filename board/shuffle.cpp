@@ -25,11 +25,9 @@ void shuffle_board()
     int gap = shuffle_gap_ms(game.level), volume = shuffle_tick_volume_at(game.level);
     for (int k = 1; k <= game.tile_count; k++) {
         int a = std::rand() % game.tile_count + 1;
-        int t = game.board[a];
         blit(game.buffer, game.tile_buffer, game.cell_x[a], game.cell_y[a], 0, 0, s, s);
         int b = std::rand() % game.tile_count + 1;
-        game.board[a] = game.board[b];
-        game.board[b] = t;
+        swap_tiles(game.board, game.tile_count, a, b);
 
         // Shown half-done first, b's image in both cells, so the swap is seen happening.
         blit(game.buffer, game.buffer, game.cell_x[b], game.cell_y[b], game.cell_x[a], game.cell_y[a], s, s);

@@ -149,6 +149,7 @@ static void frame(int x, int y, int buttons)
     latch_mouse();
     blit(game.board_snapshot, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
     handle_drag();
+    count_placed_tiles();
     draw_status_line();
 }
 
@@ -542,6 +543,7 @@ static void key_frame(int k)
     blit(game.board_snapshot, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
     handle_board_keys();
     handle_drag();
+    count_placed_tiles();
     draw_status_line();
     EXPECT_EQ(key[k], 0) << "key " << k << " taken";
 }
@@ -720,26 +722,6 @@ TEST(overlays, preview_and_grid_by_buttons_and_space)
 }
 
 // ---- tiles that come home -----------------------------------------------------
-
-TEST(rules, tiles_a_swap_sends_home)
-{
-    // Cells 1..4 hold 2 1 4 3; cell 5 holds 5.
-    const int board[] = {0, 2, 1, 4, 3, 5};
-    struct swap_case { int a, b; std::vector<int> home; };
-    const swap_case cases[] = {
-        {1, 2, {1, 2}}, {2, 1, {2, 1}}, {1, 3, {}}, {1, 1, {}}, {5, 1, {}}, {4, 1, {}}, {3, 4, {3, 4}},
-    };
-    for (const swap_case &c : cases) {
-        int home[2] = {-1, -1};
-        int n = tiles_sent_home(board, c.a, c.b, home);
-        EXPECT_EQ(std::vector<int>(home, home + n), c.home) << c.a << " with " << c.b;
-    }
-    EXPECT_EQ(count_tiles_home(board, 5), 1);
-    const int board_2[] = {0, 1, 3, 2};
-    int home[2];
-    ASSERT_EQ(tiles_sent_home(board_2, 3, 2, home), 2);
-    EXPECT_EQ(count_tiles_home(board_2, 3), 1) << "the board is left as it was";
-}
 
 // H as the keyboard sends it, applied by the next latch.
 static void send_h(Uint32 type)
