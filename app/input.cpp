@@ -33,18 +33,13 @@ void wait_for_press()
     for (;;) {
         if (mouse_b != 0 || key[KEY_ENTER] || key[KEY_ENTER_PAD])
             return;
-        if (key[KEY_ESC] || close_requested()) {
+        if (key[KEY_ESC] || take_close_request()) {
             game.exit_pending = 1;
             return;
         }
         wait_for_input(-1);
         pump_input();
     }
-}
-
-bool close_requested()
-{
-    return take_close_request() != 0;
 }
 
 void latch_mouse()
@@ -96,12 +91,12 @@ bool toggle_window_mode()
         return true;
     int previous = game.window_mode;
     game.window_mode = previous + 1 > 1 ? 0 : previous + 1;
-    int switched = set_full_screen(game.window_mode);
+    bool switched = set_full_screen(game.window_mode);
     // The key is taken: the switch happens once for each press.
     key[KEY_F11] = 0;
-    if (switched == 0)
+    if (switched)
         return true;
     // The frame loop needs a screen: go back to the mode we had.
     game.window_mode = previous;
-    return set_full_screen(previous) == 0;
+    return set_full_screen(previous);
 }

@@ -29,5 +29,3 @@ void wait_for_ticks(int ticks);
 // key is left for the next wait); Esc or the window's close button set
 // exit_pending and end the wait instead.
 void wait_for_press();
-// True once for every close request of the window.
-bool close_requested();

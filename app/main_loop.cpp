@@ -70,7 +70,7 @@ static void answer_nie()
 static bool run_exit_confirmation()
 {
     for (;;) {
-        if (close_requested())
+        if (take_close_request())
             return true;
         bool left = take_key(KEY_LEFT), right = take_key(KEY_RIGHT);
         if (left != right)
@@ -148,7 +148,7 @@ frame_end play_frame()
         rest_until_input(game.glow_step > 0 ? 1000 * home_glow_ticks / home_glow_steps / ticks_per_second : -1);
     latch_mouse();
     // The window's close button asks as WYJSCIE does; asked again, it leaves.
-    if (game.exit_pending != 1 && close_requested())
+    if (game.exit_pending != 1 && take_close_request())
         game.exit_pending = 1;
     if (game.exit_pending == 1 && run_exit_confirmation())
         return game_over;

@@ -30,8 +30,9 @@ void present_screen();
 // is due to go. A later call replaces it; a null image takes it away.
 void show_overlay(BITMAP *image, int x, int y, int ms);
 // 1: full screen at the desktop's own resolution, with or without a window
-// manager, the picture as large as fits, letterboxed; 0: a window. 0 on success.
-int set_full_screen(int full);
+// manager, the picture as large as fits, letterboxed; 0: a window. False when
+// the system refuses.
+bool set_full_screen(int full);
 // Shows or hides the system pointer over the window.
 void show_window_pointer(int shown);
 
@@ -61,8 +62,8 @@ void set_key_handler(int allegro_key, void (*handler)());
 // call. The drop is applied with the rest of the input, by pump_input.
 bool take_dropped_file(std::string &path);
 
-// 1 once for every close request of the window (its close button, the window manager).
-int take_close_request();
+// True once for every close request of the window (its close button, the window manager).
+bool take_close_request();
 // Blocks SIGTERM, SIGINT, SIGHUP and SIGQUIT in the process, before any thread starts;
 // once the window is open they are taken by a thread of their own and the game
 // thread runs `handler` at its next pump. Also has the C library give a large

@@ -442,10 +442,10 @@ static void show_rows()
     shown_valid = true;
 }
 
-int set_full_screen(int full)
+bool set_full_screen(int full)
 {
     if (!window)
-        return -1;
+        return false;
     // The window's size before full screen, to go back to: SDL's own memory of
     // it goes astray where no window manager answers.
     if (full && !covering_display) {
@@ -458,7 +458,7 @@ int set_full_screen(int full)
         SDL_Rect bounds;
         int display = SDL_GetWindowDisplayIndex(window);
         if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0)
-            return -1;
+            return false;
         SDL_SetWindowPosition(window, bounds.x, bounds.y);
         SDL_SetWindowSize(window, bounds.w, bounds.h);
         SDL_RaiseWindow(window);
@@ -469,13 +469,13 @@ int set_full_screen(int full)
         SDL_SetWindowPosition(window, windowed_x, windowed_y);
     } else {
         if (SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-            return -1;
+            return false;
         if (!full && windowed_w > 0)
             SDL_SetWindowSize(window, windowed_w, windowed_h);
     }
     shown_valid = false;
     present_screen();
-    return 0;
+    return true;
 }
 
 void show_window_pointer(int shown_now)
@@ -694,10 +694,10 @@ int run_due_ticks()
     return int(left * 1000 / SDL_GetPerformanceFrequency()) + 1;
 }
 
-int take_close_request()
+bool take_close_request()
 {
     if (close_requests == 0)
-        return 0;
+        return false;
     close_requests--;
-    return 1;
+    return true;
 }

@@ -153,7 +153,7 @@ void run_menu()
             settled = state_hash() == before ? before : 0;
         }
         // Esc, or the window's close button, leaves.
-        if (key[KEY_ESC] || close_requested()) {
+        if (key[KEY_ESC] || take_close_request()) {
             game.exit_pending = 1;
             break;
         }

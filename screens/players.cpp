@@ -102,7 +102,7 @@ void run_players_screen(int offer_new)
         }
         // Esc goes back to the menu from there; at start it leaves, as the menu's Esc does.
         bool esc = take_key(KEY_ESC);
-        if (close_requested() || (esc && !offer_new)) {
+        if (take_close_request() || (esc && !offer_new)) {
             game.exit_pending = 1;
             return;
         }
@@ -120,7 +120,7 @@ void run_players_screen(int offer_new)
     else
         add_player();
     // The press that chose is let go here, so that the menu does not take it.
-    while (mouse_b != 0 && !close_requested()) {
+    while (mouse_b != 0 && !take_close_request()) {
         rest_until_input(20);
         pump_input();
     }

@@ -62,7 +62,7 @@ void wait_for_click()
         int ticks_left = phases_left * 31 - game.tick_count.load() % 31;
         rest_until_input(ticks_left > 0 ? ticks_left * 1000 / 330 + 1 : 1);
         // Esc, or the window's close button, asks to leave.
-        if (key[KEY_ESC] || close_requested()) {
+        if (key[KEY_ESC] || take_close_request()) {
             game.exit_pending = 1;
             break;
         }
