@@ -154,7 +154,7 @@ void draw_grafika(cairo_t *cr, int n)
     static void (*const pictures[pictures_per_set])(cairo_t *) = {
         town_harbour, roofs_from_above, nature_songbirds, pattern_islamic_eight,
         night_observatory, nature_poppy_field, cherry_blossom, kitchen_dresser,
-        land_lake_reflection, cats_windowsill, space_ringed_planet, nature_sunflower,
+        land_lake_reflection, cats_windowsill, fireworks_town, nature_sunflower,
         library_shelves, greenhouse, canal_night, florist,
         music_still_life, butterfly_case, land_dunes, koi_pond,
         clockwork, tea_table, night_campsite, pattern_azulejos,

@@ -144,6 +144,7 @@ void stamp_album(cairo_t *cr);
 void christmas_tree(cairo_t *cr);
 void kitchen_garden(cairo_t *cr);
 void rock_pool(cairo_t *cr);
+void fireworks_town(cairo_t *cr);
 
 void nature_honeycomb(cairo_t *cr);
 void nature_poppy_field(cairo_t *cr);
