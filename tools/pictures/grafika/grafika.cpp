@@ -160,7 +160,7 @@ void draw_grafika(cairo_t *cr, int n)
         clockwork, tea_table, night_campsite, pattern_azulejos,
         land_autumn_forest, mandel_spiral, toy_shop_window, sewing_box,
         land_great_wave, steam_viaduct, horses_meadow, hot_air_balloons,
-        space_moon_earthrise, rock_pool, tulip_windmills, beach_from_above,
+        floating_market, rock_pool, tulip_windmills, beach_from_above,
         fruit_market, kitchen_garden, christmas_tree, bakery,
         sea_chart, stamp_album, rainforest_parrots, space_aurora,
         nature_honeycomb, regatta, winter_village, land_rice_terraces,

@@ -99,8 +99,6 @@ void potted_plant(cairo_t *cr, int kind, double x, double base, double s, pic_rn
 // Picture drawers, by family.
 void mandel_spiral(cairo_t *cr);
 
-void space_ringed_planet(cairo_t *cr);
-void space_moon_earthrise(cairo_t *cr);
 void space_aurora(cairo_t *cr);
 
 void land_lake_reflection(cairo_t *cr);
@@ -145,6 +143,7 @@ void christmas_tree(cairo_t *cr);
 void kitchen_garden(cairo_t *cr);
 void rock_pool(cairo_t *cr);
 void fireworks_town(cairo_t *cr);
+void floating_market(cairo_t *cr);
 
 void nature_honeycomb(cairo_t *cr);
 void nature_poppy_field(cairo_t *cr);
