@@ -261,16 +261,70 @@ void stargazer(cairo_t *cr, double x, double base)
 
 void night_observatory(cairo_t *cr)
 {
-    palette p{nebula_red, 7};
-    shade_pixels(cr, [&](int x, int y) { return gas(x, y, 5, p, 170); });
-    star_field(cr, 6, 900);
     pic_rng r = rng_make(501);
-    // A meteor streaks down the sky.
-    set_linear_rgba(cr, 150, 60, 300, 150, {{0, 1, 1, 1, 0}, {1, 1, 1, 0.9, 0.9}});
-    cairo_move_to(cr, 150, 60);
-    cairo_line_to(cr, 300, 150);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    // Dusk: the afterglow low in the west under a deepening blue, a
+    // mackerel sky still lit rose from below, the young moon and the first
+    // stars and planets coming out over the dome.
+    set_linear(cr, 0, 0, 0, 430, {{0, 0x141a48}, {0.35, 0x34387a}, {0.62, 0x8a5a8e}, {0.82, 0xe89a7a}, {1, 0xf8d28a}});
+    cairo_paint(cr);
+    set_radial_rgba(cr, 120, 430, 10, 120, 430, 420, {{0, 1, 0.85, 0.5, 0.55}, {1, 1, 0.7, 0.5, 0}});
+    cairo_paint(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, 800, 150);
+    cairo_clip(cr);
+    star_field(cr, 6, 260);
+    cairo_restore(cr);
+    // Two vapour trails still in the sun, high up, spreading as they age.
+    for (int t = 0; t < 2; t++) {
+        double x0 = t ? 820 : 330, y0 = t ? 20 : -10, x1 = t ? 380 : 760, y1 = t ? 150 : 120;
+        for (int k = 0; k < 3; k++) {
+            cairo_move_to(cr, x0, y0);
+            cairo_line_to(cr, x1, y1);
+            stroke_hex(cr, k == 2 ? 0xfff0e0 : 0xf8c0b0, 9 - k * 3.5, 0.25 + k * 0.25);
+        }
+    }
+    pic_rng sky = rng_make(503);
+    cloud_band(cr, -40, 330, 120, 0xf8c0a8, 0x4a3c78, sky);
+    cloud_band(cr, -30, 110, 30, 0xf0b0a8, 0x3a3470, sky);
+    // Low clouds over the afterglow, gold on their undersides.
+    cloud_band(cr, 170, 350, 70, 0xf8d0a0, 0x7a5a8a, sky);
+    // Swifts and a late rook heading home.
+    for (int b = 0; b < 8; b++) {
+        double bx = rng_real(r, 300, 780), by = rng_real(r, 160, 260), w = rng_real(r, 5, 9);
+        cairo_move_to(cr, bx - w, by - w * 0.3);
+        cairo_curve_to(cr, bx - w * 0.4, by - w * 0.6, bx - w * 0.1, by - w * 0.3, bx, by);
+        cairo_curve_to(cr, bx + w * 0.1, by - w * 0.3, bx + w * 0.4, by - w * 0.6, bx + w, by - w * 0.3);
+        stroke_hex(cr, 0x1a1428, 1.6);
+    }
+    // Far mountains against the afterglow, their snow still catching it.
+    {
+        std::vector<double> ridge;
+        for (double x = 0; x <= 800; x += 4) {
+            double h = 0;
+            for (int k = 0; k < 7; k++) {
+                double px = 40 + k * 125 + 30 * std::sin(k * 2.3), tall = 60 + 45 * std::fabs(std::sin(k * 1.7));
+                h = std::fmax(h, tall * (1 - std::fabs(x - px) / (110 + 20 * std::cos(k))));
+            }
+            ridge.push_back(395 - h);
+        }
+        cairo_move_to(cr, 0, 600);
+        for (size_t i = 0; i < ridge.size(); i++)
+            cairo_line_to(cr, i * 4.0, ridge[i]);
+        cairo_line_to(cr, 800, 600);
+        cairo_close_path(cr);
+        set_linear(cr, 0, 300, 0, 420, {{0, 0x6a5a8a}, {1, 0x4a3a62}});
+        cairo_fill(cr);
+        for (size_t i = 0; i + 1 < ridge.size(); i++)
+            if (ridge[i] < 350) {
+                double x = i * 4.0, depth = 350 - ridge[i];
+                cairo_move_to(cr, x, ridge[i]);
+                cairo_line_to(cr, x + 4, ridge[i + 1]);
+                cairo_line_to(cr, x + 4, ridge[i + 1] + depth * 0.35 + 3 * std::sin(i * 1.7));
+                cairo_line_to(cr, x, ridge[i] + depth * 0.35);
+                cairo_close_path(cr);
+                fill_hex(cr, ridge[i + 1] < ridge[i] ? 0xf0d0d8 : 0xb8a0c8);
+            }
+    }
     // Far hills in layers, each a little lighter with the haze of the glow.
     for (int layer = 0; layer < 2; layer++) {
         cairo_move_to(cr, 0, 600);
@@ -288,19 +342,20 @@ void night_observatory(cairo_t *cr)
             }
     }
     // Pines along the ridge.
-    for (double x : {40.0, 95.0, 130.0, 720.0, 770.0, 700.0})
-        night_pine(cr, x, hill_line(x) + 30, 130 + std::fmod(x, 50.0), 0x120a14, 0xc86a7a);
+    static const double pines[][2] = {{40, 170}, {95, 150}, {130, 140}, {720, 175}, {775, 200}, {690, 150}};
+    for (const auto &p : pines)
+        night_pine(cr, p[0], hill_line(p[0]) + 30, p[1], 0x24182a, 0xf09a8a);
     // The heath: dark ground under heather and grass, lit rose and gold.
     cairo_move_to(cr, 0, 600);
     for (double x = 0; x <= 800; x += 3)
         cairo_line_to(cr, x, hill_line(x));
     cairo_line_to(cr, 800, 600);
     cairo_close_path(cr);
-    set_linear(cr, 0, 360, 0, 600, {{0, 0x2a1a2a}, {1, 0x0e0a12}});
+    set_linear(cr, 0, 360, 0, 600, {{0, 0x4a3040}, {1, 0x1a1220}});
     cairo_fill(cr);
-    night_grass(cr, r, 350, 610, 2600, 0xb890a0, 0x1a121a, hill_line);
+    night_grass(cr, r, 350, 610, 2600, 0xd8a890, 0x2a1a2a, hill_line);
     // Clumps of heather in flower, their tops catching the glow of the sky.
-    for (int k = 0; k < 150; k++) {
+    for (int k = 0; k < 240; k++) {
         double x = rng_real(r, -10, 810), top = hill_line(x), y = rng_real(r, top + 6, 610), s = 8 + (y - 360) * 0.1;
         path_ellipse(cr, x, y, s * 1.3, s * 0.6);
         fill_hex(cr, 0x120a12, 0.8);
@@ -371,23 +426,51 @@ void night_observatory(cairo_t *cr)
     fill_hex(cr, 0x4a2a1a);
     lit_window(cr, ox - 56, oy - 80, 16, 20);
     lit_window(cr, ox + 40, oy - 80, 16, 20);
+    // A birch by the cottage, its bark pale against the dusk.
+    {
+        const double bx = 168, base = hill_line(168) + 28;
+        cairo_move_to(cr, bx, base);
+        cairo_curve_to(cr, bx + 6, base - 60, bx - 6, base - 110, bx + 4, base - 170);
+        stroke_hex(cr, 0xe8e0dc, 7);
+        for (int m = 0; m < 9; m++) {
+            double my = base - 14 - m * 17;
+            cairo_move_to(cr, bx - 3, my);
+            cairo_line_to(cr, bx + 3, my - 2);
+        }
+        stroke_hex(cr, 0x2a2226, 2);
+        for (int l = 0; l < 70; l++) {
+            double a = rng_real(r, 0, 2 * M_PI), d = std::sqrt(rng_real(r, 0, 1));
+            leaf(cr, bx + std::cos(a) * d * 42, base - 165 + std::sin(a) * d * 50, rng_real(r, 6, 9), rng_real(r, 0, 6.3),
+                 mix_hex(0x8a9a3a, 0xe8b84a, rng_real(r, 0, 1)));
+        }
+    }
     const double hx = 250, hy = hill_line(250) + 30;
     double roof[] = {hx - 75, hy - 60, hx, hy - 110, hx + 75, hy - 60};
     cairo_rectangle(cr, hx - 60, hy - 62, 120, 62);
-    fill_outlined(cr, 0x3a2c36, 0x120c12, 1.5);
+    fill_outlined(cr, 0x6a4a4a, 0x120c12, 1.5);
     for (double y = hy - 58; y < hy; y += 8) {
         cairo_move_to(cr, hx - 60, y);
         cairo_line_to(cr, hx + 60, y);
     }
     stroke_hex(cr, 0x241a22, 1);
     path_polygon(cr, roof, 3);
-    fill_outlined(cr, 0x2a1e2e, 0x120c12, 1.5);
+    fill_outlined(cr, 0x5a3a4a, 0x120c12, 1.5);
     for (int k = 0; k < 5; k++) {
         cairo_move_to(cr, hx - 70 + k * 7, hy - 62 - k * 9);
         cairo_line_to(cr, hx + 70 - k * 7, hy - 62 - k * 9);
     }
-    set_hex(cr, 0x6a4a5a, 0.6);
+    set_hex(cr, 0x8a6a7a, 0.8);
     cairo_stroke(cr);
+    // A lit dormer in the roof, a cat at its sill; moss on the west slope.
+    double dormer[] = {hx - 34, hy - 66, hx - 34, hy - 84, hx - 22, hy - 96, hx - 10, hy - 84, hx - 10, hy - 66};
+    path_polygon(cr, dormer, 5);
+    fill_outlined(cr, 0x6a4a4a, 0x120c12, 1.2);
+    lit_window(cr, hx - 28, hy - 84, 12, 14);
+    path_ellipse(cr, hx - 22, hy - 72, 5, 3);
+    fill_hex(cr, 0x1a1010);
+    fill_disc(cr, hx - 18, hy - 75, 2.5, 0x1a1010);
+    for (int m = 0; m < 9; m++)
+        fill_disc(cr, hx - 62 + m * 6, hy - 64 - m * 3.5 + (m % 2) * 2, 3 + (m % 3), 0x5a7a4a);
     cairo_rectangle(cr, hx + 30, hy - 120, 14, 30);
     fill_outlined(cr, 0x3a2c36, 0x120c12, 1.2);
     lit_window(cr, hx - 45, hy - 45, 20, 22);
@@ -420,6 +503,21 @@ void night_observatory(cairo_t *cr)
         fill_hex(cr, 0xfff0c0);
     }
     stargazer(cr, 440, 575);
+    // The afterglow warms the west, the east is already cool.
+    tint_across(cr, 30, -120, 0.0, 0.3);
+    // The crescent moon, the old moon faint in its arms, and Venus.
+    const double mx = 700, my = 80, mr = 22;
+    fill_disc(cr, mx, my, mr, 0x4a4a80);
+    cairo_arc(cr, mx, my, mr, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, mx + 9, my - 6, mr * 0.95, 0, 2 * M_PI);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    fill_hex(cr, 0xfff4d0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    set_radial_rgba(cr, 230, 215, 0, 230, 215, 16, {{0, 1, 1, 0.95, 0.9}, {1, 1, 1, 0.9, 0}});
+    cairo_arc(cr, 230, 215, 16, 0, 2 * M_PI);
+    cairo_fill(cr);
+    fill_disc(cr, 230, 215, 3, 0xffffff);
 }
 
 void night_campsite(cairo_t *cr)
