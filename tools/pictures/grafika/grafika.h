@@ -77,9 +77,6 @@ void spoked_wheel(cairo_t *cr, double x, double y, double s, uint32_t colour, in
 void lamplight(cairo_t *cr, double x, double y, double reach, double fade, uint32_t warmth, double strength,
                double dusk);
 
-// Glowing gas for skies in space: a palette run by noise, laced with filaments
-// about `scale` pixels across.
-uint32_t gas(double x, double y, uint32_t seed, const palette &pal, double scale);
 // `count` stars of varied size and colour over the whole picture, the brightest
 // with a halo.
 void star_field(cairo_t *cr, uint32_t seed, int count);

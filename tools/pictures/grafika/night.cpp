@@ -1,33 +1,12 @@
-// Night skies over real places: an observatory on a heathery hill under a
-// glowing nebula, and a campsite by a lake under a spiral galaxy that the
-// water gives back. The skies are drawn from layered noise; the land in front
-// is lit only by the sky, lamps and a fire.
+// Evening over real places: an observatory on a heathery hill at dusk, and a
+// campsite by a lake at sunset that the water gives back; the land in front
+// is lit by the afterglow, lamps and a fire.
 #include "grafika.h"
 #include <cmath>
 #include <vector>
 
 namespace grafika {
 namespace {
-
-const uint32_t nebula_red[] = {0x14051f, 0x5c1a5b, 0xc2365b, 0xf2894b, 0xffe2a6, 0x3fa7c9, 0x1c2f6b};
-const uint32_t galaxy_pal[] = {0x0a0a24, 0x3b2a7a, 0x8f6bd8, 0xf4d8ff, 0xffd28a, 0xd46a4a, 0x2a1240};
-
-// A spiral galaxy tilted across the sky, centred on (cx, cy), `size` pixels
-// to the edge of its arms, over faint gas.
-uint32_t galaxy_sky(double x, double y, double cx, double cy, double size)
-{
-    palette p{galaxy_pal, 7};
-    double dx = (x - cx) / size, dy = (y - cy) / size;
-    double tx = dx * 0.9 + dy * 0.45, ty = (-dx * 0.45 + dy * 0.9) * 1.6;
-    double r = std::sqrt(tx * tx + ty * ty) + 1e-6, a = std::atan2(ty, tx);
-    double arm = std::cos(2 * (a - 2.6 * std::log(r)) + 1.2 * fractal_noise(tx * 5, ty * 5, 4, 41));
-    double dust = fractal_noise(x / 40.0, y / 40.0, 5, 42);
-    double core = std::exp(-r * r * 18);
-    double light = 0.2 + 0.6 * std::pow(0.5 + 0.5 * arm, 2) * std::exp(-r * 1.2) + 0.9 * core + 0.25 * dust;
-    uint32_t bg = gas(x, y, 43, p, 120);
-    uint32_t c = palette_at(p, 0.35 + 0.3 * r + 0.15 * arm + 0.1 * dust);
-    return mix_hex(bg, scale_hex(c, light * 1.4), std::fmin(0.85, std::exp(-r * 1.1) * 1.3));
-}
 
 // A dark conifer, its tiers of boughs edged by the light of the sky.
 void night_pine(cairo_t *cr, double x, double base, double h, uint32_t body, uint32_t rim)
@@ -524,54 +503,213 @@ void night_campsite(cairo_t *cr)
 {
     const double horizon = 300;
     pic_rng r = rng_make(2301);
-    // The galaxy over the lake, and its reflection broken by slow ripples.
-    shade_pixels(cr, [&](int x, int y) {
-        if (y < horizon)
-            return galaxy_sky(x, y, 430, 150, 240);
-        double depth = (y - horizon) / (600 - horizon);
-        double wobble = 6 * std::sin(y * 0.9 + 4 * fractal_noise(x / 60.0, y / 8.0, 2, 2302)) * (0.3 + depth);
-        double my = 2 * horizon - y;
-        uint32_t c = galaxy_sky(x + wobble, my, 430, 150, 240);
-        return scale_hex(mix_hex(c, 0x0a1030, 0.25 + 0.3 * depth), 0.75);
-    });
+    // The sun going down behind the far hills under heaped clouds lit
+    // gold from below, the whole sky given back by the lake.
+    cairo_rectangle(cr, 0, 0, 800, horizon);
+    set_linear(cr, 0, 0, 0, horizon, {{0, 0x2a3a7a}, {0.45, 0x8a5a9a}, {0.75, 0xf0907a}, {1, 0xf8d08a}});
+    cairo_fill(cr);
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, 800, horizon);
     cairo_clip(cr);
-    star_field(cr, 44, 1200);
-    cairo_restore(cr);
+    const double sx = 300, sy = horizon - 60;
+    set_radial_rgba(cr, sx, sy, 10, sx, sy, 380, {{0, 1, 0.9, 0.55, 0.7}, {1, 1, 0.6, 0.4, 0}});
+    cairo_paint(cr);
+    pic_rng sky = rng_make(2308);
+    cloud_band(cr, -40, 150, 60, 0xf8c890, 0x5a3a6a, sky);
+    cloud_band(cr, 100, 250, 60, 0xf8e0a0, 0x9a5a6a, sky);
+    fill_disc(cr, sx, sy, 26, 0xfff0c0);
+    set_radial_rgba(cr, sx, sy, 20, sx, sy, 60, {{0, 1, 0.95, 0.7, 0.8}, {1, 1, 0.8, 0.5, 0}});
+    cairo_arc(cr, sx, sy, 60, 0, 2 * M_PI);
+    cairo_fill(cr);
+    // Geese flying home in a V.
+    for (int g = 0; g < 15; g++) {
+        bool second = g >= 9;
+        int k = second ? g - 9 : g, mid = second ? 2 : 4;
+        double gx = (second ? 360 : 650) + (k - mid) * (second ? 11 : 14), gy = (second ? 150 : 172) + std::abs(k - mid) * (second ? 7 : 9),
+               w = second ? 5 : 6;
+        cairo_move_to(cr, gx - w, gy - 2);
+        cairo_curve_to(cr, gx - w * 0.4, gy - 5, gx - 1, gy - 3, gx, gy);
+        cairo_curve_to(cr, gx + 1, gy - 3, gx + w * 0.4, gy - 5, gx + w, gy - 2);
+        stroke_hex(cr, 0x2a1a30, 1.6);
+    }
+    // Hills behind the far shore, hazy in the low sun.
+    cairo_move_to(cr, 0, horizon);
+    for (double x = 0; x <= 800; x += 5)
+        cairo_line_to(cr, x, horizon - 30 - 70 * std::exp(-std::pow((x - 120) / 160.0, 2)) - 45 * std::exp(-std::pow((x - 700) / 110.0, 2)) -
+                                 8 * std::sin(x / 37.0));
+    cairo_line_to(cr, 800, horizon);
+    cairo_close_path(cr);
+    set_linear(cr, 0, horizon - 110, 0, horizon, {{0, 0x8a5a7a}, {1, 0x4a3050}});
+    cairo_fill_preserve(cr);
+    // Fields on the hillsides in the last light, hedges between them, a
+    // farm with a lit window and a chapel on the crest.
     cairo_save(cr);
-    cairo_rectangle(cr, 0, horizon, 800, 600 - horizon);
     cairo_clip(cr);
-    cairo_push_group(cr);
-    cairo_translate(cr, 0, 2 * horizon);
-    cairo_scale(cr, 1, -1);
-    star_field(cr, 44, 1200);
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 0.45);
+    static const uint32_t fields[] = {0xc88a5a, 0x9a6a6a, 0xd8a86a, 0x7a5a6a, 0xb87a6a};
+    for (int f = 0; f < 14; f++) {
+        double y = horizon - 100 + f * 7;
+        cairo_move_to(cr, -10, y + 20);
+        cairo_curve_to(cr, 200, y - 10 + (f % 3) * 6, 500, y + 15, 810, y - 5);
+        cairo_line_to(cr, 810, y + 3);
+        cairo_curve_to(cr, 500, y + 22, 200, y - 3 + (f % 3) * 6, -10, y + 27);
+        cairo_close_path(cr);
+        fill_hex(cr, fields[f % 5], 0.55);
+    }
+    for (int hgt = 0; hgt < 10; hgt++) {
+        double x0 = rng_real(r, 0, 800);
+        cairo_move_to(cr, x0, horizon - 110);
+        cairo_curve_to(cr, x0 + 10, horizon - 70, x0 - 10, horizon - 40, x0 + 5, horizon);
+        stroke_hex(cr, 0x3a2a3a, 2, 0.7);
+    }
     cairo_restore(cr);
+    cairo_rectangle(cr, 90, horizon - 78, 26, 16);
+    fill_outlined(cr, 0xd8b8a0, 0x3a2a30, 1);
+    double farm_roof[] = {86, horizon - 78, 103, horizon - 90, 120, horizon - 78};
+    path_polygon(cr, farm_roof, 3);
+    fill_hex(cr, 0x8a3a2a);
+    cairo_rectangle(cr, 96, horizon - 74, 5, 5);
+    fill_hex(cr, 0xfff0a0);
+    cairo_rectangle(cr, 150, horizon - 96, 12, 14);
+    fill_outlined(cr, 0xe8d8c8, 0x3a2a30, 1);
+    double chapel[] = {148, horizon - 96, 156, horizon - 118, 164, horizon - 96};
+    path_polygon(cr, chapel, 3);
+    fill_hex(cr, 0x5a3a4a);
+    cairo_restore(cr);
+    water_mirror(cr, horizon, 0x2a2050, 0.2, 2302);
+    // The sun's path across the water.
+    for (double y = horizon + 3; y < 470; y += rng_real(r, 2.5, 5)) {
+        double w = (6 + (y - horizon) * 0.25) * rng_real(r, 0.3, 1.2), x = sx + rng_real(r, -1, 1) * (10 + (y - horizon) * 0.2);
+        cairo_move_to(cr, x - w, y);
+        cairo_line_to(cr, x + w, y);
+        stroke_hex(cr, 0xf8f0d0, 1.5, 0.7);
+    }
     // The far shore: a forest of pines and its dark reflection.
+    // The far shore: pines and birches turning gold and red, and their
+    // reflections.
     pic_rng trees = rng_make(2303);
+    static const uint32_t autumn[] = {0xc8602a, 0xe8a03a, 0x9a3a2a, 0xd8c04a, 0x6a8a3a};
     for (double x = -10; x < 820; x += rng_real(trees, 10, 26)) {
         double grove = fractal_noise(x / 120.0, 0, 3, 2304);
-        if (grove < -0.25)
-            continue; // a clearing on the far shore
         double h = rng_real(trees, 18, 40) + 40 * (0.5 + 0.5 * grove);
-        night_pine(cr, x, horizon + 2, h, mix_hex(0x0a0818, 0x1a1a3a, rng_real(trees, 0, 1)), mix_hex(0x6a5aa8, 0xc8a0e0, rng_real(trees, 0, 1)));
-        cairo_save(cr);
-        cairo_push_group(cr);
-        cairo_translate(cr, 0, 2 * horizon + 4);
-        cairo_scale(cr, 1, -1);
-        night_pine(cr, x, horizon + 2, h * 0.9, 0x0a0820, 0x3a3468);
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, 0.65);
-        cairo_restore(cr);
+        bool pine = grove > 0.1 || rng_int(trees, 0, 2) == 0;
+        uint32_t crown = autumn[rng_int(trees, 0, 4)];
+        for (int side = 0; side < 2; side++) {
+            cairo_save(cr);
+            cairo_push_group(cr);
+            if (side) {
+                cairo_translate(cr, 0, 2 * horizon + 4);
+                cairo_scale(cr, 1, -1);
+            }
+            if (pine)
+                night_pine(cr, x, horizon + 2, h, 0x1a2a2a, 0xe8a070);
+            else {
+                cairo_move_to(cr, x, horizon + 2);
+                cairo_line_to(cr, x, horizon - h * 0.4);
+                stroke_hex(cr, 0x3a2a2a, 2);
+                for (int b = 0; b < 6; b++) {
+                    double a = b * 1.05, d = h * 0.18;
+                    fill_disc(cr, x + std::cos(a) * d, horizon - h * 0.6 + std::sin(a) * d * 0.8, h * 0.2, b % 2 ? crown : scale_hex(crown, 1.25));
+                }
+            }
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, side ? 0.6 : 1);
+            cairo_restore(cr);
+        }
     }
     // Light ripples drawn across the still water.
     for (int k = 0; k < 700; k++) {
         double y = rng_real(r, horizon + 3, 560), x = rng_real(r, 0, 800), w = 5 + (y - horizon) * 0.12;
         cairo_move_to(cr, x - w, y);
         cairo_line_to(cr, x + w, y);
-        stroke_hex(cr, k % 3 ? mix_hex(0x8a7ad8, 0xe8b070, rng_real(r, 0, 0.6)) : 0x0a0820, 1 + (y - horizon) * 0.006, 0.55);
+        stroke_hex(cr, k % 3 ? mix_hex(0xe8a0a0, 0xf8e0b0, rng_real(r, 0, 0.6)) : 0x3a2048, 1 + (y - horizon) * 0.006, 0.55);
+    }
+    // An island with a lone pine and a jetty on the left, a swan pair, a
+    // heron in the shallows, reeds along the shore.
+    path_ellipse(cr, 640, 336, 70, 10);
+    fill_hex(cr, 0x3a2a30);
+    night_pine(cr, 640, 334, 70, 0x1a2a2a, 0xe8a070);
+    path_ellipse(cr, 600, 334, 16, 12);
+    fill_hex(cr, 0x5a4a4a);
+    for (double px = 10; px < 240; px += 38) {
+        cairo_move_to(cr, px, 380);
+        cairo_line_to(cr, px, 410 - px * 0.05);
+    }
+    stroke_hex(cr, 0x2a1a14, 4);
+    double deck[] = {0, 372, 240, 384, 240, 390, 0, 382};
+    path_polygon(cr, deck, 4);
+    fill_outlined(cr, 0x8a5a3a, 0x2a1a10, 1.2);
+    for (double px = 8; px < 240; px += 10) {
+        cairo_move_to(cr, px, 373 + px * 0.05);
+        cairo_line_to(cr, px, 383 + px * 0.05);
+    }
+    stroke_hex(cr, 0x5a3a24, 0.8);
+    // Someone fishing from its end, the line out across the water.
+    path_rounded_rect(cr, 214, 348, 16, 30, 5);
+    fill_outlined(cr, 0x3a6a9a, 0x1a1a2a, 1);
+    fill_disc(cr, 222, 342, 7, 0xd8a070);
+    cairo_arc(cr, 222, 340, 8, M_PI, 2 * M_PI);
+    fill_hex(cr, 0xc83a2a);
+    cairo_move_to(cr, 226, 360);
+    cairo_line_to(cr, 300, 320);
+    stroke_hex(cr, 0x2a1a10, 2);
+    cairo_move_to(cr, 300, 320);
+    cairo_curve_to(cr, 320, 340, 330, 380, 336, 400);
+    stroke_hex(cr, 0xf8f0e0, 0.8, 0.8);
+    fill_disc(cr, 336, 401, 2.5, 0xe8302a);
+    // A rowing boat far out, two aboard, its wake spreading behind.
+    for (int k = 0; k < 5; k++) {
+        cairo_move_to(cr, 520 - k * 4, 318 + k * 0.5);
+        cairo_line_to(cr, 560 + k * 22, 314 - k * 3);
+        cairo_move_to(cr, 520 - k * 4, 322 + k * 0.5);
+        cairo_line_to(cr, 560 + k * 22, 326 + k * 3);
+    }
+    stroke_hex(cr, 0xf8d8c0, 1, 0.5);
+    double rowing[] = {424, 312, 520, 312, 508, 324, 434, 324};
+    path_polygon(cr, rowing, 4);
+    fill_outlined(cr, 0x2a5a8a, 0x1a1a2a, 1.2);
+    for (int p = 0; p < 2; p++) {
+        double px = 450 + p * 40;
+        path_rounded_rect(cr, px - 6, 290, 12, 22, 4);
+        fill_outlined(cr, p ? 0xe8c83a : 0xd84a3a, 0x1a1a2a, 1);
+        fill_disc(cr, px, 285, 5.5, 0xd8a070);
+    }
+    cairo_move_to(cr, 440, 300);
+    cairo_line_to(cr, 412, 330);
+    cairo_move_to(cr, 460, 300);
+    cairo_line_to(cr, 488, 332);
+    stroke_hex(cr, 0xc8a070, 2);
+    for (int sw = 0; sw < 2; sw++) {
+        double wx = 430 + sw * 46, wy = 392 + sw * 6;
+        path_ellipse(cr, wx, wy, 18, 7);
+        fill_outlined(cr, 0xf8f4f0, 0x5a4a5a, 1);
+        cairo_move_to(cr, wx + 12, wy - 2);
+        cairo_curve_to(cr, wx + 20, wy - 10, wx + 10, wy - 22, wx + 16, wy - 26);
+        stroke_hex(cr, 0xf8f4f0, 3.5);
+        path_ellipse(cr, wx + 19, wy - 26, 4, 2.5);
+        fill_hex(cr, 0xe87a2a);
+    }
+    cairo_move_to(cr, 760, 430);
+    cairo_line_to(cr, 756, 400);
+    cairo_move_to(cr, 766, 430);
+    cairo_line_to(cr, 764, 400);
+    stroke_hex(cr, 0x3a3a4a, 2);
+    path_ellipse(cr, 760, 390, 12, 9);
+    fill_outlined(cr, 0x8a94a8, 0x2a2a3a, 1);
+    cairo_move_to(cr, 768, 386);
+    cairo_curve_to(cr, 774, 370, 764, 360, 770, 352);
+    stroke_hex(cr, 0x9aa4b8, 3);
+    cairo_move_to(cr, 772, 352);
+    cairo_line_to(cr, 786, 356);
+    stroke_hex(cr, 0xe8c83a, 2);
+    for (int k = 0; k < 60; k++) {
+        double rx = k < 30 ? rng_real(r, 250, 360) : rng_real(r, 680, 800), ry = shore_line(rx) + 4, h = rng_real(r, 25, 60);
+        cairo_move_to(cr, rx, ry);
+        cairo_curve_to(cr, rx, ry - h * 0.5, rx + rng_real(r, -6, 6), ry - h * 0.8, rx + rng_real(r, -10, 10), ry - h);
+        stroke_hex(cr, mix_hex(0x4a5a2a, 0xa89a4a, rng_real(r, 0, 1)), 1.6);
+        if (k % 5 == 0) {
+            path_ellipse(cr, rx + 1, ry - h * 0.85, 2.5, 7);
+            fill_hex(cr, 0x5a3a1a);
+        }
     }
     // The near shore of pebbles and grass, lit by the fire.
     const double fx = 420, fy = 530;
@@ -701,6 +839,8 @@ void night_campsite(cairo_t *cr)
         cairo_arc(cr, x, y, rng_real(r, 0.8, 2.2), 0, 2 * M_PI);
         fill_hex(cr, mix_hex(0xffd060, 0xff7020, rng_real(r, 0, 1)), rng_real(r, 0.5, 1));
     }
+    // The low sun warms the west of the picture; the east lies in cool shade.
+    tint_across(cr, 40, -100, 0.0, 0.28);
 }
 
 } // namespace grafika

@@ -1,22 +1,10 @@
-// Night skies: glowing gas and star fields, and the northern lights over a
-// frozen lake, a cabin and its skaters.
+// Night skies: star fields, and the northern lights over a frozen lake, a
+// cabin and its skaters.
 #include "grafika.h"
 #include <cmath>
 #include <utility>
 
 namespace grafika {
-
-// Glowing gas: a palette run by one noise field, brightened along the ridges
-// of another, so the cloud is laced with filaments and dark lanes.
-uint32_t gas(double x, double y, uint32_t seed, const palette &pal, double scale)
-{
-    double warp = fractal_noise(x / scale, y / scale, 3, seed + 7) * 1.5;
-    double n = fractal_noise(x / scale + warp, y / scale - warp, 6, seed);
-    double ridge = 1 - std::fabs(fractal_noise(x / (scale * 0.6) - warp, y / (scale * 0.6), 6, seed + 3));
-    double light = std::pow(ridge, 3) * 1.4 + 0.15 * (n + 1);
-    uint32_t c = palette_at(pal, 0.5 + 0.8 * n + 0.1 * x / picture_width);
-    return scale_hex(c, light);
-}
 
 void star_field(cairo_t *cr, uint32_t seed, int count)
 {
