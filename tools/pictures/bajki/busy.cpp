@@ -865,4 +865,250 @@ void vet(cairo_t *cr, pic_rng &r)
     flat(cr, 0xfff4e0, 0);
 }
 
+namespace {
+
+// A fir with snow on its boughs.
+void snowy_fir(cairo_t *cr, double x, double y, double s, uint32_t c)
+{
+    double w = enter(cr, x, y, s);
+    rect(cr, -6, -16, 12, 16);
+    shaded(cr, 0x7a4a2a, w);
+    for (int i = 0; i < 3; i++) {
+        double b = -12 - i * 24, hw = 38 - i * 10;
+        poly(cr, {-hw, b, hw, b, 0, b - 42});
+        shaded(cr, i % 2 ? lighter(c, 0.08) : c, w);
+        cairo_move_to(cr, -hw * 0.8, b - 4);
+        cairo_curve_to(cr, -hw * 0.4, b - 12, hw * 0.4, b - 12, hw * 0.8, b - 4);
+        cairo_line_to(cr, hw * 0.3, b - 16);
+        cairo_line_to(cr, -hw * 0.3, b - 16);
+        cairo_close_path(cr);
+        flat(cr, 0xffffff, w * 0.6);
+    }
+    leave(cr);
+}
+
+// A child on skis going down a slope that falls `tilt` radians to the left,
+// poles out, or on a snowboard when `board`.
+void skier(cairo_t *cr, double x, double y, double s, double tilt, uint32_t skin, uint32_t hair, uint32_t coat,
+           uint32_t pants, uint32_t hat, int hair_kind, bool board)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, -tilt);
+    if (!board)
+        for (int i = -1; i <= 1; i += 2) line(cr, i * 40 * s, -40 * s, i * 54 * s, 6 * s, 0x5a5a6a, 3 * s);
+    kid(cr, 0, 0, s, skin, hair, coat, pants, hair_kind, board ? balancing : arms_down);
+    // a bobble hat
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, -92 * s, 19 * s, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    shaded(cr, hat, 2.5);
+    blob(cr, 0, -113 * s, 6 * s, 6 * s, 0xffffff, 2);
+    rect(cr, -19 * s, -96 * s, 38 * s, 7 * s);
+    flat(cr, lighter(hat, 0.4), 2);
+    if (board) {
+        path_rounded_rect(cr, -44 * s, -4 * s, 88 * s, 10 * s, 5 * s);
+        shaded(cr, 0x40c0a0, 2.5);
+    } else {
+        for (int i = -1; i <= 1; i += 2) {
+            cairo_move_to(cr, i * 9 * s - 50 * s, 2 * s);
+            cairo_line_to(cr, i * 9 * s + 40 * s, 2 * s);
+            cairo_curve_to(cr, i * 9 * s + 50 * s, 2 * s, i * 9 * s + 54 * s, -6 * s, i * 9 * s + 52 * s, -10 * s);
+            cairo_line_to(cr, i * 9 * s + 44 * s, 7 * s);
+            cairo_line_to(cr, i * 9 * s - 50 * s, 7 * s);
+            cairo_close_path(cr);
+            flat(cr, i < 0 ? 0xe8302a : darker(0xe8302a, 0.15), 2);
+        }
+    }
+    // a spray of snow thrown up behind
+    for (int i = 0; i < 5; i++) blob(cr, 58 * s + i * 7 * s, -4 * s - (i % 3) * 8 * s, (6 - i) * s, (6 - i) * s, 0xffffff, 1.5);
+    cairo_restore(cr);
+}
+
+// A chair of the ski lift hanging from its cable at (x, y), with a rider.
+void lift_chair(cairo_t *cr, double x, double y, const animal &rider, bool flip)
+{
+    line(cr, x, y, x, y + 52, ink, 3);
+    sitting(cr, x, y + 84, 0.42, rider, flip);
+    path_rounded_rect(cr, x - 26, y + 80, 52, 8, 3);
+    shaded(cr, 0x3a6ad0, 2);
+    line(cr, x - 24, y + 52, x + 24, y + 52, ink, 3);
+    line(cr, x + 24, y + 52, x + 24, y + 84, ink, 3);
+}
+
+} // namespace
+
+void skiing(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 260, 0x4aa0f0, 0xe0f0ff, dawn, 120, 70);
+    // the mountains, their peaks under snow
+    const double peaks[] = {-60, 190, 150, 90, 360, 150, 560, 70, 790, 140};
+    for (int i = 0; i < 5; i++) {
+        double px = peaks[2 * i], py = peaks[2 * i + 1];
+        poly(cr, {px - 220, 320, px, py, px + 220, 320});
+        shaded(cr, vary(r, 0x7a8ab8, 0.1), 3);
+        poly(cr, {px - 60, py + 52, px, py, px + 60, py + 52, px + 30, py + 44, px + 10, py + 60, px - 20, py + 42});
+        flat(cr, 0xffffff, 2);
+    }
+    snow_ground(cr, r, 300, 600);
+    // the piste runs down from the top right
+    auto piste = [&] {
+        cairo_move_to(cr, 805, 260);
+        cairo_curve_to(cr, 560, 300, 300, 400, -5, 470);
+        cairo_line_to(cr, -5, 605);
+        cairo_line_to(cr, 805, 605);
+        cairo_close_path(cr);
+    };
+    cairo_save(cr);
+    piste();
+    cairo_clip(cr);
+    // groomed snow: soft bands, moguls, the tracks of skis and boots, sparkle
+    bands(cr, r, 260, 600, 0xf8fbff, 0xc8d8f0, 7, 12, 0.14);
+    scatter(r, 0, 260, 800, 600, 46, [&](double x, double y) {
+        int k = rng_int(r, 0, 5);
+        if (k < 2) {
+            blob(cr, x, y, rng_real(r, 16, 26), rng_real(r, 6, 9), 0xffffff, 0);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x, y - 2, 20, 0.3, M_PI - 0.3);
+            set_hex(cr, 0xa8bcdc);
+            cairo_set_line_width(cr, 2.5);
+            cairo_stroke(cr);
+        } else if (k == 2) {
+            for (int i = 0; i < 2; i++) {
+                cairo_move_to(cr, x + 18 + i * 6, y - 10);
+                cairo_curve_to(cr, x + 6 + i * 6, y, x - 6 + i * 6, y - 4, x - 18 + i * 6, y + 8);
+                set_hex(cr, 0xb8cce8);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+            }
+        } else if (k == 3) {
+            path_star(cr, x, y, 5, 1.5, 4, 0);
+            fill_only(cr, 0xffffff);
+        } else if (k == 4) {
+            for (int i = 0; i < 3; i++) {
+                path_ellipse(cr, x - 10 + i * 10, y + (i % 2) * 6, 3, 4.5);
+                fill_only(cr, 0xa8bcdc);
+            }
+        }
+    });
+    cairo_restore(cr);
+    piste();
+    set_hex(cr, 0x8aa4cc);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    for (int i = 0; i < 8; i++) {
+        // tracks left by the skis
+        double x0 = 760 - i * 70, y0 = 300 + i * 22;
+        cairo_move_to(cr, x0, y0 + rng_real(r, 10, 60));
+        cairo_curve_to(cr, x0 - 40, y0 + 70, x0 - 80, y0 + 40, x0 - 130, y0 + 120);
+        set_hex(cr, 0xc8d8f0);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    // the chalet with smoke from its chimney, icicles on its eaves
+    rect(cr, 30, 300, 170, 110);
+    shaded(cr, 0xb0703a, 3);
+    for (int i = 0; i < 5; i++) line(cr, 30, 318 + i * 20, 200, 318 + i * 20, 0x8a5020, 2);
+    window(cr, 50, 330, 40, 40, 0xffffff, 0xfff0a0, false);
+    window(cr, 140, 330, 40, 40, 0xffffff, 0xfff0a0, false);
+    rect(cr, 100, 350, 30, 60);
+    shaded(cr, 0x7a3a1a, 2.5);
+    rect(cr, 150, 224, 22, 50);
+    shaded(cr, 0x9a5a3a, 2.5);
+    for (int i = 0; i < 3; i++) blob(cr, 168 + i * 14, 210 - i * 22, 12 + i * 3, 9 + i * 2, 0xe8eef8, 2);
+    poly(cr, {10, 304, 115, 236, 220, 304});
+    shaded(cr, 0xe8402a, 3);
+    cairo_move_to(cr, 10, 304);
+    cairo_line_to(cr, 115, 236);
+    cairo_line_to(cr, 220, 304);
+    cairo_line_to(cr, 200, 300);
+    cairo_line_to(cr, 115, 250);
+    cairo_line_to(cr, 30, 300);
+    cairo_close_path(cr);
+    flat(cr, 0xffffff, 2);
+    for (int i = 0; i < 8; i++) poly(cr, {24 + i * 24.0, 304, 32 + i * 24.0, 304, 28 + i * 24.0, 318 + (i % 3) * 5.0});
+    fill_only(cr, 0xd8f0ff);
+    // firs along the piste
+    const double firs[] = {250, 330, 0.8, 310, 300, 0.6, 700, 360, 0.9, 760, 400, 1.1, 620, 330, 0.6, 40, 480, 1.2};
+    for (int i = 0; i < 6; i++) snowy_fir(cr, firs[3 * i], firs[3 * i + 1], firs[3 * i + 2], vary(r, 0x2a7a4a, 0.15));
+    // the ski lift climbs over the piste, animals riding its chairs
+    const double towers[] = {330, 440, 640, 250};
+    for (int i = 0; i < 2; i++) {
+        double tx = towers[2 * i], ty = towers[2 * i + 1];
+        rect(cr, tx - 6, ty - 190, 12, 190);
+        shaded(cr, 0x8a8e9a, 2.5);
+        rect(cr, tx - 30, ty - 196, 60, 10);
+        shaded(cr, 0x5a5e6a, 2.5);
+    }
+    auto cable_y = [](double x) { return 244 - (x - 330) * 0.62; };
+    line(cr, 100, cable_y(100), 800, cable_y(800), ink, 2.5);
+    const animal riders[] = {bear_of(0xa06a3a), bunny_of(0xffffff), fox_of(), panda_of()};
+    for (int i = 0; i < 4; i++) {
+        double cx = 200 + i * 150;
+        lift_chair(cr, cx, cable_y(cx), riders[i], i % 2);
+    }
+    // slalom flags down the piste
+    for (int i = 0; i < 4; i++) {
+        double fx = 480 + i * 90, fy = 420 - i * 26;
+        line(cr, fx, fy, fx, fy - 50, ink, 3);
+        poly(cr, {fx, fy - 50, fx + 26, fy - 42, fx, fy - 32});
+        flat(cr, i % 2 ? 0x3a6ad0 : 0xe8302a, 1.5);
+    }
+    // the skiers: one racing down, one on a snowboard
+    skier(cr, 420, 470, 1.0, 0.28, 0xffd8b8, 0xe8a040, 0xe8302a, 0x2a3a6a, 0x3a6ad0, 1, false);
+    skier(cr, 640, 360, 0.75, 0.2, 0xe8b890, 0x2a1a10, 0x40b060, 0x2a2a2a, 0xffd020, 0, true);
+    // a boy pulls his dog up the hill on the sledge
+    poly(cr, {150, 560, 290, 530, 296, 548, 156, 578});
+    shaded(cr, 0xc8803a, 2.5);
+    line(cr, 140, 590, 300, 556, ink, 4);
+    line(cr, 300, 556, 312, 540, ink, 4);
+    sitting(cr, 220, 556, 0.55, dog_of(0xe0b070), true);
+    kid(cr, 370, 560, 0.85, 0xffd8b8, 0x6a4020, 0xff8a20, 0x2a3a6a, 2, running);
+    cairo_move_to(cr, 312, 540);
+    cairo_curve_to(cr, 330, 560, 340, 540, 354, 526);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    // a snowball fight by the chalet
+    kid(cr, 100, 590, 0.9, 0xffd8b8, 0xffd040, 0x40b0ff, 0xff5a8a, 1, pointing);
+    blob(cr, 160, 518, 10, 10, 0xffffff, 2);
+    speed_lines(cr, 160, 518, 34, 0, 0xa8c0e0);
+    penguin(cr, 740, 590, 0.7, 0xe8302a, true);
+    // a girl makes a snow angel, a boy rolls a snowball bigger than himself
+    path_ellipse(cr, 470, 566, 66, 22);
+    fill_only(cr, 0xc8d8f0);
+    cairo_save(cr);
+    cairo_translate(cr, 470, 566);
+    cairo_rotate(cr, -M_PI / 2);
+    kid(cr, 0, 42, 0.8, 0xffd8b8, 0x6a4020, 0xff5a8a, 0x3a3a6a, 1, arms_up);
+    cairo_restore(cr);
+    kid(cr, 600, 570, 0.8, 0xe8b890, 0x2a1a10, 0x3a6ad0, 0x2a2a2a, 2, running);
+    blob(cr, 664, 540, 42, 38, 0xffffff, 2.5);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 664, 540, 28, 0.2, 2.2);
+    set_hex(cr, 0xc8d8f0);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // skis stuck upright in the snow beside a rucksack, the piste signpost
+    for (int i = 0; i < 2; i++) {
+        path_rounded_rect(cr, 226 + i * 16, 380, 10, 80, 5);
+        flat(cr, i ? 0x3a6ad0 : 0x40b0ff, 2);
+    }
+    path_rounded_rect(cr, 260, 430, 34, 36, 10);
+    shaded(cr, 0xe8402a, 2.5);
+    rect(cr, 266, 440, 22, 10);
+    flat(cr, 0xff8a70, 1.5);
+    line(cr, 760, 520, 760, 430, 0x7a4a2a, 5);
+    const uint32_t grade[] = {0x3a6ad0, 0xe8302a, 0x2a2a2a};
+    for (int i = 0; i < 3; i++) {
+        poly(cr, {722, 424 + i * 26.0, 792, 424 + i * 26.0, 800, 434 + i * 26.0, 792, 444 + i * 26.0, 722, 444 + i * 26.0});
+        flat(cr, 0xf4e8d0, 2);
+        blob(cr, 736, 434 + i * 26, 6, 6, grade[i], 1.5);
+    }
+    // far up the slope, small skiers among the firs
+    for (int i = 0; i < 3; i++) snowy_fir(cr, 410 + i * 70, 300 - i * 8, 0.4, 0x2a7a4a);
+    skier(cr, 450, 330, 0.35, 0.25, 0xffd8b8, 0x2a1a10, 0xffd020, 0x2a2a2a, 0xe8302a, 0, false);
+    skier(cr, 530, 300, 0.3, 0.25, 0xe8b890, 0xe8a040, 0xc070e0, 0x2a2a2a, 0x40b060, 1, false);
+}
+
 } // namespace bajki

@@ -852,68 +852,6 @@ void airport(cairo_t *cr, pic_rng &r)
     kid(cr, 650, 600, 0.8, 0xffd8b8, 0x6a4020, 0xff8a30, 0x3a5ab0, 2, waving);
 }
 
-void station(cairo_t *cr, pic_rng &r)
-{
-    bricks(cr, r, 0, 0, 800, 330, 50, 24, 0xd88a60);
-    // the roof on pillars, a clock, a sign board
-    cairo_move_to(cr, -5, 0);
-    cairo_line_to(cr, 805, 0);
-    cairo_line_to(cr, 805, 40);
-    for (int i = 16; i >= 0; i--) cairo_line_to(cr, i * 50, 40 + (i % 2) * 16);
-    cairo_close_path(cr);
-    shaded(cr, 0x3a7a5a, 3);
-    const uint32_t glass[] = {0xfff0b0, 0xb0e0ff, 0xffd0e0, 0xc8f0b0, 0xfff0b0, 0xe0d0ff};
-    for (int i = 0; i < 3; i++) {
-        window(cr, 60 + i * 100, 80, 70, 90, 0x3a7a5a, glass[i], i == 1);
-        window(cr, 500 + i * 100, 80, 70, 90, 0x3a7a5a, glass[i + 3], i == 2);
-    }
-    const double lamp[] = {140, 70, 290, 40, 480, 60, 560, 30, 740, 50};
-    for (int i = 0; i < 5; i++) {
-        line(cr, lamp[2 * i], 40, lamp[2 * i], 40 + lamp[2 * i + 1], ink, 2.5);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, lamp[2 * i], 52 + lamp[2 * i + 1], 14, M_PI, 2 * M_PI);
-        cairo_close_path(cr);
-        flat(cr, i % 2 ? 0x3a7a5a : 0xe8402a, 2.5);
-        blob(cr, lamp[2 * i], 54 + lamp[2 * i + 1], 6, 5, 0xfff080, 1.5);
-    }
-    for (int i = 0; i < 5; i++) {
-        cairo_rectangle(cr, 20 + i * 190, 40, 18, 290);
-        shaded(cr, 0x3a7a5a, 3);
-    }
-    wall_clock(cr, 400, 110, 40, 0x3a7a5a);
-    cairo_rectangle(cr, -5, 330, 810, 40);
-    shaded(cr, 0xc8c0b0, 3);
-    cairo_rectangle(cr, -5, 362, 810, 8);
-    flat(cr, 0xffe040, 2);
-    sand(cr, r, 370, 600, 0xa8a098, ballast);
-    bricks(cr, r, 0, 370, 800, 420, 60, 25, 0xb88a70);
-    locomotive(cr, 640, 500, 1.3, 0x3a6ae0);
-    wagon(cr, 420, 500, 1.3, 0xe8402a);
-    wagon(cr, 250, 500, 1.3, 0x60c060);
-    wagon(cr, 80, 500, 1.3, 0xffc020);
-    for (int i = 0; i < 3; i++) {
-        sitting(cr, 380 + i * 36, 430, 0.35, i == 1 ? bunny_of(0xffffff) : cat_of(candy(r)), false);
-        sitting(cr, 210 + i * 36, 430, 0.35, i == 1 ? pig_of() : bear_of(vary(r, 0xa06a3a, 0.2)), false);
-    }
-    cairo_rectangle(cr, -5, 505, 810, 8);
-    flat(cr, 0x8a8a9a, 2);
-    for (int x = 10; x < 800; x += 34) {
-        cairo_rectangle(cr, x, 514, 20, 8);
-        flat(cr, 0x7a5030, 1.5);
-    }
-    flower(cr, 60, 590, 1.6, 0xff5a8a, 0xffe040, 0);
-    bush(cr, 180, 600, 0.8, 0x4aa83a, 0xffe040);
-    sitting(cr, 300, 595, 0.6, cat_of(0x9a9aa8), false);
-    present(cr, 420, 600, 0.7, 0x40b0ff, 0xffe040);
-    flower(cr, 520, 590, 1.4, 0xffa020, 0xffe040, 1);
-    rock(cr, 620, 598, 0.6, 0x9a9a9a);
-    bird(cr, 740, 596, 0.5, 0x8a8aa0, 0x6a6a80, true);
-    kid(cr, 200, 360, 0.9, 0xffd8b8, 0xffd040, 0xff5a8a, 0xff5a8a, 1, waving);
-    present(cr, 130, 360, 0.6, 0xa06a3a, 0xffd040);
-    kid(cr, 560, 360, 0.9, 0xe8b890, 0x2a1a10, 0x40b0ff, 0x2a3a6a, 2, hands_on_hips);
-    sitting(cr, 700, 360, 0.6, dog_of(0xe0b070), true);
-}
-
 void camping(cairo_t *cr, pic_rng &r)
 {
     night_sky(cr, r, 300, 0x1a2a6a, 0x8a6ab0, 660, 90);
@@ -1078,7 +1016,7 @@ void more_scene(cairo_t *cr, int n)
     case 49: rainy_day(cr, r); break;
     case 50: carousel_scene(cr, r); break;
     case 51: airport(cr, r); break;
-    case 52: station(cr, r); break;
+    case 52: skiing(cr, r); break;
     case 53: football_match(cr, r); break;
     case 54: camping(cr, r); break;
     case 55: desert(cr, r); break;

@@ -31,5 +31,6 @@ void football_match(cairo_t *cr, pic_rng &r);
 void rainy_day(cairo_t *cr, pic_rng &r);
 void building_site(cairo_t *cr, pic_rng &r);
 void vet(cairo_t *cr, pic_rng &r);
+void skiing(cairo_t *cr, pic_rng &r);
 
 } // namespace bajki
