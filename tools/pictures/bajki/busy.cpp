@@ -1111,4 +1111,174 @@ void skiing(cairo_t *cr, pic_rng &r)
     skier(cr, 530, 300, 0.3, 0.25, 0xe8b890, 0xe8a040, 0xc070e0, 0x2a2a2a, 0x40b060, 1, false);
 }
 
+namespace {
+
+// A watering can held by its handle at (x, y), tipped so water pours left.
+void watering_can(cairo_t *cr, double x, double y, double s, uint32_t c)
+{
+    double w = enter(cr, x, y, s);
+    cairo_rotate(cr, -0.35);
+    path_rounded_rect(cr, -30, 0, 44, 36, 6);
+    shaded(cr, c, w);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, -8, 2, 16, M_PI, 2 * M_PI);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 4 * w / 2.8 + 1);
+    cairo_stroke(cr);
+    poly(cr, {-30, 26, -64, 0, -60, -6, -30, 16});
+    shaded(cr, c, w);
+    path_ellipse(cr, -64, -4, 5, 9);
+    flat(cr, darker(c, 0.2), w);
+    leave(cr);
+}
+
+// Bean canes tied in a wigwam, beans climbing them.
+void bean_wigwam(cairo_t *cr, pic_rng &r, double x, double y, double s)
+{
+    for (int i = 0; i < 4; i++) {
+        double bx = x + (i - 1.5) * 30 * s;
+        line(cr, bx, y, x, y - 150 * s, 0x9a7a4a, 4);
+        for (int k = 0; k < 6; k++) {
+            double t = (k + 0.5) / 6, lx = bx + (x - bx) * t, ly = y - 150 * s * t;
+            leaf(cr, lx + (k % 2 ? 6 : -6), ly, 0.5 * s, k % 2 ? 0.4 : 2.7, vary(r, 0x4aa83a, 0.15));
+            if (k % 3 == 1) {
+                path_ellipse_turned(cr, lx + 4, ly + 10, 2.5, 10 * s, 0.2);
+                flat(cr, 0x6ac040, 1.2);
+            }
+        }
+    }
+    line(cr, x - 8, y - 144 * s, x + 8, y - 144 * s, 0x9a7a4a, 3);
+}
+
+// A sunflower of height h, its face turned a little.
+void sunflower(cairo_t *cr, double x, double y, double h, double s)
+{
+    line(cr, x, y, x + 4, y - h, 0x3a8a2a, 5);
+    leaf(cr, x + 2, y - h * 0.4, 0.8 * s, 0.2, 0x4aa83a);
+    leaf(cr, x + 2, y - h * 0.6, 0.8 * s, 2.9, 0x4aa83a);
+    for (int i = 0; i < 12; i++) {
+        double a = i * M_PI / 6;
+        path_ellipse_turned(cr, x + 4 + 22 * s * std::cos(a), y - h + 22 * s * std::sin(a), 12 * s, 5 * s, a);
+        flat(cr, 0xffc820, 1.5);
+    }
+    blob(cr, x + 4, y - h, 14 * s, 14 * s, 0x7a4a20, 2);
+    for (int i = 0; i < 5; i++) blob(cr, x - 2 + (i % 3) * 6 * s, y - h - 4 + (i / 3) * 7 * s, 1.6, 1.6, 0x4a2a10, 0);
+}
+
+} // namespace
+
+void vegetable_garden(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 250, 0x60b8f0, 0xf0f8ff, puffy_clouds, 700, 70);
+    hill(cr, 220, 18, 1.2, 1.4, 0xa8d880);
+    house(cr, 110, 260, 1.5, 0xfff0d0, 0xc04a3a, 0);
+    for (int i = 0; i < 3; i++) tree(cr, 300 + i * 200, 250, 0.9, vary(r, 0x4aa83a, 0.15), i == 1 ? 3 : 0, r);
+    // the hedge and the picket fence, sunflowers leaning over it
+    for (int i = 0; i < 18; i++) blob(cr, i * 48, 252, 34, 26, vary(r, 0x3a8a3a, 0.1), 2.5);
+    cairo_rectangle(cr, -5, 250, 810, 360);
+    flat(cr, 0x7ac050, 2);
+    fence(cr, 0, 800, 290, 44, 0xfff8e8);
+    const double sun_at[] = {250, 120, 300, 150, 350, 110, 560, 140};
+    for (int i = 0; i < 4; i++) sunflower(cr, sun_at[2 * i], 300, sun_at[2 * i + 1], 0.9);
+    // the greenhouse, tomatoes inside its panes
+    poly(cr, {620, 300, 620, 200, 700, 160, 780, 200, 780, 300});
+    fill_only(cr, 0xe0f4ff, 0.8);
+    for (int i = 0; i < 4; i++) vegetable(cr, 640 + i * 40, 296, 0.9, 2);
+    poly(cr, {620, 300, 620, 200, 700, 160, 780, 200, 780, 300});
+    set_hex(cr, 0xe8f0f0);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke_preserve(cr);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (int i = 1; i < 4; i++) line(cr, 620 + i * 40, 300, 620 + i * 40, 180 + std::abs(i - 2) * 20.0, 0xe8f0f0, 4);
+    line(cr, 620, 240, 780, 240, 0xe8f0f0, 4);
+    // four beds of dark earth with grass paths between, nearer ones larger
+    const double bed_y[] = {320, 370, 440, 530, 610};
+    // each bed grows three crops in turn, a seed packet on a stick marking each
+    const int crops[4][3] = {{0, 2, 4}, {1, 0, 1}, {4, 1, 0}, {3, 1, 3}};
+    for (int b = 0; b < 4; b++) {
+        double y0 = bed_y[b] + 4, y1 = bed_y[b + 1] - 8 - b * 2;
+        rect(cr, -5, y0, 810, y1 - y0);
+        shaded(cr, 0x7a5034, 2.5);
+        for (int k = 0; k < 6; k++) {
+            path_ellipse(cr, rng_real(r, 0, 800), rng_real(r, y0 + 4, y1 - 4), 4, 3);
+            fill_only(cr, 0x5a3a24);
+        }
+        double sc = 0.6 + b * 0.22, step = 46 + b * 16, mid = (y0 + y1) / 2 + 6 * sc;
+        int n = 0, group = rng_int(r, 0, 2);
+        for (double x = 20 + (b % 2) * step / 2; x < 800; x += step, n++) {
+            if (b == 2 && x > 300 && x < 420) continue; // where the big carrot is pulled
+            if (n % 4 == 0) {
+                group = (group + 1) % 3;
+                double px = x - step * 0.45;
+                line(cr, px, mid + 4, px, mid - 30 * sc, 0x9a7a4a, 3);
+                rect(cr, px - 9 * sc, mid - 46 * sc, 18 * sc, 22 * sc);
+                flat(cr, 0xfff4e0, 1.5);
+                blob(cr, px, mid - 36 * sc, 5 * sc, 5 * sc, crops[b][group] == 0 ? 0xff8a20 : crops[b][group] == 4 ? 0xa02060 : crops[b][group] == 3 ? 0xff9a2a : 0x8ad860, 1);
+            }
+            vegetable(cr, x + rng_real(r, -6, 6), mid + rng_real(r, -3, 3), sc * rng_real(r, 0.85, 1.1), crops[b][group]);
+        }
+    }
+    // a hose snakes across the beds from the tap by the shed
+    cairo_move_to(cr, 92, 280);
+    cairo_curve_to(cr, 260, 330, 120, 420, 300, 380);
+    cairo_curve_to(cr, 420, 350, 380, 300, 460, 330);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 8);
+    cairo_stroke_preserve(cr);
+    set_hex(cr, 0x40c060);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    bean_wigwam(cr, r, 520, 430, 1.0);
+    // the shed and its tools, a compost heap
+    rect(cr, 0, 150, 90, 140);
+    shaded(cr, 0x8a6a4a, 3);
+    for (int i = 0; i < 4; i++) line(cr, 22 * i + 4, 150, 22 * i + 4, 290, 0x6a4a2a, 2);
+    poly(cr, {-10, 156, 45, 120, 100, 156});
+    shaded(cr, 0x5a7a4a, 3);
+    sitting(cr, 50, 140, 0.4, cat_of(0x3a3a3a), false);
+    // a girl waters the cabbages, a boy pulls up an enormous carrot,
+    // his sister carries a basket of tomatoes, a rabbit runs off with a carrot
+    kid(cr, 170, 430, 1.0, 0xffd8b8, 0xe8a040, 0xff90b0, 0xff90b0, 1, pointing);
+    cairo_save(cr);
+    cairo_translate(cr, 218, 360);
+    cairo_scale(cr, -1, 1);
+    watering_can(cr, 0, 0, 0.9, 0x40a0e0);
+    cairo_restore(cr);
+    for (int i = 0; i < 6; i++) line(cr, 276 + i * 4, 346 + i * 3, 282 + i * 6, 384 + i * 3, 0x8ad0ff, 2.5);
+    kid(cr, 330, 560, 1.1, 0xe8b890, 0x2a1a10, 0x40b060, 0x3a5ab0, 2, arms_up);
+    cairo_save(cr);
+    cairo_translate(cr, 376, 470);
+    cairo_rotate(cr, 0.4);
+    for (int i = -2; i <= 2; i++) {
+        path_ellipse_turned(cr, i * 9, -40, 6, 22, i * 0.25);
+        flat(cr, 0x4ab83a, 1.5);
+    }
+    poly(cr, {-22, -18, 22, -18, 0, 70});
+    shaded(cr, 0xff8a20, 2.5);
+    for (int i = 0; i < 3; i++) line(cr, -10 + i * 5, i * 16, 4 - i * 2, i * 16 + 3, 0xd86a10, 2);
+    cairo_restore(cr);
+    kid(cr, 650, 600, 1.05, 0xffd8b8, 0x6a4020, 0xffd020, 0x3a5ab0, 1, carrying);
+    path_rounded_rect(cr, 610, 468, 80, 30, 8);
+    shaded(cr, 0xc8904a, 2.5);
+    for (int i = 0; i < 5; i++) blob(cr, 622 + i * 14, 466 - (i % 2) * 6, 9, 9, 0xe83a2a, 1.5);
+    standing(cr, 500, 600, 0.55, bunny_of(0xd8c8b8), true);
+    vegetable(cr, 450, 560, 0.7, 0);
+    speed_lines(cr, 540, 570, 34, M_PI, 0x3a5a2a);
+    // a wheelbarrow of pumpkins and a spade stuck in the earth
+    poly(cr, {30, 520, 140, 520, 126, 560, 46, 560});
+    shaded(cr, 0xe8402a, 2.5);
+    for (int i = 0; i < 3; i++) vegetable(cr, 58 + i * 30, 526, 0.6, 3);
+    wheel(cr, 136, 572, 16, 0xffc020);
+    line(cr, 26, 540, 10, 590, ink, 4);
+    line(cr, 760, 360, 752, 440, 0x9a6a3a, 5);
+    poly(cr, {744, 436, 762, 436, 764, 470, 742, 470});
+    flat(cr, 0xb0b8c0, 2);
+    butterfly(cr, 430, 260, 0.6, 0xff80c0, 0xffe040);
+    butterfly(cr, 720, 380, 0.5, 0x80c0ff, 0xffffff);
+    snail(cr, 270, 600, 0.5, 0xffa020, false);
+    bird(cr, 330, 290, 0.45, 0xe8604a, 0x8a5a3a, false);
+}
+
 } // namespace bajki

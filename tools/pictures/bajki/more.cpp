@@ -350,40 +350,6 @@ void lighthouse_scene(cairo_t *cr, pic_rng &r)
     for (int i = 0; i < 4; i++) flying_bird(cr, 300 + i * 60, 150 + (i % 2) * 30, 1.4, 0x4a3a4a);
 }
 
-void submarine_scene(cairo_t *cr, pic_rng &r)
-{
-    deep_water(cr, r, 0, 600, 0x40c0e0, 0x0a2a6a);
-    for (int i = 0; i < 5; i++) {
-        cairo_move_to(cr, 100 + i * 160, 0);
-        cairo_line_to(cr, 150 + i * 160, 0);
-        cairo_line_to(cr, 60 + i * 170, 400);
-        cairo_line_to(cr, 20 + i * 170, 400);
-        cairo_close_path(cr);
-        fill_only(cr, 0xffffff, 0.1);
-    }
-    sea_floor(cr, r, 500, 0xd8c890);
-    submarine(cr, 400, 300, 1.8, 0xffd020);
-    cairo_move_to(cr, 600, 250);
-    cairo_line_to(cr, 800, 200);
-    cairo_line_to(cr, 800, 330);
-    cairo_close_path(cr);
-    fill_only(cr, 0xfff8b0, 0.3);
-    chest(cr, 640, 560, 1.2);
-    for (int i = 0; i < 5; i++) seaweed(cr, 40 + i * 170, 600, 1.0 + (i % 2) * 0.4, vary(r, 0x3aa84a, 0.2), i);
-    whale(cr, 160, 110, 0.8, 0x5a7ad0, false, false);
-    octopus(cr, 330, 590, 0.9, 0xc070ff);
-    jellyfish(cr, 700, 120, 0.9, 0xff9ad0);
-    jellyfish(cr, 560, 440, 0.6, 0xa0e0ff);
-    turtle(cr, 140, 420, 0.9, 0x60a040, false);
-    for (int i = 0; i < 7; i++) {
-        double x = 60 + (i * 113) % 720, y = 200 + (i * 71) % 260;
-        if (x > 200 && x < 600 && y < 320) y += 130; // keep clear of the submarine
-        fish(cr, x, y, rng_real(r, 0.6, 0.9), candy(r), candy(r), i % 2);
-    }
-    crab(cr, 480, 590, 0.8, 0xff5a3a);
-    scatter(r, 0, 0, 800, 480, 130, [&](double x, double y) { bubble(cr, x, y, rng_real(r, 4, 9)); });
-}
-
 void volcano_island(cairo_t *cr, pic_rng &r)
 {
     day_sky(cr, r, 300, 0x50b8f0, 0xfff0c0, cloud_banks);
@@ -1004,7 +970,7 @@ void more_scene(cairo_t *cr, int n)
     case 37: autumn(cr, r); break;
     case 38: market(cr, r); break;
     case 39: lighthouse_scene(cr, r); break;
-    case 40: submarine_scene(cr, r); break;
+    case 40: vegetable_garden(cr, r); break;
     case 41: volcano_island(cr, r); break;
     case 42: kitchen(cr, r); break;
     case 43: toy_shop(cr, r); break;

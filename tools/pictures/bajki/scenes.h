@@ -32,5 +32,6 @@ void rainy_day(cairo_t *cr, pic_rng &r);
 void building_site(cairo_t *cr, pic_rng &r);
 void vet(cairo_t *cr, pic_rng &r);
 void skiing(cairo_t *cr, pic_rng &r);
+void vegetable_garden(cairo_t *cr, pic_rng &r);
 
 } // namespace bajki
