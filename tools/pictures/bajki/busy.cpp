@@ -1281,4 +1281,148 @@ void vegetable_garden(cairo_t *cr, pic_rng &r)
     bird(cr, 330, 290, 0.45, 0xe8604a, 0x8a5a3a, false);
 }
 
+namespace {
+
+// A child in the water up to the chest at (x, y), rings spreading round it.
+void swimmer(cairo_t *cr, double x, double y, double s, uint32_t skin, uint32_t hair, uint32_t suit, int hair_kind,
+             kid_pose pose)
+{
+    cairo_save(cr);
+    rect(cr, x - 80 * s, y - 140 * s, 160 * s, 140 * s);
+    cairo_clip(cr);
+    kid(cr, x, y + 44 * s, s, skin, hair, suit, suit, hair_kind, pose);
+    cairo_restore(cr);
+    for (int i = 0; i < 2; i++) {
+        path_ellipse(cr, x, y, (26 + i * 14) * s, (6 + i * 3) * s);
+        set_hex(cr, 0xffffff, 0.9 - i * 0.3);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    }
+}
+
+// A rubber ring of two colours lying flat on the water.
+void rubber_ring(cairo_t *cr, double x, double y, double rx, uint32_t a, uint32_t b)
+{
+    path_ellipse(cr, x, y, rx, rx * 0.42);
+    shaded(cr, a, 2.5);
+    for (int i = 0; i < 4; i++) {
+        double t = i * M_PI / 2 + 0.4;
+        path_ellipse(cr, x + rx * 0.75 * std::cos(t), y + rx * 0.32 * std::sin(t), rx * 0.22, rx * 0.14);
+        fill_only(cr, b);
+    }
+    path_ellipse(cr, x, y, rx * 0.5, rx * 0.2);
+    flat(cr, 0x3ab0e0, 2);
+}
+
+} // namespace
+
+void swimming_pool(cairo_t *cr, pic_rng &r)
+{
+    day_sky(cr, r, 200, 0x4ab0f8, 0xe0f8ff, cloud_banks, 110, 60);
+    for (int i = 0; i < 7; i++) tree(cr, 40 + i * 120, 210, 0.8, vary(r, 0x4aa83a, 0.2), i % 2 ? 0 : 2, r);
+    // the changing rooms with a striped roof, an ice-cream kiosk
+    rect(cr, 300, 150, 240, 70);
+    shaded(cr, 0xf0f0f8, 3);
+    for (int i = 0; i < 4; i++) {
+        path_rounded_rect(cr, 314 + i * 56, 166, 40, 54, 4);
+        flat(cr, i % 2 ? 0x40b0ff : 0xff8ab0, 2);
+    }
+    for (int i = 0; i < 8; i++) {
+        poly(cr, {290 + i * 32.5, 150, 322.5 + i * 32.5, 150, 318 + i * 32.5, 134, 294 + i * 32.5, 134});
+        flat(cr, i % 2 ? 0xffffff : 0x3a8ae0, 2);
+    }
+    // the deck of warm tiles round the pool
+    tiles(cr, r, 0, 220, 800, 600, 44, 0xf8ecd8, 0xe8d8c0);
+    // the pool, its water, lane ropes of floats
+    auto pool = [&] {
+        cairo_move_to(cr, 90, 290);
+        cairo_line_to(cr, 700, 290);
+        cairo_line_to(cr, 770, 540);
+        cairo_line_to(cr, 30, 540);
+        cairo_close_path(cr);
+    };
+    cairo_save(cr);
+    pool();
+    cairo_clip(cr);
+    bands(cr, r, 290, 540, 0x6ad8f8, 0x2a98d8, 6, 8, 0.1);
+    scatter(r, 0, 300, 800, 540, 40, [&](double x, double y) {
+        cairo_move_to(cr, x - 12, y);
+        cairo_curve_to(cr, x - 6, y - 4, x + 6, y + 4, x + 12, y);
+        set_hex(cr, 0xd8f8ff);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    });
+    const double rope_y[] = {350, 420, 490};
+    for (int k = 0; k < 3; k++)
+        for (double x = 0; x < 800; x += 18 + k * 3) {
+            path_ellipse(cr, x, rope_y[k], 8 + k, 4 + k * 0.6);
+            flat(cr, ((int)(x / 18) / 3) % 2 ? 0xffffff : (k == 1 ? 0xe8302a : 0x3a6ad0), 1.2);
+        }
+    cairo_restore(cr);
+    pool();
+    set_hex(cr, 0xffffff);
+    cairo_set_line_width(cr, 10);
+    cairo_stroke_preserve(cr);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    // the slide: its ladder, the chute, and a boy whooshing down it
+    for (int k = 0; k < 2; k++) line(cr, 30 + k * 34, 330, 30 + k * 34, 130, 0x9aa0aa, 5);
+    for (double y = 320; y > 140; y -= 24) line(cr, 30, y, 64, y, 0x9aa0aa, 4);
+    cairo_move_to(cr, 36, 130);
+    cairo_curve_to(cr, 120, 140, 100, 300, 190, 330);
+    cairo_line_to(cr, 196, 306);
+    cairo_curve_to(cr, 130, 290, 140, 120, 60, 114);
+    cairo_close_path(cr);
+    shaded(cr, 0xffc020, 2.5);
+    turned_kid(cr, 120, 216, 0.6, -0.9, 0xffd8b8, 0x6a4020, 0x40b060, 0x40b060, 0, arms_up);
+    splash(cr, 200, 330, 1.0);
+    // the diving board and a girl leaping off it
+    rect(cr, 730, 230, 20, 70);
+    shaded(cr, 0xb0b8c0, 2.5);
+    path_rounded_rect(cr, 610, 224, 150, 12, 5);
+    shaded(cr, 0x3a8ae0, 2.5);
+    kid(cr, 590, 190, 0.75, 0xe8b890, 0x2a1a10, 0xff5a8a, 0xff5a8a, 1, jumping);
+    // swimmers: a ring, a race, a ball thrown up, a dog paddling
+    swimmer(cr, 300, 380, 0.8, 0xffd8b8, 0xe8a040, 0xffd020, 1, waving);
+    rubber_ring(cr, 300, 382, 40, 0xff5a5a, 0xffffff);
+    swimmer(cr, 480, 450, 0.85, 0xc88a5a, 0x1a1008, 0x3a6ad0, 0, arms_up);
+    ball(cr, 480, 350, 20, 0xffe040, 0x40b0ff);
+    swimmer(cr, 640, 510, 0.9, 0xffd8b8, 0x6a4020, 0xe8402a, 2, balancing);
+    swimmer(cr, 180, 480, 0.75, 0xe8b890, 0x3a2a20, 0xc070e0, 1, pointing);
+    cairo_save(cr);
+    rect(cr, 340, 440, 120, 80);
+    cairo_clip(cr);
+    sitting(cr, 390, 540, 0.6, dog_of(0xe0b070), false);
+    cairo_restore(cr);
+    path_ellipse(cr, 390, 522, 34, 8);
+    set_hex(cr, 0xffffff);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    duck(cr, 560, 330, 0.8, 0xffe040, true, true);
+    // the lifeguard's chair with a bear on watch
+    for (int k = 0; k < 2; k++) line(cr, 740 + k * 40, 420, 748 + k * 24, 300, 0xffffff, 6);
+    rect(cr, 736, 290, 56, 12);
+    shaded(cr, 0xe8302a, 2.5);
+    sitting(cr, 764, 292, 0.6, bear_of(0xa06a3a), true);
+    blob(cr, 752, 262, 4, 3, 0xd0d0d8, 1.5);
+    umbrella(cr, 764, 230, 0.5, 0xe8302a, 0xffffff);
+    // on the deck: a sunbed and a cat in the shade, towels, an ice cream
+    umbrella(cr, 110, 600, 0.9, 0x40b060, 0xffffff);
+    poly(cr, {40, 580, 210, 580, 220, 560, 60, 560});
+    shaded(cr, 0x40b0ff, 2.5);
+    sitting(cr, 150, 572, 0.45, cat_of(0x9a9aa8), false);
+    path_rounded_rect(cr, 260, 560, 110, 36, 6);
+    shaded(cr, 0xff8ab0, 2.5);
+    for (int i = 0; i < 3; i++) line(cr, 264, 568 + i * 10, 366, 568 + i * 10, 0xffffff, 3);
+    kid(cr, 520, 600, 0.85, 0xffd8b8, 0xffd040, 0x40b0ff, 0x40b0ff, 0, running);
+    poly(cr, {552, 536, 566, 536, 559, 560});
+    flat(cr, 0xe8b060, 1.5);
+    blob(cr, 559, 532, 9, 8, 0xff90c0, 1.5);
+    for (int i = 0; i < 2; i++) blob(cr, 640 + i * 26, 584, 10, 6, 0xffd020, 2);
+    path_rounded_rect(cr, 700, 548, 70, 40, 8);
+    shaded(cr, 0xffffff, 2.5);
+    for (int i = 0; i < 3; i++) blob(cr, 716 + i * 18, 546, 9, 9, i ? 0xffb0c8 : 0x8a5a3a, 1.5);
+}
+
 } // namespace bajki

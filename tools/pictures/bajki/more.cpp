@@ -350,28 +350,6 @@ void lighthouse_scene(cairo_t *cr, pic_rng &r)
     for (int i = 0; i < 4; i++) flying_bird(cr, 300 + i * 60, 150 + (i % 2) * 30, 1.4, 0x4a3a4a);
 }
 
-void volcano_island(cairo_t *cr, pic_rng &r)
-{
-    day_sky(cr, r, 300, 0x50b8f0, 0xfff0c0, cloud_banks);
-    water(cr, r, 290, 600, 0x30c0d8, 0x1a5aa8);
-    cairo_move_to(cr, 160, 420);
-    cairo_curve_to(cr, 200, 340, 680, 330, 720, 420);
-    cairo_close_path(cr);
-    shaded(cr, 0xf0d890, 3);
-    volcano(cr, 440, 380, 1.3, 0x8a6a5a);
-    for (int i = 0; i < 7; i++) flower(cr, 250 + i * 55, 410 - (i % 2) * 12, 1.3, candy(r), 0xffe040, i % 3);
-    palm(cr, 230, 410, 1.0, false);
-    palm(cr, 660, 410, 1.1, true);
-    boat(cr, 120, 520, 1.0, 0xe8402a, 0xffffff, false);
-    dino(cr, 560, 410, 0.5, 0x60c080, 0x3a8a5a, 0, true);
-    turtle(cr, 340, 420, 0.6, 0x5aa040, false);
-    parrot(cr, 250, 260, 0.6, 0xe8302a, false);
-    fish(cr, 420, 520, 0.9, 0xffa020, 0xffffff, false);
-    fish(cr, 620, 560, 0.8, 0xff70b0, 0xffe040, true);
-    whale(cr, 700, 520, 0.6, 0x6a8ae0, true);
-    for (int i = 0; i < 3; i++) flying_bird(cr, 630 + i * 40, 150 + (i % 2) * 16, 1.3, 0x3a3a5a);
-}
-
 void kitchen(cairo_t *cr, pic_rng &r)
 {
     wall(cr, r, 440, 0xfff4d0, 0xb07a4a);
@@ -971,7 +949,7 @@ void more_scene(cairo_t *cr, int n)
     case 38: market(cr, r); break;
     case 39: lighthouse_scene(cr, r); break;
     case 40: vegetable_garden(cr, r); break;
-    case 41: volcano_island(cr, r); break;
+    case 41: swimming_pool(cr, r); break;
     case 42: kitchen(cr, r); break;
     case 43: toy_shop(cr, r); break;
     case 44: knight_scene(cr, r); break;

@@ -33,5 +33,6 @@ void building_site(cairo_t *cr, pic_rng &r);
 void vet(cairo_t *cr, pic_rng &r);
 void skiing(cairo_t *cr, pic_rng &r);
 void vegetable_garden(cairo_t *cr, pic_rng &r);
+void swimming_pool(cairo_t *cr, pic_rng &r);
 
 } // namespace bajki
