@@ -728,6 +728,47 @@ void whale(cairo_t *cr, double x, double y, double s, uint32_t c, bool flip, boo
     leave(cr);
 }
 
+void dolphin(cairo_t *cr, double x, double y, double s, uint32_t c, double turn)
+{
+    double w = enter(cr, x, y, s);
+    cairo_rotate(cr, turn);
+    // tail flukes, the fin, then the plump body with its beak and flipper
+    cairo_move_to(cr, -60, 0);
+    cairo_curve_to(cr, -76, -14, -92, -12, -100, -22);
+    cairo_curve_to(cr, -94, -4, -94, 6, -100, 20);
+    cairo_curve_to(cr, -90, 12, -76, 12, -60, 10);
+    cairo_close_path(cr);
+    shaded(cr, c, w);
+    cairo_move_to(cr, -18, -30);
+    cairo_curve_to(cr, -14, -50, -4, -60, 10, -62);
+    cairo_curve_to(cr, 4, -50, 6, -40, 14, -32);
+    cairo_close_path(cr);
+    shaded(cr, darker(c, 0.1), w);
+    cairo_move_to(cr, -66, 4);
+    cairo_curve_to(cr, -50, -34, 10, -46, 46, -22);
+    cairo_curve_to(cr, 56, -16, 66, -14, 84, -10);
+    cairo_curve_to(cr, 92, -6, 90, 4, 80, 4);
+    cairo_curve_to(cr, 66, 6, 56, 8, 48, 12);
+    cairo_curve_to(cr, 20, 32, -30, 30, -66, 10);
+    cairo_close_path(cr);
+    shaded(cr, c, w);
+    cairo_move_to(cr, -44, 14);
+    cairo_curve_to(cr, -10, 28, 30, 24, 52, 8);
+    cairo_curve_to(cr, 66, 4, 76, 4, 82, 2);
+    cairo_curve_to(cr, 60, 10, 40, 6, 20, 14);
+    cairo_curve_to(cr, -10, 22, -30, 20, -44, 14);
+    flat(cr, lighter(c, 0.65), w * 0.5);
+    cairo_move_to(cr, 0, 16);
+    cairo_curve_to(cr, -4, 30, -12, 40, -22, 44);
+    cairo_curve_to(cr, -10, 34, 6, 26, 18, 18);
+    cairo_close_path(cr);
+    shaded(cr, darker(c, 0.1), w);
+    eye(cr, 40, -14, 4);
+    smile(cr, 64, -6, 9, w * 0.6);
+    cheeks(cr, 50, -2, 0.01, 5);
+    leave(cr);
+}
+
 void octopus(cairo_t *cr, double x, double y, double s, uint32_t c)
 {
     double w = enter(cr, x, y, s);

@@ -218,6 +218,8 @@ void parrot(cairo_t *cr, double x, double y, double s, uint32_t c, bool flip);
 void fish(cairo_t *cr, double x, double y, double s, uint32_t c, uint32_t stripe, bool flip);
 // A whale; under water it blows no spout.
 void whale(cairo_t *cr, double x, double y, double s, uint32_t c, bool flip, bool spouting = true);
+// A dolphin facing right, its body turned by `turn` radians: leaping, diving.
+void dolphin(cairo_t *cr, double x, double y, double s, uint32_t c, double turn);
 void octopus(cairo_t *cr, double x, double y, double s, uint32_t c);
 void crab(cairo_t *cr, double x, double y, double s, uint32_t c);
 void starfish(cairo_t *cr, double x, double y, double s, uint32_t c, double turn);

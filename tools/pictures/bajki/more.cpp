@@ -345,7 +345,13 @@ void lighthouse_scene(cairo_t *cr, pic_rng &r)
     boat(cr, 420, 372, 0.6, 0xe8402a, 0xffe040, true);
     ship(cr, 330, 338, 0.35, 0x8a4a20, 0xffffff, false);
     for (int i = 0; i < 5; i++) bird(cr, 560 + i * 50, 480 - (i % 2) * 14, 0.45, 0xffffff, 0xb0b0c0, i % 2);
-    whale(cr, 300, 540, 0.8, 0x5a7ad0, false);
+    // two dolphins leap from the waves in front of the boats
+    const double leap[] = {220, 530, -0.5, 450, 490, 0.35};
+    for (int i = 0; i < 2; i++) {
+        double dx = leap[3 * i], dy = leap[3 * i + 1];
+        dolphin(cr, dx, dy, 1.0 - i * 0.15, i ? 0xa0aac0 : 0x8a96b0, leap[3 * i + 2]);
+        for (int k = 0; k < 5; k++) blob(cr, dx - 70 + k * 10 + i * 120, dy + 34 - (k % 2) * 10, 5, 6, 0xe0f4ff, 1.5);
+    }
     fish(cr, 90, 560, 0.8, 0xffa020, 0xffffff, true);
     for (int i = 0; i < 4; i++) flying_bird(cr, 300 + i * 60, 150 + (i % 2) * 30, 1.4, 0x4a3a4a);
 }

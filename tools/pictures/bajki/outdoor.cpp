@@ -718,7 +718,33 @@ void pirates(cairo_t *cr, pic_rng &r)
     blob(cr, 700, 565, 80, 14, 0xf0d890, 2.5);
     chest(cr, 700, 560, 1.1);
     fish(cr, 100, 540, 0.9, 0xffa020, 0xffffff, false);
-    whale(cr, 560, 560, 0.5, 0x6a8ae0, false);
+    // two young pirates row for the treasure, a flag at the stern
+    line(cr, 452, 540, 452, 490, ink, 3);
+    poly(cr, {452, 490, 484, 498, 452, 508});
+    flat(cr, 0x2a2a2a, 1.5);
+    blob(cr, 462, 498, 3, 3, 0xffffff, 0);
+    const uint32_t shirt[] = {0xe8302a, 0xffffff};
+    for (int i = 0; i < 2; i++) {
+        double kx = 500 + i * 60;
+        cairo_save(cr);
+        rect(cr, kx - 60, 420, 120, 122);
+        cairo_clip(cr);
+        kid(cr, kx, 562, 0.8, i ? 0xe8b890 : 0xffd8b8, 0x2a1a10, shirt[i], 0x2a2a4a, 2, holding);
+        cairo_restore(cr);
+    }
+    cairo_move_to(cr, 440, 540);
+    cairo_line_to(cr, 610, 540);
+    cairo_curve_to(cr, 600, 566, 580, 572, 560, 572);
+    cairo_line_to(cr, 470, 572);
+    cairo_curve_to(cr, 456, 572, 444, 560, 440, 540);
+    cairo_close_path(cr);
+    shaded(cr, 0xa86a34, 2.5);
+    line(cr, 446, 552, 604, 552, 0x7a4a20, 2);
+    for (int i = 0; i < 2; i++) {
+        double kx = 500 + i * 60;
+        tube(cr, kx - 4, 530, kx - 30 + i * 4, 584, 0xc8904a, 5);
+        blob(cr, kx - 32 + i * 4, 588, 9, 4, 0xe0f4ff, 1.5);
+    }
     for (int i = 0; i < 2; i++) flying_bird(cr, 480 + i * 34, 200 + i * 12, 1.3, 0x3a4a6a);
 }
 
