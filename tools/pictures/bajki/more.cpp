@@ -87,9 +87,18 @@ void dragon_scene(cairo_t *cr, pic_rng &r)
     }
     ground(cr, r, 340, 0xb8a850, savanna);
     castle(cr, 640, 420, 0.9, 0xe0d0c0, 0xe8402a);
+    // the friendly dragon gives a boy a ride; a girl brings it apples
     dragon(cr, 300, 520, 1.9, 0x60c060, 0xffa040, false);
-    knight(cr, 700, 590, 1.0, 0x40b0ff, 0xe8302a);
-    kid(cr, 580, 590, 0.9, 0xffd8b8, 0xffd040, 0xff80c0, 0xff80c0, 1, hands_on_hips);
+    cairo_save(cr);
+    rect(cr, 200, 200, 200, 188);
+    cairo_clip(cr);
+    kid(cr, 300, 400, 0.75, 0xe8b890, 0x2a1a10, 0x40b0ff, 0x2a3a6a, 2, arms_up);
+    cairo_restore(cr);
+    kid(cr, 680, 590, 0.95, 0xffd8b8, 0xffd040, 0xff80c0, 0xff80c0, 1, carrying);
+    path_rounded_rect(cr, 640, 454, 80, 30, 8);
+    shaded(cr, 0xc8904a, 2.5);
+    for (int i = 0; i < 5; i++) blob(cr, 652 + i * 14, 452 - (i % 2) * 6, 9, 9, i % 2 ? 0x8ad040 : 0xe8302a, 1.5);
+    sitting(cr, 570, 596, 0.6, dog_of(0xe0b070), false);
     chest(cr, 120, 590, 1.0);
     for (int i = 0; i < 4; i++) flying_bird(cr, 380 + i * 40, 100 + (i % 2) * 20, 1.2, 0x5a3a4a);
     dragon(cr, 120, 160, 0.45, 0xc070ff, 0xffe040, false);
@@ -587,35 +596,124 @@ void library(cairo_t *cr, pic_rng &r)
     sitting(cr, 200, 590, 0.8, dog_of(0xe0b070), false);
 }
 
+// A knight on his horse with a lance levelled, charging to the right (or to
+// the left when flip); s is the horse's scale.
+void charging_knight(cairo_t *cr, double x, double y, double s, uint32_t coat, uint32_t plume, uint32_t shield,
+                     uint32_t cloth, bool flip)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    if (flip) cairo_scale(cr, -1, 1);
+    // dust thrown up behind the hooves
+    for (int i = 0; i < 3; i++) cloud(cr, (-100 - i * 34) * s / 1.8, (-4 - (i % 2) * 16) * s / 1.8, (0.5 - i * 0.1) * s / 1.8, 0xf0e4cc);
+    horse(cr, 0, 0, s, coat, 0x2a1a1a, false, false);
+    knight(cr, -10 * s, -54.4 * s, s / 1.8, plume, shield);
+    path_rounded_rect(cr, -36 * s, -72 * s, 54 * s, 17 * s, 8);
+    flat(cr, cloth, 2);
+    for (int i = 0; i < 4; i++) blob(cr, (-30 + i * 13) * s, -55 * s, 3 * s, 3 * s, 0xffd040, 1.5);
+    // the lance, striped, held under the arm
+    cairo_save(cr);
+    cairo_translate(cr, 0, -80 * s);
+    cairo_rotate(cr, -0.08);
+    poly(cr, {-20 * s, -4 * s, 110 * s, -1.5 * s, 110 * s, 1.5 * s, -20 * s, 4 * s});
+    shaded(cr, 0xffffff, 2);
+    for (int i = 0; i < 5; i++) {
+        double a = -10 + i * 24;
+        poly(cr, {a * s, -3.5 * s, (a + 10) * s, -3 * s, (a + 10) * s, 3 * s, a * s, 3.5 * s});
+        fill_only(cr, plume);
+    }
+    cairo_restore(cr);
+    cairo_restore(cr);
+}
+
+// A round striped pavilion with a pennant on its pole.
+void pavilion(cairo_t *cr, double x, double y, double s, uint32_t a, uint32_t b)
+{
+    double w = enter(cr, x, y, s);
+    rect(cr, -50, -70, 100, 70);
+    shaded(cr, a, w);
+    for (int i = 0; i < 5; i += 2) {
+        rect(cr, -50 + i * 20, -70, 20, 70);
+        fill_only(cr, b);
+    }
+    rect(cr, -50, -70, 100, 70);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, w);
+    cairo_stroke(cr);
+    poly(cr, {-14, 0, 0, -50, 14, 0});
+    flat(cr, darker(a, 0.4), w);
+    poly(cr, {-58, -66, 0, -120, 58, -66});
+    shaded(cr, a, w);
+    for (int i = 0; i < 6; i++) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, -48 + i * 19.2, -66, 9.6, 0, M_PI);
+        cairo_close_path(cr);
+        flat(cr, i % 2 ? a : b, w * 0.6);
+    }
+    line(cr, 0, -120, 0, -146, ink, w);
+    poly(cr, {0, -146, 26, -140, 0, -132});
+    flat(cr, b, w * 0.6);
+    leave(cr);
+}
+
 void knight_scene(cairo_t *cr, pic_rng &r)
 {
     day_sky(cr, r, 300, 0x70b8ff, 0xf0f8ff, puffy_clouds);
-    castle(cr, 200, 330, 1.1, 0xd8d0c0, 0x3a6ae0);
-    hill(cr, 310, 16, 1.0, 1.3, 0x9ad860);
-    keep_clear(300, 400, 520, 580);
-    keep_clear(100, 470, 170, 600);
-    keep_clear(610, 480, 700, 600);
-    ground(cr, r, 330, 0xc8a070, farmyard);
+    hill(cr, 280, 20, 1.0, 1.3, 0x9ad860);
+    keep_clear(60, 380, 760, 640);
+    ground(cr, r, 320, 0xc8a070, farmyard);
     keep_clear_none();
-    for (int i = 0; i < 6; i++) {
-        double x = 420 + i * 65;
-        line(cr, x, 360, x, 250, ink, 3);
-        cairo_move_to(cr, x, 250);
-        cairo_line_to(cr, x + 36, 262);
-        cairo_line_to(cr, x, 276);
-        cairo_close_path(cr);
-        flat(cr, candy(r), 2);
+    // the pavilions of the two sides, and a stand of cheering animals
+    pavilion(cr, 70, 330, 1.0, 0xe8302a, 0xffffff);
+    pavilion(cr, 190, 320, 0.8, 0xffd040, 0x3a6ae0);
+    pavilion(cr, 730, 330, 1.0, 0x3a6ae0, 0xffffff);
+    rect(cr, 300, 230, 330, 100);
+    shaded(cr, 0xb08050, 3);
+    poly(cr, {290, 230, 640, 230, 620, 200, 310, 200});
+    shaded(cr, 0x8a3ac0, 3);
+    for (int i = 0; i < 7; i++) {
+        poly(cr, {300 + i * 48.0, 230, 348 + i * 48.0, 230, 324 + i * 48.0, 250});
+        flat(cr, i % 2 ? 0xffd040 : 0x8a3ac0, 1.5);
     }
-    // The knight rides his horse across the meadow, his cloth over its back.
-    horse(cr, 400, 560, 1.8, 0x8a5a3a, 0x2a1a1a, false, false);
-    knight(cr, 382, 462, 1.0, 0xe8302a, 0xffd040);
-    path_rounded_rect(cr, 334, 432, 96, 30, 8);
-    flat(cr, 0x3a6ae0, 2);
-    for (int i = 0; i < 4; i++) blob(cr, 346 + i * 24, 462, 5, 5, 0xffd040, 1.5);
-    kid(cr, 130, 590, 1.0, 0xffd8b8, 0xffd040, 0xc070ff, 0xc070ff, 1, waving);
-    sitting(cr, 650, 590, 0.9, dog_of(0xe0b070), true);
-    tree(cr, 730, 470, 1.2, 0x3a9a3a, 0, r);
-    flower(cr, 240, 590, 2.0, 0xff5a8a, 0xffe040, 0);
+    const animal fans[] = {bear_of(0xa06a3a), bunny_of(0xffffff), pig_of(), fox_of(), cat_of(0x9a9aa8), mouse_of(), dog_of(0xe0b070)};
+    for (int t = 0; t < 2; t++) {
+        rect(cr, 300, 290 + t * 34, 330, 8);
+        flat(cr, 0x8a5a30, 1.5);
+        for (int i = 0; i < 7; i++) sitting(cr, 330 + i * 45 + t * 20, 292 + t * 34, 0.3, fans[(i + t * 3) % 7], (i + t) % 2);
+    }
+    for (int i = 0; i < 4; i++) {
+        // banners hung along the front of the stand
+        double bx = 320 + i * 84;
+        poly(cr, {bx, 334, bx + 40, 334, bx + 40, 360, bx + 20, 372, bx, 360});
+        flat(cr, i % 2 ? 0x3a6ae0 : 0xe8302a, 2);
+        star(cr, bx + 20, 350, 8, 0xffd040);
+    }
+    // the far knight charges along the barrier towards the near one
+    charging_knight(cr, 600, 420, 1.1, 0xf4f0e8, 0x3a6ae0, 0x3a6ae0, 0xffd040, true);
+    // the barrier between them
+    for (int i = 0; i < 14; i++) {
+        rect(cr, 40 + i * 52, 410, 52, 22);
+        flat(cr, i % 2 ? 0xffffff : 0xe8302a, 2);
+    }
+    for (int i = 0; i < 8; i++) line(cr, 40 + i * 104, 432, 40 + i * 104, 456, ink, 5);
+    charging_knight(cr, 280, 560, 1.5, 0x8a5a3a, 0xe8302a, 0xe8302a, 0x3a6ae0, false);
+    // a herald with a trumpet, the squire running with a spare lance, a
+    // girl waving her scarf, a dog that wants to join in
+    kid(cr, 720, 590, 1.0, 0xffd8b8, 0x6a4020, 0x8a3ac0, 0xffd040, 2, pointing);
+    poly(cr, {762, 520, 800, 508, 800, 530});
+    flat(cr, 0xffd040, 2);
+    line(cr, 740, 522, 764, 520, 0xffd040, 4);
+    kid(cr, 520, 590, 0.9, 0xe8b890, 0x2a1a10, 0x3a6ae0, 0x2a3a6a, 0, running);
+    tube(cr, 470, 548, 600, 500, 0xffffff, 4);
+    kid(cr, 80, 590, 0.95, 0xffd8b8, 0xffd040, 0xc070ff, 0xc070ff, 1, waving);
+    line(cr, 110, 500, 114, 440, ink, 3);
+    cairo_move_to(cr, 114, 440);
+    cairo_curve_to(cr, 130, 432, 140, 452, 160, 444);
+    cairo_line_to(cr, 156, 466);
+    cairo_curve_to(cr, 140, 474, 130, 454, 113, 462);
+    cairo_close_path(cr);
+    flat(cr, 0xe8302a, 2);
+    standing(cr, 640, 480, 0.5, dog_of(0xe0b070), true);
 }
 
 void cat_family(cairo_t *cr, pic_rng &r)
