@@ -4,9 +4,6 @@
 
 namespace bajki {
 
-namespace {
-
-// Short strokes behind something moving fast, pointing away from `dir`.
 void speed_lines(cairo_t *cr, double x, double y, double len, double dir, uint32_t c)
 {
     for (int i = -1; i <= 1; i++) {
@@ -15,6 +12,8 @@ void speed_lines(cairo_t *cr, double x, double y, double len, double dir, uint32
         line(cr, ox - std::cos(dir) * 6, oy - std::sin(dir) * 6, ox - std::cos(dir) * l, oy - std::sin(dir) * l, c, 3);
     }
 }
+
+namespace {
 
 // A football: white with black patches.
 void football(cairo_t *cr, double x, double y, double r)

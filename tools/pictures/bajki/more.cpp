@@ -806,7 +806,12 @@ void hen_house(cairo_t *cr, pic_rng &r)
 {
     day_sky(cr, r, 280, 0x9ad0f0, 0xffe0c8, dawn, 120, 230);
     hill(cr, 280, 16, 0.3, 1.3, 0xb0e080);
+    // where the children, the hens and the nest will be
+    keep_clear(30, 400, 260, 640);
+    keep_clear(330, 440, 460, 640);
+    keep_clear(480, 400, 800, 640);
     ground(cr, r, 300, 0xc0a070, farmyard);
+    keep_clear_none();
     // the coop on legs with a ramp
     for (int i = 0; i < 2; i++) line(cr, 170 + i * 160, 420, 170 + i * 160, 340, ink, 8);
     cairo_rectangle(cr, 150, 230, 200, 120);
@@ -824,14 +829,42 @@ void hen_house(cairo_t *cr, pic_rng &r)
     for (int i = 1; i < 6; i++) line(cr, 240 + i * 15 - 5, 350 + i * 15 + 5, 240 + i * 15 + 5, 350 + i * 15 - 5, 0x7a5030, 3);
     hen(cr, 250, 240, 0.7, 0xffffff, false);
     fence(cr, 420, 800, 380, 50, 0xf0e0c0);
-    hen(cr, 100, 520, 1.3, 0xd07030, false);
-    hen(cr, 460, 560, 1.1, 0xffffff, true);
-    hen(cr, 680, 560, 1.2, 0x8a5a3a, true);
-    for (int i = 0; i < 6; i++) chick(cr, 230 + i * 50 + rng_real(r, -10, 10), 590 - (i % 2) * 30, 0.8, i % 2);
-    path_ellipse(cr, 560, 460, 60, 24);
+    // the cockerel crows from the fence post, a chick climbs the ramp
+    hen(cr, 468, 336, 0.8, 0xe86a2a, true);
+    note(cr, 418, 282, 0.7, 0x3a3a5a);
+    note(cr, 392, 262, 0.55, 0x3a3a5a);
+    chick(cr, 290, 392, 0.55, true);
+    // a barn and a water trough behind the fence, the farm cat watching
+    barn(cr, 690, 360, 0.6, 0xd8402a);
+    rect(cr, 560, 410, 110, 30);
+    shaded(cr, 0x8a9aaa, 2.5);
+    rect(cr, 566, 414, 98, 8);
+    fill_only(cr, 0x8ad0ff);
+    sitting(cr, 610, 386, 0.4, cat_of(0x3a3a3a), false);
+    // a boy scatters grain and the hens come running, wings up; a girl
+    // gathers the eggs from the nest into her basket
+    kid(cr, 390, 560, 1.0, 0xe8b890, 0x2a1a10, 0x40b060, 0x3a5ab0, 2, pointing);
+    for (int i = 0; i < 14; i++) {
+        double gx = 440 + rng_real(r, 0, 110), gy = 500 + rng_real(r, -14, 60) + (gx - 440) * 0.4;
+        blob(cr, gx, gy, 2.5, 2, 0xffd040, 0.8);
+    }
+    const double hens[] = {70, 600, 1.1, 0, 600, 590, 1.1, 1, 720, 530, 1.2, 1, 540, 470, 0.8, 1};
+    const uint32_t feathers[] = {0xd07030, 0xffffff, 0x8a5a3a, 0xffffff};
+    for (int i = 0; i < 4; i++) {
+        double hx = hens[4 * i], hy = hens[4 * i + 1], hs = hens[4 * i + 2];
+        bool flip = hens[4 * i + 3] > 0;
+        hen(cr, hx, hy, hs, feathers[i], flip);
+        if (i) speed_lines(cr, hx + (flip ? 40 : -40) * hs, hy - 30 * hs, 30, flip ? M_PI : 0, 0x8a6a40);
+    }
+    for (int i = 0; i < 5; i++) chick(cr, 470 + i * 44 + rng_real(r, -10, 10), 596 - (i % 2) * 24, 0.7, true);
+    path_ellipse(cr, 100, 470, 60, 24);
     shaded(cr, 0xd8a050, 3);
-    for (int i = 0; i < 4; i++) blob(cr, 530 + i * 20, 448, 10, 13, 0xfff0d8, 2);
-    bird(cr, 700, 370, 0.6, 0x40b0ff, 0x2a7ad0, true);
+    for (int i = 0; i < 3; i++) blob(cr, 74 + i * 22, 458, 10, 13, 0xfff0d8, 2);
+    kid(cr, 200, 600, 1.05, 0xffd8b8, 0xe8a040, 0xff90b0, 0x3a5ab0, 1, holding);
+    path_rounded_rect(cr, 172, 540, 60, 30, 8);
+    shaded(cr, 0xc8904a, 2.5);
+    for (int i = 0; i < 3; i++) blob(cr, 186 + i * 16, 538, 7, 9, i == 1 ? 0xe8c8a0 : 0xfff0d8, 1.5);
+    bird(cr, 760, 372, 0.5, 0x40b0ff, 0x2a7ad0, true);
 }
 
 void carousel_scene(cairo_t *cr, pic_rng &r)

@@ -25,6 +25,9 @@ void sea_floor(cairo_t *cr, pic_rng &r, double y0, uint32_t sand_c);
 void room(cairo_t *cr, pic_rng &r, double y_floor, uint32_t wall_c, uint32_t wood);
 // The same room with a floor of glazed tiles in two colours instead of boards.
 void tiled_room(cairo_t *cr, pic_rng &r, double y_floor, uint32_t wall_c, uint32_t wood, uint32_t a, uint32_t b);
+// Short strokes behind something moving fast at (x, y) in direction `dir`
+// (radians, 0 to the right), `len` long.
+void speed_lines(cairo_t *cr, double x, double y, double len, double dir, uint32_t c);
 
 // The scenes of busy.cpp.
 void football_match(cairo_t *cr, pic_rng &r);
