@@ -1058,12 +1058,12 @@ void picnic(cairo_t *cr, pic_rng &r)
     sitting(cr, 290, 540, 1.0, bear_of(0xa06a3a), false);
     sitting(cr, 600, 540, 1.0, bunny_of(0xffffff), true);
     kid(cr, 470, 590, 1.0, 0xffd8b8, 0xff8a30, 0xffe040, 0x3a5ab0, 1, arms_down);
-    for (int i = 0; i < 4; i++) fruit(cr, 240 + i * 30, 470, 1.3, i);
+    for (int i = 0; i < 4; i++) fruit(cr, 345 + i * 26, 566, 1.2, i);
     bread(cr, 560, 470, 0.8, 3);
     cake(cr, 660, 480, 0.45, 0xff90c0, 1);
     for (int i = 0; i < 5; i++) blob(cr, 700 + i * 12, 590 - i * 4, 3, 2.5, ink, 0);
     butterfly(cr, 420, 330, 0.9, 0xff70b0, 0xffe040);
-    butterfly(cr, 720, 380, 0.7, 0x70c0ff, 0xff8040);
+    butterfly(cr, 770, 300, 0.7, 0x70c0ff, 0xff8040);
     bee(cr, 560, 360, 0.8, true);
     sitting(cr, 60, 590, 0.8, dog_of(0xe0b070), false);
 }

@@ -904,7 +904,7 @@ void birthday(cairo_t *cr, pic_rng &r)
     present(cr, 330, 580, 0.9, 0xff5a5a, 0xffffff);
     present(cr, 600, 580, 1.1, 0xb070ff, 0xff90c0);
     kid(cr, 470, 595, 1.2, 0xffd8b8, 0x6a4020, 0xffe040, 0x3a5ab0, 0, arms_up);
-    party_hat(cr, 470, 495, 1.0, 0x60e060, 0xff5a5a);
+    party_hat(cr, 470, 474, 1.0, 0x60e060, 0xff5a5a);
     sitting(cr, 720, 590, 0.9, cat_of(0x3a3a3a), true);
     fruit(cr, 70, 590, 2, 0);
     ball(cr, 140, 560, 24, 0xffd040, 0x3a8ae0);
