@@ -300,33 +300,76 @@ void splash(cairo_t *cr, double x, double y, double s)
 void rainy_day(cairo_t *cr, pic_rng &r)
 {
     day_sky(cr, r, 250, 0x8a98b0, 0xd8e0e8, overcast);
-    // the street: a café with an awning, houses, a flower shop
+    // the old town's street: tall narrow houses with stepped gables, shops
+    // below with striped awnings, neighbours watching the rain from above
     const uint32_t walls[] = {0xf0c890, 0xb8d8f0, 0xf4b0b0, 0xc8e0a0, 0xe8d0f0};
-    for (int i = 0; i < 5; i++) house(cr, 80 + i * 160, 330, 1.45, walls[i], vary(r, 0xa04a3a, 0.25), 0);
-    // faces at the windows, watching the rain
+    const uint32_t awning[] = {0xe8402a, 0x3a6ad0, 0x40a060, 0xffa020, 0xc050a0};
     const animal at_window[] = {cat_of(0x9a9aa8), bunny_of(0xffffff), dog_of(0xe0b070), bear_of(0xa06a3a), mouse_of()};
     for (int i = 0; i < 5; i++) {
-        double wx = 80 + i * 160 + (i % 2 ? -38 : 38) * 1.45 + (i % 2 ? 14 : -14);
-        cairo_save(cr);
-        rect(cr, wx - 14, 252, 28, 28);
-        cairo_clip(cr);
-        sitting(cr, wx, 300, 0.3, at_window[i], i % 2);
-        cairo_restore(cr);
-    }
-    for (int i = 0; i < 5; i += 2) {
-        // striped awnings over the shop doors
-        double ax = 80 + i * 160;
-        poly(cr, {ax - 50, 262, ax + 50, 262, ax + 60, 290, ax - 60, 290});
-        shaded(cr, i == 2 ? 0x40a060 : 0xe8402a, 2.5);
-        for (int k = 0; k < 5; k++) {
-            poly(cr, {ax - 48 + k * 20, 262, ax - 38 + k * 20, 262, ax - 44 + k * 24, 290, ax - 56 + k * 24, 290});
+        double x0 = i * 160, top = 90 + (i % 2) * 30 + (i == 2 ? -20 : 0);
+        // the stepped gable
+        poly(cr, {x0, 330, x0, top + 60, x0 + 20, top + 60, x0 + 20, top + 36, x0 + 44, top + 36, x0 + 44, top + 12,
+                  x0 + 116, top + 12, x0 + 116, top + 36, x0 + 140, top + 36, x0 + 140, top + 60, x0 + 160, top + 60,
+                  x0 + 160, 330});
+        shaded(cr, walls[i], 3);
+        blob(cr, x0 + 80, top + 34, 12, 12, 0xfff4d0, 2);
+        // two storeys of tall windows with flower boxes
+        for (int j = 0; j < 2; j++)
+            for (int k = 0; k < 2; k++) {
+                double wx = x0 + 30 + k * 66, wy = top + 70 + j * 62;
+                if (wy + 46 > 262) continue;
+                cairo_rectangle(cr, wx, wy, 34, 44);
+                flat(cr, 0x9fc8e8, 2.5);
+                if ((i + j + k) % 3 == 0) { // a neighbour at the window
+                    cairo_save(cr);
+                    cairo_rectangle(cr, wx, wy, 34, 44);
+                    cairo_clip(cr);
+                    sitting(cr, wx + 17, wy + 64, 0.36, at_window[(i + k) % 5], k);
+                    cairo_restore(cr);
+                }
+                line(cr, wx + 17, wy, wx + 17, wy + 44, 0xffffff, 2.5);
+                line(cr, wx, wy + 20, wx + 34, wy + 20, 0xffffff, 2.5);
+                cairo_rectangle(cr, wx, wy, 34, 44);
+                set_hex(cr, ink);
+                cairo_set_line_width(cr, 2.5);
+                cairo_stroke(cr);
+                rect(cr, wx - 3, wy + 44, 40, 8);
+                flat(cr, 0xa0603a, 1.5);
+                for (int f = 0; f < 3; f++) blob(cr, wx + 6 + f * 11, wy + 42, 4, 4, f % 2 ? 0xff5a8a : 0xffe040, 1);
+            }
+        // the shop: its window of goods and a door, the awning over them
+        rect(cr, x0 + 14, 280, 84, 50);
+        flat(cr, 0xd8ecf8, 2.5);
+        for (int g = 0; g < 4; g++) {
+            uint32_t c = candy(r);
+            if (i == 0) cake(cr, x0 + 28 + g * 20, 324, 0.16, c, 0);
+            else if (i == 2) flower(cr, x0 + 26 + g * 20, 322, 0.9, c, 0xffe040, g % 3);
+            else if (i == 3) bread(cr, x0 + 26 + g * 20, 324, 0.45, g);
+            else {
+                path_rounded_rect(cr, x0 + 20 + g * 20, 300, 14, 22, 3);
+                shaded(cr, c, 1.5);
+            }
+        }
+        path_rounded_rect(cr, x0 + 110, 272, 36, 58, 4);
+        shaded(cr, darker(walls[i], 0.45), 2.5);
+        blob(cr, x0 + 140, 302, 2.5, 2.5, 0xffd040, 0);
+        poly(cr, {x0 + 6, 262, x0 + 154, 262, x0 + 162, 286, x0 - 2, 286});
+        shaded(cr, awning[i], 2.5);
+        for (int k = 0; k < 7; k += 2) {
+            poly(cr, {x0 + 6 + k * 21, 262, x0 + 27 + k * 21, 262, x0 + 27 + k * 22.6, 286, x0 - 2 + k * 22.6, 286});
             fill_only(cr, 0xffffff);
+        }
+        for (int k = 0; k < 8; k++) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x0 + 8 + k * 20.6, 286, 10, 0, M_PI);
+            cairo_close_path(cr);
+            flat(cr, k % 2 ? 0xffffff : awning[i], 1.5);
         }
     }
     // drainpipes spilling onto the pavement
     for (int i = 0; i < 4; i++) {
         double px = 160 + i * 160;
-        line(cr, px, 230, px, 326, 0x6a7a88, 6);
+        line(cr, px, 150, px, 326, 0x6a7a88, 6);
         line(cr, px, 326, px + 10, 330, 0x6a7a88, 6);
         for (int k = 0; k < 3; k++) blob(cr, px + 16 + k * 6, 334 + k * 5, 3, 4, 0xc8e4ff, 1);
     }
@@ -353,9 +396,9 @@ void rainy_day(cairo_t *cr, pic_rng &r)
     puddle(cr, r, 600, 470, 90, 22);
     puddle(cr, r, 90, 420, 60, 14);
     puddle(cr, r, 700, 575, 80, 20);
-    // a lamp post and a bench, a cat keeping dry under the café's awning
+    // a lamp post and a bench, a cat keeping dry under an awning
     lamp_post(cr, 330, 380, 1.1);
-    sitting(cr, 80, 330, 0.45, cat_of(0xffa040), false);
+    sitting(cr, 248, 332, 0.45, cat_of(0xffa040), false);
     bench(cr, 470, 380, 0.9, 0x3a8a5a);
     bicycle(cr, 740, 440, 0.9, 0x40b0ff);
     // the post box, and wellies left by the door
