@@ -14,6 +14,7 @@
 #include "app/startup.h"
 #include "platform/platform.h"
 #include "progress/progress.h"
+#include "usage.h"
 
 // Why the player's folder cannot be used; empty when it can.
 static std::string folder_problem;
@@ -24,22 +25,8 @@ static std::string folder_problem;
 [[maybe_unused]] static const bool audio_loaded =
     (block_exit_signals(), find_game_folders(folder_problem), load_samples(), true);
 
-static const char usage[] =
-    "Usage: zamianka [--scale N] [--mute]\n"
-    "  --scale N   open the window at N times 800 x 600, N from 1 to 16, a fraction\n"
-    "              too (1.5); made smaller where it does not fit (default: as large\n"
-    "              as suits the desktop)\n"
-    "  --mute      start with all sound off, whatever was chosen last time\n"
-    "Keys:\n"
-    "  Up, Down    in the menu: move between the entries\n"
-    "  arrows      in play: move the cell cursor over the board\n"
-    "  Enter       choose in the menu; pick up the tile under the cursor, then swap it\n"
-    "              with the next one; go on where the game waits for a click\n"
-    "  Space       held: show the grid of the tiles\n"
-    "  H           held: mark every tile that stands in its place\n"
-    "  M           switch all sound off and on (kept for the next time)\n"
-    "  F11         switch between the window and full screen\n"
-    "  Esc         leave the game\n";
+// The help's first line; what follows it is the launcher's too (usage.h).
+static const char usage_line[] = "Usage: zamianka [--scale N] [--mute]\n";
 
 // Whether --mute was given.
 static bool start_muted;
@@ -49,7 +36,8 @@ static void read_arguments(int argc, char **argv)
 {
     for (int i = 1; i < argc; i++) {
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-            std::fputs(usage, stdout);
+            std::fputs(usage_line, stdout);
+            std::fputs(usage_options_and_keys, stdout);
             std::exit(0);
         }
         if (!std::strcmp(argv[i], "--mute")) {
@@ -64,7 +52,7 @@ static void read_arguments(int argc, char **argv)
             i++;
             continue;
         }
-        std::fprintf(stderr, "zamianka: unknown argument %s\n%s", argv[i], usage);
+        std::fprintf(stderr, "zamianka: unknown argument %s\n%s%s", argv[i], usage_line, usage_options_and_keys);
         std::exit(2);
     }
 }
