@@ -57,7 +57,7 @@ void show_note(const char *text, int centre_x, int top, int ms)
         return;
     clear_to_color(note, caption_background);
     rect(note, 0, 0, w - 1, h - 1, top_label_colour);
-    textprintf_centre_ex(note, game.font_small, w / 2, 3, makecol(222, 222, 200), -1, "%s", text);
+    textprintf_centre_ex(note, game.font_small, w / 2, 3, caption_text_colour, -1, "%s", text);
     show_overlay(note, centre_x - w / 2, top, ms);
     destroy_bitmap(note);
 }

@@ -88,9 +88,9 @@ static void release_on(int to)
 static void draw_pick_frame(int cell)
 {
     int x0 = game.cell_x[cell], y0 = game.cell_y[cell], s = game.tile_size;
-    rect(game.buffer, x0, y0, x0 + s - 1, y0 + s - 1, makecol(0, 255, 0));
-    rect(game.buffer, x0 - 1, y0 - 1, x0 + s, y0 + s, makecol(0, 180, 0));
-    rect(game.buffer, x0 - 2, y0 - 2, x0 + s + 1, y0 + s + 1, makecol(0, 100, 0));
+    rect(game.buffer, x0, y0, x0 + s - 1, y0 + s - 1, pick_frame_inner);
+    rect(game.buffer, x0 - 1, y0 - 1, x0 + s, y0 + s, pick_frame_middle);
+    rect(game.buffer, x0 - 2, y0 - 2, x0 + s + 1, y0 + s + 1, pick_frame_outer);
 }
 
 // A tile picked up by a click or Enter keeps the frame and gets a yellow ring
@@ -98,8 +98,8 @@ static void draw_pick_frame(int cell)
 static void draw_held_ring(int cell)
 {
     int x0 = game.cell_x[cell], y0 = game.cell_y[cell], s = game.tile_size;
-    rect(game.buffer, x0 + 1, y0 + 1, x0 + s - 2, y0 + s - 2, makecol(255, 230, 0));
-    rect(game.buffer, x0 + 2, y0 + 2, x0 + s - 3, y0 + s - 3, makecol(120, 90, 0));
+    rect(game.buffer, x0 + 1, y0 + 1, x0 + s - 2, y0 + s - 2, held_ring_colour);
+    rect(game.buffer, x0 + 2, y0 + 2, x0 + s - 3, y0 + s - 3, held_ring_shade);
 }
 
 static void follow_mouse()

@@ -6,7 +6,7 @@
 
 void draw_move_count()
 {
-    textprintf_centre_ex(game.buffer, game.font_small, 745, 6, makecol(180, 180, 60), caption_background, " %d ",
+    textprintf_centre_ex(game.buffer, game.font_small, 745, 6, move_count_colour, caption_background, " %d ",
                          game.move_count);
 }
 
@@ -16,10 +16,10 @@ void draw_status_line()
     rectfill(b, 1, 1, 200, 25, round_background);
     textprintf_ex(b, game.font_small, 680, 6, top_label_colour, caption_background, "Ruch:");
     int to_go = game.tile_count - game.placed_count;
-    textprintf_ex(b, game.font_large, 51, 0, makecol(0, 88, 88), -1, "Jeszcze %d", to_go);
-    textprintf_ex(b, game.font_large, 50, 2, makecol(200, 200, 100), -1, "Jeszcze %d", to_go);
+    textprintf_ex(b, game.font_large, 51, 0, to_go_shadow, -1, "Jeszcze %d", to_go);
+    textprintf_ex(b, game.font_large, 50, 2, to_go_colour, -1, "Jeszcze %d", to_go);
     if (game.placed_count == game.tile_count)
-        textprintf_ex(b, game.font_large, 250, 0, makecol(255, 255, 100), caption_background, "G R A T U L A C J E");
+        textprintf_ex(b, game.font_large, 250, 0, congratulation_colour, caption_background, "G R A T U L A C J E");
 }
 
 void draw_preview()
@@ -31,10 +31,10 @@ void draw_preview()
     stretch_sprite(b, game.picture, a.x, a.y, a.w, a.h);
     rect(b, a.x - 1, a.y - 1, a.right() + 1, a.bottom() + 1, preview_frame_colour);
     rect(b, a.x, a.y, a.right(), a.bottom(), preview_frame_colour);
-    rect(b, a.x + 1, a.y + 1, a.right() - 1, a.bottom() - 1, makecol(0, 0, 0));
+    rect(b, a.x + 1, a.y + 1, a.right() - 1, a.bottom() - 1, black_colour);
     // The caption box covers the level label in the middle of the bottom bar.
     rectfill(b, 300, 572, 500, 598, caption_background);
-    textprintf_centre_ex(b, game.font_small, 400, 574, makecol(222, 222, 200), -1, " Podgląd obrazka ");
+    textprintf_centre_ex(b, game.font_small, 400, 574, caption_text_colour, -1, " Podgląd obrazka ");
 }
 
 void draw_grid_overlay()
@@ -43,7 +43,7 @@ void draw_grid_overlay()
         return;
     int colour;
     if (game.cur_mouse_b == 0)
-        colour = makecol(200, 200, 200);
+        colour = grid_overlay_colour;
     else if (game.cur_mouse_b == 2)
         colour = preview_frame_colour;
     else

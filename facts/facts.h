@@ -107,7 +107,8 @@ constexpr area tak_zone = {341, 291, 54, 19};
 constexpr area nie_zone = {406, 291, 54, 19};
 
 // A colour of the 16-bit screen from 8-bit red, green and blue, as makecol
-// gives it there: 5 bits of red, 6 of green, 5 of blue.
+// gives it there: 5 bits of red, 6 of green, 5 of blue. Every colour the game
+// draws in is named below in this one notation.
 constexpr int screen_colour(int r, int g, int b)
 {
     return (r >> 3) << 11 | (g >> 2) << 5 | b >> 3;
@@ -115,7 +116,7 @@ constexpr int screen_colour(int r, int g, int b)
 
 // The round screen's colours.
 constexpr int round_background = screen_colour(0, 99, 99);
-// Behind the top line's captions and the bottom line's level name: 5-6-5 (0, 25, 12).
+// Behind the top line's captions and the bottom line's level name.
 constexpr int caption_background = screen_colour(0, 100, 96);
 // The top line's labels: "Ruch:" and the picture counter.
 constexpr int top_label_colour = screen_colour(160, 160, 60);
@@ -157,6 +158,70 @@ constexpr int exit_answer_label = screen_colour(0, 248, 24);
 // The thumbnail sheet's header and its slots' frames and numbers.
 constexpr int sheet_title_colour = screen_colour(155, 155, 100);
 constexpr int sheet_grid_colour = screen_colour(66, 99, 99);
+
+constexpr int black_colour = screen_colour(0, 0, 0);
+constexpr int white_colour = screen_colour(255, 255, 255);
+// The text of a caption on caption_background: the preview's, the notes'.
+constexpr int caption_text_colour = screen_colour(222, 222, 200);
+
+// The top line of the round: the move count, the tiles to go with their
+// shadow, the congratulation, and the label of a level's last picture.
+constexpr int move_count_colour = screen_colour(180, 180, 60);
+constexpr int to_go_colour = screen_colour(200, 200, 100);
+constexpr int to_go_shadow = screen_colour(0, 88, 88);
+constexpr int congratulation_colour = screen_colour(255, 255, 100);
+constexpr int last_picture_label = screen_colour(50, 180, 50);
+// The grid shown while Space is held, without the preview.
+constexpr int grid_overlay_colour = screen_colour(200, 200, 200);
+// The frame round a cell picked up or under the keyboard's cursor, from the
+// inside out, and the ring inside a tile picked up by a click.
+constexpr int pick_frame_inner = screen_colour(0, 255, 0);
+constexpr int pick_frame_middle = screen_colour(0, 180, 0);
+constexpr int pick_frame_outer = screen_colour(0, 100, 0);
+constexpr int held_ring_colour = screen_colour(255, 230, 0);
+constexpr int held_ring_shade = screen_colour(120, 90, 0);
+
+// The round intro: the notice of a level's last picture, and the picture's number.
+constexpr int last_notice_face = screen_colour(0, 90, 90);
+constexpr int last_notice_rim = screen_colour(222, 222, 0);
+constexpr int number_box_face = screen_colour(20, 60, 60);
+constexpr int number_box_text = screen_colour(255, 255, 100);
+constexpr int number_box_rim = screen_colour(255, 255, 0);
+
+// The information panel: its frame and title, its lines of text, the keys
+// in larger letters, the asides, the own pictures' folder and the credit.
+constexpr int info_panel_frame = screen_colour(0, 200, 0);
+constexpr int info_title_colour = screen_colour(20, 160, 10);
+constexpr int info_text_colour = screen_colour(20, 160, 160);
+constexpr int info_key_colour = screen_colour(20, 200, 200);
+constexpr int info_aside_colour = screen_colour(200, 200, 80);
+constexpr int info_folder_colour = screen_colour(20, 160, 150);
+constexpr int info_credit_colour = screen_colour(30, 130, 130);
+
+// The menu's players' corner and "Kto gra?": the label, the hold's bar and the
+// lit slot's frame, the title, the frame of the player who plays, the new
+// player's slot (patch, rim, plus, name) and the hint under the slots.
+constexpr int players_label_colour = screen_colour(90, 130, 130);
+constexpr int players_lit_colour = screen_colour(255, 220, 0);
+constexpr int players_title_colour = screen_colour(255, 230, 120);
+constexpr int current_player_frame = screen_colour(80, 120, 120);
+constexpr int new_slot_patch = screen_colour(70, 90, 90);
+constexpr int new_slot_rim = screen_colour(140, 170, 170);
+constexpr int new_slot_plus = screen_colour(230, 240, 240);
+constexpr int new_slot_name = screen_colour(200, 220, 220);
+constexpr int players_hint_colour = screen_colour(120, 150, 150);
+
+// The closing notice of a finished level, the notice of a save that failed,
+// and the rebuild's progress drawn while the thumbnail sheet is made.
+constexpr int closing_notice_face = screen_colour(1, 60, 60);
+constexpr int closing_notice_rim = screen_colour(222, 155, 55);
+constexpr int closing_notice_text = screen_colour(100, 188, 0);
+constexpr int save_notice_face = screen_colour(150, 20, 20);
+constexpr int sheet_progress_text = screen_colour(50, 150, 150);
+constexpr int sheet_progress_bar = screen_colour(50, 150, 50);
+
+// The name of the file on the stand-in of a picture that cannot be read.
+constexpr int stand_in_name_colour = screen_colour(160, 0, 0);
 
 // The level (1..level_count) whose tiles have this size, 0 for none.
 constexpr int level_of_tile_size(int tile_size)

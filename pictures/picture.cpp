@@ -38,14 +38,14 @@ static void draw_stand_in(BITMAP *b, const std::string &path)
     for (int y = 0; y < screen_h; y++)
         for (int x = 0; x < screen_w; x++) {
             int checker = (x / square + y / square) % 2;
-            putpixel(b, x, y, makecol(40 + x * 200 / (screen_w - 1), 40 + y * 200 / (screen_h - 1), checker ? 200 : 90));
+            putpixel(b, x, y, screen_colour(40 + x * 200 / (screen_w - 1), 40 + y * 200 / (screen_h - 1), checker ? 200 : 90));
         }
     // The game's fonts once start-up has loaded them, the library's own before.
     FONT *digits = game.font_small ? game.font_small : font;
     for (int row = 0; row < finest.rows; row++)
         for (int col = 0; col < finest.cols; col++)
             textprintf_centre_ex(b, digits, col * square + square / 2, row * square + square / 2 - text_height(digits) / 2,
-                                 makecol(0, 0, 0), -1, "%d", row * finest.cols + col + 1);
+                                 black_colour, -1, "%d", row * finest.cols + col + 1);
 
     // The name, drawn and then enlarged so that it reads well on the thumbnails too.
     FONT *letters = game.font_large ? game.font_large : font;
@@ -54,11 +54,11 @@ static void draw_stand_in(BITMAP *b, const std::string &path)
     BITMAP *label = create_bitmap(w, h);
     if (!label)
         return;
-    clear_to_color(label, makecol(255, 255, 255));
-    textout_ex(label, letters, path.c_str(), 6, 3, makecol(160, 0, 0), -1);
+    clear_to_color(label, white_colour);
+    textout_ex(label, letters, path.c_str(), 6, 3, stand_in_name_colour, -1);
     int lw = w * scale, lh = h * scale, lx = 400 - lw / 2, ly = 300 - lh / 2;
-    rect(b, lx - 2, ly - 2, lx + lw + 1, ly + lh + 1, makecol(0, 0, 0));
-    rect(b, lx - 1, ly - 1, lx + lw, ly + lh, makecol(0, 0, 0));
+    rect(b, lx - 2, ly - 2, lx + lw + 1, ly + lh + 1, black_colour);
+    rect(b, lx - 1, ly - 1, lx + lw, ly + lh, black_colour);
     stretch_blit(label, b, 0, 0, w, h, lx, ly, lw, lh);
     destroy_bitmap(label);
 }
@@ -284,7 +284,7 @@ static void start_covering(covering &c, int w, int h, BITMAP *b)
 
 static void put_rgb(BITMAP *b, int x, int y, const unsigned char *c)
 {
-    putpixel(b, x, y, makecol(c[0], c[1], c[2]));
+    putpixel(b, x, y, screen_colour(c[0], c[1], c[2]));
 }
 
 // Puts the output rows whose every source row has come (up to `y`) into the bitmap.
@@ -864,5 +864,5 @@ void load_round_picture()
     rect(game.buffer, 0, 0, screen_w - 1, screen_h - 1, 0);
     const area &b = board_area;
     stretch_blit(game.picture, game.buffer, 0, 0, picture_w, picture_h, b.x, b.y, b.w, b.h);
-    rect(game.buffer, b.x - 2, b.y - 2, b.right() + 2, b.bottom() + 2, makecol(0, 0, 0));
+    rect(game.buffer, b.x - 2, b.y - 2, b.right() + 2, b.bottom() + 2, black_colour);
 }

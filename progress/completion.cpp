@@ -11,7 +11,7 @@ void count_solved_picture()
     game.picture_no += 1;
     if (game.picture_no > picture_count) {
         // Past the end of the series without a level change: start the sheet over, keeping its header.
-        rectfill(game.thumb_sheet, 1, 31, 758, 543, makecol(0, 0, 0));
+        rectfill(game.thumb_sheet, 1, 31, 758, 543, black_colour);
         game.picture_no = 1;
         game.thumb_col = 0;
         game.thumb_row = 0;

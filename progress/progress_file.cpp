@@ -45,7 +45,7 @@ void load_progress()
         game.picture_no = 1;
         game.thumb_col = 0;
         game.thumb_row = 0;
-        clear_to_color(game.thumb_sheet, makecol(0, 0, 0));
+        clear_to_color(game.thumb_sheet, black_colour);
     } else {
         game.thumb_col = (p - 1) % 8;
         game.thumb_row = (p - 1) / 8;
@@ -111,8 +111,8 @@ bool save_progress(int value, int reached_level)
 // One line over the bottom band of the buffer.
 static void draw_notice(const char *text)
 {
-    rectfill(game.buffer, 0, notice_top, screen_w - 1, screen_h - 1, makecol(150, 20, 20));
-    textprintf_centre_ex(game.buffer, game.font_small, screen_w / 2, notice_top + 3, makecol(255, 255, 255), -1, "%s",
+    rectfill(game.buffer, 0, notice_top, screen_w - 1, screen_h - 1, save_notice_face);
+    textprintf_centre_ex(game.buffer, game.font_small, screen_w / 2, notice_top + 3, white_colour, -1, "%s",
                          text);
 }
 

@@ -233,7 +233,7 @@ void clear_sheet_header()
 {
     // Down to the lowest row of the caption, drawn with font_small at row 28.
     int bottom = caption_y + text_height(game.font_small) - 1;
-    rectfill(game.thumb_sheet, 0, 0, game.thumb_sheet->w - 1, bottom, makecol(0, 0, 0));
+    rectfill(game.thumb_sheet, 0, 0, game.thumb_sheet->w - 1, bottom, black_colour);
 }
 
 void draw_sheet_caption()
@@ -277,11 +277,11 @@ void add_thumbnail()
         textprintf_ex(game.buffer, game.font_small, 360, 6, top_label_colour, caption_background,
                       "Poziom %d/%d", game.picture_no, picture_count);
     else if (game.picture_no == picture_count)
-        textprintf_ex(game.buffer, game.font_small, 360, 6, makecol(50, 180, 50), caption_background,
+        textprintf_ex(game.buffer, game.font_small, 360, 6, last_picture_label, caption_background,
                       "Poziom OSTATNI");
     if (game.level >= 1 && game.level <= level_count) {
         const level_facts &facts = facts_of_level(game.level);
-        textprintf_centre_ex(game.buffer, game.font_small, 400, 575, makecol(facts.name_r, facts.name_g, facts.name_b),
+        textprintf_centre_ex(game.buffer, game.font_small, 400, 575, screen_colour(facts.name_r, facts.name_g, facts.name_b),
                              caption_background, "%s", facts.name);
     }
 }
@@ -357,8 +357,8 @@ void rebuild_thumb_sheet()
             }
             // The progress goes straight onto whatever the screen shows (the
             // menu, or the level-finished notice) and stays until the next full copy.
-            textprintf_ex(screen, game.font_small, 380, 380, makecol(50, 150, 150), 0, " %d ", v);
-            rectfill(screen, 382 + 10 * v - 5 * p, 402, 390 + 10 * v - 5 * p, 408, makecol(50, 150, 50));
+            textprintf_ex(screen, game.font_small, 380, 380, sheet_progress_text, 0, " %d ", v);
+            rectfill(screen, 382 + 10 * v - 5 * p, 402, 390 + 10 * v - 5 * p, 408, sheet_progress_bar);
             due += std::chrono::milliseconds(50);
             auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
             rest_ms(int(std::max<long long>(0, left.count())));

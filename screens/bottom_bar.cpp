@@ -22,29 +22,29 @@ static const char exit_label[] = "WYJŚCIE";
 struct info_row {
     int x, y;
     bool large;
-    int r, g, b;
+    int colour;
     const char *text;
 };
 
 static const info_row info_rows[] = {
-    {90, 160, false, 20, 160, 160, "Gra jest prosta, polega na zamianie wybranych elementów obrazka."},
-    {90, 175, false, 20, 160, 160, "Kliknąć na wybrane pole, najechać na pole docelowe i zwolnić klawisz."},
-    {90, 190, false, 20, 160, 160, "Jest pięć stopni trudności, każdy znajdzie jakiś dla siebie."},
-    {90, 205, false, 20, 160, 160, "Po ułożeniu ostatniego obrazka samoczynnie zmienia się poziom gry."},
-    {90, 240, false, 20, 160, 160, "Gra obsługiwana myszką i klawiaturą:"},
-    {150, 260, true, 20, 200, 200, "LMB - menu, zamiana elementów, kolejna gra "},
-    {148, 280, true, 20, 200, 200, "RMB - podgląd obrazka"},
-    {120, 300, true, 20, 200, 200, "SPACE - siatka na obrazku"},
-    {157, 320, true, 20, 200, 200, "F11 - zmiana wielkości okna gry"},
-    {507, 325, false, 200, 200, 80, "/ na etapie układania /"},
-    {90, 355, false, 20, 160, 160, "Obrazki, dźwięki i muzyczkę tworzą programy, które są częścią tej gry:"},
-    {90, 370, false, 20, 160, 160, "obrazki są rysowane, a dźwięki i melodia syntetyzowane podczas jej"},
-    {90, 385, false, 20, 160, 160, "budowania. Napisy korzystają z czcionki Liberation Sans Bold."},
-    {90, 400, false, 20, 160, 160, "Można podstawić własne zdjęcia JPG lub PNG dowolnej wielkości - ważne, by"},
-    {90, 415, false, 20, 160, 150, "nazywały się bajki/b1.jpg do b56.jpg (poziomy 1-2), a grafika/g1.jpg do g56.jpg"},
-    {90, 445, false, 30, 130, 130,
+    {90, 160, false, info_text_colour, "Gra jest prosta, polega na zamianie wybranych elementów obrazka."},
+    {90, 175, false, info_text_colour, "Kliknąć na wybrane pole, najechać na pole docelowe i zwolnić klawisz."},
+    {90, 190, false, info_text_colour, "Jest pięć stopni trudności, każdy znajdzie jakiś dla siebie."},
+    {90, 205, false, info_text_colour, "Po ułożeniu ostatniego obrazka samoczynnie zmienia się poziom gry."},
+    {90, 240, false, info_text_colour, "Gra obsługiwana myszką i klawiaturą:"},
+    {150, 260, true, info_key_colour, "LMB - menu, zamiana elementów, kolejna gra "},
+    {148, 280, true, info_key_colour, "RMB - podgląd obrazka"},
+    {120, 300, true, info_key_colour, "SPACE - siatka na obrazku"},
+    {157, 320, true, info_key_colour, "F11 - zmiana wielkości okna gry"},
+    {507, 325, false, info_aside_colour, "/ na etapie układania /"},
+    {90, 355, false, info_text_colour, "Obrazki, dźwięki i muzyczkę tworzą programy, które są częścią tej gry:"},
+    {90, 370, false, info_text_colour, "obrazki są rysowane, a dźwięki i melodia syntetyzowane podczas jej"},
+    {90, 385, false, info_text_colour, "budowania. Napisy korzystają z czcionki Liberation Sans Bold."},
+    {90, 400, false, info_text_colour, "Można podstawić własne zdjęcia JPG lub PNG dowolnej wielkości - ważne, by"},
+    {90, 415, false, info_folder_colour, "nazywały się bajki/b1.jpg do b56.jpg (poziomy 1-2), a grafika/g1.jpg do g56.jpg"},
+    {90, 445, false, info_credit_colour,
      "Zamianka: obrazki, dźwięki i muzyka zostały przygotowane specjalnie dla tej gry."},
-    {90, 462, false, 200, 200, 80, "Nowy gracz: w menu przytrzymać napis \"Gracze\" w prawym dolnym rogu."},
+    {90, 462, false, info_aside_colour, "Nowy gracz: w menu przytrzymać napis \"Gracze\" w prawym dolnym rogu."},
 };
 
 // The row that ends the own pictures' lines: the folder they go in, as the game
@@ -69,14 +69,14 @@ static std::string own_pictures_folder_row()
 static void draw_info_panel()
 {
     BITMAP *b = game.buffer;
-    rectfill(b, 60, 105, 740, 485, makecol(0, 0, 0));
-    rect(b, 62, 107, 738, 483, makecol(0, 200, 0));
-    textprintf_centre_ex(b, game.font_large, 400, 120, makecol(20, 160, 10), -1, "<< INFO >>");
+    rectfill(b, 60, 105, 740, 485, black_colour);
+    rect(b, 62, 107, 738, 483, info_panel_frame);
+    textprintf_centre_ex(b, game.font_large, 400, 120, info_title_colour, -1, "<< INFO >>");
     line(b, 200, 147, 600, 147, button_label);
     for (const info_row &row : info_rows)
-        textprintf_ex(b, row.large ? game.font_large : game.font_small, row.x, row.y, makecol(row.r, row.g, row.b),
+        textprintf_ex(b, row.large ? game.font_large : game.font_small, row.x, row.y, row.colour,
                       -1, "%s", row.text);
-    textprintf_ex(b, game.font_small, 90, 430, makecol(20, 160, 150), -1, "%s", own_pictures_folder_row().c_str());
+    textprintf_ex(b, game.font_small, 90, 430, info_folder_colour, -1, "%s", own_pictures_folder_row().c_str());
 }
 
 void draw_bottom_bar()

@@ -59,11 +59,11 @@ void finish_level()
 
     // The closing notice, shown after the next click.
     BITMAP *b = game.buffer;
-    rectfill(b, 150, 130, 650, 260, makecol(1, 60, 60));
-    rect(b, 150, 130, 650, 260, makecol(222, 155, 55));
+    rectfill(b, 150, 130, 650, 260, closing_notice_face);
+    rect(b, 150, 130, 650, 260, closing_notice_rim);
     blit(game.menu_image, b, 0, 433, 205, 140, 390, 60);
-    textprintf_centre_ex(b, game.font_large, 400, 200, makecol(100, 188, 0), -1, "Kolejny klik to gra od początku");
-    textprintf_centre_ex(b, game.font_large, 400, 225, makecol(100, 188, 0), -1, "i wyższy poziom");
+    textprintf_centre_ex(b, game.font_large, 400, 200, closing_notice_text, -1, "Kolejny klik to gra od początku");
+    textprintf_centre_ex(b, game.font_large, 400, 225, closing_notice_text, -1, "i wyższy poziom");
     wait_for_press();
     wait_for_click();
     reveal_from_centre_x();

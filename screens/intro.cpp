@@ -9,20 +9,20 @@
 // Before the last picture of a level: the notice, over whatever the screen shows.
 static void draw_last_picture_notice()
 {
-    rectfill(screen, 226, 298, 560, 328, makecol(0, 90, 90));
-    rect(screen, 227, 299, 559, 327, makecol(0, 0, 0));
-    rect(screen, 226, 298, 560, 328, makecol(222, 222, 0));
-    textprintf_centre_ex(screen, game.font_large, 400, 300, makecol(255, 255, 255), -1, "Ostatni obrazek %d",
+    rectfill(screen, 226, 298, 560, 328, last_notice_face);
+    rect(screen, 227, 299, 559, 327, black_colour);
+    rect(screen, 226, 298, 560, 328, last_notice_rim);
+    textprintf_centre_ex(screen, game.font_large, 400, 300, white_colour, -1, "Ostatni obrazek %d",
                          game.picture_no);
 }
 
 // The picture's number in the middle of the part not yet rolled in.
 static void draw_picture_number_box()
 {
-    rectfill(screen, 250, 280, 550, 308, makecol(20, 60, 60));
-    textprintf_centre_ex(screen, game.font_large, 400, 280, makecol(255, 255, 100), -1, " O B R A Z E K  nr %d ",
+    rectfill(screen, 250, 280, 550, 308, number_box_face);
+    textprintf_centre_ex(screen, game.font_large, 400, 280, number_box_text, -1, " O B R A Z E K  nr %d ",
                          game.picture_no);
-    rect(screen, 250, 280, 550, 308, makecol(255, 255, 0));
+    rect(screen, 250, 280, 550, 308, number_box_rim);
 }
 
 void play_round_intro()

@@ -23,10 +23,10 @@ static void draw_players_button(int held_ticks)
     const area &a = players_button;
     BITMAP *b = game.buffer;
     rectfill(b, a.x, a.y, a.right(), a.bottom(), 0);
-    textprintf_centre_ex(b, game.font_small, a.x + a.w / 2, a.y + 5, makecol(90, 130, 130), -1, "%s", players_label);
+    textprintf_centre_ex(b, game.font_small, a.x + a.w / 2, a.y + 5, players_label_colour, -1, "%s", players_label);
     if (held_ticks > 0)
         rectfill(b, a.x + 4, a.bottom() - 3, a.x + 4 + (a.w - 8) * std::min(held_ticks, int(players_hold_ticks)) / players_hold_ticks,
-                 a.bottom() - 1, makecol(255, 220, 0));
+                 a.bottom() - 1, players_lit_colour);
 }
 
 void draw_menu_background()

@@ -31,11 +31,11 @@ static void draw_new_slot(int x)
 {
     BITMAP *b = game.buffer;
     int cx = x + slot_w / 2, cy = slot_top + 13 + player_animal_side / 2, r = player_animal_side * 47 / 100;
-    circlefill(b, cx, cy, r, makecol(70, 90, 90));
-    circle(b, cx, cy, r, makecol(140, 170, 170));
-    rectfill(b, cx - 8, cy - 42, cx + 8, cy + 42, makecol(230, 240, 240));
-    rectfill(b, cx - 42, cy - 8, cx + 42, cy + 8, makecol(230, 240, 240));
-    textprintf_centre_ex(b, game.font_large, cx, name_y, makecol(200, 220, 220), -1, "Nowy gracz");
+    circlefill(b, cx, cy, r, new_slot_patch);
+    circle(b, cx, cy, r, new_slot_rim);
+    rectfill(b, cx - 8, cy - 42, cx + 8, cy + 42, new_slot_plus);
+    rectfill(b, cx - 42, cy - 8, cx + 42, cy + 8, new_slot_plus);
+    textprintf_centre_ex(b, game.font_large, cx, name_y, new_slot_name, -1, "Nowy gracz");
 }
 
 static void draw_players(int slots, int lit, int offer_new)
@@ -47,7 +47,7 @@ static void draw_players(int slots, int lit, int offer_new)
     int w = text_length(game.font_large, title), h = text_height(game.font_large);
     if (BITMAP *t = create_bitmap(w, h)) {
         clear_to_color(t, bitmap_mask_color(t));
-        textprintf_ex(t, game.font_large, 0, 0, makecol(255, 230, 120), -1, "%s", title);
+        textprintf_ex(t, game.font_large, 0, 0, players_title_colour, -1, "%s", title);
         stretch_sprite(b, t, screen_w / 2 - w, title_y - h, 2 * w, 2 * h);
         destroy_bitmap(t);
     }
@@ -56,7 +56,7 @@ static void draw_players(int slots, int lit, int offer_new)
         if (s < game.player_count) {
             blit(game.players_image, b, s * player_animal_side, 0, x + (slot_w - player_animal_side) / 2, slot_top + 13,
                  player_animal_side, player_animal_side);
-            textprintf_centre_ex(b, game.font_large, x + slot_w / 2, name_y, makecol(255, 255, 255), -1, "%s",
+            textprintf_centre_ex(b, game.font_large, x + slot_w / 2, name_y, white_colour, -1, "%s",
                                  player_names[s]);
         } else if (offer_new) {
             draw_new_slot(x);
@@ -65,12 +65,12 @@ static void draw_players(int slots, int lit, int offer_new)
         const area a = slot_area(s, slots);
         if (s == lit)
             for (int k = 0; k < 4; k++)
-                rect(b, a.x + k, a.y + k, a.right() - k, a.bottom() - k, makecol(255, 220, 0));
+                rect(b, a.x + k, a.y + k, a.right() - k, a.bottom() - k, players_lit_colour);
         else if (s + 1 == game.player_no)
-            rect(b, a.x, a.y, a.right(), a.bottom(), makecol(80, 120, 120));
+            rect(b, a.x, a.y, a.right(), a.bottom(), current_player_frame);
     }
     if (offer_new)
-        textprintf_centre_ex(b, game.font_small, screen_w / 2, 540, makecol(120, 150, 150), -1,
+        textprintf_centre_ex(b, game.font_small, screen_w / 2, 540, players_hint_colour, -1,
                              "Esc - powrót do menu");
 }
 
