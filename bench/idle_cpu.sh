@@ -32,11 +32,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -noreset: the short-lived xdotool clients must not make the server reset under the game.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$source_dir/tests/e2e/x_server.sh"
+x_server_start xvfb_pid "$work/display" "$work/xvfb.log"
 for folder in grafika bajki muz; do ln -s "$data/$folder" "$work/$folder"; done
 
 export SDL_AUDIODRIVER=dummy
@@ -191,10 +188,7 @@ game_pid=
 # The intro's roll at each whole factor: a fresh game (no progress) in a folder
 # of its own, the easiest level chosen, and its first 1.5 s measured.
 echo "== the intro's roll by the window's scale: % of one core over 1.5 s"
-Xvfb -displayfd 3 -screen 0 2560x1920x24 -nolisten tcp -noreset 3>"$work/big-display" 2>"$work/big-xvfb.log" &
-big_xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/big-display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/big-display")"
+x_server_start big_xvfb_pid "$work/big-display" "$work/big-xvfb.log" 2560x1920
 mkdir -p "$work/scaled"
 for folder in grafika bajki muz; do ln -s "$data/$folder" "$work/scaled/$folder"; done
 for scale in 1 2 3; do

@@ -19,6 +19,7 @@ games=()
 for g in "$@"; do games+=("$(realpath "$g")"); done
 [ ${#games[@]} -gt 0 ] || { echo "usage: $0 GAME [GAME...]" >&2; exit 2; }
 
+source "$source_dir/tests/e2e/x_server.sh"
 work=$(mktemp -d /tmp/zamianka-bench-XXXXXX)
 xvfb_pid= game_pid= wm_pid=
 cleanup() {
@@ -32,12 +33,7 @@ export SDL_AUDIODRIVER=dummy
 
 start_x() {
   [ -n "$xvfb_pid" ] && { kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; }
-  rm -f "$work/display"
-  # -noreset: the short-lived xdotool clients must not make the server reset under the game.
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-  export DISPLAY=":$(head -n1 "$work/display")"
+  x_server_start xvfb_pid "$work/display" "$work/xvfb.log" "$1"
 }
 
 # Starts game $1 with the arguments after it in a fresh folder (no progress) and

@@ -7,13 +7,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 data=$(cd "$here/.." && pwd)
 [ $# -ge 1 ] || { echo "usage: $0 GAME [GAME...]" >&2; exit 2; }
+source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$data/CMakeCache.txt")
+source "$source_dir/tests/e2e/x_server.sh"
 fd_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fd_file" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -f "$fd_file"' EXIT
-for _ in $(seq 100); do
-  [ -s "$fd_file" ] && break
-  sleep 0.05
-done
-export DISPLAY=":$(head -n1 "$fd_file")" SDL_AUDIODRIVER=dummy
+xvfb=
+trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; rm -f "$fd_file"' EXIT
+x_server_start xvfb "$fd_file" /dev/null
+export SDL_AUDIODRIVER=dummy
 "$here/wait_bench" "$data" "$@"

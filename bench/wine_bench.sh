@@ -28,10 +28,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$source_dir/tests/e2e/x_server.sh"
+x_server_start xvfb_pid "$work/display" "$work/xvfb.log"
 
 # The Linux game in a folder of links to its data; the Windows one beside its own.
 mkdir -p "$work/native"

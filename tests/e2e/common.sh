@@ -3,6 +3,7 @@
 # what we started.
 # Usage from a test: source common.sh "$game" "$artifacts"; then e2e_* calls.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/x_server.sh"
 
 game=$1
 artifacts=$2
@@ -40,20 +41,8 @@ e2e_fail() {
 }
 
 # Starts a private X server on a free display, with a screen of $1 (1024x768).
-# It must not reset when its last client leaves: the tests poll it with
-# short-lived xdotool clients, and a reset drops a game whose connection is
-# still being set up.
 e2e_start_x() {
-  local fd_file="$workdir/display"
-  rm -f "$fd_file"
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$fd_file" 2>"$workdir/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$fd_file" ] && break
-    sleep 0.05
-  done
-  [ -s "$fd_file" ] || e2e_fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$fd_file")"
+  x_server_start xvfb_pid "$workdir/display" "$workdir/xvfb.log" "${1:-1024x768}" || e2e_fail "Xvfb did not start"
 }
 
 # The first player's own files (data.txt, board.txt, settings.txt) lie in
