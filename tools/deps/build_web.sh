@@ -5,19 +5,12 @@
 # library is built once and kept, so later runs only check their stamps.
 # Usage: tools/deps/build_web.sh CACHE_DIR
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: $0 CACHE_DIR" >&2; exit 2; }
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-"$here/fetch_sources.sh" "$1"
-cache=$(cd "$1" && pwd)
-src=$cache/src
-out=$cache/web
-prefix=$out/prefix
+source "$here/sources.sh"
+deps_begin web "$@"
 mkdir -p "$prefix/lib" "$prefix/include" "$out/build"
 # emscripten's own tools look for Debian's acorn and friends here.
 export NODE_PATH=/usr/share/nodejs
-jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
-
-tree_of() { echo "$src/$(cat "$src/$1.dir")"; }
 
 # Runs the build of one library unless its stamp says it is done; a failed build
 # leaves no stamp, so the next run starts it afresh.

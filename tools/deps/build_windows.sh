@@ -7,20 +7,11 @@
 # not built again. zlib is Debian's own MinGW build (libz-mingw-w64-dev).
 # Usage: tools/deps/build_windows.sh CACHE_DIR
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: $0 CACHE_DIR" >&2; exit 2; }
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-"$root/tools/deps/fetch_sources.sh" "$1"
-cache=$(cd "$1" && pwd)
-src=$cache/src
-deps=$cache/windows
-prefix=$deps/prefix
+source "$root/tools/deps/sources.sh"
+deps_begin windows "$@"
+deps=$out
 mkdir -p "$deps/build" "$prefix"
-jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
-
-# The unpacked tree of a fetched source package.
-tree_of() {
-  echo "$src/$(cat "$src/$1.dir")"
-}
 
 # build NAME SOURCE_TREE [CMAKE_ARGS...]: configures, builds and installs one
 # library, unless its stamp says it is done; its log is build/NAME.log.
