@@ -1,5 +1,5 @@
 // Drawing helpers shared by the two picture sets: random numbers, noise,
-// colours, outlined shapes and pixel access.
+// filled and outlined shapes and pixel access (the colours are colours.cpp's).
 #include "pictures.h"
 #include <cmath>
 
@@ -59,42 +59,6 @@ double fractal_noise(double x, double y, int octaves, uint32_t seed)
         weight *= 0.5;
     }
     return sum / total;
-}
-
-uint32_t hsv_hex(double h, double s, double v)
-{
-    h = std::fmod(h, 360.0);
-    if (h < 0) h += 360.0;
-    double c = v * s, hp = h / 60.0, x = c * (1 - std::fabs(std::fmod(hp, 2.0) - 1));
-    double r = 0, g = 0, b = 0;
-    switch ((int)hp) {
-    case 0: r = c; g = x; break;
-    case 1: r = x; g = c; break;
-    case 2: g = c; b = x; break;
-    case 3: g = x; b = c; break;
-    case 4: r = x; b = c; break;
-    default: r = c; b = x; break;
-    }
-    double m = v - c;
-    auto byte = [](double u) { return (uint32_t)std::lround(std::fmin(1.0, std::fmax(0.0, u)) * 255); };
-    return byte(r + m) << 16 | byte(g + m) << 8 | byte(b + m);
-}
-
-uint32_t mix_hex(uint32_t a, uint32_t b, double t)
-{
-    uint32_t out = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        double ca = (a >> shift) & 255, cb = (b >> shift) & 255;
-        double c = ca + (cb - ca) * t;
-        out |= (uint32_t)std::lround(std::fmin(255.0, std::fmax(0.0, c))) << shift;
-    }
-    return out;
-}
-
-void set_hex(cairo_t *cr, uint32_t rgb, double alpha)
-{
-    cairo_set_source_rgba(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0,
-                          (rgb & 255) / 255.0, alpha);
 }
 
 void fill_hex(cairo_t *cr, uint32_t rgb, double alpha)

@@ -3,6 +3,7 @@
 // that starts white; the result must be the same bytes on every run.
 #pragma once
 #include "cairo_kit.h"
+#include "colours.h"
 #include "facts/facts.h"
 #include <cairo.h>
 #include <cstdint>
@@ -35,10 +36,6 @@ double value_noise(double x, double y, uint32_t seed);
 // strong as the one before; also about -1..1.
 double fractal_noise(double x, double y, int octaves, uint32_t seed);
 
-// Colours are 0xRRGGBB. HSV has h in degrees (any value, wraps), s and v in 0..1.
-uint32_t hsv_hex(double h, double s, double v);
-uint32_t mix_hex(uint32_t a, uint32_t b, double t); // t = 0 gives a, t = 1 gives b
-void set_hex(cairo_t *cr, uint32_t rgb, double alpha = 1.0);
 // Fills the current path in a colour, or strokes it `width` pixels wide with
 // the line's cap and join as they are; either consumes the path.
 void fill_hex(cairo_t *cr, uint32_t rgb, double alpha = 1.0);

@@ -31,8 +31,6 @@ void blob(cairo_t *cr, double x, double y, double rx, double ry, uint32_t c, dou
 void line(cairo_t *cr, double x0, double y0, double x1, double y1, uint32_t c, double w);
 // A line of colour c, w wide, outlined in ink: a pipe, a branch, a pole.
 void tube(cairo_t *cr, double x0, double y0, double x1, double y1, uint32_t c, double w);
-uint32_t lighter(uint32_t c, double t);
-uint32_t darker(uint32_t c, double t);
 // A bright colour from a rng: a hue anywhere, full-ish saturation.
 uint32_t candy(pic_rng &r);
 uint32_t vary(pic_rng &r, uint32_t c, double amount); // a shade near c

@@ -8,9 +8,6 @@
 
 namespace bajki {
 
-uint32_t lighter(uint32_t c, double t) { return mix_hex(c, 0xffffff, t); }
-uint32_t darker(uint32_t c, double t) { return mix_hex(c, 0x000000, t); }
-
 uint32_t candy(pic_rng &r)
 {
     return hsv_hex(rng_real(r, 0, 360), rng_real(r, 0.55, 0.9), rng_real(r, 0.85, 1.0));
@@ -47,10 +44,9 @@ void shaded(cairo_t *cr, uint32_t c, double w)
     cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
     cairo_pattern_t *p = cairo_pattern_create_linear(x0, y0, x0 + (x1 - x0) * 0.3, y1);
     uint32_t top = lighter(c, 0.35), bottom = darker(c, 0.18);
-    cairo_pattern_add_color_stop_rgb(p, 0, ((top >> 16) & 255) / 255.0, ((top >> 8) & 255) / 255.0, (top & 255) / 255.0);
-    cairo_pattern_add_color_stop_rgb(p, 0.45, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0);
-    cairo_pattern_add_color_stop_rgb(p, 1, ((bottom >> 16) & 255) / 255.0, ((bottom >> 8) & 255) / 255.0,
-                                     (bottom & 255) / 255.0);
+    add_stop(p, 0, top);
+    add_stop(p, 0.45, c);
+    add_stop(p, 1, bottom);
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
@@ -95,9 +91,8 @@ void tube(cairo_t *cr, double x0, double y0, double x1, double y1, uint32_t c, d
 static void vertical_gradient(cairo_t *cr, double y0, double y1, uint32_t top, uint32_t bottom)
 {
     cairo_pattern_t *p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgb(p, 0, ((top >> 16) & 255) / 255.0, ((top >> 8) & 255) / 255.0, (top & 255) / 255.0);
-    cairo_pattern_add_color_stop_rgb(p, 1, ((bottom >> 16) & 255) / 255.0, ((bottom >> 8) & 255) / 255.0,
-                                     (bottom & 255) / 255.0);
+    add_stop(p, 0, top);
+    add_stop(p, 1, bottom);
     cairo_set_source(cr, p);
     cairo_rectangle(cr, 0, y0, 800, y1 - y0);
     cairo_fill(cr);
