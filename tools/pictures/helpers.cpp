@@ -28,6 +28,15 @@ int rng_int(pic_rng &r, int lo, int hi)
     return lo + (int)(rng_next(r) % (uint32_t)(hi - lo + 1));
 }
 
+void draw_picture(cairo_t *cr, const picture_recipe *set, int n)
+{
+    if (n < 1 || n > pictures_per_set)
+        return;
+    const picture_recipe &picture = set[n - 1];
+    pic_rng r = rng_make(picture.seed);
+    picture.draw(cr, r);
+}
+
 static double lattice(int x, int y, uint32_t seed)
 {
     uint32_t h = (uint32_t)x * 374761393u + (uint32_t)y * 668265263u + seed * 2246822519u;

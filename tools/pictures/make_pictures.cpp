@@ -31,20 +31,20 @@ namespace {
 struct picture_set {
     const char *name;   // folder name
     const char *prefix; // file name prefix
-    void (*draw)(cairo_t *, int);
+    const picture_recipe *pictures; // what draws each picture
     std::vector<int> tile_sizes; // the levels that play this set
     double minimum;              // the least distinctness allowed at each of them
 };
 
 // A set of the game's (bajki_set or grafika_set) with what draws it.
-picture_set generated_set(int set, void (*draw)(cairo_t *, int))
+picture_set generated_set(int set, const picture_recipe *pictures)
 {
-    return {picture_sets[set].folder, picture_sets[set].prefix, draw, played_tile_sizes(set), distinct_minimum};
+    return {picture_sets[set].folder, picture_sets[set].prefix, pictures, played_tile_sizes(set), distinct_minimum};
 }
 
 const picture_set sets[picture_set_count] = {
-    generated_set(bajki_set, draw_bajka),
-    generated_set(grafika_set, draw_grafika),
+    generated_set(bajki_set, bajki_pictures),
+    generated_set(grafika_set, grafika_pictures),
 };
 
 const int jpeg_quality = 90;
@@ -57,7 +57,7 @@ rgb_image render(const picture_set &set, int n)
     cairo_t *cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    set.draw(cr, n);
+    draw_picture(cr, set.pictures, n);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     rgb_image rgb((size_t)picture_width * picture_height * 3);

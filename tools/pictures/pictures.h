@@ -12,11 +12,6 @@
 // A picture covers the game's screen; each set has the game's count of them.
 enum { picture_width = screen_w, picture_height = screen_h, pictures_per_set = picture_count };
 
-// Draws children's scene n (1..56) over the whole 800 x 600 surface of `cr`.
-// Lives in bajki/*.cpp.
-void draw_bajka(cairo_t *cr, int n);
-// Draws picture n (1..56) of the set for older players. Lives in grafika*.cpp.
-void draw_grafika(cairo_t *cr, int n);
 // Writes the players' animals, side by side in one PNG sheet, to `path`; false
 // when it cannot. Lives in bajki/players.cpp.
 bool write_player_animals(const std::string &path);
@@ -28,6 +23,20 @@ pic_rng rng_make(uint64_t seed);
 uint32_t rng_next(pic_rng &r);
 double rng_real(pic_rng &r, double lo, double hi); // uniform in [lo, hi)
 int rng_int(pic_rng &r, int lo, int hi);           // uniform in lo..hi, both included
+
+// One picture of a set: the procedure that draws it over the whole surface,
+// and the seed of the random numbers it is given. A picture may make streams
+// of its own besides, for parts that must stay as they are when the rest
+// changes.
+struct picture_recipe {
+    void (*draw)(cairo_t *cr, pic_rng &r);
+    uint64_t seed;
+};
+// Each set's pictures 1..56 in order: bajki/bajki.cpp, grafika/grafika.cpp.
+extern const picture_recipe bajki_pictures[pictures_per_set];
+extern const picture_recipe grafika_pictures[pictures_per_set];
+// Draws picture n (1..56) of a set's table on `cr`, over the white it starts as.
+void draw_picture(cairo_t *cr, const picture_recipe *set, int n);
 
 // Smooth value noise in -1..1 at (x, y) for a seed; features are about 1 unit
 // apart, so scale the coordinates to choose their size.

@@ -3,7 +3,7 @@
 
 namespace bajki {
 
-namespace {
+namespace more {
 
 void firework(cairo_t *cr, double x, double y, double r, uint32_t c)
 {
@@ -1068,41 +1068,6 @@ void picnic(cairo_t *cr, pic_rng &r)
     sitting(cr, 60, 590, 0.8, dog_of(0xe0b070), false);
 }
 
-} // namespace
-
-void more_scene(cairo_t *cr, int n)
-{
-    pic_rng r = rng_make(2000 + n);
-    switch (n) {
-    case 29: safari(cr, r); break;
-    case 30: library(cr, r); break;
-    case 31: fairy_house(cr, r); break;
-    case 32: dragon_scene(cr, r); break;
-    case 33: gnomes(cr, r); break;
-    case 34: bakery(cr, r); break;
-    case 35: band(cr, r); break;
-    case 36: pond(cr, r); break;
-    case 37: autumn(cr, r); break;
-    case 38: market(cr, r); break;
-    case 39: lighthouse_scene(cr, r); break;
-    case 40: vegetable_garden(cr, r); break;
-    case 41: swimming_pool(cr, r); break;
-    case 42: kitchen(cr, r); break;
-    case 43: toy_shop(cr, r); break;
-    case 44: knight_scene(cr, r); break;
-    case 45: cat_family(cr, r); break;
-    case 46: dog_park(cr, r); break;
-    case 47: hen_house(cr, r); break;
-    case 48: vet(cr, r); break;
-    case 49: rainy_day(cr, r); break;
-    case 50: carousel_scene(cr, r); break;
-    case 51: airport(cr, r); break;
-    case 52: skiing(cr, r); break;
-    case 53: football_match(cr, r); break;
-    case 54: camping(cr, r); break;
-    case 55: desert(cr, r); break;
-    default: picnic(cr, r);
-    }
-}
+} // namespace more
 
 } // namespace bajki

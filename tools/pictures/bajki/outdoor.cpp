@@ -174,7 +174,7 @@ void tiled_room(cairo_t *cr, pic_rng &r, double y_floor, uint32_t wall_c, uint32
     shaded(cr, lighter(wood, 0.2), 2.5);
 }
 
-namespace {
+namespace outdoor {
 
 void bubbles(cairo_t *cr, pic_rng &r, double y0, double y1, double step)
 {
@@ -1117,41 +1117,6 @@ void penguins(cairo_t *cr, pic_rng &r)
     for (int i = 0; i < 3; i++) snowflake(cr, 300 + i * 90, 250 + (i % 2) * 30, 8, 0xffffff);
 }
 
-} // namespace
-
-void outdoor_scene(cairo_t *cr, int n)
-{
-    pic_rng r = rng_make(1000 + n);
-    switch (n) {
-    case 1: farm(cr, r); break;
-    case 2: sea(cr, r); break;
-    case 3: building_site(cr, r); break;
-    case 4: forest(cr, r); break;
-    case 5: space(cr, r); break;
-    case 6: train(cr, r); break;
-    case 7: circus(cr, r); break;
-    case 8: winter(cr, r); break;
-    case 9: bus_stop(cr, r); break;
-    case 10: beach(cr, r); break;
-    case 11: dinosaurs(cr, r); break;
-    case 12: balloons(cr, r); break;
-    case 13: bath_time(cr, r); break;
-    case 14: jungle(cr, r); break;
-    case 15: city(cr, r); break;
-    case 16: fire_engine(cr, r); break;
-    case 17: pirates(cr, r); break;
-    case 18: tractor_farm(cr, r); break;
-    case 19: zoo(cr, r); break;
-    case 20: playground(cr, r); break;
-    case 21: birthday(cr, r); break;
-    case 22: unicorn(cr, r); break;
-    case 23: bees(cr, r); break;
-    case 24: aquarium(cr, r); break;
-    case 25: balloon_fest(cr, r); break;
-    case 26: treehouse(cr, r); break;
-    case 27: owl_night(cr, r); break;
-    default: penguins(cr, r);
-    }
-}
+} // namespace outdoor
 
 } // namespace bajki

@@ -4,8 +4,62 @@
 
 namespace bajki {
 
-void outdoor_scene(cairo_t *cr, int n); // scenes 1..28
-void more_scene(cairo_t *cr, int n);    // scenes 29..56
+// The scenes, each drawn from the random numbers it is given; bajki.cpp lists
+// them in order with their seeds. Scenes 1..28 but busy.cpp's (outdoor.cpp):
+namespace outdoor {
+void farm(cairo_t *cr, pic_rng &r);
+void sea(cairo_t *cr, pic_rng &r);
+void forest(cairo_t *cr, pic_rng &r);
+void space(cairo_t *cr, pic_rng &r);
+void train(cairo_t *cr, pic_rng &r);
+void circus(cairo_t *cr, pic_rng &r);
+void winter(cairo_t *cr, pic_rng &r);
+void bus_stop(cairo_t *cr, pic_rng &r);
+void beach(cairo_t *cr, pic_rng &r);
+void dinosaurs(cairo_t *cr, pic_rng &r);
+void balloons(cairo_t *cr, pic_rng &r);
+void bath_time(cairo_t *cr, pic_rng &r);
+void jungle(cairo_t *cr, pic_rng &r);
+void city(cairo_t *cr, pic_rng &r);
+void fire_engine(cairo_t *cr, pic_rng &r);
+void pirates(cairo_t *cr, pic_rng &r);
+void tractor_farm(cairo_t *cr, pic_rng &r);
+void zoo(cairo_t *cr, pic_rng &r);
+void playground(cairo_t *cr, pic_rng &r);
+void birthday(cairo_t *cr, pic_rng &r);
+void unicorn(cairo_t *cr, pic_rng &r);
+void bees(cairo_t *cr, pic_rng &r);
+void aquarium(cairo_t *cr, pic_rng &r);
+void balloon_fest(cairo_t *cr, pic_rng &r);
+void treehouse(cairo_t *cr, pic_rng &r);
+void owl_night(cairo_t *cr, pic_rng &r);
+void penguins(cairo_t *cr, pic_rng &r);
+} // namespace outdoor
+// Scenes 29..56 but busy.cpp's (more.cpp):
+namespace more {
+void safari(cairo_t *cr, pic_rng &r);
+void library(cairo_t *cr, pic_rng &r);
+void fairy_house(cairo_t *cr, pic_rng &r);
+void dragon_scene(cairo_t *cr, pic_rng &r);
+void gnomes(cairo_t *cr, pic_rng &r);
+void bakery(cairo_t *cr, pic_rng &r);
+void band(cairo_t *cr, pic_rng &r);
+void pond(cairo_t *cr, pic_rng &r);
+void autumn(cairo_t *cr, pic_rng &r);
+void market(cairo_t *cr, pic_rng &r);
+void lighthouse_scene(cairo_t *cr, pic_rng &r);
+void kitchen(cairo_t *cr, pic_rng &r);
+void toy_shop(cairo_t *cr, pic_rng &r);
+void knight_scene(cairo_t *cr, pic_rng &r);
+void cat_family(cairo_t *cr, pic_rng &r);
+void dog_park(cairo_t *cr, pic_rng &r);
+void hen_house(cairo_t *cr, pic_rng &r);
+void carousel_scene(cairo_t *cr, pic_rng &r);
+void airport(cairo_t *cr, pic_rng &r);
+void camping(cairo_t *cr, pic_rng &r);
+void desert(cairo_t *cr, pic_rng &r);
+void picnic(cairo_t *cr, pic_rng &r);
+} // namespace more
 
 // How a daytime sky is dressed: round clouds, high streaks, clouds heaped on
 // the horizon, long clouds lit from below at the end of the day, rows of
@@ -29,7 +83,7 @@ void tiled_room(cairo_t *cr, pic_rng &r, double y_floor, uint32_t wall_c, uint32
 // (radians, 0 to the right), `len` long.
 void speed_lines(cairo_t *cr, double x, double y, double len, double dir, uint32_t c);
 
-// The scenes of busy.cpp.
+// The scenes of busy.cpp, some of either half.
 void football_match(cairo_t *cr, pic_rng &r);
 void rainy_day(cairo_t *cr, pic_rng &r);
 void building_site(cairo_t *cr, pic_rng &r);

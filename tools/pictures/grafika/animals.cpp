@@ -1696,9 +1696,8 @@ void heliconia(cairo_t *cr, pic_rng &r, double x, double y, double s)
 
 } // namespace
 
-void cats_windowsill(cairo_t *cr)
+void cats_windowsill(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(1001);
     const double sill = 420, edge = 520;
     // The garden beyond the glass: sky between the boughs of a pear tree,
     // a hedge and a border in flower, in the bright light of noon.
@@ -1824,9 +1823,8 @@ void cats_windowsill(cairo_t *cr)
     ball_of_wool(cr, r, 60, 500, 14, 0xd84a6a);
 }
 
-void koi_pond(cairo_t *cr)
+void koi_pond(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(2001);
     // Green water over a pebbled bottom, laced with the sun's caustics.
     shade_pixels(cr, [](int x, int y) {
         double warp = fractal_noise(x / 120.0, y / 120.0, 3, 2002);
@@ -1912,9 +1910,8 @@ void koi_pond(cairo_t *cr)
     }
 }
 
-void horses_meadow(cairo_t *cr)
+void horses_meadow(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(3101);
     const double horizon = 170;
     // Summer sky, then the meadow rising to far hedges.
     shade_pixels(cr, [&](int x, int y) {
@@ -1963,9 +1960,8 @@ void horses_meadow(cairo_t *cr)
     }
 }
 
-void penguins_ice(cairo_t *cr)
+void penguins_ice(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(4901);
     const double horizon = 175;
     struct mountain { double x, h, w; };
     const int peaks = 9;
@@ -2127,9 +2123,8 @@ void penguins_ice(cairo_t *cr)
     }
 }
 
-void farmyard(cairo_t *cr)
+void farmyard(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(5301);
     const double yard = 330;
     // Sky over green hills, then the trodden yard of earth and straw.
     shade_pixels(cr, [&](int x, int y) {
@@ -2433,9 +2428,8 @@ void farmyard(cairo_t *cr)
     }
 }
 
-void rainforest_parrots(cairo_t *cr)
+void rainforest_parrots(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(4301);
     // Misty depths of the forest, shafts of sun falling through them.
     shade_pixels(cr, [](int x, int y) {
         double depth = fractal_noise(x / 70.0, y / 90.0, 4, 4302);

@@ -220,9 +220,8 @@ void pastry(cairo_t *cr, int kind, double x, double y, double s, pic_rng &r)
 
 } // namespace
 
-void bakery(cairo_t *cr)
+void bakery(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(4001);
     // Behind the counter, shelving of old planks painted duck-egg blue,
     // lighter where the window's light falls from the left.
     for (int p = 0; p < 20; p++)

@@ -103,9 +103,8 @@ void picnicker(cairo_t *cr, double x, double y, double s, pic_rng &r)
 
 } // namespace
 
-void cherry_blossom(cairo_t *cr)
+void cherry_blossom(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(701);
     const double far_bank = 300, near_bank = 440;
     // A soft spring sky, and hills in haze far off.
     cairo_rectangle(cr, 0, 0, 800, far_bank);

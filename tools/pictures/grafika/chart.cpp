@@ -118,9 +118,8 @@ void compass_rose(cairo_t *cr, double x, double y, double size)
 
 } // namespace
 
-void sea_chart(cairo_t *cr)
+void sea_chart(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(4100);
     // Parchment, stained and darkened towards its edges; the sea tinted and
     // ringed with water lines along every coast; the lands in pale colours.
     shade_pixels(cr, [](int x, int y) {

@@ -69,9 +69,8 @@ void present(cairo_t *cr, double x, double base, double w, double h, uint32_t pa
 
 } // namespace
 
-void christmas_tree(cairo_t *cr)
+void christmas_tree(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(3901);
     // The room: red-and-gold damask on the walls, warm in the firelight.
     set_hex(cr, 0x8a2a2a);
     cairo_paint(cr);

@@ -329,9 +329,8 @@ void specimen(cairo_t *cr, double x, double y, double span, wing_kind k)
 
 } // namespace
 
-void butterfly_case(cairo_t *cr)
+void butterfly_case(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(1801);
     // The linen backing, its weave, and the walnut frame round it.
     set_hex(cr, 0xede2c8);
     cairo_paint(cr);

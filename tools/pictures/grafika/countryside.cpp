@@ -732,9 +732,8 @@ void balloon(cairo_t *cr, double x, double y, double s, uint32_t a, uint32_t b, 
 
 } // namespace
 
-void hot_air_balloons(cairo_t *cr)
+void hot_air_balloons(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(3201);
     const double horizon = 215;
     vertical_gradient(cr, 0, horizon, {0x4d7fc0, 0x8fb4e0, 0xf2d8b8});
     // The morning sun low on the right warms that side of the sky.
@@ -769,9 +768,8 @@ void hot_air_balloons(cairo_t *cr)
     }
 }
 
-void steam_viaduct(cairo_t *cr)
+void steam_viaduct(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(3001);
     const double horizon = 250, deck = 268, water = 470;
     sky_with_clouds(cr, horizon, 0x4a7ab8, 0xe8eef0, 0xffffff, 0x8a96b8, 3002, 0.6);
     far_hills(cr, horizon, 1.3, 3003);
@@ -880,9 +878,8 @@ void steam_viaduct(cairo_t *cr)
     }
 }
 
-void tulip_windmills(cairo_t *cr)
+void tulip_windmills(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(3501);
     const double horizon = 250;
     sky_with_clouds(cr, horizon, 0x3a70b8, 0xdce8f0, 0xffffff, 0x8a98bc, 3502, 0.62);
     far_hills(cr, horizon, 0.35, 3503);

@@ -145,9 +145,8 @@ void watcher(cairo_t *cr, double x, double feet, double s, uint32_t coat, uint32
 
 } // namespace
 
-void fireworks_town(cairo_t *cr)
+void fireworks_town(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(1101);
     double skyline = 352, river = 410;
     set_linear(cr, 0, 0, 0, river, {{0, 0x060818}, {0.6, 0x141a40}, {1, 0x3a2a5a}});
     cairo_paint(cr);

@@ -167,9 +167,8 @@ void bucket_of_flowers(cairo_t *cr, double x, double base, double w, bloom_kind 
 
 } // namespace
 
-void florist(cairo_t *cr)
+void florist(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(1601);
     // The brick of the house above, the shop's name board.
     set_hex(cr, 0xa8553a);
     cairo_paint(cr);

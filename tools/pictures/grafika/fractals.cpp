@@ -193,7 +193,7 @@ void draw_fractal(cairo_t *cr, const fractal &f)
 } // namespace
 
 // A Misiurewicz spiral of the Mandelbrot set, arms within arms.
-void mandel_spiral(cairo_t *cr)
+void mandel_spiral(cairo_t *cr, pic_rng &)
 {
     draw_fractal(cr, {mandelbrot, -0.77600, 0.13640, 0.0026, 0.3, 0, 0, 300, PAL(gilt), 4, 0.6, 2, 0.3, 2,
                        PAL(dark_blue), 0, 0});

@@ -220,9 +220,8 @@ void scarecrow(cairo_t *cr, double x, double feet, double s)
 
 } // namespace
 
-void kitchen_garden(cairo_t *cr)
+void kitchen_garden(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(3801);
     // The sky and the orchard over the wall.
     set_linear(cr, 0, 0, 0, 70, {{0, 0x6aa8e0}, {1, 0xc8e0f0}});
     cairo_paint(cr);

@@ -74,24 +74,21 @@ void water_mirror(cairo_t *cr, double line, uint32_t tint, double depth, uint32_
 
 using namespace grafika;
 
-void draw_grafika(cairo_t *cr, int n)
-{
-    static void (*const pictures[pictures_per_set])(cairo_t *) = {
-        town_harbour, roofs_from_above, nature_songbirds, pattern_islamic_eight,
-        night_observatory, nature_poppy_field, cherry_blossom, kitchen_dresser,
-        land_lake_reflection, cats_windowsill, fireworks_town, nature_sunflower,
-        library_shelves, greenhouse, canal_night, florist,
-        music_still_life, butterfly_case, land_dunes, koi_pond,
-        clockwork, tea_table, night_campsite, pattern_azulejos,
-        land_autumn_forest, mandel_spiral, toy_shop_window, sewing_box,
-        land_great_wave, steam_viaduct, horses_meadow, hot_air_balloons,
-        floating_market, rock_pool, tulip_windmills, beach_from_above,
-        fruit_market, kitchen_garden, christmas_tree, bakery,
-        sea_chart, stamp_album, rainforest_parrots, space_aurora,
-        nature_honeycomb, regatta, winter_village, land_rice_terraces,
-        penguins_ice, coast_lighthouse, cafe_bicycles, coral_reef,
-        farmyard, nature_autumn_leaves, pattern_seigaiha, sweet_shop,
-    };
-    if (n >= 1 && n <= pictures_per_set)
-        pictures[n - 1](cr);
-}
+// The pictures g1..g56 in order, each drawn with random numbers from its own seed
+// (0 where it draws none).
+const picture_recipe grafika_pictures[pictures_per_set] = {
+    {town_harbour, 1001}, {roofs_from_above, 2201}, {nature_songbirds, 315}, {pattern_islamic_eight, 201},
+    {night_observatory, 501}, {nature_poppy_field, 303}, {cherry_blossom, 701}, {kitchen_dresser, 801},
+    {land_lake_reflection, 901}, {cats_windowsill, 1001}, {fireworks_town, 1101}, {nature_sunflower, 305},
+    {library_shelves, 1301}, {greenhouse, 1401}, {canal_night, 1501}, {florist, 1601},
+    {music_still_life, 1701}, {butterfly_case, 1801}, {land_dunes, 1901}, {koi_pond, 2001},
+    {clockwork, 2101}, {tea_table, 2201}, {night_campsite, 2301}, {pattern_azulejos, 207},
+    {land_autumn_forest, 2501}, {mandel_spiral, 0}, {toy_shop_window, 2701}, {sewing_box, 2801},
+    {land_great_wave, 2901}, {steam_viaduct, 3001}, {horses_meadow, 3101}, {hot_air_balloons, 3201},
+    {floating_market, 3301}, {rock_pool, 3401}, {tulip_windmills, 3501}, {beach_from_above, 3601},
+    {fruit_market, 3701}, {kitchen_garden, 3801}, {christmas_tree, 3901}, {bakery, 4001},
+    {sea_chart, 4100}, {stamp_album, 4201}, {rainforest_parrots, 4301}, {space_aurora, 65},
+    {nature_honeycomb, 301}, {regatta, 4601}, {winter_village, 7100}, {land_rice_terraces, 4801},
+    {penguins_ice, 4901}, {coast_lighthouse, 5001}, {cafe_bicycles, 5101}, {coral_reef, 5201},
+    {farmyard, 5301}, {nature_autumn_leaves, 310}, {pattern_seigaiha, 219}, {sweet_shop, 5601},
+};

@@ -59,72 +59,72 @@ void flower(cairo_t *cr, double x, double y, double r, int petals, uint32_t peta
 void potted_plant(cairo_t *cr, int kind, double x, double base, double s, pic_rng &r);
 
 // Picture drawers, by family.
-void mandel_spiral(cairo_t *cr);
+void mandel_spiral(cairo_t *cr, pic_rng &r);
 
-void space_aurora(cairo_t *cr);
+void space_aurora(cairo_t *cr, pic_rng &r);
 
-void land_lake_reflection(cairo_t *cr);
-void land_dunes(cairo_t *cr);
-void land_autumn_forest(cairo_t *cr);
-void land_great_wave(cairo_t *cr);
-void land_rice_terraces(cairo_t *cr);
+void land_lake_reflection(cairo_t *cr, pic_rng &r);
+void land_dunes(cairo_t *cr, pic_rng &r);
+void land_autumn_forest(cairo_t *cr, pic_rng &r);
+void land_great_wave(cairo_t *cr, pic_rng &r);
+void land_rice_terraces(cairo_t *cr, pic_rng &r);
 
-void coast_lighthouse(cairo_t *cr);
-void regatta(cairo_t *cr);
+void coast_lighthouse(cairo_t *cr, pic_rng &r);
+void regatta(cairo_t *cr, pic_rng &r);
 
-void pattern_islamic_eight(cairo_t *cr);
-void pattern_azulejos(cairo_t *cr);
-void pattern_seigaiha(cairo_t *cr);
+void pattern_islamic_eight(cairo_t *cr, pic_rng &r);
+void pattern_azulejos(cairo_t *cr, pic_rng &r);
+void pattern_seigaiha(cairo_t *cr, pic_rng &r);
 
-void town_harbour(cairo_t *cr);
-void library_shelves(cairo_t *cr);
-void clockwork(cairo_t *cr);
-void fruit_market(cairo_t *cr);
-void canal_night(cairo_t *cr);
-void coral_reef(cairo_t *cr);
-void sea_chart(cairo_t *cr);
-void kitchen_dresser(cairo_t *cr);
-void roofs_from_above(cairo_t *cr);
-void beach_from_above(cairo_t *cr);
-void cherry_blossom(cairo_t *cr);
+void town_harbour(cairo_t *cr, pic_rng &r);
+void library_shelves(cairo_t *cr, pic_rng &r);
+void clockwork(cairo_t *cr, pic_rng &r);
+void fruit_market(cairo_t *cr, pic_rng &r);
+void canal_night(cairo_t *cr, pic_rng &r);
+void coral_reef(cairo_t *cr, pic_rng &r);
+void sea_chart(cairo_t *cr, pic_rng &r);
+void kitchen_dresser(cairo_t *cr, pic_rng &r);
+void roofs_from_above(cairo_t *cr, pic_rng &r);
+void beach_from_above(cairo_t *cr, pic_rng &r);
+void cherry_blossom(cairo_t *cr, pic_rng &r);
 
-void hot_air_balloons(cairo_t *cr);
-void steam_viaduct(cairo_t *cr);
-void tulip_windmills(cairo_t *cr);
+void hot_air_balloons(cairo_t *cr, pic_rng &r);
+void steam_viaduct(cairo_t *cr, pic_rng &r);
+void tulip_windmills(cairo_t *cr, pic_rng &r);
 
-void tea_table(cairo_t *cr);
-void music_still_life(cairo_t *cr);
-void cafe_bicycles(cairo_t *cr);
-void toy_shop_window(cairo_t *cr);
-void florist(cairo_t *cr);
-void bakery(cairo_t *cr);
-void sweet_shop(cairo_t *cr);
-void sewing_box(cairo_t *cr);
-void stamp_album(cairo_t *cr);
-void christmas_tree(cairo_t *cr);
-void kitchen_garden(cairo_t *cr);
-void rock_pool(cairo_t *cr);
-void fireworks_town(cairo_t *cr);
-void floating_market(cairo_t *cr);
+void tea_table(cairo_t *cr, pic_rng &r);
+void music_still_life(cairo_t *cr, pic_rng &r);
+void cafe_bicycles(cairo_t *cr, pic_rng &r);
+void toy_shop_window(cairo_t *cr, pic_rng &r);
+void florist(cairo_t *cr, pic_rng &r);
+void bakery(cairo_t *cr, pic_rng &r);
+void sweet_shop(cairo_t *cr, pic_rng &r);
+void sewing_box(cairo_t *cr, pic_rng &r);
+void stamp_album(cairo_t *cr, pic_rng &r);
+void christmas_tree(cairo_t *cr, pic_rng &r);
+void kitchen_garden(cairo_t *cr, pic_rng &r);
+void rock_pool(cairo_t *cr, pic_rng &r);
+void fireworks_town(cairo_t *cr, pic_rng &r);
+void floating_market(cairo_t *cr, pic_rng &r);
 
-void nature_honeycomb(cairo_t *cr);
-void nature_poppy_field(cairo_t *cr);
-void nature_sunflower(cairo_t *cr);
-void butterfly_case(cairo_t *cr);
-void nature_autumn_leaves(cairo_t *cr);
-void nature_songbirds(cairo_t *cr);
-void greenhouse(cairo_t *cr);
+void nature_honeycomb(cairo_t *cr, pic_rng &r);
+void nature_poppy_field(cairo_t *cr, pic_rng &r);
+void nature_sunflower(cairo_t *cr, pic_rng &r);
+void butterfly_case(cairo_t *cr, pic_rng &r);
+void nature_autumn_leaves(cairo_t *cr, pic_rng &r);
+void nature_songbirds(cairo_t *cr, pic_rng &r);
+void greenhouse(cairo_t *cr, pic_rng &r);
 
-void cats_windowsill(cairo_t *cr);
-void koi_pond(cairo_t *cr);
-void horses_meadow(cairo_t *cr);
-void rainforest_parrots(cairo_t *cr);
-void penguins_ice(cairo_t *cr);
-void farmyard(cairo_t *cr);
+void cats_windowsill(cairo_t *cr, pic_rng &r);
+void koi_pond(cairo_t *cr, pic_rng &r);
+void horses_meadow(cairo_t *cr, pic_rng &r);
+void rainforest_parrots(cairo_t *cr, pic_rng &r);
+void penguins_ice(cairo_t *cr, pic_rng &r);
+void farmyard(cairo_t *cr, pic_rng &r);
 
-void night_observatory(cairo_t *cr);
-void night_campsite(cairo_t *cr);
+void night_observatory(cairo_t *cr, pic_rng &r);
+void night_campsite(cairo_t *cr, pic_rng &r);
 
-void winter_village(cairo_t *cr);
+void winter_village(cairo_t *cr, pic_rng &r);
 
 } // namespace grafika

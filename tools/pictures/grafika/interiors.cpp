@@ -207,9 +207,8 @@ void gear(cairo_t *cr, double x, double y, double r, int spokes, uint32_t metal,
 
 } // namespace
 
-void library_shelves(cairo_t *cr)
+void library_shelves(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(1301);
     const uint32_t oak = 0x6a4024;
     set_hex(cr, 0x201008);
     cairo_paint(cr);
@@ -285,9 +284,8 @@ void library_shelves(cairo_t *cr)
 
 namespace grafika {
 
-void clockwork(cairo_t *cr)
+void clockwork(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(2101);
     // The main plate, finished with overlapping circular grain.
     set_hex(cr, 0xb8a070);
     cairo_paint(cr);
@@ -590,9 +588,8 @@ void fruit_crate(cairo_t *cr, double x, double y, double w, double h, int kind, 
 
 } // namespace
 
-void fruit_market(cairo_t *cr)
+void fruit_market(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(3701);
     set_hex(cr, 0x3a2818);
     cairo_paint(cr);
     // Three tiers of crates, the back ones higher and smaller.
@@ -759,9 +756,8 @@ void cup_on_hook(cairo_t *cr, double x, double y, double s, uint32_t glaze)
 
 } // namespace
 
-void kitchen_dresser(cairo_t *cr)
+void kitchen_dresser(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(801);
     static const uint32_t glazes[] = {0x2a4a9a, 0x3a7a4a, 0xb03a2a, 0xd8a030, 0x6a3a8a, 0x2a8a9a, 0xe8e0d0, 0x8a4a2a};
     const double shelf_tops[] = {0, 120, 240, 360, 480, 600};
     for (double px = 0; px < 800; px += 50)

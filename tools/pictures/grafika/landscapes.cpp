@@ -537,9 +537,8 @@ void buffalo(cairo_t *cr, double x, double feet, double s)
 
 } // namespace
 
-void land_rice_terraces(cairo_t *cr)
+void land_rice_terraces(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(4801);
     sky_with_clouds(cr, sky_rows, 0x4a80c4, 0xeef0e6, 0xffffff, 0x98a4bc, 4802, 0.62);
     far_ridges(cr);
     valley_mist(cr, 120, 235, 0.5, 4803);

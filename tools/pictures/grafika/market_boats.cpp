@@ -296,9 +296,8 @@ void palm(cairo_t *cr, double x, double base, double h, pic_rng &r)
 
 } // namespace
 
-void floating_market(cairo_t *cr)
+void floating_market(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(3301);
     // Morning haze over the far bank, palms and houses along it.
     set_linear(cr, 0, 0, 0, 150, {{0, 0xa8d0e8}, {1, 0xf0e8c8}});
     cairo_paint(cr);

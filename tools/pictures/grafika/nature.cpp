@@ -113,9 +113,8 @@ void songbird(cairo_t *cr, double x, double y, double s, bool left, bird_kind ki
 
 } // namespace
 
-void nature_honeycomb(cairo_t *cr)
+void nature_honeycomb(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(301);
     set_hex(cr, 0x3a2408);
     cairo_paint(cr);
     double size = 27, w = std::sqrt(3.0) * size, h = 1.5 * size;
@@ -167,9 +166,8 @@ void nature_honeycomb(cairo_t *cr)
     }
 }
 
-void nature_poppy_field(cairo_t *cr)
+void nature_poppy_field(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(303);
     shade_pixels(cr, [](int x, int y) {
         return hsv_hex(95 + 30 * fractal_noise(x / 90.0, y / 90.0, 4, 304) + x * 0.03, 0.7, 0.35 + 0.2 * y / 600.0);
     });
@@ -194,9 +192,8 @@ void nature_poppy_field(cairo_t *cr)
     }
 }
 
-void nature_sunflower(cairo_t *cr)
+void nature_sunflower(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(305);
     shade_pixels(cr, [](int x, int y) {
         return hsv_hex(200 + 60 * fractal_noise(x / 80.0, y / 80.0, 4, 306) + x * 0.1, 0.55,
                        0.5 + 0.45 * std::sin(6 * fractal_noise(x / 40.0, y / 40.0, 3, 307)));
@@ -221,9 +218,8 @@ void nature_sunflower(cairo_t *cr)
     }
 }
 
-void nature_autumn_leaves(cairo_t *cr)
+void nature_autumn_leaves(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(310);
     shade_pixels(cr, [](int x, int y) {
         return hsv_hex(25 + 20 * fractal_noise(x / 40.0, y / 40.0, 4, 313), 0.7, 0.15 + 0.25 * (0.5 + 0.5 * fractal_noise(x / 12.0, y / 12.0, 3, 314)));
     });
@@ -235,9 +231,8 @@ void nature_autumn_leaves(cairo_t *cr)
 }
 
 
-void nature_songbirds(cairo_t *cr)
+void nature_songbirds(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(315);
     // Leaves deep in the tree, then branches in blossom, then the birds.
     shade_pixels(cr, [](int x, int y) {
         return hsv_hex(100 + 30 * fractal_noise(x / 60.0, y / 60.0, 4, 316), 0.5, 0.25 + 0.2 * (0.5 + 0.5 * fractal_noise(x / 15.0, y / 15.0, 3, 317)));
@@ -428,9 +423,8 @@ void potted_plant(cairo_t *cr, int kind, double x, double base, double s, pic_rn
     flower_pot(cr, x, base, pw, ph, clay, r);
 }
 
-void greenhouse(cairo_t *cr)
+void greenhouse(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(1401);
     // The glass: the garden outside seen blurred through old panes.
     shade_pixels(cr, [](int x, int y) {
         double n = fractal_noise(x / 90.0, y / 90.0, 4, 1402), m = fractal_noise(x / 30.0, y / 30.0, 3, 1403);

@@ -238,9 +238,8 @@ void stargazer(cairo_t *cr, double x, double base)
 
 } // namespace
 
-void night_observatory(cairo_t *cr)
+void night_observatory(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(501);
     // Dusk: the afterglow low in the west under a deepening blue, a
     // mackerel sky still lit rose from below, the young moon and the first
     // stars and planets coming out over the dome.
@@ -499,10 +498,9 @@ void night_observatory(cairo_t *cr)
     fill_disc(cr, 230, 215, 3, 0xffffff);
 }
 
-void night_campsite(cairo_t *cr)
+void night_campsite(cairo_t *cr, pic_rng &r)
 {
     const double horizon = 300;
-    pic_rng r = rng_make(2301);
     // The sun going down behind the far hills under heaped clouds lit
     // gold from below, the whole sky given back by the lake.
     cairo_rectangle(cr, 0, 0, 800, horizon);

@@ -21,11 +21,10 @@ void star8(cairo_t *cr, double x, double y, double r, double r_in)
 
 } // namespace
 
-void pattern_islamic_eight(cairo_t *cr)
+void pattern_islamic_eight(cairo_t *cr, pic_rng &r)
 {
     // Zellige of eight-pointed stars in the four colours of a Fez fountain:
     // cobalt, turquoise, white and ochre, each glazed piece a shade of its own.
-    pic_rng r = rng_make(201);
     auto glazed = [&](uint32_t c) { return scale_hex(c, rng_real(r, 0.85, 1.12)); };
     background(cr, 0x14202a);
     double p = 86; // no whole share of a played tile size: see the azulejos
@@ -45,12 +44,11 @@ void pattern_islamic_eight(cairo_t *cr)
         }
 }
 
-void pattern_azulejos(cairo_t *cr)
+void pattern_azulejos(cairo_t *cr, pic_rng &r)
 {
     // Blue and white painted tiles as on a Lisbon wall: cobalt, a washed mid
     // blue and a pale one on the white glaze, each tile painted by hand a
     // little differently, some set turned, a few replaced by later ones.
-    pic_rng r = rng_make(207);
     // A tile's width on the board is no whole share of any played tile size,
     // so no two pieces of the puzzle cut the tiles the same way.
     const double s = 86;
@@ -114,11 +112,10 @@ void pattern_azulejos(cairo_t *cr)
         }
 }
 
-void pattern_seigaiha(cairo_t *cr)
+void pattern_seigaiha(cairo_t *cr, pic_rng &r)
 {
     // Blue waves printed on cotton in indigo, with a thread of gold: the
     // rings alternate dyed and bare, each wave dyed a little deeper or paler.
-    pic_rng r = rng_make(219);
     double rad = 43, dx = rad * 2, dy = rad * 0.5;
     static const uint32_t indigo[] = {0x14204a, 0x24407a, 0x3a64a8};
     for (int j = -2; j * dy < picture_height + rad; j++)

@@ -249,9 +249,8 @@ void shrimp(cairo_t *cr, double x, double y, double s, double turn)
 
 } // namespace
 
-void rock_pool(cairo_t *cr)
+void rock_pool(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(3401);
     // The rocks: slabs of slate, granite and sandstone with dark clefts.
     set_hex(cr, 0x2e2822);
     cairo_paint(cr);

@@ -351,9 +351,8 @@ void soaring_bird(cairo_t *cr, double x, double y, double s, uint32_t colour)
 
 } // namespace
 
-void land_lake_reflection(cairo_t *cr)
+void land_lake_reflection(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(901);
     const double shore = 318;
     sky_with_clouds(cr, shore, 0x2f6aac, 0xd8e6ee, 0xffffff, 0x8c9cba, 902);
     static const peak far[] = {{-30, 120, 0.6}, {100, 150, 0.55}, {300, 95, 0.8}, {520, 48, 0.75}, {720, 110, 0.7}};
@@ -700,9 +699,8 @@ void spray(cairo_t *cr, double x, double y, double s, pic_rng &r)
 
 } // namespace
 
-void coast_lighthouse(cairo_t *cr)
+void coast_lighthouse(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(5001);
     const double horizon = 300, sun_x = 170;
     sky_with_clouds(cr, horizon, 0x2e4e90, 0xf8c890, 0xffd0a8, 0x7a5a88, 5002, 0.6);
     cloud_bars(cr, 150, horizon - 2, 170, 6, 0x6a4a6a, 0xffe0a0, 5009);
@@ -1092,9 +1090,8 @@ void great_wave(cairo_t *cr, const wave_spine &w, double scale, pic_rng &r)
 
 } // namespace
 
-void land_great_wave(cairo_t *cr)
+void land_great_wave(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(2901);
     // Paper-coloured sky, darker at the top as in a print, with banks of cloud.
     int stride;
     uint32_t *rows = pixels_begin(cr, &stride);
@@ -1431,9 +1428,8 @@ void palm(cairo_t *cr, double x, double base, double h, double lean, pic_rng &r)
 
 } // namespace
 
-void land_dunes(cairo_t *cr)
+void land_dunes(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(1901);
     const double horizon = 190;
     // Evening over the desert: the sky runs from deep blue to gold, with
     // mares' tails of high cloud lit pink.
@@ -1839,9 +1835,8 @@ void deer(cairo_t *cr, double x, double base, double s)
 
 } // namespace
 
-void land_autumn_forest(cairo_t *cr)
+void land_autumn_forest(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(2501);
     const uint32_t mist = 0xe8c890;
     const double ground = 330;
     // Warm haze, brightest high on the left where the sun comes through.
@@ -2147,9 +2142,8 @@ void buoy(cairo_t *cr, double x, double y, double s)
 
 } // namespace
 
-void regatta(cairo_t *cr)
+void regatta(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(4601);
     const double horizon = 230;
     // A summer sky, warmer towards the sun on the right, heaped with fair-weather clouds.
     int stride;

@@ -135,9 +135,8 @@ void fish(cairo_t *cr, double x, double y, double len, bool left, fish_kind kind
 
 } // namespace
 
-void coral_reef(cairo_t *cr)
+void coral_reef(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(5201);
     // Water darkening with depth, shafts of light slanting down through it.
     shade_pixels(cr, [](int x, int y) {
         double t = y / 600.0;

@@ -60,9 +60,8 @@ void skein(cairo_t *cr, double x, double y, double len, double turn, uint32_t c)
 
 } // namespace
 
-void sewing_box(cairo_t *cr)
+void sewing_box(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(2801);
     // The table under the box: old pine, lit from the upper left.
     for (int p = 0; p < 8; p++)
         wood_board(cr, 0, p * 75, 800, 75, mix_hex(0xc89a62, 0xb0824e, rng_real(r, 0, 1)), r, true);

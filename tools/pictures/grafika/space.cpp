@@ -76,10 +76,9 @@ void snow_fir(cairo_t *cr, double x, double base, double h, pic_rng &r)
 
 } // namespace
 
-void space_aurora(cairo_t *cr)
+void space_aurora(cairo_t *cr, pic_rng &r)
 {
     const double horizon = 330;
-    pic_rng r = rng_make(65);
     // The sky and its mirror in the black ice of the lake.
     shade_pixels(cr, [&](int x, int y) {
         if (y < horizon)

@@ -141,9 +141,8 @@ void stamp(cairo_t *cr, double x, double y, double w, double h, int n, pic_rng &
 
 } // namespace
 
-void stamp_album(cairo_t *cr)
+void stamp_album(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(4201);
     // The desk's green leather, the album's two pages and its spine.
     set_hex(cr, 0x2a4a3a);
     cairo_paint(cr);

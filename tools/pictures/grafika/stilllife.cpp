@@ -569,9 +569,8 @@ void flute(cairo_t *cr, double x0, double y0, double x1, double y1)
 
 } // namespace
 
-void tea_table(cairo_t *cr)
+void tea_table(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(2201);
     tea_cloth(cr, r);
     // Folded napkins with their checks and cutlery laid on them.
     const double napkins[][3] = {{330, 160, 0.5}, {520, 205, -0.3}, {250, 380, 0.9}, {700, 560, 0.2}};
@@ -722,9 +721,8 @@ void tea_table(cairo_t *cr)
     }
 }
 
-void music_still_life(cairo_t *cr)
+void music_still_life(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(1701);
     for (int k = 0; k < 13; k++) {
         table_boards(cr, r, k * 48, 100, 700, 0x3a2012, 0x6a3c20, 0x140a04);
     }

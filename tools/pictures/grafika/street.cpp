@@ -302,9 +302,8 @@ void cafe_table(cairo_t *cr, double x, double ground, uint32_t seat, uint32_t cl
 
 } // namespace
 
-void cafe_bicycles(cairo_t *cr)
+void cafe_bicycles(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(5101);
     const double street = 420;
     // Three houses side by side over their shops.
     house_front(cr, -10, 290, 0, 300, 0xf0dcb0, 0x2a6a5a, r);

@@ -118,9 +118,8 @@ void jar(cairo_t *cr, double x, double base, double w, double h, int shape, swee
 
 } // namespace
 
-void sweet_shop(cairo_t *cr)
+void sweet_shop(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(5601);
     // Striped wallpaper behind the shelves, mint and cream.
     for (int x = 0; x < 800; x += 26) {
         cairo_rectangle(cr, x, 0, 13, 600);

@@ -342,9 +342,8 @@ void canal_house(cairo_t *cr, double x, double base, double w, double h, uint32_
 
 } // namespace
 
-void town_harbour(cairo_t *cr)
+void town_harbour(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(1001);
     sky_with_clouds(cr, 200, 0x3a5a9a, 0xf8c078, 0xffd8a0, 0x9a7aa0, 1002);
     vineyard_hill(cr, r);
     for (int k = 0; k < 9; k++) {
@@ -407,9 +406,8 @@ void town_harbour(cairo_t *cr)
     }
 }
 
-void canal_night(cairo_t *cr)
+void canal_night(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(1501);
     sky_with_clouds(cr, 260, 0x0a1030, 0x3a3a6a, 0x8a8ab0, 0x20203a, 1502);
     for (int k = 0; k < 900; k++) {
         double x = rng_real(r, 0, 800), y = rng_real(r, 0, 240);
@@ -755,9 +753,8 @@ void town_block(cairo_t *cr, double x0, double y0, double x1, double y1, pic_rng
 
 } // namespace
 
-void roofs_from_above(cairo_t *cr)
+void roofs_from_above(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(2201);
     cobbles(cr, 0, 0, 800, 600, 0xb0a490, r);
     // Walkers along the streets and across the square, drawn under the
     // umbrellas and the roofs' eaves.
@@ -878,9 +875,8 @@ void sunbather(cairo_t *cr, double x, double y, double turn, pic_rng &r)
 
 } // namespace
 
-void beach_from_above(cairo_t *cr)
+void beach_from_above(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(3601);
     // The sea comes in from the top right in bands: deep, turquoise over sand,
     // then the foam of the breaking waves on the wet sand.
     auto shore = [](double x) { return 150 + 0.16 * x + 16 * std::sin(x / 70.0) + 8 * std::sin(x / 23.0); };

@@ -816,9 +816,8 @@ void stock_wall(cairo_t *cr, pic_rng &r)
 
 } // namespace
 
-void toy_shop_window(cairo_t *cr)
+void toy_shop_window(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(2701);
     // Behind the display the shop's stock, boxed games and toys stacked to
     // the ceiling in the half dark.
     stock_wall(cr, r);

@@ -442,9 +442,8 @@ void street_lamp(cairo_t *cr, double x, double base, double h)
 
 } // namespace
 
-void winter_village(cairo_t *cr)
+void winter_village(cairo_t *cr, pic_rng &r)
 {
-    pic_rng r = rng_make(7100);
     sky_and_peaks(cr);
     // The new moon in its halo.
     cairo_pattern_t *halo = cairo_pattern_create_radial(640, 48, 10, 640, 48, 70);
