@@ -187,6 +187,8 @@ void set_up_round()
     load_round_picture();
     add_thumbnail();
     play_round_intro();
+    // While the round is played, whatever thumbnails a sheet to come lacks.
+    read_thumbnails_ahead();
     draw_bottom_bar();
     // A board left unfinished at this level and picture comes back instead of a shuffle.
     if (!restore_board()) {
@@ -236,8 +238,11 @@ void play_game()
     rebuild_thumb_sheet();
     load_progress();
     play_rounds();
-    // Whichever way the player left, a board in the middle of its round is kept.
+    // Whichever way the player left, a board in the middle of its round is
+    // kept, and so are the thumbnails read ahead.
     save_board();
+    stop_reading_thumbnails_ahead();
+    keep_thumbnails();
 }
 
 // A solved picture was saved the moment it was solved; the board in the middle
@@ -245,5 +250,6 @@ void play_game()
 void leave_on_signal()
 {
     save_board();
+    stop_reading_thumbnails_ahead();
     close_and_exit(0);
 }

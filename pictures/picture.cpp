@@ -10,6 +10,7 @@
 #include <cstring>
 #include <jpeglib.h>
 #include <jerror.h>
+#include <mutex>
 #include <png.h>
 #include <system_error>
 #include <thread>
@@ -98,6 +99,7 @@ struct jpeg_trap {
     jpeg_error_mgr mgr; // first: libjpeg's pointer to it is a pointer to the trap
     std::jmp_buf escape;
     bool damaged;
+    std::mutex *volatile held; // whole_reading, while this decoding holds it
 };
 
 static void jpeg_escape(j_common_ptr c)
@@ -112,13 +114,11 @@ static void jpeg_note(j_common_ptr c, int level)
         reinterpret_cast<jpeg_trap *>(c->err)->damaged = true;
 }
 
-// The memory libjpeg may take for a picture, from the sizes its header states:
-// a progressive picture, or one whose first scan lacks a colour component, keeps
-// every block's coefficients (64 of 2 bytes) until its last scan; every picture
-// needs rows of samples for the colour conversion and the scaling, and a little
-// for the tables. So a real photo of any size the game takes always fits, and a
-// damaged header costs no more than the photo it claims to be.
-static long jpeg_memory_for(const jpeg_decompress_struct &cinfo)
+// The memory of the coefficients libjpeg keeps for a picture, from the sizes
+// its header states: a progressive picture, or one whose first scan lacks a
+// colour component, keeps every block's (64 of 2 bytes) until its last scan;
+// others none.
+static double jpeg_coefficient_memory(const jpeg_decompress_struct &cinfo)
 {
     double blocks = 0;
     for (int c = 0; c < cinfo.num_components; c++) {
@@ -129,9 +129,17 @@ static long jpeg_memory_for(const jpeg_decompress_struct &cinfo)
         blocks += (across + comp.h_samp_factor) * (down + comp.v_samp_factor);
     }
     bool whole = cinfo.progressive_mode || cinfo.comps_in_scan < cinfo.num_components;
-    double coefficients = whole ? blocks * 64 * sizeof(JCOEF) : 0;
+    return whole ? blocks * 64 * sizeof(JCOEF) : 0;
+}
+
+// The memory libjpeg may take for a picture: its coefficients, rows of samples
+// for the colour conversion and the scaling, and a little for the tables. So a
+// real photo of any size the game takes always fits, and a damaged header
+// costs no more than the photo it claims to be.
+static long jpeg_memory_for(const jpeg_decompress_struct &cinfo)
+{
     double rows = double(cinfo.image_width + 64) * cinfo.num_components * 8 * 16;
-    return long(coefficients + rows) + (16L << 20);
+    return long(jpeg_coefficient_memory(cinfo) + rows) + (16L << 20);
 }
 
 static void jpeg_count_scans(j_common_ptr c)
@@ -351,11 +359,27 @@ static void finish_covering(covering &c)
 // Set when a picture read ahead is no longer wanted: its reader stops at the next
 // row. Only the thread reading ahead looks at it.
 static std::atomic<bool> stop_reading{false};
-static thread_local bool on_reading_thread = false;
+// The flag that stops this thread's reading at its next row, when it has one.
+static thread_local const std::atomic<bool> *stop_flag = nullptr;
 
 static bool told_to_stop()
 {
-    return on_reading_thread && stop_reading.load(std::memory_order_relaxed);
+    return stop_flag && stop_flag->load(std::memory_order_relaxed);
+}
+
+// Held by the thread that reads a picture whole into memory: a progressive
+// JPEG's coefficients, or a PNG that cannot be read row by row (some 36 MB each
+// for 12 MP). Never two of those at once, whichever threads read pictures;
+// what is read row by row takes little and goes on beside them.
+static std::mutex whole_reading;
+static const long large_reading = 8L << 20;
+
+static void let_go_of_whole_reading(jpeg_trap &trap)
+{
+    if (std::mutex *m = trap.held) {
+        trap.held = nullptr;
+        m->unlock();
+    }
 }
 
 // Decodes a JPEG in any of its colour spaces to RGB. Large pictures are decoded
@@ -373,8 +397,10 @@ static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, 
     trap.mgr.error_exit = jpeg_escape;
     trap.mgr.emit_message = jpeg_note;
     trap.damaged = false;
+    trap.held = nullptr;
     if (setjmp(trap.escape)) {
         jpeg_destroy_decompress(&cinfo);
+        let_go_of_whole_reading(trap);
         return false;
     }
     jpeg_create_decompress(&cinfo);
@@ -419,6 +445,10 @@ static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, 
     cinfo.buffered_image = first_scans;
     if (first_scans)
         cinfo.do_block_smoothing = FALSE;
+    if (jpeg_coefficient_memory(cinfo) > large_reading) {
+        whole_reading.lock();
+        trap.held = &whole_reading;
+    }
     jpeg_start_decompress(&cinfo);
     if (first_scans) {
         auto all_means = [&cinfo] {
@@ -447,6 +477,7 @@ static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, 
     while (cinfo.output_scanline < cinfo.output_height) {
         if (told_to_stop()) {
             jpeg_destroy_decompress(&cinfo);
+            let_go_of_whole_reading(trap);
             return false;
         }
         int y = int(cinfo.output_scanline);
@@ -467,6 +498,7 @@ static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, 
     }
     // Whatever follows the image data is of no interest.
     jpeg_destroy_decompress(&cinfo);
+    let_go_of_whole_reading(trap);
     out.w = w;
     out.h = h;
     return !trap.damaged;
@@ -628,6 +660,9 @@ bool png_decodes_whole(std::vector<unsigned char> &data)
     if (!png_image_begin_read_from_memory(&image, data.data(), data.size()))
         return false;
     image.format = PNG_FORMAT_RGBA;
+    std::unique_lock<std::mutex> held(whole_reading, std::defer_lock);
+    if (4.0 * w * h > large_reading)
+        held.lock();
     std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
     bool read = png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
     png_image_free(&image);
@@ -691,10 +726,16 @@ static bool draw_picture_data(std::vector<unsigned char> &data, BITMAP *b)
             finish_covering(scaler);
             return true;
         }
-        if (plain || !read_png(data, whole))
+        if (plain)
             return false;
-        draw_covering(whole, b);
-        return true;
+        std::unique_lock<std::mutex> held(whole_reading, std::defer_lock);
+        if (3.0 * w * h > large_reading)
+            held.lock();
+        bool read = read_png(data, whole);
+        if (read)
+            draw_covering(whole, b);
+        whole = rgb_picture(); // given back while still held
+        return read;
     }
     int orientation = 1;
     if (data.size() < 2 || data[0] != 0xFF || data[1] != 0xD8 || !read_jpeg(data, whole, orientation, scaler, b))
@@ -779,7 +820,7 @@ static void read_ahead(const std::string &path)
     ahead.read = false;
     try {
         ahead.thread = std::thread([path, b = ahead.bitmap] {
-            on_reading_thread = true;
+            stop_flag = &stop_reading;
             ahead.read = draw_picture_file(path, b);
         });
     } catch (const std::system_error &) {
@@ -806,9 +847,14 @@ void load_picture(const std::string &path)
     }
 }
 
-bool read_thumbnail(const std::string &path, BITMAP *thumb)
+bool read_thumbnail(const std::string &path, BITMAP *thumb, const std::atomic<bool> *stop)
 {
-    return draw_picture_file(path, thumb);
+    const std::atomic<bool> *was = stop_flag;
+    if (stop)
+        stop_flag = stop;
+    bool read = draw_picture_file(path, thumb) && !told_to_stop();
+    stop_flag = was;
+    return read;
 }
 
 void load_thumbnail(const std::string &path, BITMAP *thumb)

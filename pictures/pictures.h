@@ -3,6 +3,7 @@
 // read), reading the next round's picture ahead, and the round's background
 // with the picture on the board.
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -24,8 +25,9 @@ void load_picture(const std::string &path);
 // pixels needed. When it cannot be read, says so and draws the stand-in scaled.
 void load_thumbnail(const std::string &path, BITMAP *thumb);
 // load_thumbnail's reading alone, for any thread: false, nothing said and no
-// stand-in drawn, when the file cannot be read.
-bool read_thumbnail(const std::string &path, BITMAP *thumb);
+// stand-in drawn, when the file cannot be read, or when `stop` (if given) is
+// set before the reading is done (it stops at the next row).
+bool read_thumbnail(const std::string &path, BITMAP *thumb, const std::atomic<bool> *stop = nullptr);
 // Scales a picture down into `to`, each pixel the mean of the part it covers,
 // with the same cut as load_thumbnail makes.
 void shrink_picture(BITMAP *picture, BITMAP *to);

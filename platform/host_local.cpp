@@ -3,6 +3,8 @@
 // programs do.
 #include "platform/platform.h"
 
+#include "platform/system.h"
+
 #include <cstdlib>
 
 bool fetch_missing_file(const char *, const char *)
@@ -19,6 +21,11 @@ void picture_in_play(const char *) {}
 bool threads_of_our_own()
 {
     return true;
+}
+
+void give_way_to_the_game()
+{
+    lower_thread_priority();
 }
 
 void end_program(int status)

@@ -49,6 +49,9 @@ bool threads_of_our_own()
     return false;
 }
 
+// The page runs no threads of the game's own.
+void give_way_to_the_game() {}
+
 void end_program(int status)
 {
     // The page loads again, with the files as they were kept. After a failure

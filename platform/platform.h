@@ -96,6 +96,9 @@ void picture_in_play(const char *name);
 // Whether the game may read files on threads of its own: on a computer, yes; in
 // the browser no, as it runs on the page's one thread and its files come through it.
 bool threads_of_our_own();
+// Has the calling thread, one of the game's own, give way to the others (the
+// game's, the sound's) whenever they have work: for reading done ahead of need.
+void give_way_to_the_game();
 // Ends the program with `status` once the game has let everything go. A page
 // does not end: it starts the game afresh at the menu, or after a failure stays
 // showing it.

@@ -8,6 +8,9 @@
 // back to the system once the picture is read, whichever thread read it, so
 // that the game's size comes down again after a large photo.
 void prepare_memory();
+// Has the calling thread yield to the process's others whenever they have
+// work: a lower priority than theirs.
+void lower_thread_priority();
 // Set up before any thread starts: from then on every request of the system to
 // end calls request_exit, from whichever thread takes it.
 void take_exit_requests();

@@ -3,6 +3,9 @@
 #include "platform/system.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -30,6 +33,14 @@ void prepare_memory()
     // arena: a decoder's 36 MB for a 12 MP photo stayed with every thread that
     // ever read one. A fixed size keeps them mapped, and given back when freed.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
+void lower_thread_priority()
+{
+#if defined(__linux__)
+    // On Linux each thread has a niceness of its own, and a thread may raise its own.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
 #endif
 }
 

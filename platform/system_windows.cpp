@@ -25,6 +25,11 @@ static BOOL WINAPI take_console_event(DWORD event)
 // The C library here keeps no such blocks for itself.
 void prepare_memory() {}
 
+void lower_thread_priority()
+{
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_LOWEST);
+}
+
 void take_exit_requests()
 {
     // Started from a console, the game takes its Ctrl+C and writes its

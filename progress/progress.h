@@ -93,8 +93,27 @@ void draw_sheet_caption();
 // once the thumbnails read from files are (read_round_picture_ahead).
 void rebuild_thumb_sheet();
 // Writes thumbnails.bin safely (as data.txt) when a thumbnail was made since it
-// was last read or written; when that fails, says why on stderr.
+// was last read or written (read ahead included), with those that another game
+// in the folder has written there since (under the lock of the player's
+// files, as data.txt); when that fails, says why on stderr.
 void keep_thumbnails();
+// Starts reading, on a thread of its own that gives way to the game, the
+// thumbnails that the sheets of every level will show up to the picture reached
+// (as data.txt has it) and that thumbnails.bin does not hold as their files are
+// now, so that the rebuilds find them ready; a reading under way stops first.
+// The thread ends when they are read. Nothing is written by it: the rebuild
+// and keep_thumbnails take what it read. Does nothing where the game has no
+// threads of its own.
+void read_thumbnails_ahead();
+// Stops the reading that read_thumbnails_ahead started, at its next row, and
+// waits for its thread to end.
+void stop_reading_thumbnails_ahead();
+// Whether the reading that read_thumbnails_ahead started is still under way.
+bool reading_thumbnails_ahead();
+// The picture reached at levels 1..5 as data.txt has it now, into
+// picture[1..level_count]; the game's own for what the file lacks or when it
+// cannot be read. Reads and nothing else: nothing is said or changed.
+void read_reached_pictures(int picture[level_count + 1]);
 // Saves what solving the picture in play changes in data.txt, before it is
 // shown: the level's next picture, or after picture 56 picture 1 and the next
 // level reached. True when saved.

@@ -1,6 +1,7 @@
 // data.txt: the picture reached at each level, the only thing kept between runs.
 #include "progress/progress.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -50,6 +51,17 @@ void load_progress()
         game.thumb_col = (p - 1) % 8;
         game.thumb_row = (p - 1) / 8;
     }
+}
+
+void read_reached_pictures(int picture[level_count + 1])
+{
+    std::copy(game.progress, game.progress + level_count + 1, picture);
+    std::string text;
+    if (read_player_file(progress_path, longest_read, text) != file_read)
+        return;
+    progress_entries e = parse_progress(text);
+    for (int k = 1; k <= e.count; k++)
+        picture[k] = e.picture[k];
 }
 
 // The five entries, one a line, replace data.txt as a whole.

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <atomic>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -64,18 +65,27 @@ static void forget_kept()
             t.held = false;
 }
 
+// The set (0 the children's, 1 the older players') and picture number of the
+// picture at path; false for a path of no picture.
+static bool slot_of(const std::string &path, int &set, int &n)
+{
+    for (set = 0; set < 2; set++)
+        for (n = 1; n <= picture_count; n++)
+            if (path == picture_path(level_of_set[set], n))
+                return true;
+    return false;
+}
+
 // The kept thumbnail of the picture at path; null for a path of no picture.
 static kept_thumbnail *kept_for(const std::string &path)
 {
-    for (int set = 0; set < 2; set++)
-        for (int n = 1; n <= picture_count; n++)
-            if (path == picture_path(level_of_set[set], n))
-                return &kept[set][n - 1];
-    return nullptr;
+    int set, n;
+    return slot_of(path, set, n) ? &kept[set][n - 1] : nullptr;
 }
 
-// Reads thumbnails.bin's text into `kept`: all of it, or nothing.
-static bool parse_kept(const std::string &text)
+// Reads thumbnails.bin's text, handing each thumbnail to take(set, n, stamp,
+// pixels), the pixels as the file stores them; true when all of it reads.
+template <class take_thumbnail> static bool parse_kept(const std::string &text, take_thumbnail take)
 {
     const auto *d = reinterpret_cast<const unsigned char *>(text.data());
     size_t n = text.size(), at = std::strlen(cache_magic);
@@ -96,26 +106,207 @@ static bool parse_kept(const std::string &text)
         at += size_t(bytes);
         return true;
     };
+    bool seen[2][picture_count] = {};
     uint64_t count, length, size, time, w, h;
     if (!number(4, count) || count > 2 * picture_count)
         return false;
     for (uint64_t i = 0; i < count; i++) {
         if (!number(2, length) || n - at < length)
             return false;
-        kept_thumbnail *t = kept_for(std::string(text, at, size_t(length)));
+        int set, p;
+        bool known = slot_of(std::string(text, at, size_t(length)), set, p);
         at += size_t(length);
-        if (!t || t->held || !number(8, size) || !number(8, time) || !number(2, w) || !number(2, h) ||
-            w != thumb_w || h != thumb_h || n - at < sizeof t->pixels)
+        if (!known || seen[set][p - 1] || !number(8, size) || !number(8, time) || !number(2, w) || !number(2, h) ||
+            w != thumb_w || h != thumb_h || n - at < thumb_w * thumb_h * 2)
             return false;
-        t->held = true;
-        t->stamp.size = static_cast<long long>(size);
-        t->stamp.mtime_ns = static_cast<long long>(time);
-        for (uint16_t &p : t->pixels) {
-            p = static_cast<uint16_t>(d[at] | d[at + 1] << 8);
-            at += 2;
-        }
+        seen[set][p - 1] = true;
+        file_stamp stamp;
+        stamp.size = static_cast<long long>(size);
+        stamp.mtime_ns = static_cast<long long>(time);
+        take(set, p, stamp, d + at);
+        at += thumb_w * thumb_h * 2;
     }
     return at == n;
+}
+
+// Holds a thumbnail as thumbnails.bin stores its pixels.
+static void hold_stored(kept_thumbnail &t, const file_stamp &stamp, const unsigned char *pixels)
+{
+    t.held = true;
+    t.stamp = stamp;
+    for (size_t i = 0; i < thumb_w * thumb_h; i++)
+        t.pixels[i] = static_cast<uint16_t>(pixels[2 * i] | pixels[2 * i + 1] << 8);
+}
+
+// Holds the thumbnail drawn in `thumb`.
+static void hold_drawn(kept_thumbnail &t, const file_stamp &stamp, BITMAP *thumb)
+{
+    t.held = true;
+    t.stamp = stamp;
+    for (int y = 0; y < thumb_h; y++)
+        std::memcpy(&t.pixels[size_t(y) * thumb_w], thumb->line[y], thumb_w * 2);
+}
+
+// Reads thumbnails.bin's text into `kept`: all of it, or nothing.
+static bool parse_kept(const std::string &text)
+{
+    return parse_kept(text, [](int set, int n, const file_stamp &stamp, const unsigned char *pixels) {
+        hold_stored(kept[set][n - 1], stamp, pixels);
+    });
+}
+
+// Threads reading thumbnails at once. Two halve the wait for photos not yet
+// kept on a machine of two cores, and each may hold a large photo's file
+// while it reads (some 22 MB for a 12 MP PNG).
+enum { thumbnail_readers = 2 };
+
+// Thumbnails read before a sheet asks for them: while the menu or a round is
+// shown, threads that give way to the game read those of every level's sheet
+// whose files neither `kept` nor thumbnails.bin holds as they are now, for the
+// next rebuild to find ready. What they read goes into `kept` (and so into
+// thumbnails.bin) when thumbnails.bin is next read or written.
+struct early_reading {
+    std::mutex lock; // over `got`
+    kept_thumbnail got[2][picture_count];
+    // Set by the game thread before the reading starts: the pictures to read,
+    // in turn, and the stamps of the thumbnails `kept` held then.
+    std::vector<std::pair<int, int>> wanted;
+    file_stamp had[2][picture_count];
+    // Set by the first reader before any reads: the stamps of thumbnails.bin's.
+    file_stamp in_file[2][picture_count];
+    std::atomic<size_t> next{0}; // of `wanted`
+    BITMAP *thumbs[thumbnail_readers] = {}; // each reader's own, made by the game thread
+    std::atomic<bool> stop{false}, under_way{false};
+    std::thread thread; // the first reader, which ends after the others
+    // At the process's exit the reading stops and its thread ends before anything goes.
+    ~early_reading()
+    {
+        stop = true;
+        if (thread.joinable())
+            thread.join();
+    }
+};
+static early_reading early;
+
+void stop_reading_thumbnails_ahead()
+{
+    if (early.thread.joinable()) {
+        early.stop = true;
+        early.thread.join();
+    }
+    early.stop = false;
+}
+
+bool reading_thumbnails_ahead()
+{
+    return early.under_way;
+}
+
+static void read_early_thumbnails(BITMAP *thumb)
+{
+    for (size_t i; !early.stop && (i = early.next.fetch_add(1)) < early.wanted.size();) {
+        auto [set, n] = early.wanted[i];
+        std::string path = picture_path(level_of_set[set], n);
+        file_stamp now;
+        if (!stamp_of_file(path, now) || now == early.had[set][n - 1] || now == early.in_file[set][n - 1])
+            continue; // a missing file's stand-in is drawn in no time
+        {
+            std::lock_guard<std::mutex> hold(early.lock);
+            const kept_thumbnail &g = early.got[set][n - 1];
+            if (g.held && g.stamp == now)
+                continue;
+        }
+        // A file that cannot be read is left for the rebuild, which says so.
+        if (!read_thumbnail(path, thumb, &early.stop))
+            continue;
+        std::lock_guard<std::mutex> hold(early.lock);
+        hold_drawn(early.got[set][n - 1], now, thumb);
+    }
+}
+
+static void read_early()
+{
+    give_way_to_the_game();
+    // What thumbnails.bin holds now, another game's thumbnails included.
+    std::string text;
+    if (read_small_file(thumbnails_path, cache_limit, text) &&
+        !parse_kept(text, [](int set, int n, const file_stamp &stamp, const unsigned char *) {
+            early.in_file[set][n - 1] = stamp;
+        }))
+        for (auto &set : early.in_file)
+            for (file_stamp &f : set)
+                f = file_stamp();
+    text = std::string();
+    std::vector<std::thread> others;
+    for (int t = 1; t < thumbnail_readers; t++)
+        try {
+            others.emplace_back([t] {
+                give_way_to_the_game();
+                read_early_thumbnails(early.thumbs[t]);
+            });
+        } catch (const std::system_error &) {
+            break; // the ones started read them all
+        }
+    read_early_thumbnails(early.thumbs[0]);
+    for (std::thread &t : others)
+        t.join();
+    early.under_way = false;
+}
+
+void read_thumbnails_ahead()
+{
+    stop_reading_thumbnails_ahead();
+    if (!threads_of_our_own())
+        return; // each rebuild reads what it needs
+    // Each level's sheet shows its pictures up to the one reached.
+    int reached[level_count + 1];
+    read_reached_pictures(reached);
+    int last[2] = {0, 0};
+    for (int level = 1; level <= level_count; level++) {
+        int set = &picture_set_of_level(level) == &picture_set_of_level(level_of_set[0]) ? 0 : 1;
+        if (reached[level] > 1)
+            last[set] = std::max(last[set], std::min(reached[level], int(picture_count)));
+    }
+    // The set of the level the menu offers first goes first.
+    int first = &picture_set_of_level(menu_default_level) == &picture_set_of_level(level_of_set[0]) ? 0 : 1;
+    early.wanted.clear();
+    for (int set : {first, 1 - first})
+        for (int n = 1; n <= last[set]; n++)
+            early.wanted.emplace_back(set, n);
+    if (early.wanted.empty())
+        return;
+    for (int set = 0; set < 2; set++)
+        for (int n = 0; n < picture_count; n++) {
+            early.had[set][n] = kept[set][n].held ? kept[set][n].stamp : file_stamp();
+            early.in_file[set][n] = file_stamp();
+        }
+    early.next = 0;
+    for (BITMAP *&thumb : early.thumbs)
+        if (!thumb && !(thumb = create_bitmap(thumb_w, thumb_h)))
+            return; // the rebuild reads them
+    early.under_way = true;
+    try {
+        early.thread = std::thread(read_early);
+    } catch (const std::system_error &) {
+        early.under_way = false; // no thread to be had: the rebuild reads them
+    }
+}
+
+// Takes into `kept` what the early reading read from files still as they were then.
+static void take_early_thumbnails()
+{
+    std::lock_guard<std::mutex> hold(early.lock);
+    for (int set = 0; set < 2; set++)
+        for (int n = 1; n <= picture_count; n++) {
+            const kept_thumbnail &g = early.got[set][n - 1];
+            kept_thumbnail &t = kept[set][n - 1];
+            file_stamp now;
+            if (!g.held || (t.held && t.stamp == g.stamp) ||
+                !stamp_of_file(picture_path(level_of_set[set], n), now) || !(now == g.stamp))
+                continue;
+            t = g;
+            kept_changed = true;
+        }
 }
 
 static void load_kept()
@@ -125,12 +316,36 @@ static void load_kept()
     if (read_small_file(thumbnails_path, cache_limit, text) && !parse_kept(text))
         forget_kept();
     kept_changed = false;
+    take_early_thumbnails();
+}
+
+// Takes from thumbnails.bin as another game in the folder wrote it the
+// thumbnails that `kept` lacks, or holds of an older version of their file.
+static void take_thumbnails_of_others()
+{
+    std::string text;
+    auto nothing = [](int, int, const file_stamp &, const unsigned char *) {};
+    if (!read_small_file(thumbnails_path, cache_limit, text) || !parse_kept(text, nothing))
+        return;
+    parse_kept(text, [](int set, int n, const file_stamp &stamp, const unsigned char *pixels) {
+        kept_thumbnail &t = kept[set][n - 1];
+        file_stamp now;
+        if (t.held && (t.stamp == stamp || !stamp_of_file(picture_path(level_of_set[set], n), now) ||
+                       !(now == stamp)))
+            return;
+        hold_stored(t, stamp, pixels);
+    });
 }
 
 void keep_thumbnails()
 {
+    take_early_thumbnails();
     if (!kept_changed)
         return;
+    // Read, joined and replaced under the lock of the player's files, so that
+    // two games in one folder keep each other's thumbnails.
+    lock_player_files();
+    take_thumbnails_of_others();
     std::string text = cache_magic;
     auto put = [&](int bytes, uint64_t v) {
         for (int i = 0; i < bytes; i++)
@@ -159,8 +374,11 @@ void keep_thumbnails()
         }
     put(8, fnv1a(reinterpret_cast<const unsigned char *>(text.data()), text.size()));
     // Only a help: without it the next rebuild reads the pictures again.
-    if (!replace_file(thumbnails_path, text.data(), text.size()))
-        std::fprintf(stderr, "zamianka: cannot keep the thumbnails in %s: %s\n", thumbnails_path, std::strerror(errno));
+    bool kept_them = replace_file(thumbnails_path, text.data(), text.size());
+    int why = errno;
+    unlock_player_files();
+    if (!kept_them)
+        std::fprintf(stderr, "zamianka: cannot keep the thumbnails in %s: %s\n", thumbnails_path, std::strerror(why));
     kept_changed = false;
 }
 
@@ -171,10 +389,7 @@ static void remember(const std::string &path, BITMAP *thumb)
     kept_thumbnail *t = kept_for(path);
     if (!t || !stamp_of_file(path, stamp))
         return; // a stand-in for a missing file is drawn again in no time
-    t->held = true;
-    t->stamp = stamp;
-    for (int y = 0; y < thumb_h; y++)
-        std::memcpy(&t->pixels[size_t(y) * thumb_w], thumb->line[y], thumb_w * 2);
+    hold_drawn(*t, stamp, thumb);
     kept_changed = true;
 }
 
@@ -204,10 +419,6 @@ struct sheet_job {
     bool read = false;
     std::atomic<bool> ready{false};
 };
-// Threads reading thumbnails at once. Two halve the wait for photos not yet
-// kept on a machine of two cores, and each may hold a large progressive
-// JPEG's coefficients while it reads (some 36 MB for 12 MP).
-enum { thumbnail_readers = 2 };
 
 static BITMAP *make_thumb_bitmap()
 {
@@ -288,6 +499,8 @@ void add_thumbnail()
 
 void rebuild_thumb_sheet()
 {
+    // What the early reading has read so far is taken; the rest is read here.
+    stop_reading_thumbnails_ahead();
     load_progress();
     load_kept();
     game.thumb_col = 0;

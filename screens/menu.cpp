@@ -10,6 +10,7 @@
 #include "app/present.h"
 #include "facts/facts.h"
 #include "platform/platform.h"
+#include "progress/progress.h"
 
 // What the menu chooses until an entry is lit.
 static int default_tile_size()
@@ -107,11 +108,18 @@ void run_menu()
     // Once Up or Down has lit an entry, the pointer takes over again only when it moves.
     bool keys_lead = false;
     int keys_x = 0, keys_y = 0;
+    // Once the menu shows, the thumbnails of the sheets it leads to are read
+    // meanwhile (again for another player).
+    bool read_ahead = true;
     for (;;) {
         latch_mouse();
         if (drawn) {
             show_buffer();
             drawn = false;
+        }
+        if (read_ahead) {
+            read_thumbnails_ahead();
+            read_ahead = false;
         }
         if (keys_lead && (game.cur_mouse_x != keys_x || game.cur_mouse_y != keys_y))
             keys_lead = false;
@@ -163,6 +171,7 @@ void run_menu()
                 run_players_screen(1);
                 if (game.exit_pending == 1)
                     break;
+                read_ahead = true;
             }
             draw_menu_background();
             drawn = true;

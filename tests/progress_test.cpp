@@ -10,6 +10,7 @@
 #include <jpgalleg.h>
 #include <optional>
 #include <string>
+#include <thread>
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
@@ -1030,4 +1031,111 @@ TEST_F(progress, damaged_kept_thumbnails_are_made_again)
     EXPECT_NE(said.find("cannot keep the thumbnails in thumbnails.bin"), std::string::npos) << said;
     for (int s = 1; s <= 9; s++)
         EXPECT_TRUE(slot_holds_picture(1, s, s));
+}
+
+// Puts a copy of its own in place of the picture at path (a link to the data
+// in the fixture): a file of a new time, whose thumbnail nothing holds yet.
+static void copy_anew(const std::string &path)
+{
+    fs::path target = fs::canonical(path);
+    fs::remove(path);
+    fs::copy_file(target, path);
+    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(5));
+}
+
+// The rebuild of a level at a picture, with what it said on stderr.
+static std::string rebuild_at(int level, int p)
+{
+    std::string progress;
+    for (int l = 1; l <= level_count; l++)
+        progress += std::to_string(l == level ? p : 0) + "\n";
+    write_text_file("data.txt", progress);
+    game.level = level;
+    testing::internal::CaptureStderr();
+    rebuild_thumb_sheet();
+    return testing::internal::GetCapturedStderr();
+}
+
+static bool read_ahead_ends()
+{
+    for (int i = 0; i < 2000 && reading_thumbnails_ahead(); i++)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return !reading_thumbnails_ahead();
+}
+
+// The thumbnails that the sheets lack are read ahead, and the rebuild finds them
+// ready: it reads none of those files again, only one changed since.
+TEST_F(progress, thumbnails_read_ahead_are_ready_for_the_rebuild)
+{
+    harness_own_data_folder("bajki", true);
+    std::vector<BITMAP *> made;
+    for (int n = 1; n <= 9; n++) {
+        copy_anew(picture_path(1, n));
+        made.push_back(reference_thumbnail(1, n, made_by::rebuild));
+    }
+    write_text_file("data.txt", "9\n0\n0\n0\n0\n");
+    read_thumbnails_ahead();
+    ASSERT_TRUE(read_ahead_ends());
+    // Readings of the files would give stand-ins now; one file is new since.
+    for (int n = 1; n <= 9; n++)
+        spoil_keeping_stamp(picture_path(1, n));
+    fs::last_write_time("bajki/b4.jpg", fs::last_write_time("bajki/b4.jpg") + std::chrono::seconds(1));
+    std::string said = rebuild_at(1, 9);
+    EXPECT_NE(said.find("cannot read the picture bajki/b4.jpg"), std::string::npos) << said;
+    EXPECT_EQ(said.find("cannot read the picture bajki/b3.jpg"), std::string::npos) << said;
+    for (int n = 1; n <= 9; n++)
+        if (n != 4) {
+            EXPECT_TRUE(same_pixels(game.thumb_sheet, slot_x(n), slot_y(n), made[size_t(n - 1)], 0, 0, 91, 67)) << n;
+        }
+    // and kept in thumbnails.bin for the next run.
+    EXPECT_NE(read_text_file("thumbnails.bin")->find("bajki/b2.jpg"), std::string::npos);
+    for (BITMAP *b : made)
+        destroy_bitmap(b);
+
+    // A reading still under way when the rebuild starts: the rebuild reads the rest.
+    harness_own_data_folder("grafika", true);
+    for (int n = 1; n <= 20; n++)
+        copy_anew(picture_path(level_count, n));
+    write_text_file("data.txt", "0\n0\n0\n0\n20\n");
+    read_thumbnails_ahead();
+    EXPECT_EQ(rebuild_at(level_count, 20), "");
+    for (int n = 1; n <= 20; n++)
+        EXPECT_TRUE(slot_holds_picture(level_count, n, n));
+}
+
+// Two games in one folder: what one keeps in thumbnails.bin stays when the
+// other keeps its own thumbnails there.
+TEST_F(progress, thumbnails_of_two_games_in_one_folder_are_both_kept)
+{
+    harness_own_data_folder("bajki", true);
+    harness_own_data_folder("grafika", true);
+    for (int n = 1; n <= 4; n++)
+        copy_anew(picture_path(level_count, n));
+    for (int n = 1; n <= 9; n++)
+        copy_anew(picture_path(1, n));
+    // The other game's: the older players' four.
+    fs::remove("thumbnails.bin");
+    EXPECT_EQ(rebuild_at(level_count, 4), "");
+    std::string others = *read_text_file("thumbnails.bin");
+    // This game's: the children's nine, then the other's file comes, then a picture is solved here.
+    fs::remove("thumbnails.bin");
+    EXPECT_EQ(rebuild_at(1, 9), "");
+    write_text_file("thumbnails.bin", others);
+    game.picture_no = 9;
+    load_picture(picture_path(1, 9));
+    add_thumbnail();
+    keep_thumbnails();
+    // Both kept: spoilt files with their stamps still show their thumbnails.
+    std::vector<BITMAP *> made;
+    for (int n = 1; n <= 4; n++) {
+        made.push_back(reference_thumbnail(level_count, n, made_by::rebuild));
+        spoil_keeping_stamp(picture_path(level_count, n));
+    }
+    spoil_keeping_stamp(picture_path(1, 2));
+    EXPECT_EQ(rebuild_at(level_count, 4), "");
+    for (int n = 1; n <= 4; n++)
+        EXPECT_TRUE(same_pixels(game.thumb_sheet, slot_x(n), slot_y(n), made[size_t(n - 1)], 0, 0, 91, 67)) << n;
+    EXPECT_EQ(rebuild_at(1, 9), "");
+    for (BITMAP *b : made)
+        destroy_bitmap(b);
 }

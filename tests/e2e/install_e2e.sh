@@ -205,7 +205,9 @@ ln -sfn "$workdir/photos/photo.jpg" "$mine_l/grafika/g4.jpg"
 printf '5\n1\n1\n1\n1\n' >"$mine_l/data.txt"
 listing "$mine_l" | sed 's/^data.txt /gracz1 \ngracz1\/data.txt /' | sort >"$workdir/before.txt"
 play_and_leave "$home_l"
-listing "$mine_l" | cmp -s - "$workdir/before.txt" || e2e_fail "the game changed the links in $mine_l"
+# Besides them only the thumbnails read while the menu showed may be kept.
+listing "$mine_l" | grep -v '^thumbnails\.bin $' | cmp -s - "$workdir/before.txt" ||
+  e2e_fail "the game changed the links in $mine_l"
 [ "$(readlink "$mine_l/grafika/g4.jpg")" = "$workdir/photos/photo.jpg" ] || e2e_fail "the player's link g4.jpg was changed"
 [ "$(cat "$mine_l/gracz1/data.txt")" = "$(printf '5\n1\n1\n1\n1')" ] || e2e_fail "L's data.txt changed"
 
