@@ -7,11 +7,8 @@
 // WYJSCIE and in the menu.
 // Usage: input_latency GAME WORKING_FOLDER [TRIALS]   (bench/idle_cpu.sh starts an X server)
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -19,21 +16,6 @@
 #include "game_process.h"
 #include "x_player.h"
 
-using clock_type = std::chrono::steady_clock;
-
-// Milliseconds from `act` until the rectangle differs from what it showed before; -1 after 2 s.
-static double time_to_change(int x, int y, int w, int h, const std::function<void()> &act)
-{
-    std::vector<unsigned long> before = grab(x, y, w, h);
-    auto t0 = clock_type::now();
-    act();
-    while (clock_type::now() - t0 < std::chrono::seconds(2)) {
-        if (grab(x, y, w, h) != before)
-            return std::chrono::duration<double, std::milli>(clock_type::now() - t0).count();
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-    return -1;
-}
 
 static void report(const char *what, std::vector<double> times)
 {

@@ -6,6 +6,8 @@
 // 2.8 s of pauses only what a picture's reading takes beyond 50 ms. For the
 // bundled pictures and for 56 own photos of each kind, made by the test
 // generator to store as a camera's do (four different photos under the 56 names).
+// For own photos also the reading ahead that the menu starts: from its start
+// until every thumbnail of the 56 is read, on threads that give way to the game.
 // Usage, from the build folder: bench/thumbs_bench [runs]
 #include <algorithm>
 #include <chrono>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/game_state.h"
@@ -36,6 +39,25 @@ static double rebuild_ms(int runs, void (*before)())
         game.level = 3;
         auto start = std::chrono::steady_clock::now();
         rebuild_thumb_sheet();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+// Median milliseconds of `runs` readings ahead of level 3's thumbnails, from
+// read_thumbnails_ahead until its threads are done, with the files touched
+// first, so that nothing holds their thumbnails.
+static double read_ahead_ms(int runs, const std::vector<std::string> &files)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; i++) {
+        for (const std::string &f : files)
+            fs::last_write_time(f, fs::last_write_time(f) + std::chrono::seconds(1));
+        auto start = std::chrono::steady_clock::now();
+        read_thumbnails_ahead();
+        while (reading_thumbnails_ahead())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(ms.begin(), ms.end());
@@ -72,10 +94,11 @@ int main(int argc, char **argv)
 
     auto cold = [] { fs::remove("thumbnails.bin"); };
     auto kept = [] {};
-    std::printf("%-30s %10s %16s  (ms for the work of a rebuild of 56, median of %d)\n", "pictures",
-                "cold", "thumbnails.bin", runs);
+    std::printf("%-30s %10s %16s %11s  (ms for the work of a rebuild of 56, cold and from thumbnails.bin, and\n"
+                "%-30s %10s %16s %11s   for the reading ahead of the 56 while the menu shows; median of %d)\n",
+                "pictures", "cold", "thumbnails.bin", "read ahead", "", "", "", "", runs);
     double c = rebuild_ms(runs, cold), k = rebuild_ms(runs, kept);
-    std::printf("%-30s %10.0f %16.0f\n", "bundled (grafika)", c, k);
+    std::printf("%-30s %10.0f %16.0f %11s\n", "bundled (grafika)", c, k, "");
 
     harness_own_data_folder("grafika", false);
     for (const own_kind &kind : kinds) {
@@ -90,7 +113,8 @@ int main(int argc, char **argv)
         }
         c = rebuild_ms(runs, cold);
         k = rebuild_ms(runs, kept);
-        std::printf("%-30s %10.0f %16.0f\n", kind.name, c, k);
+        double a = read_ahead_ms(runs, files);
+        std::printf("%-30s %10.0f %16.0f %11.0f\n", kind.name, c, k, a);
     }
     autoplay_stop();
     skip_rests(false);

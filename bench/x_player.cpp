@@ -42,6 +42,20 @@ std::vector<unsigned long> grab(int x, int y, int w, int h)
     return pixels;
 }
 
+double time_to_change(int x, int y, int w, int h, const std::function<void()> &act, int limit_ms)
+{
+    using clock_type = std::chrono::steady_clock;
+    std::vector<unsigned long> before = grab(x, y, w, h);
+    auto t0 = clock_type::now();
+    act();
+    while (clock_type::now() - t0 < std::chrono::milliseconds(limit_ms)) {
+        if (grab(x, y, w, h) != before)
+            return std::chrono::duration<double, std::milli>(clock_type::now() - t0).count();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return -1;
+}
+
 void move_to(int x, int y)
 {
     XTestFakeMotionEvent(d, -1, x, y, CurrentTime);

@@ -3,6 +3,7 @@
 // through XTest, and the game's window found once its menu shows.
 #pragma once
 #include <X11/Xlib.h>
+#include <functional>
 #include <vector>
 
 // The display that everything below uses; false when there is no X server.
@@ -14,6 +15,9 @@ void sleep_ms(int ms);
 // The pixels of a rectangle of the screen, rows top to bottom (the window sits
 // at the root's top-left); empty when they cannot be read.
 std::vector<unsigned long> grab(int x, int y, int w, int h);
+// Milliseconds from `act` until the rectangle of the screen differs from what
+// it showed before, looked at every half millisecond; -1 after `limit_ms`.
+double time_to_change(int x, int y, int w, int h, const std::function<void()> &act, int limit_ms = 2000);
 void move_to(int x, int y);
 void button(bool down);
 // A click at (x, y): the pointer waits there `settle_ms` before the press and
