@@ -266,9 +266,50 @@ void pond(cairo_t *cr, pic_rng &r)
     tree(cr, 720, 280, 1.0, 0x4aa83a, 2, r);
 }
 
+// A wild goose flying left, its neck stretched out, wings up or down.
+void goose(cairo_t *cr, double x, double y, double s, bool wings_up)
+{
+    double w = enter(cr, x, y, s);
+    if (!wings_up) {
+        cairo_move_to(cr, -6, 0);
+        cairo_curve_to(cr, 0, 16, 10, 26, 20, 34);
+        cairo_curve_to(cr, 16, 20, 14, 8, 12, 0);
+        cairo_close_path(cr);
+        shaded(cr, 0x8a7a68, w);
+    }
+    cairo_move_to(cr, 24, -2);
+    cairo_curve_to(cr, 10, -10, -14, -8, -22, -4);
+    cairo_line_to(cr, -42, -8);
+    cairo_line_to(cr, -42, -2);
+    cairo_line_to(cr, -20, 4);
+    cairo_curve_to(cr, -10, 8, 14, 8, 24, -2);
+    cairo_close_path(cr);
+    shaded(cr, 0xb8a890, w);
+    line(cr, -24, -3, -42, -5, 0x2a2a2a, w * 1.6);
+    blob(cr, -44, -6, 6, 4.5, 0x2a2a2a, w * 0.6);
+    blob(cr, -44, -4, 3, 2, 0xffffff, 0);
+    poly(cr, {-49, -7, -56, -5, -49, -3});
+    flat(cr, 0x3a3a3a, w * 0.4);
+    poly(cr, {24, -2, 34, -8, 34, 4});
+    flat(cr, 0x3a3a3a, w * 0.6);
+    if (wings_up) {
+        cairo_move_to(cr, -6, -4);
+        cairo_curve_to(cr, 0, -20, 10, -30, 22, -38);
+        cairo_curve_to(cr, 18, -22, 16, -12, 12, -4);
+        cairo_close_path(cr);
+        shaded(cr, 0x9a8a78, w);
+    }
+    leave(cr);
+}
+
 void autumn(cairo_t *cr, pic_rng &r)
 {
     day_sky(cr, r, 280, 0x98a8c0, 0xf0e8d8, overcast);
+    // wild geese fly south in a V over the wood
+    for (int i = 0; i < 7; i++) {
+        int arm = (i + 1) / 2, side = i % 2 ? -1 : 1;
+        goose(cr, 110 + arm * 52, 96 + side * arm * 20, 0.8, (i + 1) % 3 != 0);
+    }
     const uint32_t leaves[] = {0xff8a20, 0xe84a2a, 0xffc030, 0xc87030, 0xa0a030};
     for (int i = 0; i < 5; i++) tree(cr, 60 + i * 170, 320 + (i % 2) * 15, 1.4, leaves[i], i % 2 ? 3 : 0, r);
     keep_clear(240, 500, 620, 600);
