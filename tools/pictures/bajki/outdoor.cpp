@@ -466,7 +466,29 @@ void dinosaurs(cairo_t *cr, pic_rng &r)
     dino(cr, 600, 560, 1.2, 0xff8a50, 0xffe040, 1, true);
     dino(cr, 120, 590, 0.6, 0xc080ff, 0x8a50c0, 1, false);
     for (int i = 0; i < 3; i++) blob(cr, 420 + i * 26, 580, 12, 15, i == 1 ? 0xa0e0ff : 0xfff0d0, 2.5);
-    flying_bird(cr, 420, 120, 2.5, 0x6a3a3a);
+    // a pterosaur glides over the plain, its crest and wings spread
+    cairo_save(cr);
+    cairo_translate(cr, 380, 64);
+    cairo_rotate(cr, -0.12);
+    cairo_move_to(cr, -8, 0);
+    cairo_curve_to(cr, -40, -30, -80, -34, -110, -20);
+    cairo_curve_to(cr, -80, -10, -50, 4, -8, 10);
+    cairo_close_path(cr);
+    cairo_move_to(cr, 8, 0);
+    cairo_curve_to(cr, 40, -30, 80, -34, 110, -20);
+    cairo_curve_to(cr, 80, -10, 50, 4, 8, 10);
+    cairo_close_path(cr);
+    shaded(cr, 0xc86a50, 2.5);
+    path_ellipse(cr, 0, 4, 12, 16);
+    shaded(cr, 0xd88a60, 2.5);
+    poly(cr, {8, -26, 34, -40, 14, -16});
+    shaded(cr, 0xffc040, 2);
+    poly(cr, {-4, -24, -44, -14, -4, -12});
+    shaded(cr, 0xffe0a0, 2);
+    blob(cr, 2, -18, 11, 10, 0xd88a60, 2.5);
+    blob(cr, -1, -21, 2.5, 2.5, ink, 0);
+    cairo_restore(cr);
+    flying_bird(cr, 470, 130, 1.6, 0x6a3a3a);
     palm(cr, 760, 480, 1.1, true);
 }
 
