@@ -929,7 +929,7 @@ void carousel_scene(cairo_t *cr, pic_rng &r)
     for (int i = 0; i < 2; i++) lamp_post(cr, 40 + i * 720, 560, 1.2);
     kid(cr, 110, 590, 1.0, 0xffd8b8, 0xffd040, 0xff5a8a, 0xff5a8a, 1, arms_up);
     balloon(cr, 150, 380, 24, 0x40c0ff, 70);
-    kid(cr, 690, 590, 1.0, 0xe8b890, 0x2a1a10, 0x60c060, 0x2a3a6a, 0, arms_down);
+    kid(cr, 690, 590, 1.0, 0xe8b890, 0x2a1a10, 0x60c060, 0x2a3a6a, 0, running);
     balloon(cr, 650, 400, 24, 0xffe040, 70);
     sitting(cr, 210, 595, 0.6, dog_of(0xffffff), false);
     for (int i = 0; i < 10; i++) blob(cr, 40 + i * 80, 600 - 8, 5, 5, candy(r), 1.5);

@@ -344,7 +344,9 @@ void winter(cairo_t *cr, pic_rng &r)
     tree(cr, 200, 400, 0.7, 0x3a8a5a, 1, r);
     path_rounded_rect(cr, 220, 380, 60, 14, 6);
     flat(cr, 0xe8402a, 2.5);
-    kid(cr, 140, 540, 1.0, 0xffd8b8, 0xffd040, 0x3a8ae0, 0x2a3a6a, 2, arms_up);
+    kid(cr, 140, 540, 1.0, 0xffd8b8, 0xffd040, 0x3a8ae0, 0x2a3a6a, 2, pointing);
+    blob(cr, 230, 450, 9, 9, 0xffffff, 2); // a snowball on its way to the snowman
+    speed_lines(cr, 230, 450, 30, -0.3, 0x9ab0d0);
     penguin(cr, 500, 560, 0.8, 0x40c060, false);
     sitting(cr, 620, 580, 0.9, bunny_of(0xffffff), true);
     tree(cr, 760, 560, 1.4, 0x2a7a4a, 1, r);
@@ -684,8 +686,9 @@ void city(cairo_t *cr, pic_rng &r)
     car(cr, 430, 500, 1.1, 0xffc020, false, 1);
     car(cr, 690, 545, 1.0, 0x3a8ae0, true, 0);
     car(cr, 260, 545, 0.9, 0x60c060, true, 0);
-    kid(cr, 760, 600, 0.7, 0xffd8b8, 0x6a4020, 0xff60a0, 0x3a5ab0, 1, arms_down);
-    sitting(cr, 700, 600, 0.45, dog_of(0xd8a060), false);
+    kid(cr, 760, 600, 0.7, 0xffd8b8, 0x6a4020, 0xff60a0, 0x3a5ab0, 1, running);
+    standing(cr, 690, 600, 0.45, dog_of(0xd8a060), true); // racing her along the pavement
+    speed_lines(cr, 722, 578, 26, M_PI, 0x8a8a98);
     plane(cr, 300, 90, 0.8, 0xffffff, false);
 }
 
@@ -1072,7 +1075,7 @@ void treehouse(cairo_t *cr, pic_rng &r)
     line(cr, 540, 264, 540, 560, ink, 3);
     line(cr, 580, 264, 580, 560, ink, 3);
     kid(cr, 330, 250, 0.7, 0xffd8b8, 0xffd040, 0xff5a8a, 0xff5a8a, 1, waving);
-    kid(cr, 610, 570, 1.0, 0xe8b890, 0x2a1a10, 0x60c060, 0x2a3a6a, 0, hands_on_hips);
+    kid(cr, 560, 478, 0.8, 0xe8b890, 0x2a1a10, 0x60c060, 0x2a3a6a, 0, climbing); // up the ladder to his sister
     squirrel(cr, 250, 200, 0.6, false);
     bird(cr, 600, 110, 0.6, 0x40b0ff, 0x2a7ad0, true);
     sitting(cr, 160, 580, 0.9, dog_of(0xc08050), false);
