@@ -192,15 +192,35 @@ void nature_poppy_field(cairo_t *cr, pic_rng &r)
     }
 }
 
+// A honeybee from above, `s` long, heading at `angle`.
+static void honeybee(cairo_t *cr, double x, double y, double s, double angle)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    for (int side = -1; side <= 1; side += 2) {
+        path_ellipse_turned(cr, -s * 0.05, side * s * 0.3, s * 0.34, s * 0.16, side * 0.5);
+        fill_outlined(cr, 0xe8f0f8, 0x6a7a8a, 0.8);
+    }
+    path_ellipse(cr, -s * 0.2, 0, s * 0.32, s * 0.17);
+    fill_outlined(cr, 0xe8a82a, 0x2a1a0a, 1);
+    for (int band = 0; band < 3; band++) {
+        cairo_rectangle(cr, -s * 0.42 + band * s * 0.13, -s * 0.16, s * 0.05, s * 0.32);
+        fill_hex(cr, 0x2a1a0a);
+    }
+    fill_disc(cr, s * 0.16, 0, s * 0.12, 0x5a3a1a);
+    fill_disc(cr, s * 0.32, 0, s * 0.09, 0x2a1a0a);
+    cairo_restore(cr);
+}
+
 void nature_sunflower(cairo_t *cr, pic_rng &r)
 {
-    shade_pixels(cr, [](int x, int y) {
-        return hsv_hex(200 + 60 * fractal_noise(x / 80.0, y / 80.0, 4, 306) + x * 0.1, 0.55,
-                       0.5 + 0.45 * std::sin(6 * fractal_noise(x / 40.0, y / 40.0, 3, 307)));
-    });
-    for (int k = 0; k < 160; k++)
-        leaf(cr, rng_real(r, 0, 800), rng_real(r, 0, 600), rng_real(r, 40, 110), rng_real(r, 0, 6.3),
-             hsv_hex(rng_real(r, 85, 130), 0.7, rng_real(r, 0.4, 0.75)));
+    // Behind it the summer sky between the leaves of the patch.
+    set_linear(cr, 0, 0, 0, 600, {{0, 0x4a88d0}, {1, 0xa8d0e8}});
+    cairo_paint(cr);
+    for (int k = 0; k < 420; k++)
+        leaf(cr, rng_real(r, -40, 840), rng_real(r, -40, 640), rng_real(r, 40, 110), rng_real(r, 0, 6.3),
+             hsv_hex(rng_real(r, 85, 130), 0.7, rng_real(r, 0.3, 0.75)));
     double cx = 430, cy = 320;
     for (int ring = 0; ring < 3; ring++)
         for (int k = 0; k < 34; k++) {
@@ -208,14 +228,33 @@ void nature_sunflower(cairo_t *cr, pic_rng &r)
             path_ellipse_turned(cr, cx + std::cos(a) * (260 - ring * 15), cy + std::sin(a) * (260 - ring * 15), 70, 20, a);
             fill_outlined(cr, hsv_hex(rng_real(r, 25, 58), rng_real(r, 0.7, 1), rng_real(r, 0.6, 1)), 0x8a5a0a, 1.5);
         }
+    set_radial(cr, cx, cy, 0, cx, cy, 236, {{0, 0x8aa83a}, {0.35, 0x6a7a2a}, {0.6, 0x5a3a12}, {1, 0x2a1a08}});
+    cairo_arc(cr, cx, cy, 236, 0, 2 * M_PI);
+    cairo_fill(cr);
     for (int i = 1700; i >= 1; i--) {
         double a = i * 2.39996323, rad = 5.6 * std::sqrt((double)i);
         double x = cx + rad * std::cos(a), y = cy + rad * std::sin(a);
         double s = 3 + rad / 60;
         path_ellipse(cr, x, y, s, s);
-        double hue = 25 + 35 * std::sin(a * 0.5 + rad / 40) + (x - cx) * 0.12 + rng_real(r, -12, 12);
-        fill_outlined(cr, hsv_hex(hue, 0.85, 0.25 + 0.6 * (0.5 + 0.5 * std::sin(rad / 13 + a))), 0x1a0c02, 1);
+        double hue = 32 + 20 * std::sin(a * 0.5 + rad / 40) + (x - cx) * 0.05 + rng_real(r, -6, 6);
+        fill_outlined(cr, hsv_hex(hue, 0.8, 0.22 + 0.6 * (0.5 + 0.5 * std::sin(rad / 13 + a))), 0x1a0c02, 1);
     }
+    // Bees at work on the disc, a ladybird climbing a petal.
+    honeybee(cr, 500, 180, 44, 0.9);
+    honeybee(cr, 340, 500, 40, -2.3);
+    honeybee(cr, 460, 462, 36, 2.8);
+    honeybee(cr, 380, 180, 30, -0.6);
+    honeybee(cr, 582, 300, 34, 1.6);
+    honeybee(cr, 448, 528, 32, -1.2);
+    honeybee(cr, 262, 418, 32, 0.3);
+    path_ellipse(cr, 150, 330, 12, 10);
+    fill_outlined(cr, 0xd8201a, 0x1a0a0a, 1);
+    cairo_move_to(cr, 150, 320);
+    cairo_line_to(cr, 150, 340);
+    stroke_hex(cr, 0x1a0a0a, 1.2);
+    for (int spot = 0; spot < 4; spot++)
+        fill_disc(cr, 150 + (spot % 2 ? 5 : -5), 326 + (spot / 2) * 7, 2, 0x1a0a0a);
+    fill_disc(cr, 150, 318, 5, 0x1a0a0a);
 }
 
 void nature_autumn_leaves(cairo_t *cr, pic_rng &r)
