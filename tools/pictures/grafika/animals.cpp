@@ -607,27 +607,44 @@ void horse(cairo_t *cr, pic_rng &r, double x, double base, double h, bool right,
         ox = x + dir * u * h;
         oy = base + v * h;
     };
-    // The neck and head turn round the base of the neck.
+    // The neck turns round its base and stretches as it reaches down; the
+    // head turns round the poll by only half as much, so a grazing horse's
+    // face hangs down to the grass instead of folding back along its neck.
+    enum part { trunk, neck_part, skull };
     double pu = 0.3, pv = -0.9, cg = std::cos(graze), sg = std::sin(graze), reach = 1 + 0.3 * std::fabs(graze);
-    auto head_at = [&](double u, double v, double &ox, double &oy) {
+    double ch = std::cos(graze * 0.5), sh = std::sin(graze * 0.5), qu = 0.58, qv = -1.3;
+    auto neck_at = [&](double u, double v, double &ou, double &ov) {
         double du = (u - pu) * reach, dv = (v - pv) * reach;
-        at(pu + du * cg - dv * sg, pv + du * sg + dv * cg, ox, oy);
+        ou = pu + du * cg - dv * sg;
+        ov = pv + du * sg + dv * cg;
     };
-    auto place = [&](const double *pts, int n, bool head, double *xy) {
+    auto head_at = [&](double u, double v, double &ox, double &oy) {
+        double nu, nv;
+        neck_at(u, v, nu, nv);
+        at(nu, nv, ox, oy);
+    };
+    auto skull_at = [&](double u, double v, double &ox, double &oy) {
+        double pollu, pollv, du = u - qu, dv = v - qv;
+        neck_at(qu, qv, pollu, pollv);
+        at(pollu + du * ch - dv * sh, pollv + du * sh + dv * ch, ox, oy);
+    };
+    auto place = [&](const double *pts, int n, part which, double *xy) {
         for (int i = 0; i < n; i++)
-            if (head)
+            if (which == skull)
+                skull_at(pts[2 * i], pts[2 * i + 1], xy[2 * i], xy[2 * i + 1]);
+            else if (which == neck_part)
                 head_at(pts[2 * i], pts[2 * i + 1], xy[2 * i], xy[2 * i + 1]);
             else
                 at(pts[2 * i], pts[2 * i + 1], xy[2 * i], xy[2 * i + 1]);
     };
-    auto shape = [&](const double *pts, int n, bool head) {
+    auto shape = [&](const double *pts, int n, part which) {
         double xy[40];
-        place(pts, n, head, xy);
+        place(pts, n, which, xy);
         path_polygon(cr, xy, n);
     };
-    auto smooth = [&](const double *pts, int n, bool head) {
+    auto smooth = [&](const double *pts, int n, part which) {
         double xy[40];
-        place(pts, n, head, xy);
+        place(pts, n, which, xy);
         path_rounded_through(cr, xy, n);
     };
     uint32_t outline = scale_hex(c.body, 0.35), far = scale_hex(c.body, 0.7);
@@ -702,7 +719,7 @@ void horse(cairo_t *cr, pic_rng &r, double x, double base, double h, bool right,
     const double tail_uv[8] = {-0.6, -0.94, -0.71, -0.84, -0.73 + sway * 0.4, -0.6, -0.69 + sway, -0.3};
     const double tail_w[4] = {0.05 * h, 0.1 * h, 0.12 * h, 0.05 * h};
     double tail[8];
-    place(tail_uv, 4, false, tail);
+    place(tail_uv, 4, trunk, tail);
     path_limb(cr, tail, tail_w, 4);
     fill_outlined(cr, c.mane, scale_hex(c.mane, 0.5), 1);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -717,9 +734,11 @@ void horse(cairo_t *cr, pic_rng &r, double x, double base, double h, bool right,
         cairo_curve_to(cr, px[1], py[1], px[2], py[2], px[3] + f * tip, py[3] + tip);
         stroke_hex(cr, k % 2 ? scale_hex(c.mane, 0.7) : mix_hex(c.mane, 0xffffff, 0.3), h * rng_real(r, 0.006, 0.014));
     }
-    const double body[] = {0.3, -1.0, 0.05, -0.95, -0.25, -0.97, -0.5, -1.0, -0.65, -0.88, -0.6, -0.64,
-                           -0.5, -0.52, -0.2, -0.5, 0.12, -0.5, 0.3, -0.56, 0.46, -0.7, 0.44, -0.9};
-    smooth(body, 12, false);
+    // Withers over a deep chest, a back that dips a little to the loins, the
+    // croup rounding down to the quarters, the belly tucking up at the flank.
+    const double body[] = {0.28, -1.03, 0.05, -0.95, -0.25, -0.96, -0.48, -1.01, -0.67, -0.9, -0.64, -0.7,
+                           -0.5, -0.62, -0.34, -0.63, -0.1, -0.52, 0.18, -0.46, 0.5, -0.66, 0.47, -0.93};
+    smooth(body, 12, trunk);
     cairo_save(cr);
     furry_fill(cr, r, c.body, h * 0.05, 0, 0.3);
     // Sleek muscle over shoulder and quarters catches the light.
@@ -783,38 +802,38 @@ void horse(cairo_t *cr, pic_rng &r, double x, double base, double h, bool right,
     cairo_rectangle(cr, bx - h, by - h * 0.08, 2 * h, h * 0.1);
     fill_hex(cr, 0x000000, 0.15);
     cairo_restore(cr);
-    smooth(body, 12, false);
+    smooth(body, 12, trunk);
     stroke_hex(cr, outline, 1.3);
     const double neck[] = {0.18, -0.98, 0.36, -1.1, 0.5, -1.3, 0.6, -1.36, 0.64, -1.2, 0.52, -1.0, 0.47, -0.78, 0.36, -0.72};
-    smooth(neck, 8, true);
+    smooth(neck, 8, neck_part);
     cairo_save(cr);
     furry_fill(cr, r, c.body, h * 0.045, right ? -1.2 : -1.9, 0.3);
     cairo_restore(cr);
     const double head[] = {0.55, -1.4, 0.64, -1.36, 0.8, -1.18, 0.86, -1.08, 0.82, -1.03, 0.74, -1.05, 0.62, -1.12, 0.56, -1.24};
-    smooth(head, 8, true);
+    smooth(head, 8, skull);
     cairo_save(cr);
     furry_fill(cr, r, c.body, h * 0.035, right ? 0.8 : M_PI - 0.8, 0.3);
     if (c.marks == 3 || c.marks == 2) {
         const double blaze[] = {0.62, -1.34, 0.66, -1.33, 0.82, -1.1, 0.78, -1.08};
-        smooth(blaze, 4, true);
+        smooth(blaze, 4, skull);
         fill_hex(cr, 0xf4f0e8);
     }
     cairo_restore(cr);
-    smooth(head, 8, true);
+    smooth(head, 8, skull);
     stroke_hex(cr, outline, 1.2);
     // Ears, eye and nostril.
     for (int k = 0; k < 2; k++) {
         const double ear[] = {0.54 + k * 0.04, -1.37, 0.55 + k * 0.04, -1.5, 0.6 + k * 0.04, -1.38};
-        shape(ear, 3, true);
+        shape(ear, 3, skull);
         fill_outlined(cr, k ? c.body : far, outline, 1);
     }
     double ex, ey;
-    head_at(0.63, -1.29, ex, ey);
+    skull_at(0.63, -1.29, ex, ey);
     path_ellipse(cr, ex, ey, h * 0.022, h * 0.018);
     fill_hex(cr, 0x120c08);
     cairo_arc(cr, ex - h * 0.006, ey - h * 0.006, h * 0.006, 0, 2 * M_PI);
     fill_hex(cr, 0xffffff, 0.8);
-    head_at(0.81, -1.1, ex, ey);
+    skull_at(0.81, -1.1, ex, ey);
     path_ellipse(cr, ex, ey, h * 0.014, h * 0.01);
     fill_hex(cr, 0x1a1010, 0.8);
     // The mane lies along the crest and falls in locks down the near side of
@@ -840,8 +859,8 @@ void horse(cairo_t *cr, pic_rng &r, double x, double base, double h, bool right,
         lock(ox, oy - h * 0.01, ox + back, oy + len, width, dir * h * rng_real(r, -0.02, 0.02));
     }
     double px, py, fx, fy;
-    head_at(0.6, -1.37, px, py);
-    head_at(0.7, -1.22, fx, fy);
+    skull_at(0.6, -1.37, px, py);
+    skull_at(0.7, -1.22, fx, fy);
     for (int k = 0; k < 3; k++)
         lock(px, py, px + (fx - px) * (0.8 + k * 0.15) + dir * h * (k - 1) * 0.015, py + (fy - py) * (0.8 + k * 0.15),
              h * 0.03, dir * h * 0.01);
