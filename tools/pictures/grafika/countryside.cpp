@@ -289,6 +289,77 @@ void far_hills(cairo_t *cr, double horizon, double height, uint32_t seed)
     }
 }
 
+// Two ranges of hills seen from the side, rising from the horizon: fields
+// laid along their slopes, hedges running down them, woods in clumps, and a
+// village on the farther range.
+void side_hills(cairo_t *cr, double horizon, pic_rng &r)
+{
+    for (int layer = 1; layer < 3; layer++) {
+        double base = layer == 1 ? 270 : 340, phase = layer * 2.1 + 0.7, a = layer == 1 ? 26 : 24;
+        auto ridge = [&](double x) {
+            return base + a * std::sin(x / (160.0 - layer * 30) + phase) + a * 0.5 * std::sin(x / 57.0 + phase * 3) +
+                   a * 0.6 * std::cos(x / 300.0 + phase);
+        };
+        cairo_move_to(cr, 0, horizon + 5);
+        for (int x = 0; x <= picture_width; x += 4)
+            cairo_line_to(cr, x, ridge(x));
+        cairo_line_to(cr, picture_width, horizon + 5);
+        cairo_close_path(cr);
+        uint32_t hill = layer == 1 ? 0x7a9a6a : 0x6a9a42;
+        fill_hex(cr, hill);
+        double haze = layer == 1 ? 0.35 : 0.1, band_h = layer == 1 ? 9 : 12;
+        for (double x0 = -rng_real(r, 0, 80); x0 < picture_width;) {
+            double w = rng_real(r, 50, 130) * (layer == 1 ? 0.7 : 1);
+            for (int band = 0; band < 16; band++) {
+                double d0 = band * band_h, d1 = d0 + band_h;
+                cairo_move_to(cr, x0, ridge(x0) + d0 + 3);
+                for (double x = x0; x <= x0 + w; x += 6)
+                    cairo_line_to(cr, x, ridge(x) + d0 + 3);
+                for (double x = x0 + w; x >= x0; x -= 6)
+                    cairo_line_to(cr, x, ridge(x) + d1 + 3);
+                cairo_close_path(cr);
+                uint32_t crop = mix_hex(crops[rng_int(r, 0, 11)], hill, haze);
+                fill_hex(cr, crop);
+                if (rng_int(r, 0, 2) == 0) {
+                    for (double x = x0 + 4; x < x0 + w; x += 5) {
+                        cairo_move_to(cr, x, ridge(x) + d0 + 4);
+                        cairo_line_to(cr, x, ridge(x) + d1 + 2);
+                    }
+                    stroke_hex(cr, scale_hex(crop, 0.8), 0.8);
+                }
+            }
+            cairo_move_to(cr, x0, ridge(x0));
+            for (double y = ridge(x0); y < horizon; y += 8)
+                cairo_line_to(cr, x0 + 3 * std::sin(y * 0.2), y);
+            stroke_hex(cr, 0x2e4a22, layer == 1 ? 2 : 3);
+            x0 += w;
+        }
+        for (int wd = 0; wd < (layer == 1 ? 8 : 6); wd++) {
+            double wx = rng_real(r, 0, picture_width), n = rng_int(r, 6, 14);
+            for (int t = 0; t < n; t++) {
+                double tx = wx + rng_real(r, -40, 40), ty = ridge(tx) + rng_real(r, 2, 40);
+                tree(cr, tx, ty, layer == 1 ? 14 : 22, mix_hex(0x2e5a2a, 0x5a7a3a, rng_real(r, 0, 1)), r);
+            }
+        }
+        if (layer == 1)
+            for (int h = 0; h < 9; h++) {
+                double hx = 560 + h * 16 + rng_real(r, -4, 4), hy = ridge(hx) + 18 + (h % 3) * 5;
+                cairo_rectangle(cr, hx - 6, hy - 6, 12, 7);
+                fill_hex(cr, 0xf2e6d0);
+                double roof[] = {hx - 7, hy - 6, hx, hy - 11, hx + 7, hy - 6};
+                path_polygon(cr, roof, 3);
+                fill_hex(cr, h == 4 ? 0x6a6a7a : 0xb2452e);
+                if (h == 4) {
+                    cairo_rectangle(cr, hx - 2, hy - 24, 5, 14);
+                    fill_hex(cr, 0xf2e6d0);
+                    double spire[] = {hx - 3, hy - 24, hx + 0.5, hy - 32, hx + 4, hy - 24};
+                    path_polygon(cr, spire, 3);
+                    fill_hex(cr, 0x6a6a7a);
+                }
+            }
+    }
+}
+
 // Courses of dressed stone over the current clip: rows `course` high, each
 // stone its own shade of the quarry's colours, mortar between.
 void stone_courses(cairo_t *cr, double x0, double y0, double x1, double y1, double course, pic_rng &r)
@@ -770,10 +841,85 @@ void hot_air_balloons(cairo_t *cr, pic_rng &r)
 
 void steam_viaduct(cairo_t *cr, pic_rng &r)
 {
-    const double horizon = 250, deck = 268, water = 470;
-    sky_with_clouds(cr, horizon, 0x4a7ab8, 0xe8eef0, 0xffffff, 0x8a96b8, 3002, 0.6);
-    far_hills(cr, horizon, 1.3, 3003);
-    patchwork(cr, horizon, 3004, 4, 1.13);
+    // Seen from the river bank: far hills in the haze, nearer ones of fields
+    // and woods falling to the far bank, which the arches frame.
+    const double horizon = 436, deck = 268, water = 470;
+    sky_with_clouds(cr, 300, 0x4a7ab8, 0xe8eef0, 0xffffff, 0x8a96b8, 3002, 0.6);
+    far_hills(cr, 290, 1.3, 3003);
+    side_hills(cr, horizon, r);
+    // The far bank: a meadow with poplars, cows, two farms and a chapel.
+    cairo_rectangle(cr, 0, horizon - 4, picture_width, water - horizon + 34);
+    fill_hex(cr, 0x6a9a3a);
+    for (int k = 0; k < 500; k++) {
+        double gx = rng_real(r, 0, picture_width), gy = rng_real(r, horizon - 2, water);
+        cairo_move_to(cr, gx, gy);
+        cairo_rel_line_to(cr, rng_real(r, -1.5, 1.5), -rng_real(r, 3, 6));
+        stroke_hex(cr, rng_int(r, 0, 1) ? 0x8ab84a : 0x4a7a2a, 1);
+    }
+    for (double px = rng_real(r, 0, 40); px < picture_width; px += rng_real(r, 40, 110)) {
+        double h = rng_real(r, 40, 70);
+        cairo_move_to(cr, px, horizon + 6);
+        cairo_line_to(cr, px, horizon - 6);
+        stroke_hex(cr, 0x4a3a2a, 2);
+        path_ellipse(cr, px, horizon - 6 - h / 2, 7, h / 2);
+        fill_outlined(cr, mix_hex(0x2e5a2a, 0x5a8a3a, rng_real(r, 0, 1)), 0x1a3a1a, 0.8);
+    }
+    // Bushes, hay bales and a haystack or two along the bank.
+    for (int b = 0; b < 16; b++) {
+        double bx = rng_real(r, 0, picture_width), by = rng_real(r, horizon + 4, water - 4), s = 0.8 + (by - horizon) / 40;
+        switch (b % 3) {
+        case 0:
+            for (int k = 0; k < 4; k++)
+                fill_disc(cr, bx + (k - 1.5) * 5 * s, by - 6 * s - (k % 2) * 3 * s, 6 * s, mix_hex(0x3a6a2a, 0x7a9a3a, k / 3.0));
+            break;
+        case 1:
+            path_ellipse(cr, bx, by - 5 * s, 7 * s, 6 * s);
+            fill_outlined(cr, 0xd8b860, 0x7a5a2a, 0.8);
+            cairo_arc(cr, bx, by - 5 * s, 3.5 * s, 0, 2 * M_PI);
+            stroke_hex(cr, 0xa8884a, 0.8);
+            break;
+        default: {
+            double stack[] = {bx - 9 * s, by, bx - 6 * s, by - 12 * s, bx, by - 17 * s, bx + 6 * s, by - 12 * s, bx + 9 * s, by};
+            path_polygon(cr, stack, 5);
+            fill_outlined(cr, 0xc8a048, 0x6a4a1a, 0.8);
+            break;
+        }
+        }
+    }
+    static const uint32_t hides[] = {0xf4f0e8, 0x6a3a2a, 0x2a2a2a, 0xc8a070};
+    for (int c = 0; c < 22; c++) {
+        double cx = rng_real(r, 10, 790), cy = rng_real(r, horizon + 8, water - 6), s = 0.7 + (cy - horizon) / 60;
+        uint32_t hide = hides[rng_int(r, 0, 3)];
+        path_ellipse(cr, cx, cy - 6 * s, 9 * s, 5 * s);
+        fill_outlined(cr, hide, 0x2a2a2a, 0.8);
+        path_ellipse(cr, cx + (c % 2 ? 9 : -9) * s, cy - 7 * s, 3.5 * s, 2.6 * s);
+        fill_hex(cr, hide);
+        for (int leg = 0; leg < 2; leg++) {
+            cairo_move_to(cr, cx - 5 * s + leg * 10 * s, cy - 2 * s);
+            cairo_line_to(cr, cx - 5 * s + leg * 10 * s, cy + 2 * s);
+        }
+        stroke_hex(cr, 0x2a2a2a, 1.5 * s);
+        if (hide == 0xf4f0e8)
+            fill_disc(cr, cx + 2 * s, cy - 7 * s, 2.5 * s, 0x2a2a2a);
+    }
+    for (int b = 0; b < 3; b++) {
+        double bx = 150 + b * 260 + rng_real(r, -30, 30), by = horizon + 10;
+        cairo_rectangle(cr, bx - 16, by - 18, 32, 18);
+        fill_outlined(cr, b == 1 ? 0xf4ecd8 : 0xe8d8b8, 0x3a2a1a, 1);
+        double roof[] = {bx - 20, by - 18, bx, by - 32, bx + 20, by - 18};
+        path_polygon(cr, roof, 3);
+        fill_outlined(cr, b == 1 ? 0x5a5a6a : 0xb2452e, 0x3a1a0a, 1);
+        if (b == 1) {
+            cairo_rectangle(cr, bx + 6, by - 50, 10, 32);
+            fill_outlined(cr, 0xf4ecd8, 0x3a2a1a, 1);
+            double spire[] = {bx + 4, by - 50, bx + 11, by - 66, bx + 18, by - 50};
+            path_polygon(cr, spire, 3);
+            fill_hex(cr, 0x5a5a6a);
+        }
+        cairo_rectangle(cr, bx - 10, by - 13, 6, 6);
+        cairo_rectangle(cr, bx + 4, by - 13, 6, 6);
+        fill_hex(cr, 0x3a4a5a);
+    }
     // The viaduct: a deck with its parapet on arches over the river.
     const double span = 112, pier = 27, spring = 364;
     cairo_save(cr);
@@ -867,9 +1013,68 @@ void steam_viaduct(cairo_t *cr, pic_rng &r)
     cairo_clip(cr);
     stone_courses(cr, 0, deck - 14, picture_width, deck - 2, 6, r);
     cairo_restore(cr);
-    cloud_shadows(cr, horizon - 60, water, 0.3, 3006);
+    cloud_shadows(cr, 190, water, 0.3, 3006);
     // The river mirrors the viaduct and the hills; reeds along its banks.
     water_mirror(cr, water, 0x2a5a6a, 0.35, 3005);
+    // Ducks and lily pads on the river, a punt moored under an arch.
+    for (int k = 0; k < 26; k++) {
+        double lx = rng_real(r, 0, picture_width), ly = rng_real(r, water + 12, 590), s = 5 + (ly - water) * 0.08;
+        if (k % 3 == 0) {
+            path_ellipse(cr, lx, ly, s * 1.4, s * 0.6);
+            fill_outlined(cr, k % 2 ? 0x8a6a4a : 0x5a5a4a, 0x2a2a1a, 0.8);
+            fill_disc(cr, lx + s * 1.1, ly - s * 0.6, s * 0.45, k % 2 ? 0x2a6a3a : 0x7a5a3a);
+            cairo_move_to(cr, lx + s * 1.5, ly - s * 0.6);
+            cairo_line_to(cr, lx + s * 1.9, ly - s * 0.5);
+            stroke_hex(cr, 0xe8a82a, s * 0.25);
+        } else {
+            cairo_move_to(cr, lx, ly);
+            cairo_arc(cr, lx, ly, s, 0.3, 2 * M_PI - 0.3);
+            cairo_close_path(cr);
+            cairo_save(cr);
+            cairo_scale(cr, 1, 1);
+            fill_outlined(cr, mix_hex(0x3a7a2a, 0x6aa83a, rng_real(r, 0, 1)), 0x1a4a1a, 0.8);
+            cairo_restore(cr);
+            if (k % 4 == 1)
+                flower(cr, lx, ly - s * 0.2, s * 0.5, 8, 0xf8f0f4, 0xf8d040, k);
+        }
+    }
+    // A heron in the shallows and an angler on the far bank.
+    cairo_move_to(cr, 172, 486);
+    cairo_line_to(cr, 174, 466);
+    cairo_move_to(cr, 180, 486);
+    cairo_line_to(cr, 178, 466);
+    stroke_hex(cr, 0x4a4a4a, 1.5);
+    path_ellipse(cr, 176, 458, 11, 8);
+    fill_outlined(cr, 0x9aa4b4, 0x3a3a4a, 1);
+    cairo_move_to(cr, 184, 454);
+    cairo_curve_to(cr, 190, 444, 182, 436, 188, 428);
+    stroke_hex(cr, 0xc8d0dc, 3);
+    cairo_move_to(cr, 189, 428);
+    cairo_line_to(cr, 200, 432);
+    stroke_hex(cr, 0xe8c83a, 2);
+    path_rounded_rect(cr, 262, 446, 14, 18, 4);
+    fill_outlined(cr, 0x2a6a9a, 0x1a1a2a, 1);
+    fill_disc(cr, 269, 441, 5, 0xe0b090);
+    cairo_arc(cr, 269, 439, 6.5, M_PI, 2 * M_PI);
+    fill_hex(cr, 0x3a7a3a);
+    cairo_move_to(cr, 274, 452);
+    cairo_line_to(cr, 318, 426);
+    stroke_hex(cr, 0x3a2a1a, 1.5);
+    cairo_move_to(cr, 318, 426);
+    cairo_curve_to(cr, 324, 446, 318, 470, 312, 484);
+    stroke_hex(cr, 0xf0f0e8, 0.8, 0.8);
+    fill_disc(cr, 312, 485, 2.5, 0xe8302a);
+    double punt[] = {420, 492, 540, 492, 530, 504, 430, 504};
+    path_polygon(cr, punt, 4);
+    fill_outlined(cr, 0x8a5a2a, 0x3a2a1a, 1.2);
+    cairo_move_to(cr, 520, 492);
+    cairo_line_to(cr, 560, 420);
+    stroke_hex(cr, 0xc8a060, 2);
+    path_rounded_rect(cr, 470, 470, 12, 22, 4);
+    fill_outlined(cr, 0xd8402a, 0x3a1a0a, 1);
+    fill_disc(cr, 476, 465, 5, 0xe0b090);
+    cairo_arc(cr, 476, 463, 6.5, M_PI, 2 * M_PI);
+    fill_hex(cr, 0xe8d070);
     for (int k = 0; k < 90; k++) {
         double rx = rng_real(r, 0, picture_width), ry = water + rng_real(r, -4, 6), h = rng_real(r, 10, 24);
         cairo_move_to(cr, rx, ry);
