@@ -2,6 +2,7 @@
 // leaves, songbirds and a greenhouse shelf of potted plants. Each is packed with many objects of their own
 // shape, size and colour.
 #include "grafika.h"
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -462,48 +463,426 @@ void potted_plant(cairo_t *cr, int kind, double x, double base, double s, pic_rn
     flower_pot(cr, x, base, pw, ph, clay, r);
 }
 
+// Where a point inside the glasshouse lands: u across from the middle of
+// the aisle, h up from the floor, z away from the viewer, in metres.
+namespace {
+struct glass_view {
+    double x, y;
+};
+glass_view seen(double u, double h, double z)
+{
+    return {400 + 300 * u / z, 230 + 300 * (2.1 - h) / z};
+}
+void quad(cairo_t *cr, glass_view a, glass_view b, glass_view c, glass_view d)
+{
+    double xy[] = {a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y};
+    path_polygon(cr, xy, 4);
+}
+struct potted {
+    double z, u;
+    int kind;
+};
+} // namespace
+
 void greenhouse(cairo_t *cr, pic_rng &r)
 {
-    // The glass: the garden outside seen blurred through old panes.
-    shade_pixels(cr, [](int x, int y) {
-        double n = fractal_noise(x / 90.0, y / 90.0, 4, 1402), m = fractal_noise(x / 30.0, y / 30.0, 3, 1403);
-        uint32_t c = mix_hex(0xc8e0e8, hsv_hex(90 + 30 * n, 0.45, 0.55 + 0.2 * m), 0.4 + 0.4 * y / 600.0 + 0.2 * n);
-        return c;
-    });
-    for (double gx = 0; gx < 800; gx += 100) {
-        cairo_rectangle(cr, gx - 3, 0, 6, 600);
-        fill_hex(cr, 0xf0f0ea);
+    const double near = 1.15, far = 12, eave = 2.2, ridge = 3.3, wall = 1.9, bench = 0.9;
+    // Outside: sky and the garden's trees, seen through the glass.
+    set_linear(cr, 0, 0, 0, 300, {{0, 0x7ab0e0}, {1, 0xd8ecf4}});
+    cairo_paint(cr);
+    for (int t = 0; t < 260; t++) {
+        double x = rng_real(r, -40, 840), y = rng_real(r, -40, 200) + 60 * std::pow(std::fabs(x - 400) / 400, 2);
+        leaf(cr, x, y, rng_real(r, 16, 30), rng_real(r, 0, 6.3), hsv_hex(rng_real(r, 80, 125), 0.55, rng_real(r, 0.35, 0.7)));
     }
-    for (double gy = 40; gy < 600; gy += 75) {
-        cairo_rectangle(cr, 0, gy, 800, 3);
-        fill_hex(cr, 0xe8e8e0);
-    }
-    // Hanging baskets with trailing ivy along the top.
-    for (double hx = rng_real(r, 20, 40); hx < 800; hx += rng_real(r, 70, 100)) {
-        cairo_move_to(cr, hx, 0);
-        cairo_line_to(cr, hx, 20);
-        stroke_hex(cr, 0x3a3a3a, 1.2);
-        for (int t = 0; t < 6; t++) {
-            double tx = hx + rng_real(r, -30, 30), len = rng_real(r, 40, 110);
-            for (double d = 0; d < len; d += 6)
-                leaf(cr, tx + 5 * std::sin(d / 9.0 + t), 30 + d, 7, M_PI / 2 + (((int)d / 6) % 2 ? 0.8 : -0.8),
-                     hsv_hex(rng_real(r, 80, 115), 0.6, rng_real(r, 0.4, 0.7)));
+    {
+        // The boughs hang lowest over the corners of the roof.
+        pic_rng canopy = rng_make(1405);
+        for (int t = 0; t < 140; t++) {
+            double x = rng_real(canopy, -30, 830), y = rng_real(canopy, -30, 70);
+            leaf(cr, x, y, rng_real(canopy, 16, 28), rng_real(canopy, 0, 6.3),
+                 hsv_hex(rng_real(canopy, 70, 125), 0.6, rng_real(canopy, 0.3, 0.75)));
         }
-        path_ellipse(cr, hx, 30, 22, 11);
-        fill_outlined(cr, 0x8a6a3a, 0x3a2a1a, 1.2);
     }
-    const double shelves[] = {205, 400, 595};
-    for (int s = 0; s < 3; s++) {
-        double base = shelves[s];
-        // Tall plants at the back of the shelf, smaller ones in front.
-        for (double x = rng_real(r, 0, 30); x < 830; x += rng_real(r, 60, 85))
-            potted_plant(cr, rng_int(r, 0, 5), x, base - 30, rng_real(r, 150, 185), r);
-        for (double x = rng_real(r, 20, 50); x < 800; x += rng_real(r, 50, 75))
-            potted_plant(cr, rng_int(r, 0, 5), x, base - 2, rng_real(r, 95, 130), r);
-        wood_board(cr, 0, base - 2, 800, 12, 0x9a7048, r, true);
-        cairo_rectangle(cr, 0, base + 10, 800, 4);
-        fill_hex(cr, 0x2a1a10, 0.5);
+    // The garden beyond the side walls: lawn, a hedge, fruit trees, the
+    // cottage on one side and a shed with a bicycle on the other.
+    cairo_rectangle(cr, 0, 230, 800, 370);
+    fill_hex(cr, 0x7ab04a);
+    for (int k = 0; k < 24; k++) {
+        double x = k * 36 + rng_real(r, -10, 10);
+        for (int b = 0; b < 5; b++)
+            fill_disc(cr, x + rng_real(r, -14, 14), 232 - rng_real(r, 0, 22), rng_real(r, 10, 16), mix_hex(0x2e5a24, 0x4a7a30, rng_real(r, 0, 1)));
     }
+    for (int t = 0; t < 5; t++) {
+        double tx = t < 2 ? 40 + t * 110 : 560 + (t - 2) * 90, ty = 300 + (t % 2) * 20;
+        cairo_move_to(cr, tx, ty + 70);
+        cairo_line_to(cr, tx, ty);
+        stroke_hex(cr, 0x5a3a24, 6);
+        for (int l = 0; l < 26; l++) {
+            double a = rng_real(r, 0, 6.3), d = std::sqrt(rng_real(r, 0, 1)) * 40;
+            leaf(cr, tx + std::cos(a) * d, ty - 20 + std::sin(a) * d * 0.7, 12, rng_real(r, 0, 6.3), mix_hex(0x3a7a2a, 0x6aa83a, rng_real(r, 0, 1)));
+        }
+        for (int f = 0; f < 7; f++)
+            fill_disc(cr, tx + rng_real(r, -30, 30), ty - 20 + rng_real(r, -22, 22), 4 + (t == 3 ? 1 : 0),
+                      t == 3 ? 0x6a2a7a : t % 2 ? 0xd8342a : t == 2 ? 0xf08a2a : 0xe8c83a);
+    }
+    cairo_rectangle(cr, -10, 330, 90, 80);
+    fill_outlined(cr, 0xf0e0c8, 0x5a4a3a, 1.5);
+    double roof_c[] = {-20, 332, 35, 290, 90, 332};
+    path_polygon(cr, roof_c, 3);
+    fill_outlined(cr, 0xb2452e, 0x5a2010, 1.5);
+    cairo_rectangle(cr, 20, 350, 22, 22);
+    fill_outlined(cr, 0x9ac8e0, 0xf8f8f0, 2);
+    cairo_rectangle(cr, 720, 320, 90, 90);
+    fill_outlined(cr, 0x3a6a8a, 0x1a2a3a, 1.5);
+    for (double px = 720; px < 810; px += 10) {
+        cairo_move_to(cr, px, 320);
+        cairo_line_to(cr, px, 410);
+    }
+    stroke_hex(cr, 0x2a4a6a, 1);
+    cairo_rectangle(cr, 748, 334, 34, 26);
+    fill_outlined(cr, 0xf8e8a0, 0xf4f4ee, 3);
+    cairo_rectangle(cr, 744, 362, 42, 8);
+    fill_hex(cr, 0x8a5a2a);
+    for (int k = 0; k < 5; k++)
+        flower(cr, 750 + k * 8, 360, 4, 5, k % 2 ? 0xe83a3a : 0xf8f0f0, 0xf8e060, k);
+    cairo_rectangle(cr, 760, 380, 14, 30);
+    fill_outlined(cr, 0x2a4a6a, 0x1a2a3a, 1);
+    spoked_wheel(cr, 700, 395, 16, 0x2a2a2a, 12, 0);
+    spoked_wheel(cr, 650, 395, 16, 0x2a2a2a, 12, 0.3);
+    cairo_move_to(cr, 650, 395);
+    cairo_line_to(cr, 668, 372);
+    cairo_line_to(cr, 692, 372);
+    cairo_line_to(cr, 700, 395);
+    cairo_move_to(cr, 668, 372);
+    cairo_line_to(cr, 676, 395);
+    stroke_hex(cr, 0xd83a2a, 3);
+    {
+        // Washing on the line by the cottage, beehives by the shed, borders.
+        pic_rng yard = rng_make(1406);
+        cairo_move_to(cr, 60, 286);
+        cairo_curve_to(cr, 120, 300, 180, 300, 240, 286);
+        stroke_hex(cr, 0x5a5a5a, 1.2);
+        static const uint32_t wash[] = {0xe84a4a, 0xf8f4f0, 0x3a7ae8, 0xf8d040, 0x8a4ac8, 0x3ab87a};
+        for (int k = 0; k < 7; k++) {
+            double wx = 70 + k * 24, wy = 292 + 4 * std::sin(k * 0.45);
+            if (k % 2)
+                path_rounded_rect(cr, wx - 9, wy, 18, 26, 3);
+            else {
+                double shirt[] = {wx - 10, wy, wx + 10, wy, wx + 12, wy + 8, wx + 7, wy + 8, wx + 7, wy + 24, wx - 7, wy + 24, wx - 7, wy + 8, wx - 12, wy + 8};
+                path_polygon(cr, shirt, 8);
+            }
+            fill_outlined(cr, wash[k % 6], 0x3a3a3a, 0.8);
+        }
+        // A bird table with its visitor, and a sunshade over a garden table.
+        cairo_move_to(cr, 140, 300);
+        cairo_line_to(cr, 140, 262);
+        stroke_hex(cr, 0x6a4a2a, 3);
+        cairo_rectangle(cr, 126, 256, 28, 6);
+        fill_outlined(cr, 0x8a5a2a, 0x3a2a1a, 1);
+        double bt_roof[] = {122, 250, 140, 238, 158, 250};
+        path_polygon(cr, bt_roof, 3);
+        fill_outlined(cr, 0xb2452e, 0x5a2010, 1);
+        path_ellipse(cr, 136, 252, 5, 3.5);
+        fill_hex(cr, 0x3a6ab8);
+        fill_disc(cr, 140, 250, 2.5, 0x3a6ab8);
+        cairo_move_to(cr, 660, 300);
+        cairo_line_to(cr, 660, 262);
+        stroke_hex(cr, 0xe8e8e8, 2);
+        for (int panel = 0; panel < 6; panel++) {
+            double a0 = M_PI + panel * M_PI / 6, a1 = a0 + M_PI / 6;
+            cairo_move_to(cr, 660, 252);
+            cairo_line_to(cr, 660 + std::cos(a0) * 34, 266 + std::sin(a0) * 6);
+            cairo_line_to(cr, 660 + std::cos(a1) * 34, 266 + std::sin(a1) * 6);
+            cairo_close_path(cr);
+            fill_outlined(cr, panel % 2 ? 0xe83a3a : 0xf8f4f0, 0x5a5a5a, 0.8);
+        }
+        cairo_rectangle(cr, 640, 290, 40, 5);
+        fill_hex(cr, 0xf4f4ee);
+        for (int h = 0; h < 3; h++) {
+            double hx = 600 + h * 34, hy = 400;
+            cairo_rectangle(cr, hx - 12, hy - 30, 24, 30);
+            fill_outlined(cr, h == 1 ? 0xf8d040 : h ? 0x7ac0e8 : 0xf4f0e4, 0x4a3a2a, 1);
+            double lid[] = {hx - 15, hy - 30, hx, hy - 40, hx + 15, hy - 30};
+            path_polygon(cr, lid, 3);
+            fill_outlined(cr, 0x8a5a3a, 0x3a2a1a, 1);
+        }
+        for (int f = 0; f < 90; f++) {
+            double fx = rng_real(yard, 0, 800), fy = rng_real(yard, 300, 440);
+            if (fx > 250 && fx < 550)
+                continue;
+            for (int l = 0; l < 3; l++)
+                leaf(cr, fx, fy + 4, 9, -M_PI / 2 + (l - 1) * 0.7, 0x3a7a2a);
+            flower(cr, fx, fy, rng_real(yard, 4, 7), 5, wash[f % 6], 0xf8e060, f);
+        }
+    }
+    for (int f = 0; f < 60; f++) {
+        double fx = rng_real(r, 0, 800), fy = rng_real(r, 410, 460);
+        flower(cr, fx, fy, rng_real(r, 3, 6), 5, f % 3 ? 0xf8f0f8 : f % 2 ? 0xe84a8a : 0xf8c83a, 0xf8e060, f);
+    }
+    // The back wall with its door open on the garden.
+    glass_view bl = seen(-wall, 0, far), br = seen(wall, 0, far), tl = seen(-wall, eave, far), tr = seen(wall, eave, far);
+    quad(cr, bl, br, tr, tl);
+    fill_hex(cr, 0xe8f0e8, 0.35);
+    glass_view dl = seen(-0.45, 0, far), dr = seen(0.45, 0, far), dtl = seen(-0.45, 2, far), dtr = seen(0.45, 2, far);
+    quad(cr, dl, dr, dtr, dtl);
+    fill_outlined(cr, 0x8ab86a, 0xf4f4ee, 2);
+    // The floor: the brick aisle and the dark ground under the benches.
+    quad(cr, seen(-wall * 2, 0, near * 0.4), seen(wall * 2, 0, near * 0.4), br, bl);
+    fill_hex(cr, 0x4a3a2a);
+    quad(cr, seen(-0.55, 0, near * 0.5), seen(0.55, 0, near * 0.5), seen(0.55, 0, far), seen(-0.55, 0, far));
+    fill_hex(cr, 0xa85a3a);
+    for (double z = far; z > near * 0.6; z /= 1.06) {
+        glass_view a = seen(-0.55, 0, z), b = seen(0.55, 0, z);
+        cairo_move_to(cr, a.x, a.y);
+        cairo_line_to(cr, b.x, b.y);
+        stroke_hex(cr, 0xd8c0a8, 0.6 + 6 / z);
+        int n = 4;
+        for (int k = 1; k < n; k++) {
+            double u = -0.55 + 1.1 * (k - 0.5 * (((int)(std::log(z) / std::log(1.06))) % 2)) / n;
+            glass_view p = seen(u, 0, z), q = seen(u, 0, z / 1.06);
+            cairo_move_to(cr, p.x, p.y);
+            cairo_line_to(cr, q.x, q.y);
+        }
+        stroke_hex(cr, 0xd8c0a8, 0.4 + 4 / z);
+    }
+    // Under the benches: sacks of compost, stacks of pots, a coiled hose.
+    for (int side = -1; side <= 1; side += 2)
+        for (double z = near * 1.1; z < 5; z *= 1.45) {
+            glass_view at = seen(side * 1.2, 0, z);
+            double s = 300 / z;
+            int what = (int)(z * 3 + side) % 3;
+            if (what == 0) {
+                path_rounded_rect(cr, at.x - 0.3 * s, at.y - 0.45 * s, 0.6 * s, 0.45 * s, 0.08 * s);
+                fill_outlined(cr, side > 0 ? 0x3a7a3a : 0xd8c8a0, 0x2a2a1a, 1);
+                cairo_rectangle(cr, at.x - 0.2 * s, at.y - 0.32 * s, 0.4 * s, 0.12 * s);
+                fill_hex(cr, side > 0 ? 0xf8e060 : 0xc83a2a);
+            } else if (what == 1) {
+                for (int k = 0; k < 5; k++) {
+                    double pw = 0.28 * s, py = at.y - k * 0.07 * s;
+                    double xy[] = {at.x - pw / 2, py - 0.12 * s, at.x + pw / 2, py - 0.12 * s, at.x + pw * 0.36, py, at.x - pw * 0.36, py};
+                    path_polygon(cr, xy, 4);
+                    fill_outlined(cr, 0xc0643a, 0x5a2a10, 1);
+                }
+            } else {
+                for (int k = 0; k < 4; k++) {
+                    path_ellipse(cr, at.x, at.y - 0.2 * s, (0.28 - k * 0.05) * s, (0.18 - k * 0.03) * s);
+                    stroke_hex(cr, 0x2a8a3a, 0.05 * s);
+                }
+            }
+        }
+    // The benches: slatted tops on legs down both sides.
+    for (int side = -1; side <= 1; side += 2) {
+        double u0 = side * 0.6, u1 = side * wall;
+        for (double z = near * 1.2; z < far; z *= 1.35) {
+            for (double u : {u0 + side * 0.05, u1 - side * 0.05}) {
+                glass_view top = seen(u, bench, z), foot = seen(u, 0, z);
+                cairo_move_to(cr, top.x, top.y);
+                cairo_line_to(cr, foot.x, foot.y);
+                stroke_hex(cr, 0x6a4a2a, 1 + 14 / z);
+            }
+        }
+        quad(cr, seen(u0, bench, near * 0.85), seen(u1, bench, near * 0.85), seen(u1, bench, far), seen(u0, bench, far));
+        fill_hex(cr, 0x9a7048);
+        for (int slat = 0; slat <= 8; slat++) {
+            double u = u0 + (u1 - u0) * slat / 8;
+            glass_view p = seen(u, bench, near * 0.85), q = seen(u, bench, far);
+            cairo_move_to(cr, p.x, p.y);
+            cairo_line_to(cr, q.x, q.y);
+        }
+        stroke_hex(cr, 0x5a3a1a, 1.2);
+        glass_view e0 = seen(u0, bench, near * 0.85), e1 = seen(u0, bench, far), e2 = seen(u0, bench - 0.08, far),
+                   e3 = seen(u0, bench - 0.08, near * 0.85);
+        quad(cr, e0, e1, e2, e3);
+        fill_outlined(cr, 0x7a5432, 0x3a2410, 1);
+    }
+    // Pots on the benches in rows, the far ones first.
+    std::vector<potted> pots;
+    for (int side = -1; side <= 1; side += 2)
+        for (int row = 0; row < 3; row++)
+            for (double z = near * 0.8 + rng_real(r, 0, 0.1); z < far - 0.3; z *= rng_real(r, 1.08, 1.16))
+                pots.push_back({z, side * (0.75 + row * (z < 2.5 ? 0.22 : 0.42)) + rng_real(r, -0.05, 0.05), rng_int(r, 0, 5)});
+    std::sort(pots.begin(), pots.end(), [](const potted &a, const potted &b) { return a.z > b.z; });
+    for (const potted &p : pots) {
+        glass_view at = seen(p.u, bench, p.z);
+        if (at.x < -80 || at.x > 880)
+            continue;
+        potted_plant(cr, p.kind, at.x, at.y, 300 * 0.5 / p.z * rng_real(r, 0.85, 1.15), r);
+    }
+    // The frame: glazing bars of the side walls and the roof running to the
+    // far end, and the white-painted frames across them.
+    for (double z = near; z <= far; z *= 1.28) {
+        glass_view w0 = seen(-wall, bench, z), w1 = seen(-wall, eave, z), w2 = seen(0, ridge, z), w3 = seen(wall, eave, z),
+                   w4 = seen(wall, bench, z);
+        cairo_move_to(cr, w0.x, w0.y);
+        cairo_line_to(cr, w1.x, w1.y);
+        cairo_line_to(cr, w2.x, w2.y);
+        cairo_line_to(cr, w3.x, w3.y);
+        cairo_line_to(cr, w4.x, w4.y);
+        stroke_hex(cr, 0xf4f4ee, 1 + 18 / z);
+    }
+    for (int k = 0; k <= 12; k++) {
+        double t = k / 12.0, u, h;
+        if (t < 0.25) {
+            u = -wall;
+            h = bench + (eave - bench) * t / 0.25;
+        } else if (t < 0.75) {
+            double q = (t - 0.25) / 0.5;
+            u = -wall + 2 * wall * q;
+            h = eave + (ridge - eave) * (1 - std::fabs(2 * q - 1));
+        } else {
+            u = wall;
+            h = bench + (eave - bench) * (1 - t) / 0.25;
+        }
+        glass_view p = seen(u, h, near * 0.5), q = seen(u, h, far);
+        cairo_move_to(cr, p.x, p.y);
+        cairo_line_to(cr, q.x, q.y);
+        stroke_hex(cr, 0xeef0ea, 2.5);
+    }
+    // Hanging baskets from the roof over the aisle, trailing fuchsias.
+    for (double z : {1.7, 2.6, 4.0, 6.2}) {
+        for (int side = -1; side <= 1; side += 2) {
+            glass_view hook = seen(side * 0.9, 2.7, z), pot = seen(side * 0.9, 2.3, z);
+            double s = 300 / z;
+            cairo_move_to(cr, hook.x, hook.y);
+            cairo_line_to(cr, pot.x, pot.y);
+            stroke_hex(cr, 0x3a3a3a, 1);
+            for (int t = 0; t < 7; t++) {
+                double tx = pot.x + rng_real(r, -0.25, 0.25) * s, len = rng_real(r, 0.2, 0.45) * s;
+                for (double d = 0; d < len; d += 0.03 * s) {
+                    leaf(cr, tx + 0.02 * s * std::sin(d / (0.04 * s) + t), pot.y + d, 0.035 * s, M_PI / 2 + (((int)(d / (0.03 * s))) % 2 ? 0.8 : -0.8),
+                         hsv_hex(rng_real(r, 85, 120), 0.6, rng_real(r, 0.4, 0.7)));
+                    if (rng_int(r, 0, 3) == 0)
+                        flower(cr, tx, pot.y + d, 0.02 * s, 4, side > 0 ? 0xd82a6a : 0xa83ad8, 0xf8e0f0, d);
+                }
+            }
+            path_ellipse(cr, pot.x, pot.y, 0.12 * s, 0.05 * s);
+            fill_outlined(cr, 0x8a6a3a, 0x3a2a1a, 1);
+        }
+    }
+    // Pots of geraniums and seedlings stood on the floor along the benches.
+    for (int side = -1; side <= 1; side += 2)
+        for (double z = near * 1.0 + (side > 0 ? 0.15 : 0); z < 7; z *= 1.3) {
+            glass_view at = seen(side * 0.47, 0, z);
+            potted_plant(cr, side > 0 ? 2 : 5, at.x, at.y, 300 * 0.4 / z, r);
+        }
+    // A hose snaking down the aisle, leaves and petals dropped on the bricks.
+    cairo_move_to(cr, seen(-0.4, 0, near * 0.6).x, seen(-0.4, 0, near * 0.6).y);
+    for (double z = near * 0.6; z < 6; z *= 1.08) {
+        glass_view p = seen(0.3 * std::sin(z * 2.2), 0, z);
+        cairo_line_to(cr, p.x, p.y);
+    }
+    stroke_hex(cr, 0x2a8a3a, 9);
+    for (int k = 0; k < 40; k++) {
+        double z = near * std::exp(rng_real(r, 0, 1.6)), u = rng_real(r, -0.5, 0.5);
+        glass_view p = seen(u, 0, z);
+        if (k % 2)
+            leaf(cr, p.x, p.y, 60 / z, rng_real(r, 0, 6.3), hsv_hex(rng_real(r, 40, 110), 0.6, 0.6));
+        else
+            flower(cr, p.x, p.y, 14 / z, 5, k % 4 ? 0xe8304a : 0xf8c83a, 0xf8f0a0, k);
+    }
+    // Gloves and a trowel on the near bench, labels in the near pots.
+    glass_view glove = seen(-0.75, bench, 1.05);
+    path_rounded_rect(cr, glove.x - 60, glove.y - 16, 60, 26, 10);
+    fill_outlined(cr, 0xe8a82a, 0x6a4a1a, 1.2);
+    for (int f = 0; f < 4; f++) {
+        path_rounded_rect(cr, glove.x - 4, glove.y - 16 + f * 6, 22, 6, 3);
+        fill_outlined(cr, 0xe8a82a, 0x6a4a1a, 0.8);
+    }
+    glass_view trowel = seen(0.72, bench, 1.0);
+    cairo_move_to(cr, trowel.x, trowel.y);
+    cairo_line_to(cr, trowel.x + 60, trowel.y - 10);
+    stroke_hex(cr, 0x8a5a2a, 8);
+    double blade[] = {trowel.x + 60, trowel.y - 18, trowel.x + 110, trowel.y - 22, trowel.x + 118, trowel.y - 10, trowel.x + 62, trowel.y - 2};
+    path_polygon(cr, blade, 4);
+    fill_outlined(cr, 0xb8c0c8, 0x4a4a5a, 1.2);
+    // Tools hung from the benches' edges: shears on the left, a hand brush
+    // and a dibber on the right.
+    glass_view hook_l = seen(-0.6, bench - 0.04, 1.25), hook_r = seen(0.6, bench - 0.04, 1.3);
+    for (int blade_side = -1; blade_side <= 1; blade_side += 2) {
+        cairo_move_to(cr, hook_l.x, hook_l.y);
+        cairo_line_to(cr, hook_l.x + blade_side * 10, hook_l.y + 40);
+        stroke_hex(cr, 0xb8c0c8, 4);
+        cairo_move_to(cr, hook_l.x + blade_side * 2, hook_l.y - 2);
+        cairo_line_to(cr, hook_l.x + blade_side * 16, hook_l.y - 34);
+        stroke_hex(cr, 0xd83a2a, 7);
+    }
+    path_rounded_rect(cr, hook_r.x - 8, hook_r.y, 16, 34, 4);
+    fill_outlined(cr, 0x2a5ab8, 0x1a2a4a, 1);
+    for (int b = 0; b < 6; b++) {
+        cairo_move_to(cr, hook_r.x - 7 + b * 2.8, hook_r.y + 34);
+        cairo_line_to(cr, hook_r.x - 8 + b * 3.2, hook_r.y + 52);
+    }
+    stroke_hex(cr, 0xe8d8a0, 2);
+    cairo_move_to(cr, hook_r.x + 24, hook_r.y);
+    cairo_line_to(cr, hook_r.x + 26, hook_r.y + 44);
+    stroke_hex(cr, 0xc89a5a, 5);
+    // The cat asleep among the pots on the right bench.
+    glass_view cat = seen(0.72, bench, 1.22);
+    path_ellipse(cr, cat.x, cat.y - 16, 34, 17);
+    fill_outlined(cr, 0x3a3a3a, 0x101010, 1.2);
+    for (int st = 0; st < 4; st++) {
+        cairo_arc(cr, cat.x - 4, cat.y - 14, 24 - st * 5, M_PI * 1.1, M_PI * 1.6);
+        stroke_hex(cr, 0x5a5a5a, 2);
+    }
+    fill_disc(cr, cat.x + 28, cat.y - 20, 13, 0x3a3a3a);
+    double ears[] = {cat.x + 19, cat.y - 28, cat.x + 22, cat.y - 40, cat.x + 28, cat.y - 31, cat.x + 33, cat.y - 41, cat.x + 38, cat.y - 27};
+    path_polygon(cr, ears, 5);
+    fill_hex(cr, 0x3a3a3a);
+    path_ellipse(cr, cat.x + 34, cat.y - 16, 5, 4);
+    fill_hex(cr, 0xf4f0e8);
+    cairo_move_to(cr, cat.x + 22, cat.y - 21);
+    cairo_line_to(cr, cat.x + 28, cat.y - 20);
+    cairo_move_to(cr, cat.x + 30, cat.y - 21);
+    cairo_line_to(cr, cat.x + 36, cat.y - 20);
+    stroke_hex(cr, 0xb8c83a, 1.5);
+    cairo_move_to(cr, cat.x - 30, cat.y - 8);
+    cairo_curve_to(cr, cat.x - 20, cat.y + 6, cat.x + 10, cat.y + 4, cat.x + 20, cat.y - 4);
+    stroke_hex(cr, 0x3a3a3a, 6);
+    // Seed packets and a ball of twine at the near end of the right bench.
+    glass_view twine = seen(1.3, bench, 1.08);
+    fill_disc(cr, twine.x, twine.y - 22, 22, 0xc8a870);
+    for (int k = 0; k < 6; k++) {
+        cairo_arc(cr, twine.x, twine.y - 22, 20 - k * 3, 0.3 + k, 2.6 + k);
+        stroke_hex(cr, 0x8a6a3a, 1.2);
+    }
+    static const uint32_t packet[] = {0xe84a3a, 0x3a8ae8, 0xf8c83a};
+    for (int k = 0; k < 3; k++) {
+        glass_view pk = seen(0.95 + k * 0.12, bench, 1.12 + k * 0.05);
+        cairo_save(cr);
+        cairo_translate(cr, pk.x, pk.y - 10);
+        cairo_rotate(cr, -0.3 + k * 0.25);
+        cairo_rectangle(cr, -18, -24, 36, 48);
+        fill_outlined(cr, packet[k], 0x2a2a2a, 1);
+        cairo_rectangle(cr, -13, -18, 26, 22);
+        fill_hex(cr, 0xfaf8f0);
+        flower(cr, 0, -7, 8, 6, packet[(k + 1) % 3], 0xf8e060, k);
+        cairo_restore(cr);
+    }
+    // In the aisle: a watering can, a trug of seedlings and the robin.
+    glass_view can = seen(-0.2, 0, 1.6);
+    path_rounded_rect(cr, can.x - 40, can.y - 60, 80, 60, 8);
+    set_linear(cr, can.x - 40, 0, can.x + 40, 0, {{0, 0x3a6a8a}, {0.35, 0x9ac8e0}, {1, 0x2a4a6a}});
+    cairo_fill(cr);
+    cairo_move_to(cr, can.x + 38, can.y - 44);
+    cairo_line_to(cr, can.x + 96, can.y - 84);
+    stroke_hex(cr, 0x3a6a8a, 8);
+    cairo_arc(cr, can.x, can.y - 62, 30, M_PI, 2 * M_PI);
+    stroke_hex(cr, 0x2a4a6a, 5);
+    glass_view tray = seen(0.25, 0, 2.3);
+    cairo_rectangle(cr, tray.x - 50, tray.y - 26, 100, 26);
+    fill_outlined(cr, 0x2a2a2a, 0x0a0a0a, 1);
+    for (int k = 0; k < 18; k++)
+        leaf(cr, tray.x - 44 + (k % 9) * 11, tray.y - 24 + (k / 9) * 10, 12, -M_PI / 2 + rng_real(r, -0.6, 0.6), 0x6ab83a);
+    glass_view robin = seen(0.45, bench + 0.1, 1.5);
+    path_ellipse(cr, robin.x, robin.y - 14, 14, 11);
+    fill_outlined(cr, 0x8a6a4a, 0x3a2a1a, 1);
+    path_ellipse(cr, robin.x + 6, robin.y - 11, 8, 8);
+    fill_hex(cr, 0xe8602a);
+    fill_disc(cr, robin.x + 10, robin.y - 24, 7, 0x8a6a4a);
+    fill_disc(cr, robin.x + 12, robin.y - 25, 1.6, 0x1a1a1a);
+    cairo_move_to(cr, robin.x + 16, robin.y - 24);
+    cairo_line_to(cr, robin.x + 23, robin.y - 23);
+    stroke_hex(cr, 0x3a2a1a, 2);
 }
 
 } // namespace grafika
