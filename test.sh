@@ -2,11 +2,12 @@
 # Sets everything up and runs every test: the normal build's suite, then the
 # same suite built with the address, leak and undefined-behaviour sanitizers
 # (in build-sanitize/, or ZAMIANKA_SANITIZE_BUILD; ZAMIANKA_SANITIZE_SUITE=0
-# leaves it out), then the browser build in headless Chromium (in build-web/;
-# ZAMIANKA_WEB_SUITE=0 leaves it out), then the Windows game, cross-built with
-# the data of the first build and tested under wine (in build-windows/, or
-# ZAMIANKA_WINDOWS_BUILD; ZAMIANKA_WINDOWS_SUITE=0 leaves it out). Arguments go
-# to both ctest runs.
+# leaves it out), then the browser build: its test programs under node and the
+# site in headless Chromium (in build-web/; ZAMIANKA_WEB_SUITE=0 leaves it
+# out), then the Windows game, cross-built with the data of the first build and
+# tested under wine (in build-windows/, or ZAMIANKA_WINDOWS_BUILD;
+# ZAMIANKA_WINDOWS_SUITE=0 leaves it out). Arguments go to the ctest runs of
+# the two Linux suites and of the programs under node.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/tools/setup.sh" test
@@ -25,9 +26,12 @@ fi
 
 # The browser build, played in headless Chromium (ZAMIANKA_WEB_SUITE=0 leaves it
 # out); its first menu frame is compared with the one the desktop suite's robot saw.
+# Before it, the test programs built with the browser build's compiler and
+# libraries, run under node, less what cannot run there (tests/web/node_skips.txt).
 if [ "${ZAMIANKA_WEB_SUITE:-1}" != 0 ]; then
-  "$root/tools/setup.sh" web
+  ZAMIANKA_WEB_TESTS=ON "$root/tools/setup.sh" web
   web_build=${ZAMIANKA_WEB_BUILD:-$root/build-web}
+  (cd "$web_build/node" && ctest --output-on-failure -j2 "$@")
   "$root/tests/web/web_e2e.sh" "$web_build/site" "$build/e2e-artifacts/robot/menu.png" "$web_build/e2e-artifacts"
 fi
 

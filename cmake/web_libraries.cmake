@@ -20,6 +20,16 @@ web_library(PkgConfig::SDLMIXER ${web_lib}/libSDL2_mixer.a PkgConfig::SDL2)
 web_library(PkgConfig::PNG ${web_lib}/libpng16.a ${web_lib}/libz.a)
 web_library(JPEG::JPEG ${web_lib}/libjpeg.a)
 web_library(PkgConfig::ALLEGRO ${web_lib}/libloadpng.a ${web_lib}/liballeg.a PkgConfig::PNG)
+# The game's test programs built with the same compiler and libraries to run
+# under node, in place of the site: a computer's system and host layers over
+# node's own file system (see tests/CMakeLists.txt).
+option(ZAMIANKA_NODE_TESTS "Build the test programs to run under node instead of the site" OFF)
+if(ZAMIANKA_NODE_TESTS)
+  web_library(GTest::gtest ${web_lib}/libgtest.a)
+  web_library(GTest::gtest_main ${web_lib}/libgtest_main.a GTest::gtest)
+  web_library(PkgConfig::JPGALLEG ${web_lib}/libjpgalleg.a PkgConfig::ALLEGRO)
+  web_library(ZLIB::ZLIB ${web_lib}/libz.a)
+endif()
 # Without threads: the music layer reads its files when first asked.
 add_library(Threads::Threads INTERFACE IMPORTED)
 set(ZAMIANKA_THREADS 0)

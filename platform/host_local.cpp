@@ -18,9 +18,10 @@ void keep_player_file(const char *) {}
 
 void picture_in_play(const char *) {}
 
+// A build without threads (the test programs under node) reads on the game's own.
 bool threads_of_our_own()
 {
-    return true;
+    return ZAMIANKA_THREADS != 0;
 }
 
 void give_way_to_the_game()

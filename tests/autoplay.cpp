@@ -109,6 +109,10 @@ size_t heap_in_use()
         if (block._useflag == _USEDENTRY)
             used += block._size;
     return used;
+#elif defined(__EMSCRIPTEN__)
+    // Its C library's allocator has the older form only.
+    struct mallinfo m = mallinfo();
+    return size_t(m.uordblks) + size_t(m.hblkhd);
 #else
     struct mallinfo2 m = mallinfo2();
     return m.uordblks + m.hblkhd;

@@ -11,6 +11,12 @@
 #include <type_traits>
 #include <vector>
 
+// Where a program cannot start a process of its own (the browser build's test
+// programs under node), a case that would end one to see how it ends is skipped there.
+#if !GTEST_HAS_DEATH_TEST
+#define EXPECT_EXIT(statement, predicate, matcher) GTEST_SKIP() << "no process of its own to end here"
+#endif
+
 // Starts drawing as the game does (once per process: Allegro with SYSTEM_NONE,
 // 16-bit RGB 5-6-5, `screen` an 800 x 600 memory bitmap), opens the game's
 // window on SDL's dummy video driver and installs the recording sound driver.

@@ -9,7 +9,8 @@
 # builds the game's site, a folder of static files, into build-web/site/ (or
 # ZAMIANKA_WEB_BUILD/site): the data from the desktop build, the libraries from
 # Debian's sources with emscripten, kept in build-deps/ (or ZAMIANKA_DEPS_CACHE)
-# for the next time.
+# for the next time; ZAMIANKA_WEB_TESTS=ON adds the test programs, built with
+# the same compiler to run under node, in build-web/node/.
 # Usage: tools/setup.sh [play | test | windows | web]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -96,6 +97,8 @@ build=${ZAMIANKA_BUILD:-$root/build}
 
 if [ "$mode" = web ]; then
   install_missing "${play_packages[@]}" "${web_packages[@]}"
+  # The tests' GoogleTest is built from Debian's own source of it.
+  [ "${ZAMIANKA_WEB_TESTS:-OFF}" != ON ] || install_missing googletest
   # The data is drawn by the desktop build's generators; a build that is there
   # already (test.sh's) keeps its own settings.
   if [ -f "$build/CMakeCache.txt" ]; then
@@ -111,6 +114,17 @@ if [ "$mode" = web ]; then
   emcmake cmake -S "$root" -B "$web_build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DZAMIANKA_WEB_PREFIX="$(cd "$deps" && pwd)/web/prefix" -DZAMIANKA_DATA_BUILD="$(cd "$build" && pwd)" >/dev/null
   cmake --build "$web_build" -j"$(nproc)"
+  # ZAMIANKA_WEB_TESTS=ON: the game's test programs with the same compiler and
+  # libraries, run by CTest under node in WEB_BUILD/node (linked unoptimised,
+  # which takes seconds where the optimiser takes minutes). The node that
+  # emscripten names comes with a flag today's node refuses.
+  if [ "${ZAMIANKA_WEB_TESTS:-OFF}" = ON ]; then
+    emcmake cmake -S "$root" -B "$web_build/node" -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
+      -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-O0 \
+      -DBUILD_TESTING=ON -DZAMIANKA_BENCHMARKS=OFF -DZAMIANKA_NODE_TESTS=ON \
+      -DZAMIANKA_WEB_PREFIX="$(cd "$deps" && pwd)/web/prefix" -DZAMIANKA_DATA_BUILD="$(cd "$build" && pwd)" >/dev/null
+    cmake --build "$web_build/node" -j"$(nproc)"
+  fi
   exit 0
 fi
 

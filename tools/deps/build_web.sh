@@ -3,6 +3,8 @@
 # SDL2_mixer with its own Vorbis decoder, zlib, libpng, libjpeg-turbo, Allegro 4.4
 # with loadpng) from Debian's sources with emscripten, into CACHE_DIR/web; each
 # library is built once and kept, so later runs only check their stamps.
+# ZAMIANKA_WEB_TESTS=ON adds what the game's test programs link to run under
+# node: GoogleTest, from Debian's googletest, and Allegro's jpgalleg.
 # Usage: tools/deps/build_web.sh CACHE_DIR
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -92,3 +94,27 @@ step mixer build_mixer
 step jpeg build_jpeg
 step png build_png
 step allegro build_allegro
+
+# The tests save some of their fixture pictures with jpgalleg; it is Allegro's
+# add-on of plain C, built on its own, so that the game's Allegro stays as it was built.
+build_jpgalleg() {
+  local tree
+  tree=$(tree_of allegro4.4)/addons/jpgalleg
+  cd "$out/build/jpgalleg"
+  touch mmx.h # the x86 assembly it would configure is never used
+  local c
+  for c in decode encode error init io jpgalleg; do
+    emcc -O2 -I. -I"$tree/include" -I"$prefix/include" -c "$tree/src/$c.c" -o "$c.o"
+  done
+  emar rcs "$prefix/lib/libjpgalleg.a" ./*.o
+  cp "$tree/include/jpgalleg.h" "$prefix/include/"
+}
+
+build_googletest() {
+  cmake_lib googletest /usr/src/googletest -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON
+}
+
+if [ "${ZAMIANKA_WEB_TESTS:-OFF}" = ON ]; then
+  step jpgalleg build_jpgalleg
+  step googletest build_googletest
+fi
