@@ -232,6 +232,8 @@ void play_game()
         run_players_screen(0);
     if (game.exit_pending == 1)
         return;
+    // Whichever level is chosen, its picture is on its way while the menu shows.
+    fetch_round_pictures_ahead();
     run_menu();
     show_window_pointer(0);
     // The rebuild reads the first round's picture ahead while its steps go on.

@@ -53,8 +53,8 @@ async function session(throttled) {
     if (lit) break;
     await sleep(20);
   }
-  const menu = await js(`performance.now() - performance.getEntriesByType('navigation')[0].responseStart`);
-  return { page, js, menu };
+  const [menu, shownAt] = await js(`[performance.now() - performance.getEntriesByType('navigation')[0].responseStart, performance.now()]`);
+  return { page, js, menu, shownAt };
 }
 
 async function busy(page, ms) {
@@ -103,10 +103,26 @@ await blank.close();
 
 const slow = await session(true);
 console.log(`time to the menu, 20 Mbit/s and 40 ms: ${slow.menu.toFixed(0)} ms`);
-await tap(slow.page, 390, 433);
-await sleep(8000);
-const picture = await slow.js(`(function () { var e = performance.getEntriesByType('resource').filter((r) => /bajki\\/b1\\.jpg/.test(r.name))[0];
-  return e ? [e.duration, e.transferSize || e.encodedBodySize] : null; })()`);
-if (picture) console.log(`time to fetch picture 1, throttled: ${picture[0].toFixed(0)} ms (${kB(picture[1])})`);
+// The first round's picture: fetched while the menu shows, or once the round is chosen.
+const fetchOf = (name) => slow.js(`(function () { var e = performance.getEntriesByType('resource').filter((r) => /bajki\\/${name}/.test(r.name))[0];
+  return e ? [e.duration, e.transferSize || e.encodedBodySize, e.startTime, e.responseEnd] : null; })()`);
+let picture = null;
+for (let waited = 0; !picture && waited < 5000; waited += 100) {
+  await sleep(100);
+  picture = await fetchOf('b1\\.jpg');
+}
+if (picture) {
+  console.log(`picture 1, fetched while the menu shows, throttled: ${picture[0].toFixed(0)} ms (${kB(picture[1])}), ` +
+              `started ${(picture[2] - slow.shownAt).toFixed(0)} ms after the menu showed, ready ${(picture[3] - slow.shownAt).toFixed(0)} ms after`);
+  await tap(slow.page, 390, 433);
+} else {
+  console.log('picture 1: not fetched while the menu shows (5 s)');
+  const tapped = await slow.js('performance.now()');
+  await tap(slow.page, 390, 433);
+  await sleep(8000);
+  picture = await fetchOf('b1\\.jpg');
+  if (picture) console.log(`picture 1, fetched once its level was chosen, throttled: ${picture[0].toFixed(0)} ms (${kB(picture[1])}), ` +
+                           `ready ${(picture[3] - tapped).toFixed(0)} ms after the tap`);
+}
 await slow.page.close();
 server.kill();

@@ -24,6 +24,10 @@ progress_entries parse_progress(const std::string &text);
 // that is there but cannot be read leaves progress as it was and sets
 // progress_unreadable, said on stderr once: nothing is saved from then on.
 void load_progress();
+// Starts bringing, where pictures come from afar (a browser's page), the
+// picture that each level's next round shows as data.txt has it, so that the
+// round the menu chooses finds its picture there; returns at once.
+void fetch_round_pictures_ahead();
 // Stores value into progress[level] and, when reached_level is one of 1..5,
 // at least 1 into progress[reached_level], and saves those entries alone:
 // data.txt is read again under the lock of the player's files, so that what

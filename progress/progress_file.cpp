@@ -9,6 +9,8 @@
 #include "app/files.h"
 #include "app/game_state.h"
 #include "facts/facts.h"
+#include "pictures/pictures.h"
+#include "platform/platform.h"
 
 // The game writes at most 20 bytes; only the start of a longer file is read.
 enum { longest_read = 65536 };
@@ -62,6 +64,14 @@ void read_reached_pictures(int picture[level_count + 1])
     progress_entries e = parse_progress(text);
     for (int k = 1; k <= e.count; k++)
         picture[k] = e.picture[k];
+}
+
+void fetch_round_pictures_ahead()
+{
+    int reached[level_count + 1];
+    read_reached_pictures(reached);
+    for (int level = 1; level <= level_count; level++)
+        fetch_ahead(picture_path(level, reached[level] > 1 ? reached[level] : 1).c_str());
 }
 
 // The five entries, one a line, replace data.txt as a whole.
