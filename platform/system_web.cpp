@@ -23,6 +23,17 @@ bool prepare_video(std::string &)
 
 void watch_session_end() {}
 
+// Going to full screen and back, the browser clears the canvas as it sizes it
+// anew, and SDL says nothing when the size stays the same (a window already as
+// large as the screen): the page calls this then, and the whole picture is shown again.
+extern "C" EMSCRIPTEN_KEEPALIVE void zamianka_show_again()
+{
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&e);
+}
+
 EM_JS(void, web_show_failure, (const char *message), {
     Module.zamianka.showFailure(UTF8ToString(message));
 });

@@ -249,6 +249,12 @@ Module.zamianka.touchAsMouse = function (canvas) {
 
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
+  // Once the browser's own handlers have sized the canvas for full screen or
+  // back, which clears it, and before the game wakes for the change (the timer
+  // is set first): the game shows its whole picture again.
+  window.addEventListener('fullscreenchange', function () {
+    setTimeout(function () { Module._zamianka_show_again(); }, 0);
+  }, true);
   ENV.SDL_TOUCH_MOUSE_EVENTS = '0';
   Module.zamianka.touchAsMouse(Module.canvas);
   ENV.ZAMIANKA_DATA = Module.zamianka.data;
