@@ -1,6 +1,6 @@
 // A small client of Chromium's DevTools protocol over a WebSocket of node's
 // own http module (no package): headless Chromium started on a private
-// profile, one page, commands awaited by id, events by name.
+// profile, its pages (tabs), commands awaited by id, events by name.
 import { spawn } from 'node:child_process';
 import { request } from 'node:http';
 import { randomBytes } from 'node:crypto';
@@ -74,18 +74,48 @@ function connect(url) {
   });
 }
 
-function getJson(port, path) {
+function getText(port, path, method = 'GET') {
   return new Promise((resolve, reject) => {
-    request({ host: '127.0.0.1', port, path }, (res) => {
+    request({ host: '127.0.0.1', port, path, method }, (res) => {
       let text = '';
       res.on('data', (c) => (text += c));
-      res.on('end', () => { try { resolve(JSON.parse(text)); } catch (e) { reject(e); } });
+      res.on('end', () => resolve(text));
     }).on('error', reject).end();
   });
 }
+const getJson = async (port, path, method) => JSON.parse(await getText(port, path, method));
+
+// One page's session: commands awaited by id, events by name.
+function session(ws) {
+  let next = 1;
+  const waiting = new Map();
+  const handlers = new Map();
+  ws.on('message', (text) => {
+    const m = JSON.parse(text);
+    if (m.id && waiting.has(m.id)) {
+      const { resolve, reject, method } = waiting.get(m.id);
+      waiting.delete(m.id);
+      if (m.error) reject(new Error(`${method}: ${m.error.message}`));
+      else resolve(m.result);
+    } else if (m.method) {
+      for (const f of handlers.get(m.method) || []) f(m.params);
+    }
+  });
+  return {
+    send(method, params = {}) {
+      const id = next++;
+      ws.send(JSON.stringify({ id, method, params }));
+      return new Promise((resolve, reject) => waiting.set(id, { resolve, reject, method }));
+    },
+    on(event, f) {
+      if (!handlers.has(event)) handlers.set(event, []);
+      handlers.get(event).push(f);
+    },
+  };
+}
 
 // Starts headless Chromium with a window of width x height CSS pixels and
-// returns its first page: { send(method, params), on(event, f), wait(event, test, ms), close() }.
+// returns its first page: { send(method, params), on(event, f), openPage(), close() }.
 export async function launch({ width = 800, height = 600, args = [] } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'zamianka-chromium-'));
   const browser = spawn('chromium', [
@@ -110,31 +140,25 @@ export async function launch({ width = 800, height = 600, args = [] } = {}) {
   const pages = await getJson(port, '/json/list');
   const page = pages.find((p) => p.type === 'page');
   const ws = await connect(page.webSocketDebuggerUrl);
-  let next = 1;
-  const waiting = new Map();
-  const handlers = new Map();
-  ws.on('message', (text) => {
-    const m = JSON.parse(text);
-    if (m.id && waiting.has(m.id)) {
-      const { resolve, reject, method } = waiting.get(m.id);
-      waiting.delete(m.id);
-      if (m.error) reject(new Error(`${method}: ${m.error.message}`));
-      else resolve(m.result);
-    } else if (m.method) {
-      for (const f of handlers.get(m.method) || []) f(m.params);
-    }
-  });
   const client = {
     pid: browser.pid,
     profile,
-    send(method, params = {}) {
-      const id = next++;
-      ws.send(JSON.stringify({ id, method, params }));
-      return new Promise((resolve, reject) => waiting.set(id, { resolve, reject, method }));
-    },
-    on(event, f) {
-      if (!handlers.has(event)) handlers.set(event, []);
-      handlers.get(event).push(f);
+    ...session(ws),
+    // Brings the page to the front, as a click on its tab does: only the
+    // front one is drawn.
+    activate: () => getText(port, `/json/activate/${page.id}`),
+    // Another page (a tab) of the same browser and profile, blank: { send, on, activate(), close() }.
+    async openPage() {
+      const target = await getJson(port, '/json/new?about:blank', 'PUT');
+      const other = await connect(target.webSocketDebuggerUrl);
+      return {
+        ...session(other),
+        activate: () => getText(port, `/json/activate/${target.id}`),
+        async close() {
+          other.close();
+          await getText(port, `/json/close/${target.id}`);
+        },
+      };
     },
     async close() {
       ws.close();

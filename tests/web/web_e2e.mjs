@@ -3,7 +3,8 @@
 // canvas. It checks that the first menu frame is the desktop build's at 1x,
 // that a tap chooses level 1 and the intro rolls the picture in, that touch
 // drags solve it, that the progress and a board left in the middle of a round
-// outlive a reload, and that the console stays free of errors.
+// outlive a reload, that the menu fetches the next round's picture, and that
+// the console stays free of errors.
 // Usage: node web_e2e.mjs SITE_URL DESKTOP_MENU_PNG ARTIFACTS_DIR SITE_DIR
 import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -14,16 +15,27 @@ mkdirSync(artifacts, { recursive: true });
 const eyes = readFileSync(new URL('./page_eyes.js', import.meta.url), 'utf8');
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-const page = await launch();
+// The robot's hands and eyes are on one page at a time (`page`): the first
+// one, or the second tab of the game, brought to the front as a player would.
+const first = await launch();
+let page = first;
+async function turnTo(p) {
+  page = p;
+  await p.activate();
+}
 const errors = [];
-page.on('Runtime.exceptionThrown', (p) => errors.push(`exception: ${p.exceptionDetails.exception?.description || p.exceptionDetails.text} at ${(p.exceptionDetails.stackTrace?.callFrames || []).slice(0, 6).map((f) => `${f.functionName}:${f.lineNumber}`).join(' < ')}`));
-page.on('Runtime.consoleAPICalled', (p) => {
-  const text = p.args.map((a) => a.value ?? a.description).join(' ');
-  // The game's error output comes as warnings: none is expected either.
-  if (p.type === 'error' || p.type === 'assert' || p.type === 'warning') errors.push(`console.${p.type}: ${text}`);
-  else console.log(`page: ${text}`);
-});
-page.on('Log.entryAdded', (p) => { if (p.entry.level === 'error') errors.push(`log: ${p.entry.text} ${p.entry.url || ''}`); });
+// Every page's console, the second tab's too.
+function watchConsole(p) {
+  p.on('Runtime.exceptionThrown', (e) => errors.push(`exception: ${e.exceptionDetails.exception?.description || e.exceptionDetails.text} at ${(e.exceptionDetails.stackTrace?.callFrames || []).slice(0, 6).map((f) => `${f.functionName}:${f.lineNumber}`).join(' < ')}`));
+  p.on('Runtime.consoleAPICalled', (e) => {
+    const text = e.args.map((a) => a.value ?? a.description).join(' ');
+    // The game's error output comes as warnings: none is expected either.
+    if (e.type === 'error' || e.type === 'assert' || e.type === 'warning') errors.push(`console.${e.type}: ${text}`);
+    else console.log(`page: ${text}`);
+  });
+  p.on('Log.entryAdded', (e) => { if (e.entry.level === 'error') errors.push(`log: ${e.entry.text} ${e.entry.url || ''}`); });
+}
+watchConsole(first);
 
 async function shot(name) {
   const s = await page.send('Page.captureScreenshot', { format: 'png' });
@@ -31,9 +43,9 @@ async function shot(name) {
 }
 async function fail(message) {
   console.error(`web robot: ${message}`);
-  await shot('failure.png').catch(() => {});
+  await Promise.race([shot('failure.png').catch(() => {}), sleep(5000)]);
   if (errors.length) console.error(`console:\n  ${errors.join('\n  ')}`);
-  await page.close();
+  await first.close();
   process.exit(1);
 }
 async function js(expression) {
@@ -44,7 +56,7 @@ async function js(expression) {
 // A reload, waited for until the new page has loaded: until then the old page,
 // still busy with what it was showing, may answer the robot's eyes.
 let loads = 0;
-page.on('Page.loadEventFired', () => loads++);
+first.on('Page.loadEventFired', () => loads++);
 async function reload() {
   const before = loads;
   await page.send('Page.reload');
@@ -115,7 +127,9 @@ const storedFile = (path) => `new Promise((resolve) => {
     } catch (e) { db.close(); resolve(null); }
   };
 })`;
-const playerFile = (name) => js(`(function () { try { return FS.readFile(${JSON.stringify(name)}, { encoding: 'utf8' }); } catch (e) { return null; } })()`);
+// The text of a file in the page's memory, null when there is none.
+const playerFileText = (name) => `(function () { try { return FS.readFile(${JSON.stringify(name)}, { encoding: 'utf8' }); } catch (e) { return null; } })()`;
+const playerFile = (name) => js(playerFileText(name));
 
 // From the menu to a shuffled board of picture n at level 1.
 async function startLevel1(n) {
@@ -161,13 +175,17 @@ async function solve(picture) {
   await fail(`touch drags did not solve ${picture}`);
 }
 
-await page.send('Runtime.enable');
-await page.send('Log.enable');
-await page.send('Page.enable');
-await page.send('Emulation.setDeviceMetricsOverride', { width: 800, height: 600, deviceScaleFactor: 1, mobile: false });
-await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 2 });
-await page.send('Page.addScriptToEvaluateOnNewDocument', { source: eyes });
-await page.send('Page.navigate', { url });
+// A page as a tablet shows the game, with the robot's eyes in it.
+async function prepare(p) {
+  await p.send('Runtime.enable');
+  await p.send('Log.enable');
+  await p.send('Page.enable');
+  await p.send('Emulation.setDeviceMetricsOverride', { width: 800, height: 600, deviceScaleFactor: 1, mobile: false });
+  await p.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 2 });
+  await p.send('Page.addScriptToEvaluateOnNewDocument', { source: eyes });
+  await p.send('Page.navigate', { url });
+}
+await prepare(first);
 
 // 1. The first menu frame, pixel for pixel the desktop build's at 1x.
 await waitMenu();
@@ -202,6 +220,10 @@ await reload();
 await waitMenu();
 const progress = await playerFile('/gracz/zamianka/gracz1/data.txt');
 if (progress !== '2\n0\n0\n0\n0\n') await fail(`after a reload data.txt holds ${JSON.stringify(progress)}`);
+// Picture 2 is fetched while the menu shows, before the level is chosen, so
+// that the round finds it there.
+await until(`performance.getEntriesByType('resource').some((e) => /\\/bajki\\/b2\\.jpg$/.test(e.name))`, 10000,
+  'picture 2 to be fetched while the menu shows');
 picture = await startLevel1(2);
 
 // A finger held still on the board shows the picture whole while it stays.
@@ -212,6 +234,22 @@ await until(`robotEyes.boardMean(${JSON.stringify(picture)}).then((d) => d < 6)`
 await touch('touchEnd');
 await until(`robotEyes.boardMean(${JSON.stringify(picture)}).then((d) => d > 12)`, 5000, 'the board again after the long press');
 console.log(`web robot: a long press shows the picture whole (the shuffled board differed from it by ${apart.toFixed(1)})`);
+
+// F11 in play takes the game to full screen through the browser's own, and
+// back again; the board stays as it was.
+async function pressKey(key, code, keyCode) {
+  await page.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key, code, windowsVirtualKeyCode: keyCode });
+  await sleep(100);
+  await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key, code, windowsVirtualKeyCode: keyCode });
+}
+const beforeF11 = await js('robotEyes.keepBoard()');
+await pressKey('F11', 'F11', 122);
+await until(`document.fullscreenElement && document.fullscreenElement.id === 'canvas'`, 5000, 'F11 to show the game in full screen');
+await until(`robotEyes.boardSame(${JSON.stringify(beforeF11)}) < 3`, 5000, 'the board in full screen');
+await pressKey('F11', 'F11', 122);
+await until('!document.fullscreenElement', 5000, 'F11 again to leave full screen');
+await until(`robotEyes.boardSame(${JSON.stringify(beforeF11)}) < 3`, 5000, 'the board after full screen');
+console.log('web robot: F11 goes to full screen and back');
 
 // 4. A board left in the middle of a round comes back after a reload.
 const wrong = cells.findIndex((t, i) => t !== i + 1) + 1;
@@ -231,16 +269,63 @@ await until(`robotEyes.boardSame(${JSON.stringify(kept)}) < 3`, 30000, 'the boar
 await shot('resumed.png');
 console.log('web robot: the board left mid-round came back after a reload');
 
-// 5. The page never ends: Esc in play, and then Esc in the menu, where the
+// 5. Two tabs of the game at once: each save is kept whole, and the later one
+// wins. The second tab finds the kept board; the first moves, then the second,
+// from the board as it found it, and is closed the moment its save is in its
+// memory. What IndexedDB holds is the second's file, byte for byte, and the
+// first tab, loaded again, plays on from it.
+const boardFile = '/gracz/zamianka/gracz1/board.txt';
+const second = await first.openPage();
+watchConsole(second);
+await turnTo(second);
+await prepare(second);
+await waitMenu();
+await startLevel1(2);
+await until(`robotEyes.boardSame(${JSON.stringify(kept)}) < 3`, 30000, 'the second tab to find the kept board');
+const found = await readBoard(picture);
+await turnTo(first);
+const misplaced = found.findIndex((t, i) => t !== i + 1) + 1;
+const itsTile = found.indexOf(misplaced) + 1;
+await drag(...(await centre(itsTile)), ...(await centre(misplaced)));
+const firstText = await until(`(function () { var t = ${playerFileText(boardFile)}; return /moves 2/.test(t || '') && t; })()`, 5000,
+  'the first tab to save its move');
+await until(`${storedFile(boardFile)}.then((t) => t === ${JSON.stringify(firstText)})`, 10000, "IndexedDB to keep the first tab's board");
+await turnTo(second);
+// Two other cells swapped, leaving the picture unsolved.
+const others = found.map((t, i) => i + 1).filter((c) => c !== misplaced && c !== itsTile);
+let later = null, pair = null;
+for (const a of others)
+  for (const b of others) {
+    const after = [...found];
+    [after[a - 1], after[b - 1]] = [after[b - 1], after[a - 1]];
+    if (!pair && a < b && after.some((t, i) => t !== i + 1)) [pair, later] = [[a, b], after];
+  }
+await drag(...(await centre(pair[0])), ...(await centre(pair[1])));
+const secondText = await until(`(function () { var t = ${playerFileText(boardFile)}; return /moves 2/.test(t || '') && t; })()`, 5000,
+  'the second tab to save its move');
+await second.close();
+await turnTo(first);
+if (secondText === firstText) await fail('the two tabs saved the same board');
+await until(`${storedFile(boardFile)}.then((t) => t === ${JSON.stringify(secondText)})`, 10000,
+  "IndexedDB to hold the later board, of the tab closed as it saved, whole");
+await reload();
+await waitMenu();
+await startLevel1(2);
+let resumed = null;
+for (const deadline = Date.now() + 10000; Date.now() < deadline && JSON.stringify(resumed) !== JSON.stringify(later);)
+  resumed = await readBoard(picture);
+if (JSON.stringify(resumed) !== JSON.stringify(later))
+  await fail(`after a reload the first tab plays ${JSON.stringify(resumed)}, not the later board ${JSON.stringify(later)}`);
+console.log('web robot: of two tabs the later save wins whole');
+
+// 6. The page never ends: Esc in play, and then Esc in the menu, where the
 // desktop game would end, show the menu again afresh (a new page), the board kept.
 async function escapeToMenu(where) {
   // The game loads the page again itself: its load event is waited for too, so
   // that it does not come late and pass for the robot's own next reload.
   const before = loads;
   await js('window.robotBefore = true');
-  await page.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
-  await sleep(100);
-  await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
+  await pressKey('Escape', 'Escape', 27);
   await until('window.robotBefore === undefined', 10000, `the game to start afresh after Esc ${where}`);
   const deadline = Date.now() + 30000;
   while (loads === before) {
@@ -250,11 +335,11 @@ async function escapeToMenu(where) {
   await waitMenu();
 }
 await escapeToMenu('in play');
-if (!/moves 1/.test(await playerFile('/gracz/zamianka/gracz1/board.txt'))) await fail('Esc in play did not keep the board');
+if (!/moves 2/.test(await playerFile('/gracz/zamianka/gracz1/board.txt'))) await fail('Esc in play did not keep the board');
 await escapeToMenu('in the menu');
 console.log('web robot: Esc in play and in the menu show the menu afresh');
 
-// 6. Once loaded it plays offline: the service worker answers for the site,
+// 7. Once loaded it plays offline: the service worker answers for the site,
 // the picture of the next round included.
 await until(`navigator.serviceWorker.getRegistration().then((r) => !!(r && r.active))`, 20000, 'the service worker');
 await until(`caches.open('zamianka').then((c) => c.keys()).then((k) => k.length >= 8)`, 20000, 'the service worker to keep the site');
@@ -266,7 +351,7 @@ await startLevel1(2);
 await page.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
 console.log('web robot: the page plays offline');
 
-// 7. "Twoje zdjęcie": a photo chosen for the picture in play (picture 2) takes
+// 8. "Twoje zdjęcie": a photo chosen for the picture in play (picture 2) takes
 // its place: the next round of it rolls the photo in.
 const { root } = await page.send('DOM.getDocument');
 const { nodeId } = await page.send('DOM.querySelector', { nodeId: root.nodeId, selector: '#photo' });
@@ -278,7 +363,7 @@ await tap(390, 433);
 await until(`robotEyes.boardDiffers('bajki/b5.jpg').then((d) => d < 14)`, 30000, 'the intro to roll the photo in');
 console.log('web robot: a photo of the player\'s own took the place of picture 2');
 
-// 8. The console.
+// 9. The console.
 if (errors.length) await fail('the console shows errors');
-await page.close();
+await first.close();
 console.log('web robot: passed');
