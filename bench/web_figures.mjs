@@ -2,7 +2,8 @@
 // page downloads (raw and gzipped), the time from the first byte to the menu
 // unthrottled and throttled to 20 Mbit/s with 40 ms of latency, the time to
 // fetch a picture, the main thread's busy share in the menu, in play and in
-// the intro's roll, and the tab's memory. Figures only, never a pass or a fail.
+// the intro's roll, the time a save waits for IndexedDB, and the tab's memory.
+// Figures only, never a pass or a fail.
 // Usage: node bench/web_figures.mjs SITE_DIR   (after tools/setup.sh web)
 import { spawn } from 'node:child_process';
 import { readFileSync, readdirSync, statSync } from 'node:fs';
@@ -80,6 +81,25 @@ await sleep(4000);
 await tap(fast.page, 785, 300);
 await sleep(2000);
 console.log(`main thread busy, play, idle board (5 s): ${await busy(fast.page, 5000)}`);
+// A save is in the page's memory before IndexedDB has it: the window in which
+// a tab closed loses it is each keepFile's time, from its start to the commit.
+await fast.js(`(function () { var z = Module.zamianka, keep = z.keepFile; window.keepTimes = [];
+  z.keepFile = async function (path) { var t = performance.now(); await keep.call(z, path); keepTimes.push(performance.now() - t); }; })()`);
+for (let move = 0; move < 8; move++) {
+  const [fx, fy, tx, ty] = move % 2 ? [310, 120, 130, 120] : [130, 120, 310, 120];
+  await fast.page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: fx, y: fy }] });
+  await sleep(120);
+  for (let step = 1; step <= 3; step++) {
+    await fast.page.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: fx + ((tx - fx) * step) / 3, y: fy }] });
+    await sleep(60);
+  }
+  await fast.page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await sleep(400);
+}
+const keeps = (await fast.js('keepTimes')).sort((a, b) => a - b);
+if (keeps.length)
+  console.log(`a save's IndexedDB commit after the file is written (${keeps.length} moves): median ${keeps[keeps.length >> 1].toFixed(1)} ms, ` +
+              `longest ${keeps[keeps.length - 1].toFixed(1)} ms`);
 const heap = await fast.js('({ wasm: HEAP8.length, js: performance.memory ? performance.memory.usedJSHeapSize : 0 })');
 // The tab is the renderer process of this browser's profile.
 function rendererRss(profile) {
