@@ -21,7 +21,15 @@ bool prepare_video(std::string &)
     return true;
 }
 
-void watch_session_end() {}
+// Once SDL's video runs: a finger is the game's mouse by the page's own
+// making (pre.js), so SDL's finger events are not wanted, and with them off
+// SDL leaves the browser's handling of a touch to the page.
+void watch_session_end()
+{
+    SDL_EventState(SDL_FINGERDOWN, SDL_IGNORE);
+    SDL_EventState(SDL_FINGERUP, SDL_IGNORE);
+    SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
+}
 
 // Going to full screen and back, the browser clears the canvas as it sizes it
 // anew, and SDL says nothing when the size stays the same (a window already as

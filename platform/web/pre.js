@@ -191,6 +191,12 @@ Module.zamianka = (function () {
 Module.zamianka.touchAsMouse = function (canvas) {
   var hold_ms = 450, slop = 10;
   var finger = null;
+  // The browser's own scrolling and zooming stay off the canvas; a touch it has
+  // already made uncancellable (its scrolling under way) is only passed over.
+  function quiet(event) {
+    if (event.cancelable)
+      event.preventDefault();
+  }
   function send(type, button, x, y) {
     canvas.dispatchEvent(new MouseEvent(type, { bubbles: true, cancelable: true, view: window, clientX: x, clientY: y,
                                                 button: button, buttons: type === 'mouseup' ? 0 : button === 2 ? 2 : 1 }));
@@ -202,7 +208,7 @@ Module.zamianka.touchAsMouse = function (canvas) {
     return null;
   }
   canvas.addEventListener('touchstart', function (event) {
-    event.preventDefault();
+    quiet(event);
     if (finger)
       return;
     var t = event.changedTouches[0];
@@ -216,7 +222,7 @@ Module.zamianka.touchAsMouse = function (canvas) {
     }, hold_ms);
   }, { passive: false });
   canvas.addEventListener('touchmove', function (event) {
-    event.preventDefault();
+    quiet(event);
     var t = mine(event);
     if (!t)
       return;
@@ -231,7 +237,7 @@ Module.zamianka.touchAsMouse = function (canvas) {
       send('mousemove', finger.button, t.clientX, t.clientY);
   }, { passive: false });
   function lift(event) {
-    event.preventDefault();
+    quiet(event);
     var t = mine(event);
     if (!t)
       return;
