@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "app/files.h"
-#include "app/game_state.h"
 #include "app/main_loop.h"
-#include "app/players.h"
-#include "app/settings.h"
 #include "app/startup.h"
+#include "core/files.h"
+#include "core/game_state.h"
+#include "core/players.h"
+#include "core/settings.h"
 #include "platform/platform.h"
 #include "progress/progress.h"
 #include "usage.h"

@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "app/game_state.h"
-#include "app/input.h"
 #include "app/photo_drop.h"
-#include "app/players.h"
-#include "app/present.h"
 #include "app/startup.h"
 #include "board/board.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/players.h"
+#include "core/present.h"
 #include "facts/facts.h"
-#include "platform/platform.h"
 #include "pictures/pictures.h"
+#include "platform/platform.h"
 #include "progress/progress.h"
 #include "screens/screens.h"
 
@@ -173,7 +173,9 @@ frame_end play_frame()
     }
     if (box_over_finished)
         blit(game.tile_buffer, game.buffer, 0, 0, exit_box.x, exit_box.y, exit_box.w, exit_box.h);
-    check_picture_done();
+    std::string reason;
+    if (!check_picture_done(reason))
+        fail_and_exit(reason.c_str());
     if (!toggle_window_mode())
         fail_and_exit("the window was lost while switching between window and full screen");
     game.quiet_hash = state_hash() == start_hash ? start_hash : 0;
@@ -184,8 +186,9 @@ void set_up_round()
 {
     game.round_in_play = 0;
     setup_grid();
-    load_round_picture();
-    add_thumbnail();
+    std::string reason;
+    if (!load_round_picture(reason) || !add_thumbnail(reason))
+        fail_and_exit(reason.c_str());
     play_round_intro();
     // While the round is played, whatever thumbnails a sheet to come lacks.
     read_thumbnails_ahead();
@@ -237,7 +240,9 @@ void play_game()
     run_menu();
     show_window_pointer(0);
     // The rebuild reads the first round's picture ahead while its steps go on.
-    rebuild_thumb_sheet();
+    std::string reason;
+    if (!rebuild_thumb_sheet(reason))
+        fail_and_exit(reason.c_str());
     load_progress();
     play_rounds();
     // Whichever way the player left, a board in the middle of its round is

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "app/files.h"
-#include "app/game_state.h"
-#include "app/present.h"
+#include "core/files.h"
+#include "core/game_state.h"
+#include "core/present.h"
 #include "pictures/pictures.h"
 #include "progress/progress.h"
 

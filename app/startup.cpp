@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/files.h"
-#include "app/game_state.h"
+#include "core/files.h"
+#include "core/game_state.h"
 #include "facts/facts.h"
 #include <loadpng.h>
-#include "app/input.h"
-#include "app/settings.h"
+#include "core/input.h"
+#include "core/settings.h"
 #include "pictures/pictures.h"
 #include "platform/platform.h"
 

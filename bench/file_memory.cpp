@@ -18,7 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "harness.h"
 #include "picture_files.h"
 #include "pictures/pictures.h"

@@ -3,11 +3,11 @@
 // (the board snapshot into the back buffer, the back buffer to the screen).
 #include <benchmark/benchmark.h>
 
-#include "app/game_state.h"
 #include "app/main_loop.h"
-#include "app/present.h"
 #include "autoplay.h"
 #include "board/board.h"
+#include "core/game_state.h"
+#include "core/present.h"
 #include "facts/facts.h"
 #include "harness.h"
 #include "progress/progress.h"

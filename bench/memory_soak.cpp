@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/game_state.h"
 #include "autoplay.h"
+#include "core/game_state.h"
 #include "fake_audio.h"
 #include "harness.h"
 

@@ -12,7 +12,7 @@
 #include <ctime>
 #include <vector>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "harness.h"
 #include "picture_files.h"
 #include "pictures/pictures.h"

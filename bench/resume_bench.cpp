@@ -11,9 +11,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/game_state.h"
 #include "autoplay.h"
 #include "board/board.h"
+#include "core/game_state.h"
 #include "harness.h"
 #include "pictures/pictures.h"
 #include "progress/progress.h"
@@ -26,7 +26,8 @@ static void start_level_5_round()
     autoplay_start(5);
     harness_stop_ticks();
     setup_grid();
-    load_round_picture();
+    std::string reason;
+    load_round_picture(reason);
     for (int c = game.tile_count; c > 1; c--)
         std::swap(game.board[c], game.board[std::rand() % c + 1]);
     game.move_count = 1234;

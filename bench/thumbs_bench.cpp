@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/game_state.h"
 #include "autoplay.h"
+#include "core/game_state.h"
 #include "facts/facts.h"
 #include "harness.h"
 #include "picture_files.h"
@@ -38,7 +38,8 @@ static double rebuild_ms(int runs, void (*before)())
         before();
         game.level = 3;
         auto start = std::chrono::steady_clock::now();
-        rebuild_thumb_sheet();
+        std::string reason;
+        rebuild_thumb_sheet(reason);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(ms.begin(), ms.end());

@@ -2,8 +2,8 @@
 // tile and then on another, and by the keyboard's cursor with Enter.
 #include "board/board.h"
 
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "facts/facts.h"
 
 static void play_tile_sound()

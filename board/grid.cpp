@@ -2,7 +2,7 @@
 // of the tiles at home.
 #include "board/board.h"
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "facts/facts.h"
 
 void setup_grid()

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "facts/facts.h"
 
 void fade_home_glow()

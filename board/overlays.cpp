@@ -1,7 +1,7 @@
 // The status line with the move count, the picture preview and the grid overlay.
 #include "board/board.h"
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "facts/facts.h"
 
 void draw_move_count()

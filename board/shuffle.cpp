@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "app/game_state.h"
-#include "app/present.h"
+#include "core/game_state.h"
+#include "core/present.h"
 #include "facts/facts.h"
 #include "platform/platform.h"
 

@@ -16,9 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/files.h"
-#include "app/game_state.h"
-#include "app/startup.h"
+#include "core/files.h"
+#include "core/game_state.h"
 #include "facts/facts.h"
 #include "platform/platform.h"
 
@@ -828,7 +827,7 @@ static void read_ahead(const std::string &path)
     }
 }
 
-void load_picture(const std::string &path)
+bool load_picture(const std::string &path)
 {
     BITMAP *read = take_read_ahead(path);
     // One picture bitmap at a time: the old one goes before the new one is read.
@@ -836,15 +835,16 @@ void load_picture(const std::string &path)
         destroy_bitmap(game.picture);
     if (read) {
         game.picture = read;
-        return;
+        return true;
     }
     game.picture = create_bitmap(picture_w, picture_h);
     if (!game.picture)
-        fail_and_exit("out of memory for the picture");
+        return false;
     if (!draw_picture_file(path, game.picture)) {
         std::fprintf(stderr, "zamianka: cannot read the picture %s; drawing a stand-in in its place\n", path.c_str());
         draw_stand_in(game.picture, path);
     }
+    return true;
 }
 
 bool read_thumbnail(const std::string &path, BITMAP *thumb, const std::atomic<bool> *stop)
@@ -857,17 +857,18 @@ bool read_thumbnail(const std::string &path, BITMAP *thumb, const std::atomic<bo
     return read;
 }
 
-void load_thumbnail(const std::string &path, BITMAP *thumb)
+bool load_thumbnail(const std::string &path, BITMAP *thumb)
 {
     if (read_thumbnail(path, thumb))
-        return;
+        return true;
     std::fprintf(stderr, "zamianka: cannot read the picture %s; drawing a stand-in in its place\n", path.c_str());
     BITMAP *whole = create_bitmap(picture_w, picture_h);
     if (!whole)
-        fail_and_exit("out of memory for the picture");
+        return false;
     draw_stand_in(whole, path);
     shrink_picture(whole, thumb);
     destroy_bitmap(whole);
+    return true;
 }
 
 void shrink_picture(BITMAP *picture, BITMAP *to)
@@ -900,9 +901,12 @@ void read_round_picture_ahead()
     read_ahead(round_picture_path());
 }
 
-void load_round_picture()
+bool load_round_picture(std::string &reason)
 {
-    load_picture(round_picture_path());
+    if (!load_picture(round_picture_path())) {
+        reason = picture_out_of_memory;
+        return false;
+    }
     picture_in_play(round_picture_path().c_str());
     // The next round's picture, where it must come from afar, is on its way meanwhile.
     fetch_ahead(picture_path(game.level, game.picture_no % picture_count + 1).c_str());
@@ -911,4 +915,5 @@ void load_round_picture()
     const area &b = board_area;
     stretch_blit(game.picture, game.buffer, 0, 0, picture_w, picture_h, b.x, b.y, b.w, b.h);
     rect(game.buffer, b.x - 2, b.y - 2, b.right() + 2, b.bottom() + 2, black_colour);
+    return true;
 }

@@ -10,6 +10,9 @@
 
 struct BITMAP;
 
+// Why a picture could not be loaded: the game cannot go on without one.
+inline constexpr const char picture_out_of_memory[] = "out of memory for the picture";
+
 // The file of picture n of the set the level plays, as "bajki/b3.jpg".
 std::string picture_path(int level, int n);
 // Replaces picture (releasing the old one) with the JPEG or PNG at path, of any
@@ -17,13 +20,16 @@ std::string picture_path(int level, int n);
 // its proportions and cut to the centre (exactly 800 x 600 goes in pixel for
 // pixel). When the file is missing, too large, cut short or undecodable, says so
 // on stderr and draws a stand-in naming it. The picture read ahead is taken
-// when it is this one and its file has the size and time it had then.
-void load_picture(const std::string &path);
+// when it is this one and its file has the size and time it had then. False,
+// with no picture left, only when there is no memory for it
+// (picture_out_of_memory).
+bool load_picture(const std::string &path);
 // Draws the JPEG or PNG at path into `thumb`, of any size, as load_picture
 // would cover 800 x 600 with it and then scale that to the thumbnail's size;
 // a JPEG is decoded at the smallest fraction of its size that still gives the
-// pixels needed. When it cannot be read, says so and draws the stand-in scaled.
-void load_thumbnail(const std::string &path, BITMAP *thumb);
+// pixels needed. When it cannot be read, says so and draws the stand-in scaled;
+// false when there is no memory for the stand-in (picture_out_of_memory).
+bool load_thumbnail(const std::string &path, BITMAP *thumb);
 // load_thumbnail's reading alone, for any thread: false, nothing said and no
 // stand-in drawn, when the file cannot be read, or when `stop` (if given) is
 // set before the reading is done (it stops at the next row).
@@ -40,8 +46,9 @@ void read_round_picture_ahead();
 // reads one.)
 bool picture_data_readable(std::vector<unsigned char> data);
 // Loads picture picture_no of the level's set into picture and draws the round's
-// background, the scaled picture and its frame into buffer.
-void load_round_picture();
+// background, the scaled picture and its frame into buffer; false, with the
+// reason, when there is no memory for the picture.
+bool load_round_picture(std::string &reason);
 // Whether a PNG in memory decodes whole within the limits that pictures have;
 // it is tidied on the way (chunks that no reader uses dropped), so that what
 // reads it next reads the same.

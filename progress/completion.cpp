@@ -2,7 +2,7 @@
 // saved, and after the last picture the next level with its sheet.
 #include "progress/progress.h"
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "facts/facts.h"
 
 void count_solved_picture()
@@ -27,14 +27,16 @@ bool save_solved_picture()
     return save_progress(game.picture_no + 1, 0);
 }
 
-void start_next_level()
+bool start_next_level(std::string &reason)
 {
     if (game.level < level_count)
         game.level += 1;
     clear_to_color(game.thumb_sheet, 0);
-    rebuild_thumb_sheet();
+    if (!rebuild_thumb_sheet(reason))
+        return false;
     game.tile_size = facts_of_level(game.level).tile_size;
     game.level_changed = 1;
     // count_solved_picture adds it back, so the next round plays the new level's stored picture.
     game.picture_no -= 1;
+    return true;
 }

@@ -78,8 +78,9 @@ enum { notice_top = 577 };
 void show_save_notice();
 // Puts picture, scaled down, into its slot of thumb_sheet and remembers it as
 // the thumbnail of its file; redraws the sheet's captions and
-// grid, draws the picture counter and the level name into buffer.
-void add_thumbnail();
+// grid, draws the picture counter and the level name into buffer. False, with
+// the reason, when there is no memory for the thumbnail.
+bool add_thumbnail(std::string &reason);
 // The slot that add_thumbnail filled for the round in play is the next again:
 // the round starts over with another picture in its place.
 void forget_round_thumbnail();
@@ -94,8 +95,9 @@ void draw_sheet_caption();
 // thumbnails.bin when its file has the size and time it had when it was made,
 // else from the file itself; thumbnails.bin is then written anew (a damaged one
 // is passed over and replaced). The round's picture is read ahead meanwhile,
-// once the thumbnails read from files are (read_round_picture_ahead).
-void rebuild_thumb_sheet();
+// once the thumbnails read from files are (read_round_picture_ahead). False,
+// with the reason, when there is no memory for a thumbnail or a stand-in.
+bool rebuild_thumb_sheet(std::string &reason);
 // Writes thumbnails.bin safely (as data.txt) when a thumbnail was made since it
 // was last read or written (read ahead included), with those that another game
 // in the folder has written there since (under the lock of the player's
@@ -128,5 +130,6 @@ bool save_solved_picture();
 void count_solved_picture();
 // After picture 56: the next level (level 5 stays), its sheet rebuilt from
 // data.txt, its tile size and level_changed set; picture_no is left one short of
-// the level's stored picture, for count_solved_picture to add.
-void start_next_level();
+// the level's stored picture, for count_solved_picture to add. False, with the
+// reason, when the sheet cannot be rebuilt (rebuild_thumb_sheet).
+bool start_next_level(std::string &reason);

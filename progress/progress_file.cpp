@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/files.h"
-#include "app/game_state.h"
+#include "core/files.h"
+#include "core/game_state.h"
 #include "facts/facts.h"
 #include "pictures/pictures.h"
 #include "platform/platform.h"

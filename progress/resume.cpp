@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "app/files.h"
-#include "app/game_state.h"
-#include "app/present.h"
 #include "board/board.h"
+#include "core/files.h"
+#include "core/game_state.h"
+#include "core/present.h"
 #include "facts/facts.h"
 
 // A level-5 board written by the game is about 1.3 kB: anything much longer is not ours.

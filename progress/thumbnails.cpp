@@ -15,9 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/files.h"
-#include "app/game_state.h"
-#include "app/startup.h"
+#include "core/files.h"
+#include "core/game_state.h"
 #include "facts/facts.h"
 #include "pictures/pictures.h"
 #include "platform/platform.h"
@@ -420,12 +419,19 @@ struct sheet_job {
     std::atomic<bool> ready{false};
 };
 
+// Why a sheet could not be drawn: no memory for a thumbnail's bitmap.
+static const char thumbnail_out_of_memory[] = "out of memory for a thumbnail";
+
 static BITMAP *make_thumb_bitmap()
 {
-    BITMAP *thumb = create_bitmap(thumb_w, thumb_h);
-    if (!thumb)
-        fail_and_exit("out of memory for a thumbnail");
-    return thumb;
+    return create_bitmap(thumb_w, thumb_h);
+}
+
+static void destroy_thumbs(std::vector<sheet_job> &jobs)
+{
+    for (sheet_job &j : jobs)
+        if (j.thumb)
+            destroy_bitmap(j.thumb);
 }
 
 // Puts a thumbnail into the next slot of the sheet, moving to the next row after
@@ -461,10 +467,14 @@ void forget_round_thumbnail()
     game.thumb_row = (game.picture_no - 1) / sheet_cols;
 }
 
-void add_thumbnail()
+bool add_thumbnail(std::string &reason)
 {
     BITMAP *sheet = game.thumb_sheet;
     BITMAP *thumb = make_thumb_bitmap();
+    if (!thumb) {
+        reason = thumbnail_out_of_memory;
+        return false;
+    }
     shrink_picture(game.picture, thumb);
     put_in_slot(thumb);
     remember(picture_path(game.level, game.picture_no), thumb);
@@ -495,9 +505,10 @@ void add_thumbnail()
         textprintf_centre_ex(game.buffer, game.font_small, 400, 575, screen_colour(facts.name_r, facts.name_g, facts.name_b),
                              caption_background, "%s", facts.name);
     }
+    return true;
 }
 
-void rebuild_thumb_sheet()
+bool rebuild_thumb_sheet(std::string &reason)
 {
     // What the early reading has read so far is taken; the rest is read here.
     stop_reading_thumbnails_ahead();
@@ -509,8 +520,13 @@ void rebuild_thumb_sheet()
     if (p > 1) {
         // Kept thumbnails go through one bitmap; each one to read has its own.
         BITMAP *kept_thumb = make_thumb_bitmap();
+        if (!kept_thumb) {
+            reason = thumbnail_out_of_memory;
+            return false;
+        }
         std::vector<sheet_job> jobs(static_cast<size_t>(p));
         std::vector<sheet_job *> to_read;
+        bool stand_in_failed = false;
         for (int v = 1; v <= p; v++) {
             sheet_job &j = jobs[size_t(v - 1)];
             j.path = picture_path(game.level, v);
@@ -519,6 +535,12 @@ void rebuild_thumb_sheet()
                 j.ready = true;
             } else {
                 j.thumb = make_thumb_bitmap();
+                if (!j.thumb) {
+                    destroy_thumbs(jobs);
+                    destroy_bitmap(kept_thumb);
+                    reason = thumbnail_out_of_memory;
+                    return false;
+                }
                 to_read.push_back(&j);
             }
         }
@@ -561,8 +583,10 @@ void rebuild_thumb_sheet()
                 put_in_slot(kept_thumb);
             } else {
                 // A file that cannot be read gets its stand-in, said on stderr, here.
-                if (!j.read)
-                    load_thumbnail(j.path, j.thumb);
+                if (!j.read && !load_thumbnail(j.path, j.thumb)) {
+                    stand_in_failed = true;
+                    break;
+                }
                 remember(j.path, j.thumb);
                 put_in_slot(j.thumb);
                 destroy_bitmap(j.thumb);
@@ -579,6 +603,11 @@ void rebuild_thumb_sheet()
         for (std::thread &t : readers)
             t.join();
         destroy_bitmap(kept_thumb);
+        destroy_thumbs(jobs);
+        if (stand_in_failed) {
+            reason = picture_out_of_memory;
+            return false;
+        }
         keep_thumbnails();
     }
     read_round_picture_ahead();
@@ -587,4 +616,5 @@ void rebuild_thumb_sheet()
     game.thumb_col = (p - 1) % sheet_cols;
     game.thumb_row = (p - 1) / sheet_cols;
     game.level_changed = 0;
+    return true;
 }

@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/files.h"
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/files.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "facts/facts.h"
 
 // A button's label, centred on its face.

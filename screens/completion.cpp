@@ -3,16 +3,16 @@
 // closing notice.
 #include "screens/screens.h"
 
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "facts/facts.h"
 #include "pictures/pictures.h"
 #include "progress/progress.h"
 
-void check_picture_done()
+bool check_picture_done(std::string &reason)
 {
     if (game.placed_count != game.tile_count)
-        return;
+        return true;
     // Counted before anything is shown, so that a game stopped during the
     // reveal, the tune or the sheet keeps it; the kept board goes only once the
     // count is safely on the disk.
@@ -27,8 +27,8 @@ void check_picture_done()
     reveal_from_centre_y();
     blit(screen, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
 
-    if (game.picture_no > picture_count - 1)
-        finish_level();
+    if (game.picture_no > picture_count - 1 && !finish_level(reason))
+        return false;
 
     count_solved_picture();
     // While the player looks at this picture and the sheet: the next round's
@@ -44,9 +44,10 @@ void check_picture_done()
     // closing notice), and that is what the finished-picture phase keeps showing.
     blit(screen, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
     wait_for_click();
+    return true;
 }
 
-void finish_level()
+bool finish_level(std::string &reason)
 {
     wait_for_click();
 
@@ -69,5 +70,5 @@ void finish_level()
     reveal_from_centre_x();
     wait_for_click();
 
-    start_next_level();
+    return start_next_level(reason);
 }

@@ -2,8 +2,8 @@
 // the music fades out, then the click wait holds it.
 #include "screens/screens.h"
 
-#include "app/game_state.h"
-#include "app/input.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "facts/facts.h"
 
 // Before the last picture of a level: the notice, over whatever the screen shows.

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "app/game_state.h"
-#include "app/input.h"
-#include "app/present.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/present.h"
 #include "facts/facts.h"
 #include "platform/platform.h"
 #include "progress/progress.h"

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "app/game_state.h"
-#include "app/input.h"
-#include "app/players.h"
-#include "app/present.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/players.h"
+#include "core/present.h"
 #include "facts/facts.h"
 #include "platform/platform.h"
 

@@ -2,6 +2,7 @@
 // transitions with the click wait, the round intro, and the screens of a solved
 // picture and of a finished level.
 #pragma once
+#include <string>
 
 // Brings buffer onto the screen in a band growing left and right from x 400.
 void reveal_from_centre_x();
@@ -31,7 +32,9 @@ void draw_bottom_bar();
 // held, sets exit_pending on a WYJSCIE click, re-arms the click sound.
 void handle_bottom_bar();
 // When every tile is home: music, the whole picture, the next picture number,
-// the save and the sheet; placed_count becomes tile_count + 1.
-void check_picture_done();
-// After picture 56: the closing notice, the next level and its sheet.
-void finish_level();
+// the save and the sheet; placed_count becomes tile_count + 1. False, with the
+// reason, when the game cannot go on (no memory for the next level's sheet).
+bool check_picture_done(std::string &reason);
+// After picture 56: the closing notice, the next level and its sheet; false,
+// with the reason, when the sheet cannot be rebuilt.
+bool finish_level(std::string &reason);

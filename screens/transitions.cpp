@@ -2,9 +2,9 @@
 // click wait with its blinking prompt; all three draw straight onto the screen.
 #include "screens/screens.h"
 
-#include "app/game_state.h"
-#include "app/input.h"
-#include "app/present.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/present.h"
 #include "facts/facts.h"
 #include "platform/platform.h"
 #include "progress/progress.h"

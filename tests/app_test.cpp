@@ -9,11 +9,11 @@
 
 #include <SDL.h>
 
-#include "app/game_state.h"
-#include "app/input.h"
 #include "app/main_loop.h"
 #include "app/startup.h"
 #include "board/board.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "facts/facts.h"
 #include "harness.h"
 #include "pixels.h"

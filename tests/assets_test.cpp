@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/photo_drop.h"
-#include "app/players.h"
-#include "app/settings.h"
+#include "core/players.h"
+#include "core/settings.h"
 #include "facts/facts.h"
 #include "harness.h"
 #include "progress/progress.h"

@@ -12,8 +12,8 @@
 #include <iterator>
 #include <vector>
 
-#include "app/game_state.h"
 #include "board/board.h"
+#include "core/game_state.h"
 #include "facts/facts.h"
 #include "harness.h"
 #include "platform/platform.h"

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <malloc.h>
 
-#include "app/game_state.h"
 #include "app/main_loop.h"
 #include "board/board.h"
+#include "core/game_state.h"
 #include "facts/facts.h"
 #include "harness.h"
 #include "progress/progress.h"
@@ -27,7 +27,8 @@ void autoplay_start(int level)
     game.tile_size = facts_of_level(level).tile_size;
     // The click that chose the level is still down, as after the menu.
     mouse_b = 1;
-    rebuild_thumb_sheet();
+    std::string reason;
+    rebuild_thumb_sheet(reason);
     load_progress();
 }
 

@@ -12,9 +12,9 @@
 #include <jpgalleg.h>
 #include <SDL.h>
 
-#include "app/game_state.h"
-#include "app/input.h"
 #include "board/board.h"
+#include "core/game_state.h"
+#include "core/input.h"
 #include "facts/facts.h"
 #include "harness.h"
 #include "pictures/pictures.h"
@@ -115,7 +115,8 @@ static void start_round(int tile_size)
     game.level = level_of_tile_size(tile_size);
     game.picture_no = 1;
     setup_grid();
-    load_round_picture();
+    std::string reason;
+    load_round_picture(reason);
     if (!drawn)
         drawn = create_bitmap(screen_w, screen_h);
     blit(game.buffer, drawn, 0, 0, 0, 0, screen_w, screen_h);
@@ -910,7 +911,8 @@ TEST(picture, paths_and_round_background)
         game.level = k.level;
         game.picture_no = k.picture_no;
         clear_to_color(game.buffer, makecol(255, 255, 255));
-        load_round_picture();
+        std::string reason;
+        load_round_picture(reason);
         EXPECT_EQ(game.picture_no, k.picture_after) << name;
         EXPECT_TRUE(near_colour(getpixel(game.picture, 400, 300), k.r, k.g, k.b)) << name;
         EXPECT_EQ(getpixel(game.buffer, 40, 30), getpixel(game.picture, 0, 0)) << name;
@@ -988,7 +990,8 @@ TEST(picture, stand_in_tiles_differ_at_every_level_and_name_the_file)
         game.picture_no = 40; // no such file
         setup_grid();
         testing::internal::CaptureStderr();
-        load_round_picture();
+        std::string reason;
+        load_round_picture(reason);
         testing::internal::GetCapturedStderr();
         int s = tile_size;
         for (int a = 1; a <= game.tile_count; a++)

@@ -22,12 +22,12 @@
 #include <ctime>
 #include <unistd.h>
 
-#include "app/files.h"
-#include "app/game_state.h"
 #include "app/main_loop.h"
 #include "app/photo_drop.h"
-#include "app/players.h"
-#include "app/settings.h"
+#include "core/files.h"
+#include "core/game_state.h"
+#include "core/players.h"
+#include "core/settings.h"
 #include "facts/facts.h"
 #include "harness.h"
 #include "picture_files.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/files.h"
+#include "core/files.h"
 #include "harness.h"
 
 namespace fs = std::filesystem;

@@ -17,7 +17,7 @@
 
 #include <SDL.h>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include <jpgalleg.h>
 #include <loadpng.h>
 #include "app/startup.h"

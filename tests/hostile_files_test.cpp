@@ -21,9 +21,9 @@
 #include <jpgalleg.h>
 #include <loadpng.h>
 
-#include "app/game_state.h"
 #include "app/startup.h"
 #include "autoplay.h"
+#include "core/game_state.h"
 #include "facts/facts.h"
 #include "harness.h"
 #include "picture_files.h"

@@ -2,13 +2,13 @@
 // to 800 x 600, matches what the generator draws, and every tile can be told
 // apart from every other at each tile size its levels play; a player's own
 // pictures of any size and kind are scaled to cover the picture.
-#include "harness.h"
 #include "../tools/pictures/distinctness.h"
-#include "picture_files.h"
-#include "pixels.h"
-#include "pictures/pictures.h"
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "facts/facts.h"
+#include "harness.h"
+#include "picture_files.h"
+#include "pictures/pictures.h"
+#include "pixels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -475,7 +475,8 @@ TEST(own_pictures, the_round_shows_its_picture_read_ahead_or_read_again)
         // Time for the reading, as the player's look at the finished picture gives it.
         usleep(500000);
         c.meanwhile();
-        load_round_picture();
+        std::string reason;
+        load_round_picture(reason);
         EXPECT_TRUE(same_pixels(game.picture, c.want));
     }
     destroy_bitmap(want_first);

@@ -20,8 +20,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/files.h"
-#include "app/game_state.h"
+#include "core/files.h"
+#include "core/game_state.h"
 #include "facts/facts.h"
 #include "fake_audio.h"
 #include "harness.h"
@@ -591,7 +591,7 @@ TEST_F(progress, failed_save_is_told_at_the_next_click_wait)
     game.picture_no = 3;
     game.tile_count = game.placed_count = 12;
     load_picture(picture_path(1, 3));
-    std::string err = stderr_of([] { check_picture_done(); });
+    std::string err = stderr_of([] { std::string reason; check_picture_done(reason); });
     EXPECT_NE(err.find("cannot save the progress"), std::string::npos);
     EXPECT_EQ(game.save_failed, 0);
     int band = (screen_h - notice_top) * screen_w;
@@ -642,7 +642,8 @@ TEST_F(progress, sheet_holds_thumbnails_frames_and_numbers_in_their_slots)
     game.level = 1;
     game.tile_size = 180;
     game.level_changed = 1;
-    rebuild_thumb_sheet();
+    std::string reason;
+    rebuild_thumb_sheet(reason);
     EXPECT_EQ(game.picture_no, 9);
     EXPECT_EQ(game.thumb_col, 0);
     EXPECT_EQ(game.thumb_row, 1);
@@ -651,7 +652,7 @@ TEST_F(progress, sheet_holds_thumbnails_frames_and_numbers_in_their_slots)
     // Only the round's own thumbnail may fill slot 9 again.
     rectfill(game.thumb_sheet, slot_x(9), slot_y(9), slot_x(9) + 90, slot_y(9) + 66, makecol(0, 0, 0));
     load_picture(picture_path(1, 9));
-    add_thumbnail();
+    add_thumbnail(reason);
     EXPECT_EQ(game.thumb_col, 1);
     EXPECT_EQ(game.thumb_row, 1);
 
@@ -710,7 +711,8 @@ TEST_F(progress, round_screen_and_sheet_captions_follow_level_and_picture)
                              "Poniżej miniaturki wszystkich obrazków   ");
         textprintf_centre_ex(game.thumb_sheet, game.font_small, 400, 28, makecol(66, 99, 99), -1, "Poziom -%s",
                              facts_of_level(level_count).name);
-        add_thumbnail();
+        std::string reason;
+        add_thumbnail(reason);
 
         // The round screen: the counter in the top line and the level's name
         // under the board, each on the captions' background, and nothing else.
@@ -756,7 +758,8 @@ TEST_F(progress, rebuild_shows_its_progress_on_the_screen)
         clear_to_color(screen, 0);
         write_text_file("data.txt", std::to_string(r.stored) + "\n0\n0\n0\n0\n");
         game.level = 1;
-        rebuild_thumb_sheet();
+        std::string reason;
+        rebuild_thumb_sheet(reason);
         EXPECT_TRUE(slot_holds_picture(1, r.stored, r.stored));
 
         // One 9 x 7 segment per picture, a column apart.
@@ -772,7 +775,8 @@ TEST_F(progress, rebuild_shows_its_progress_on_the_screen)
     // The two-segment bar of picture 2 leaves one column between them.
     clear_to_color(screen, 0);
     write_text_file("data.txt", "2\n0\n0\n0\n0\n");
-    rebuild_thumb_sheet();
+    std::string reason;
+    rebuild_thumb_sheet(reason);
     for (int x = 370; x <= 410; x++)
         EXPECT_EQ(getpixel(screen, x, 405) == green, (x >= 382 && x <= 390) || (x >= 392 && x <= 400)) << "x " << x;
 }
@@ -786,7 +790,8 @@ TEST_F(progress, unsolved_or_finished_picture_is_left_alone)
         game.tile_count = 12;
         game.placed_count = placed;
         clear_to_color(game.buffer, makecol(0, 99, 99));
-        check_picture_done();
+        std::string reason;
+        check_picture_done(reason);
         EXPECT_EQ(game.placed_count, placed);
         EXPECT_EQ(game.picture_no, 4);
         EXPECT_TRUE(stream_calls().empty());
@@ -878,7 +883,8 @@ TEST_F(progress, solved_picture_saves_advances_and_shows_what_it_should)
         load_picture(picture_path(r.level, r.picture_no));
         BITMAP *sheet_before = copy_of(game.thumb_sheet);
 
-        check_picture_done();
+        std::string reason;
+        check_picture_done(reason);
 
         EXPECT_EQ(read_text_file("data.txt"), std::string(r.file_after));
         EXPECT_EQ(game.level, r.level_after);
@@ -948,7 +954,8 @@ static std::string rebuild_level_1_at_9()
     write_text_file("data.txt", "9\n0\n0\n0\n0\n");
     game.level = 1;
     testing::internal::CaptureStderr();
-    rebuild_thumb_sheet();
+    std::string reason;
+    rebuild_thumb_sheet(reason);
     return testing::internal::GetCapturedStderr();
 }
 
@@ -977,12 +984,13 @@ TEST_F(progress, thumbnails_are_kept_until_their_file_changes)
     BITMAP *ninth = reference_thumbnail(1, 9, made_by::round);
     game.picture_no = 9;
     load_picture(picture_path(1, 9));
-    add_thumbnail();
+    std::string reason;
+    add_thumbnail(reason);
     keep_thumbnails();
     spoil_keeping_stamp("bajki/b9.jpg");
     write_text_file("data.txt", "10\n0\n0\n0\n0\n");
     testing::internal::CaptureStderr();
-    rebuild_thumb_sheet();
+    rebuild_thumb_sheet(reason);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(same_pixels(game.thumb_sheet, slot_x(9), slot_y(9), ninth, 0, 0, 91, 67)) << "kept from the round";
     destroy_bitmap(ninth);
@@ -1052,7 +1060,8 @@ static std::string rebuild_at(int level, int p)
     write_text_file("data.txt", progress);
     game.level = level;
     testing::internal::CaptureStderr();
-    rebuild_thumb_sheet();
+    std::string reason;
+    rebuild_thumb_sheet(reason);
     return testing::internal::GetCapturedStderr();
 }
 
@@ -1123,7 +1132,8 @@ TEST_F(progress, thumbnails_of_two_games_in_one_folder_are_both_kept)
     write_text_file("thumbnails.bin", others);
     game.picture_no = 9;
     load_picture(picture_path(1, 9));
-    add_thumbnail();
+    std::string reason;
+    add_thumbnail(reason);
     keep_thumbnails();
     // Both kept: spoilt files with their stamps still show their thumbnails.
     std::vector<BITMAP *> made;

@@ -16,15 +16,15 @@
 
 #include <SDL.h>
 
-#include "app/game_state.h"
 #include "app/main_loop.h"
 #include "app/startup.h"
 #include "board/board.h"
+#include "core/game_state.h"
 #include "facts/facts.h"
 #include "harness.h"
+#include "pictures/pictures.h"
 #include "pixels.h"
 #include "platform/platform.h"
-#include "pictures/pictures.h"
 #include "progress/progress.h"
 #include "screens/screens.h"
 
@@ -209,7 +209,8 @@ TEST_F(resume, the_kept_board_comes_back_after_the_intro_with_its_moves)
     game.level = 1;
     load_progress();
     setup_grid();
-    load_round_picture();
+    std::string reason;
+    load_round_picture(reason);
     BITMAP *solved = copy_of(game.buffer);
 
     set_up_level_1_round();
@@ -330,7 +331,8 @@ TEST_F(resume, a_solved_picture_removes_its_board_and_leaves_nothing_to_keep)
         game.round_in_play = 1;
         game.placed_count = game.tile_count;
         load_picture(picture_path(1, 1));
-        check_picture_done();
+        std::string reason;
+        check_picture_done(reason);
         EXPECT_EQ(fs::exists("board.txt"), r.stays);
         // Left on the finished picture: there is no board in play to keep.
         fs::remove("board.txt");

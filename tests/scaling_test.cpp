@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "facts/facts.h"
 #include "harness.h"
 #include "platform/picture_scaling.h"

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/files.h"
-#include "app/game_state.h"
+#include "core/files.h"
+#include "core/game_state.h"
 #include "facts/facts.h"
 #include "fake_audio.h"
 #include "harness.h"

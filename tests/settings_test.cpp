@@ -11,9 +11,9 @@
 
 #include <SDL.h>
 
-#include "app/game_state.h"
-#include "app/input.h"
-#include "app/settings.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/settings.h"
 #include "facts/facts.h"
 #include "fake_audio.h"
 #include "harness.h"

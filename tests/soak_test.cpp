@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/game_state.h"
 #include "autoplay.h"
+#include "core/game_state.h"
 #include "fake_audio.h"
 #include "harness.h"
 #include "platform/platform.h"

@@ -1,6 +1,6 @@
 // settings.txt and the sound switch: the choice outlives the run, and the note
 // that tells it lies over the screen without touching what the game has drawn.
-#include "app/settings.h"
+#include "core/settings.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/files.h"
-#include "app/game_state.h"
-#include "app/present.h"
+#include "core/files.h"
+#include "core/game_state.h"
+#include "core/present.h"
 #include "facts/facts.h"
 #include "platform/platform.h"
 

@@ -1,12 +1,12 @@
 // Whole-buffer copies to the screen, kept in one place, and the state hash that
 // tells an idle pass from one with something new to draw.
-#include "app/present.h"
+#include "core/present.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "facts/facts.h"
 #include "platform/platform.h"
 

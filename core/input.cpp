@@ -1,10 +1,10 @@
 // Input sampling: the mouse latch with the cell under the pointer, key presses
 // taken one at a time, the click sound guarded by its latch, and the switch
 // between window and full screen.
-#include "app/input.h"
+#include "core/input.h"
 
-#include "app/game_state.h"
 #include "board/rules.h"
+#include "core/game_state.h"
 #include "facts/facts.h"
 #include "platform/platform.h"
 

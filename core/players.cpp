@@ -1,16 +1,16 @@
 // The players' folders: counted at start-up, the files of the time before
 // players moved into the first one's, and the switch from one to another.
-#include "app/players.h"
+#include "core/players.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <string>
 
-#include "app/files.h"
-#include "app/game_state.h"
-#include "app/present.h"
-#include "app/settings.h"
+#include "core/files.h"
+#include "core/game_state.h"
+#include "core/present.h"
+#include "core/settings.h"
 #include "facts/facts.h"
 
 static std::string folder_of(int n)

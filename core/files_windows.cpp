@@ -1,7 +1,7 @@
 // The file layer's calls on Windows: wide-character paths (a player's name in
 // the path is often not in the system's code page), binary mode, files that
 // stay open to a save that replaces them, FlushFileBuffers and MoveFileExW.
-#include "app/files_os.h"
+#include "core/files_os.h"
 
 #include <windows.h>
 

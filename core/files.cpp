@@ -1,6 +1,6 @@
 // The data folder and the player's folder, reading files from them, and the
 // safe replacement of the player's files.
-#include "app/files.h"
+#include "core/files.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,7 +11,7 @@
 #include <ctime>
 #include <thread>
 
-#include "app/files_os.h"
+#include "core/files_os.h"
 #include "platform/platform.h"
 
 // Both folders, empty for the working folder. They are found before main runs,

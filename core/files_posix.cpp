@@ -1,5 +1,5 @@
 // The file layer's calls on POSIX systems.
-#include "app/files_os.h"
+#include "core/files_os.h"
 
 #include <cerrno>
 #include <climits>
