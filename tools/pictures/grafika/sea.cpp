@@ -100,10 +100,20 @@ void fish(cairo_t *cr, double x, double y, double len, bool left, fish_kind kind
         path_polygon(cr, ventral, 3);
         fill_outlined(cr, fin, 0x101018, 1);
     }
-    path_ellipse(cr, 0, 0, len * 0.45, h);
+    // A streamlined body: a blunt snout, the deepest point a third of the
+    // way back, narrowing to the root of the tail.
+    auto body_path = [&]() {
+        cairo_new_path(cr);
+        cairo_move_to(cr, len * 0.5, h * 0.1);
+        cairo_curve_to(cr, len * 0.42, -h * 1.1, -len * 0.15, -h * 1.15, -len * 0.42, -h * 0.28);
+        cairo_line_to(cr, -len * 0.42, h * 0.28);
+        cairo_curve_to(cr, -len * 0.15, h * 1.15, len * 0.42, h * 1.1, len * 0.5, h * 0.1);
+        cairo_close_path(cr);
+    };
+    body_path();
     fill_outlined(cr, body, 0x101018, 1.2);
     cairo_save(cr);
-    path_ellipse(cr, 0, 0, len * 0.45, h);
+    body_path();
     cairo_clip(cr);
     if (kind == clown)
         for (double bx : {len * 0.22, -len * 0.05, -len * 0.3}) {
@@ -118,18 +128,28 @@ void fish(cairo_t *cr, double x, double y, double len, bool left, fish_kind kind
             fill_hex(cr, 0x202030);
         }
     if (kind == butterflyfish) {
-        cairo_arc(cr, -len * 0.22, -h * 0.2, h * 0.3, 0, 2 * M_PI);
-        fill_hex(cr, 0x101010);
-        cairo_rectangle(cr, -len * 0.5, -h, len, h * 0.6);
-        fill_hex(cr, 0xf8c820, 0.8);
+        // Yellow towards the tail, a dark bar through the eye.
+        cairo_rectangle(cr, -len * 0.5, -h * 1.2, len * 0.55, h * 2.4);
+        fill_hex(cr, 0xf8c820, 0.85);
+        cairo_rectangle(cr, len * 0.24, -h * 1.2, len * 0.1, h * 2.4);
+        fill_hex(cr, 0x1a1a1a);
     }
     if (kind == tang) {
         path_ellipse(cr, -len * 0.05, -h * 0.1, len * 0.3, h * 0.35);
         stroke_hex(cr, 0x101830, 2);
     }
+    // The gill cover's edge.
+    cairo_move_to(cr, len * 0.2, -h * 0.7);
+    cairo_curve_to(cr, len * 0.14, -h * 0.2, len * 0.14, h * 0.2, len * 0.2, h * 0.7);
+    stroke_hex(cr, scale_hex(body, 0.6), 1);
     cairo_restore(cr);
-    cairo_arc(cr, len * 0.3, -h * 0.2, std::fmax(1.4, len * 0.05), 0, 2 * M_PI);
-    fill_outlined(cr, 0x101010, 0xffffff, 1);
+    // A small dark eye with a glint, and the mouth.
+    double eye = std::fmax(1.2, len * 0.04);
+    fill_disc(cr, len * 0.33, -h * 0.18, eye, 0x101010);
+    fill_disc(cr, len * 0.33 + eye * 0.3, -h * 0.18 - eye * 0.35, eye * 0.35, 0xffffff);
+    cairo_move_to(cr, len * 0.5, h * 0.1);
+    cairo_line_to(cr, len * 0.44, h * 0.16);
+    stroke_hex(cr, 0x101018, 1);
     cairo_restore(cr);
 }
 
