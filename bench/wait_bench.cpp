@@ -31,6 +31,7 @@
 
 #include "facts/facts.h"
 #include "game_process.h"
+#include "peak_memory.h"
 #include "picture_files.h"
 #include "x_player.h"
 
@@ -45,16 +46,7 @@ static double time_to_intro(const std::function<void()> &act, int limit_s)
 
 static long peak_kb(pid_t pid)
 {
-    long kb = -1;
-    std::string path = "/proc/" + std::to_string(pid) + "/status";
-    if (FILE *f = std::fopen(path.c_str(), "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, f))
-            if (std::sscanf(line, "VmHWM: %ld", &kb) == 1)
-                break;
-        std::fclose(f);
-    }
-    return kb;
+    return peak_resident_kb_of(std::to_string(pid));
 }
 
 // A fresh working folder of links to the data, with data.txt and board.txt as given.

@@ -11,6 +11,7 @@
 #include "core/game_state.h"
 #include "facts/facts.h"
 #include "harness.h"
+#include "peak_memory.h"
 #include "progress/progress.h"
 #include "screens/screens.h"
 
@@ -122,13 +123,5 @@ size_t heap_in_use()
 
 long peak_resident_kb()
 {
-    long kb = -1;
-    if (FILE *f = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, f))
-            if (std::sscanf(line, "VmHWM: %ld", &kb) == 1)
-                break;
-        std::fclose(f);
-    }
-    return kb;
+    return peak_resident_kb_of("self");
 }
