@@ -1,6 +1,6 @@
-// Nature up close: a honeycomb, a meadow of poppies, a sunflower, autumn
-// leaves, songbirds and a greenhouse shelf of potted plants. Each is packed with many objects of their own
-// shape, size and colour.
+// Nature up close: a honeycomb, a meadow of poppies, a sunflower with its
+// bees, autumn leaves, songbirds, and a greenhouse seen down its aisle. Each
+// is packed with many objects of their own shape, size and colour.
 #include "grafika.h"
 #include <algorithm>
 #include <cmath>
