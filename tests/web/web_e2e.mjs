@@ -136,9 +136,15 @@ async function startLevel1(n) {
   await tap(390, 433);
   const picture = `bajki/b${n}.jpg`;
   await until(`robotEyes.boardDiffers(${JSON.stringify(picture)}).then((d) => d < 14)`, 30000, `the intro to roll in ${picture}`);
-  // Beside the board, where a tap does nothing in play (the corner above holds the full-screen button).
-  await tap(785, 300);
-  return picture;
+  // Beside the board, where a tap does nothing in play (the corner above holds
+  // the full-screen button). On a busy machine the game may not have come to
+  // its wait for the tap yet: until the board is dealt, the tap is given again.
+  for (let attempt = 1; attempt <= 3; attempt++) {
+    await tap(785, 300);
+    for (const deadline = Date.now() + 5000; Date.now() < deadline; await sleep(200))
+      if (await js(`robotEyes.boardDiffers(${JSON.stringify(picture)}).then((d) => d > 14)`)) return picture;
+  }
+  await fail(`three taps beside ${picture} did not start its round`);
 }
 async function readBoard(picture) {
   const deadline = Date.now() + 20000;
