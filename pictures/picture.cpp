@@ -373,8 +373,10 @@ static bool told_to_stop()
 static std::mutex whole_reading;
 static const long large_reading = 8L << 20;
 
-static void let_go_of_whole_reading(jpeg_trap &trap)
+// Ends a decoding, letting go of what it holds.
+static void end_jpeg(jpeg_decompress_struct &cinfo, jpeg_trap &trap)
 {
+    jpeg_destroy_decompress(&cinfo);
     if (std::mutex *m = trap.held) {
         trap.held = nullptr;
         m->unlock();
@@ -398,8 +400,7 @@ static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, 
     trap.damaged = false;
     trap.held = nullptr;
     if (setjmp(trap.escape)) {
-        jpeg_destroy_decompress(&cinfo);
-        let_go_of_whole_reading(trap);
+        end_jpeg(cinfo, trap);
         return false;
     }
     jpeg_create_decompress(&cinfo);
@@ -448,6 +449,11 @@ static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, 
         whole_reading.lock();
         trap.held = &whole_reading;
     }
+    // A reading no longer wanted stops here, and below at every row.
+    if (told_to_stop()) {
+        end_jpeg(cinfo, trap);
+        return false;
+    }
     jpeg_start_decompress(&cinfo);
     if (first_scans) {
         auto all_means = [&cinfo] {
@@ -457,6 +463,10 @@ static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, 
             return true;
         };
         for (;;) {
+            if (told_to_stop()) {
+                end_jpeg(cinfo, trap);
+                return false;
+            }
             int got = jpeg_consume_input(&cinfo);
             if (got == JPEG_REACHED_EOI || got == JPEG_SUSPENDED || (got == JPEG_SCAN_COMPLETED && all_means()))
                 break;
@@ -475,8 +485,7 @@ static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, 
         start_covering(scaler, w, h, b);
     while (cinfo.output_scanline < cinfo.output_height) {
         if (told_to_stop()) {
-            jpeg_destroy_decompress(&cinfo);
-            let_go_of_whole_reading(trap);
+            end_jpeg(cinfo, trap);
             return false;
         }
         int y = int(cinfo.output_scanline);
@@ -496,8 +505,7 @@ static bool read_jpeg(const std::vector<unsigned char> &data, rgb_picture &out, 
             cover_row(scaler, y, rgb_row[0]);
     }
     // Whatever follows the image data is of no interest.
-    jpeg_destroy_decompress(&cinfo);
-    let_go_of_whole_reading(trap);
+    end_jpeg(cinfo, trap);
     out.w = w;
     out.h = h;
     return !trap.damaged;
