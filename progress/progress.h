@@ -92,9 +92,10 @@ void clear_sheet_header();
 void draw_sheet_caption();
 // Rebuilds thumb_sheet up to the level's progress, showing the progress on the
 // screen, 50 ms a picture; clears level_changed. A thumbnail comes from
-// thumbnails.bin when its file has the size and time it had when it was made,
-// else from the file itself; thumbnails.bin is then written anew (a damaged one
-// is passed over and replaced). The round's picture is read ahead meanwhile,
+// thumbnails.bin, or from what read_thumbnails_ahead read (which it stops
+// first), when its file has the size and time it had when it was made, else
+// from the file itself; thumbnails.bin is then written anew (a damaged one is
+// passed over and replaced). The round's picture is read ahead meanwhile,
 // once the thumbnails read from files are (read_round_picture_ahead). False,
 // with the reason, when there is no memory for a thumbnail or a stand-in.
 bool rebuild_thumb_sheet(std::string &reason);
@@ -103,16 +104,16 @@ bool rebuild_thumb_sheet(std::string &reason);
 // in the folder has written there since (under the lock of the player's
 // files, as data.txt); when that fails, says why on stderr.
 void keep_thumbnails();
-// Starts reading, on a thread of its own that gives way to the game, the
-// thumbnails that the sheets of every level will show up to the picture reached
-// (as data.txt has it) and that thumbnails.bin does not hold as their files are
-// now, so that the rebuilds find them ready; a reading under way stops first.
-// The thread ends when they are read. Nothing is written by it: the rebuild
-// and keep_thumbnails take what it read. Does nothing where the game has no
-// threads of its own.
+// Starts reading, on two threads that give way to the game, the thumbnails
+// that the sheets of every level will show up to the picture reached (as
+// data.txt has it) and that neither the game nor thumbnails.bin holds as their
+// files are now, so that the rebuilds find them ready; a reading under way
+// stops first. The threads end when they are done. They write no file:
+// keep_thumbnails (or the rebuild) puts what they read into thumbnails.bin.
+// Does nothing where the game has no threads of its own.
 void read_thumbnails_ahead();
 // Stops the reading that read_thumbnails_ahead started, at its next row, and
-// waits for its thread to end.
+// waits for its threads to end.
 void stop_reading_thumbnails_ahead();
 // Whether the reading that read_thumbnails_ahead started is still under way.
 bool reading_thumbnails_ahead();

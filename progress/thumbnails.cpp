@@ -27,6 +27,7 @@ static_assert(sheet_cols * sheet_rows == picture_count, "a slot for every pictur
 // A thumbnail as the sheet shows it, and the version of the file it was made from.
 struct kept_thumbnail {
     bool held;
+    bool read_ahead; // by the threads that read thumbnails before a sheet asks
     file_stamp stamp;
     uint16_t pixels[thumb_w * thumb_h]; // row by row, as the 16-bit screen holds them
 };
@@ -56,13 +57,6 @@ static uint64_t fnv1a(const unsigned char *p, size_t n)
 
 // A level of each set, the first and the last.
 static const int level_of_set[2] = {1, level_count};
-
-static void forget_kept()
-{
-    for (auto &set : kept)
-        for (kept_thumbnail &t : set)
-            t.held = false;
-}
 
 // The set (0 the children's, 1 the older players') and picture number of the
 // picture at path; false for a path of no picture.
@@ -132,26 +126,58 @@ template <class take_thumbnail> static bool parse_kept(const std::string &text, 
 static void hold_stored(kept_thumbnail &t, const file_stamp &stamp, const unsigned char *pixels)
 {
     t.held = true;
+    t.read_ahead = false;
     t.stamp = stamp;
     for (size_t i = 0; i < thumb_w * thumb_h; i++)
         t.pixels[i] = static_cast<uint16_t>(pixels[2 * i] | pixels[2 * i + 1] << 8);
 }
 
 // Holds the thumbnail drawn in `thumb`.
-static void hold_drawn(kept_thumbnail &t, const file_stamp &stamp, BITMAP *thumb)
+static void hold_drawn(kept_thumbnail &t, const file_stamp &stamp, BITMAP *thumb, bool read_ahead)
 {
     t.held = true;
+    t.read_ahead = read_ahead;
     t.stamp = stamp;
     for (int y = 0; y < thumb_h; y++)
         std::memcpy(&t.pixels[size_t(y) * thumb_w], thumb->line[y], thumb_w * 2);
 }
 
-// Reads thumbnails.bin's text into `kept`: all of it, or nothing.
-static bool parse_kept(const std::string &text)
+// Over `kept` and kept_changed: the threads that read thumbnails ahead put
+// theirs there. (The rebuild runs with no reading ahead.)
+static std::mutex kept_lock;
+
+// The text of thumbnails.bin; empty when there is none.
+static std::string kept_text()
 {
-    return parse_kept(text, [](int set, int n, const file_stamp &stamp, const unsigned char *pixels) {
-        hold_stored(kept[set][n - 1], stamp, pixels);
-    });
+    std::string text;
+    read_small_file(thumbnails_path, cache_limit, text);
+    return text;
+}
+
+// Takes from thumbnails.bin's text (as another game in the folder, or an
+// earlier run, wrote it) the thumbnails that `kept` lacks, or holds of another
+// version of their file than the one there now; marks `kept` changed unless the
+// text holds every thumbnail that `kept` holds as it holds it. A damaged text
+// gives nothing. Under kept_lock.
+static void take_kept_from(const std::string &text)
+{
+    bool same[2][picture_count] = {};
+    auto nothing = [](int, int, const file_stamp &, const unsigned char *) {};
+    if (parse_kept(text, nothing))
+        parse_kept(text, [&same](int set, int n, const file_stamp &stamp, const unsigned char *pixels) {
+            kept_thumbnail &t = kept[set][n - 1];
+            file_stamp now;
+            if (t.held && !(t.stamp == stamp) &&
+                (!stamp_of_file(picture_path(level_of_set[set], n), now) || !(now == stamp)))
+                return; // this game's is as good
+            if (!(t.held && t.stamp == stamp))
+                hold_stored(t, stamp, pixels);
+            same[set][n - 1] = true;
+        });
+    for (int set = 0; set < 2; set++)
+        for (int n = 0; n < picture_count; n++)
+            if (kept[set][n].held && !same[set][n])
+                kept_changed = true;
 }
 
 // Threads reading thumbnails at once. Two halve the wait for photos not yet
@@ -161,18 +187,11 @@ enum { thumbnail_readers = 2 };
 
 // Thumbnails read before a sheet asks for them: while the menu or a round is
 // shown, threads that give way to the game read those of every level's sheet
-// whose files neither `kept` nor thumbnails.bin holds as they are now, for the
-// next rebuild to find ready. What they read goes into `kept` (and so into
-// thumbnails.bin) when thumbnails.bin is next read or written.
+// whose files neither `kept` nor thumbnails.bin holds as they are now, into
+// `kept`, for the next rebuild to find ready.
 struct early_reading {
-    std::mutex lock; // over `got`
-    kept_thumbnail got[2][picture_count];
-    // Set by the game thread before the reading starts: the pictures to read,
-    // in turn, and the stamps of the thumbnails `kept` held then.
+    // Set by the game thread before the reading starts: the pictures to read, in turn.
     std::vector<std::pair<int, int>> wanted;
-    file_stamp had[2][picture_count];
-    // Set by the first reader before any reads: the stamps of thumbnails.bin's.
-    file_stamp in_file[2][picture_count];
     std::atomic<size_t> next{0}; // of `wanted`
     BITMAP *thumbs[thumbnail_readers] = {}; // each reader's own, made by the game thread
     std::atomic<bool> stop{false}, under_way{false};
@@ -207,19 +226,20 @@ static void read_early_thumbnails(BITMAP *thumb)
         auto [set, n] = early.wanted[i];
         std::string path = picture_path(level_of_set[set], n);
         file_stamp now;
-        if (!stamp_of_file(path, now) || now == early.had[set][n - 1] || now == early.in_file[set][n - 1])
+        if (!stamp_of_file(path, now))
             continue; // a missing file's stand-in is drawn in no time
         {
-            std::lock_guard<std::mutex> hold(early.lock);
-            const kept_thumbnail &g = early.got[set][n - 1];
-            if (g.held && g.stamp == now)
+            std::lock_guard<std::mutex> hold(kept_lock);
+            const kept_thumbnail &t = kept[set][n - 1];
+            if (t.held && t.stamp == now)
                 continue;
         }
         // A file that cannot be read is left for the rebuild, which says so.
         if (!read_thumbnail(path, thumb, &early.stop))
             continue;
-        std::lock_guard<std::mutex> hold(early.lock);
-        hold_drawn(early.got[set][n - 1], now, thumb);
+        std::lock_guard<std::mutex> hold(kept_lock);
+        hold_drawn(kept[set][n - 1], now, thumb, true);
+        kept_changed = true;
     }
 }
 
@@ -227,14 +247,11 @@ static void read_early()
 {
     give_way_to_the_game();
     // What thumbnails.bin holds now, another game's thumbnails included.
-    std::string text;
-    if (read_small_file(thumbnails_path, cache_limit, text) &&
-        !parse_kept(text, [](int set, int n, const file_stamp &stamp, const unsigned char *) {
-            early.in_file[set][n - 1] = stamp;
-        }))
-        for (auto &set : early.in_file)
-            for (file_stamp &f : set)
-                f = file_stamp();
+    std::string text = kept_text();
+    {
+        std::lock_guard<std::mutex> hold(kept_lock);
+        take_kept_from(text);
+    }
     text = std::string();
     std::vector<std::thread> others;
     for (int t = 1; t < thumbnail_readers; t++)
@@ -274,11 +291,6 @@ void read_thumbnails_ahead()
             early.wanted.emplace_back(set, n);
     if (early.wanted.empty())
         return;
-    for (int set = 0; set < 2; set++)
-        for (int n = 0; n < picture_count; n++) {
-            early.had[set][n] = kept[set][n].held ? kept[set][n].stamp : file_stamp();
-            early.in_file[set][n] = file_stamp();
-        }
     early.next = 0;
     for (BITMAP *&thumb : early.thumbs)
         if (!thumb && !(thumb = create_bitmap(thumb_w, thumb_h)))
@@ -291,60 +303,32 @@ void read_thumbnails_ahead()
     }
 }
 
-// Takes into `kept` what the early reading read from files still as they were then.
-static void take_early_thumbnails()
-{
-    std::lock_guard<std::mutex> hold(early.lock);
-    for (int set = 0; set < 2; set++)
-        for (int n = 1; n <= picture_count; n++) {
-            const kept_thumbnail &g = early.got[set][n - 1];
-            kept_thumbnail &t = kept[set][n - 1];
-            file_stamp now;
-            if (!g.held || (t.held && t.stamp == g.stamp) ||
-                !stamp_of_file(picture_path(level_of_set[set], n), now) || !(now == g.stamp))
-                continue;
-            t = g;
-            kept_changed = true;
-        }
-}
-
+// Reads thumbnails.bin into `kept`, which keeps besides only what was read
+// ahead from files still as they were then.
 static void load_kept()
 {
-    std::string text;
-    forget_kept();
-    if (read_small_file(thumbnails_path, cache_limit, text) && !parse_kept(text))
-        forget_kept();
+    std::string text = kept_text();
+    std::lock_guard<std::mutex> hold(kept_lock);
+    for (int set = 0; set < 2; set++)
+        for (int n = 1; n <= picture_count; n++) {
+            kept_thumbnail &t = kept[set][n - 1];
+            file_stamp now;
+            if (t.held && !(t.read_ahead && stamp_of_file(picture_path(level_of_set[set], n), now) && now == t.stamp))
+                t.held = false;
+        }
     kept_changed = false;
-    take_early_thumbnails();
-}
-
-// Takes from thumbnails.bin as another game in the folder wrote it the
-// thumbnails that `kept` lacks, or holds of an older version of their file.
-static void take_thumbnails_of_others()
-{
-    std::string text;
-    auto nothing = [](int, int, const file_stamp &, const unsigned char *) {};
-    if (!read_small_file(thumbnails_path, cache_limit, text) || !parse_kept(text, nothing))
-        return;
-    parse_kept(text, [](int set, int n, const file_stamp &stamp, const unsigned char *pixels) {
-        kept_thumbnail &t = kept[set][n - 1];
-        file_stamp now;
-        if (t.held && (t.stamp == stamp || !stamp_of_file(picture_path(level_of_set[set], n), now) ||
-                       !(now == stamp)))
-            return;
-        hold_stored(t, stamp, pixels);
-    });
+    take_kept_from(text);
 }
 
 void keep_thumbnails()
 {
-    take_early_thumbnails();
+    std::lock_guard<std::mutex> hold(kept_lock);
     if (!kept_changed)
         return;
     // Read, joined and replaced under the lock of the player's files, so that
     // two games in one folder keep each other's thumbnails.
     lock_player_files();
-    take_thumbnails_of_others();
+    take_kept_from(kept_text());
     std::string text = cache_magic;
     auto put = [&](int bytes, uint64_t v) {
         for (int i = 0; i < bytes; i++)
@@ -388,7 +372,8 @@ static void remember(const std::string &path, BITMAP *thumb)
     kept_thumbnail *t = kept_for(path);
     if (!t || !stamp_of_file(path, stamp))
         return; // a stand-in for a missing file is drawn again in no time
-    hold_drawn(*t, stamp, thumb);
+    std::lock_guard<std::mutex> hold(kept_lock);
+    hold_drawn(*t, stamp, thumb, false);
     kept_changed = true;
 }
 

@@ -1122,14 +1122,16 @@ TEST_F(progress, thumbnails_of_two_games_in_one_folder_are_both_kept)
         copy_anew(picture_path(level_count, n));
     for (int n = 1; n <= 9; n++)
         copy_anew(picture_path(1, n));
-    // The other game's: the older players' four.
-    fs::remove("thumbnails.bin");
-    EXPECT_EQ(rebuild_at(level_count, 4), "");
-    std::string others = *read_text_file("thumbnails.bin");
-    // This game's: the children's nine, then the other's file comes, then a picture is solved here.
-    fs::remove("thumbnails.bin");
+    // This game's: the children's nine. Then the other game keeps the older
+    // players' four, which this one never read, and a picture is solved here.
     EXPECT_EQ(rebuild_at(1, 9), "");
-    write_text_file("thumbnails.bin", others);
+    pid_t other = fork();
+    if (other == 0)
+        std::_Exit(rebuild_at(level_count, 4).empty() ? 0 : 1);
+    int status = 0;
+    waitpid(other, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    game.level = 1;
     game.picture_no = 9;
     load_picture(picture_path(1, 9));
     std::string reason;
