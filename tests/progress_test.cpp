@@ -1114,7 +1114,7 @@ TEST_F(progress, thumbnails_read_ahead_are_ready_for_the_rebuild)
 
 // Two games in one folder: what one keeps in thumbnails.bin stays when the
 // other keeps its own thumbnails there.
-TEST_F(progress, thumbnails_of_two_games_in_one_folder_are_both_kept)
+TEST_F(progress, two_games_keep_each_others_thumbnails)
 {
     harness_own_data_folder("bajki", true);
     harness_own_data_folder("grafika", true);
