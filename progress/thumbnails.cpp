@@ -142,9 +142,11 @@ static void hold_drawn(kept_thumbnail &t, const file_stamp &stamp, BITMAP *thumb
         std::memcpy(&t.pixels[size_t(y) * thumb_w], thumb->line[y], thumb_w * 2);
 }
 
-// Over `kept` and kept_changed: the threads that read thumbnails ahead put
-// theirs there. (The rebuild runs with no reading ahead.)
+// Over `kept`, kept_changed and kept_read: the threads that read thumbnails
+// ahead put theirs there. (The rebuild runs with no reading ahead.)
 static std::mutex kept_lock;
+// Whether thumbnails.bin has been read into `kept` in this run.
+static bool kept_read;
 
 // The text of thumbnails.bin; empty when there is none.
 static std::string kept_text()
@@ -246,13 +248,18 @@ static void read_early_thumbnails(BITMAP *thumb)
 static void read_early()
 {
     give_way_to_the_game();
-    // What thumbnails.bin holds now, another game's thumbnails included.
-    std::string text = kept_text();
+    // What thumbnails.bin holds, before the first rebuild has read it.
+    bool read_already;
     {
         std::lock_guard<std::mutex> hold(kept_lock);
-        take_kept_from(text);
+        read_already = kept_read;
     }
-    text = std::string();
+    if (!read_already) {
+        std::string text = kept_text();
+        std::lock_guard<std::mutex> hold(kept_lock);
+        take_kept_from(text);
+        kept_read = true;
+    }
     std::vector<std::thread> others;
     for (int t = 1; t < thumbnail_readers; t++)
         try {
@@ -318,6 +325,7 @@ static void load_kept()
         }
     kept_changed = false;
     take_kept_from(text);
+    kept_read = true;
 }
 
 void keep_thumbnails()
