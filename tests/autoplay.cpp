@@ -2,9 +2,11 @@
 #include "autoplay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <malloc.h>
+#include <thread>
 
 #include "app/main_loop.h"
 #include "board/board.h"
@@ -67,6 +69,9 @@ int autoplay_round(size_t *heap_after_setup)
     // once on the press that left the last round.
     mouse_b = 1;
     set_up_round();
+    // The round's own heap, once any thumbnails it reads ahead are read.
+    while (heap_after_setup && reading_thumbnails_ahead())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (heap_after_setup)
         *heap_after_setup = heap_in_use();
 
