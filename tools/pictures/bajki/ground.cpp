@@ -653,6 +653,10 @@ void sand(cairo_t *cr, pic_rng &r, double y0, double y1, uint32_t c, sand_kind k
                 path_ellipse(cr, x, y, 4, 2.5);
                 fill_only(cr, kind == ring_sand ? 0xf8e0b0 : darker(c, 0.25));
             }
+        } else if (kind == ring_sand) { // a little heap of sawdust, not a stone, in a ring
+            uint32_t c_heap = vary(r, 0xf0c890, 0.2);
+            path_ellipse(cr, x, y, 9, 4);
+            flat(cr, c_heap, 1.2);
         } else {
             path_ellipse(cr, x, y, 9, 6);
             flat(cr, vary(r, 0xb0a090, 0.2), 1.5);
