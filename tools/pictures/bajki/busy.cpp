@@ -43,8 +43,6 @@ void turned_kid(cairo_t *cr, double x, double y, double s, double turn, uint32_t
     cairo_restore(cr);
 }
 
-} // namespace
-
 // A floodlight: a lattice mast with a bank of lamps on top.
 void floodlight(cairo_t *cr, double x, double y0, double y1)
 {
@@ -59,6 +57,8 @@ void floodlight(cairo_t *cr, double x, double y0, double y1)
     for (int j = 0; j < 2; j++)
         for (int i = 0; i < 4; i++) blob(cr, x - 24 + i * 16, y1 + 9 + j * 16, 6, 6, 0xfff8d0, 1.5);
 }
+
+} // namespace
 
 void football_match(cairo_t *cr, pic_rng &r)
 {
@@ -208,6 +208,8 @@ void football_match(cairo_t *cr, pic_rng &r)
     for (int i = 0; i < 3; i++) football(cr, 205 + i * 20, 556, 10);
 }
 
+namespace {
+
 // A child holding an umbrella tilted over its head in its raised hand.
 void kid_with_umbrella(cairo_t *cr, double x, double y, double s, uint32_t skin, uint32_t hair, uint32_t coat,
                        uint32_t pants, int hair_kind, uint32_t a, uint32_t b, bool flip)
@@ -281,7 +283,8 @@ void puddle(cairo_t *cr, pic_rng &r, double x, double y, double rx, double ry)
     cairo_stroke(cr);
 }
 
-// Drops thrown up round a foot landing in a puddle.
+} // namespace
+
 void splash(cairo_t *cr, double x, double y, double s)
 {
     for (int i = 0; i < 7; i++) {

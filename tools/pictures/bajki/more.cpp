@@ -918,7 +918,15 @@ void carousel_scene(cairo_t *cr, pic_rng &r)
         cairo_line_to(cr, x + 80, 340);
         flat(cr, 0x6a5a9a, 2);
     }
-    cobbles(cr, r, 0, 340, 800, 600, 50, 0x9a8aa8);
+    // the square's setts grow towards the viewer so it lies flat
+    for (double y = 340, size = 16; y < 600; size += 6) {
+        double rows = 2 * size * 0.62;
+        cobbles(cr, r, 0, y, 800, std::min(600.0, y + rows), size, 0x9a8aa8);
+        y += rows;
+    }
+    line(cr, -10, 341, 810, 341, 0x5a4a6a, 3);
+    // confetti from the fair on the setts, under everyone's feet
+    for (int i = 0; i < 10; i++) blob(cr, 40 + i * 80, 600 - 8 - (i % 3) * 14, 5, 5, candy(r), 1.5);
     firework(cr, 560, 70, 44, 0xff5a8a);
     firework(cr, 720, 130, 36, 0x60e0ff);
     firework(cr, 300, 60, 30, 0xffe040);
@@ -932,7 +940,13 @@ void carousel_scene(cairo_t *cr, pic_rng &r)
     kid(cr, 690, 590, 1.0, 0xe8b890, 0x2a1a10, 0x60c060, 0x2a3a6a, 0, running);
     balloon(cr, 650, 400, 24, 0xffe040, 70);
     sitting(cr, 210, 595, 0.6, dog_of(0xffffff), false);
-    for (int i = 0; i < 10; i++) blob(cr, 40 + i * 80, 600 - 8, 5, 5, candy(r), 1.5);
+    // a spilt box of popcorn, and a cat after a ball that rolled away
+    poly(cr, {430, 596, 470, 590, 474, 560, 428, 566});
+    shaded(cr, 0xffffff, 2);
+    for (int i = 0; i < 3; i++) line(cr, 436 + i * 13, 594, 436 + i * 13, 564, 0xe8302a, 4);
+    for (int i = 0; i < 9; i++) blob(cr, 440 + (i * 17) % 60, 560 - (i % 3) * 6 + (i > 5 ? 34 : 0), 6, 5, 0xfff4c0, 1.2);
+    standing(cr, 330, 596, 0.42, cat_of(0xffa040), false);
+    ball(cr, 372, 584, 10, 0x40c0ff, 0xffffff);
 }
 
 void airport(cairo_t *cr, pic_rng &r)

@@ -452,6 +452,9 @@ void beach(cairo_t *cr, pic_rng &r)
     crab(cr, 300, 560, 0.8, 0xff5a3a);
     ball(cr, 600, 420, 30, 0xffe040, 0xff5a8a);
     kid(cr, 560, 590, 1.0, 0xe8b890, 0x2a1a10, 0xffa020, 0x3a8ae0, 0, pointing);
+    // his sister jumps the waves where they run up the sand
+    kid(cr, 300, 332, 0.7, 0xffd8b8, 0xe8a040, 0xff5a8a, 0xff5a8a, 1, jumping);
+    splash(cr, 300, 344, 0.8);
     starfish(cr, 720, 560, 0.9, 0xff8a40, 0.2);
     shell(cr, 250, 590, 1.0, 0xffb0c8);
     palm(cr, 740, 420, 1.3, true);
@@ -952,7 +955,7 @@ void unicorn(cairo_t *cr, pic_rng &r)
     butterfly(cr, 120, 470, 1.0, 0xff80c0, 0x80c0ff);
     butterfly(cr, 660, 480, 0.9, 0xffe040, 0xff8040);
     sitting(cr, 700, 590, 0.8, bunny_of(0xffe0f0), true);
-    kid(cr, 120, 590, 1.0, 0xffd8b8, 0xffd040, 0xc070ff, 0xc070ff, 1, hands_on_hips);
+    kid(cr, 120, 590, 1.0, 0xffd8b8, 0xffd040, 0xc070ff, 0xc070ff, 1, running); // running to meet it
 }
 
 void bees(cairo_t *cr, pic_rng &r)
@@ -1135,7 +1138,26 @@ void penguins(cairo_t *cr, pic_rng &r)
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     const uint32_t sc[] = {0xff4a5a, 0x40c060, 0xffd040, 0, 0x40b0ff, 0xc070ff};
-    for (int i = 0; i < 6; i++) penguin(cr, 70 + i * 130, 520 + (i % 2) * 60, 0.8 + (i % 3) * 0.2, sc[i], i % 2);
+    for (int i = 0; i < 6; i++) {
+        double px = 70 + i * 130, py = 520 + (i % 2) * 60, ps = 0.8 + (i % 3) * 0.2;
+        if (i == 2) { // this one toboggans on its tummy
+            cairo_save(cr);
+            cairo_translate(cr, px, py - 20);
+            cairo_rotate(cr, -1.45);
+            penguin(cr, 0, 40 * ps, ps, sc[i], false);
+            cairo_restore(cr);
+            speed_lines(cr, px + 70, py - 20, 40, M_PI, 0x9ab0d0);
+        } else {
+            penguin(cr, px, py, ps, sc[i], i % 2);
+        }
+    }
+    // and one dives off the ice into the sea
+    cairo_save(cr);
+    cairo_translate(cr, 446, 318);
+    cairo_rotate(cr, 2.7);
+    penguin(cr, 0, 30, 0.5, 0x40b0ff, false);
+    cairo_restore(cr);
+    splash(cr, 436, 352, 0.6);
     seal(cr, 620, 320, 0.9, true);
     penguin(cr, 160, 200, 0.6, 0xff8a30, false);
     fish(cr, 400, 370, 0.6, 0xffa020, 0xffffff, false);

@@ -82,6 +82,8 @@ void tiled_room(cairo_t *cr, pic_rng &r, double y_floor, uint32_t wall_c, uint32
 // Short strokes behind something moving fast at (x, y) in direction `dir`
 // (radians, 0 to the right), `len` long.
 void speed_lines(cairo_t *cr, double x, double y, double len, double dir, uint32_t c);
+// Drops thrown up round a foot (or a body) landing in water at (x, y).
+void splash(cairo_t *cr, double x, double y, double s);
 
 // The scenes of busy.cpp, some of either half.
 void football_match(cairo_t *cr, pic_rng &r);
