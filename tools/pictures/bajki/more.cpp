@@ -116,14 +116,44 @@ void gnomes(cairo_t *cr, pic_rng &r)
         cairo_close_path(cr);
         fill_only(cr, 0xfffff0, 0.2);
     }
+    keep_clear(100, 480, 780, 640);
     ground(cr, r, 320, 0x5a9a40, forest_floor);
+    keep_clear_none();
     const uint32_t caps[] = {0xe8302a, 0xff8a30, 0xc070ff, 0xe8302a, 0x40a0ff};
     for (int i = 0; i < 5; i++) mushroom(cr, 80 + i * 160, 420 + (i % 2) * 50, 1.2 + (i % 3) * 0.4, caps[i]);
-    const uint32_t hats[] = {0xe8302a, 0x3a7ad0, 0x40b040, 0xffa020};
-    for (int i = 0; i < 4; i++) gnome(cr, 150 + i * 170, 570 + (i % 2) * 25, 1.0 + (i % 2) * 0.2, hats[i], hats[(i + 1) % 4]);
+    for (int i = 0; i < 5; i++) mushroom(cr, 40 + i * 180 + (i % 2) * 30, 470 + (i % 3) * 12, 0.4, caps[(i + 2) % 5]);
+    ladybug(cr, 712, 404, 0.8, 0.5);
+    // the gnomes at work: one up a ladder to the tallest cap, one wheeling
+    // a barrow of berries, two sawing a log, one with a lantern for the path
+    tube(cr, 350, 472, 372, 352, 0xa87a4a, 5);
+    tube(cr, 380, 476, 402, 356, 0xa87a4a, 5);
+    for (int i = 0; i < 5; i++) line(cr, 352 + i * 4.6, 460 - i * 24, 382 + i * 4.6, 464 - i * 24, 0xa87a4a, 4);
+    gnome(cr, 378, 430, 0.7, 0xe8302a, 0x3a7ad0);
+    gnome(cr, 160, 586, 1.0, 0x3a7ad0, 0x40b040);
+    poly(cr, {190, 540, 290, 540, 278, 572, 204, 572});
+    shaded(cr, 0xc8904a, 2.5);
+    for (int i = 0; i < 7; i++) blob(cr, 208 + i * 12, 536 - (i % 2) * 5, 7, 7, i % 3 ? 0x6a2a8a : 0xe8302a, 1.2);
+    wheel(cr, 282, 584, 13, 0xffc020);
+    line(cr, 178, 552, 204, 560, ink, 4);
+    tube(cr, 560, 586, 720, 586, 0xa86a3a, 22);
+    blob(cr, 720, 586, 10, 11, 0xe8c890, 2);
+    for (int i = 0; i < 3; i++) path_ellipse(cr, 720, 586, 3 + i * 3, 4 + i * 3.5);
+    set_hex(cr, 0xa87a4a);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    gnome(cr, 530, 596, 1.1, 0x40b040, 0xffa020);
+    gnome(cr, 760, 596, 1.0, 0xffa020, 0xe8302a);
+    poly(cr, {548, 560, 742, 556, 742, 570, 548, 574});
+    flat(cr, 0xc8ccd0, 1.5);
+    for (int i = 0; i < 14; i++) poly(cr, {600 + i * 8.0, 574, 604 + i * 8.0, 580, 608 + i * 8.0, 574});
+    fill_only(cr, 0x8a8e98);
+    for (int i = 0; i < 6; i++) blob(cr, 640 + i * 9, 604 - (i % 2) * 4, 3, 2, 0xe8c890, 0.8);
+    gnome(cr, 420, 572, 0.9, 0xc070ff, 0x3a7ad0);
+    line(cr, 440, 520, 452, 500, ink, 2.5);
+    blob(cr, 454, 510, 9, 11, 0xfff080, 2);
+    path_ellipse(cr, 454, 510, 18, 18);
+    fill_only(cr, 0xfff4a0, 0.35);
     snail(cr, 60, 590, 0.6, 0xffa020, false);
-    ladybug(cr, 760, 560, 0.8, 0.5);
-    for (int i = 0; i < 5; i++) mushroom(cr, 40 + i * 180, 600, 0.4, caps[(i + 2) % 5]);
     butterfly(cr, 420, 360, 0.8, 0xffe040, 0xff70b0);
 }
 
