@@ -107,7 +107,39 @@ void dragon_scene(cairo_t *cr, pic_rng &r)
 void gnomes(cairo_t *cr, pic_rng &r)
 {
     day_sky(cr, r, 300, 0x8ac8f0, 0xffe8d0, dawn);
-    for (int i = 0; i < 8; i++) tree(cr, 30 + i * 105, 300 + (i % 2) * 10, 1.3 + (i % 3) * 0.2, vary(r, 0x3a8a4a, 0.2), i % 3 == 1 ? 2 : 1, r);
+    // the gnomes' wood: great old trunks with their doors and windows, the
+    // canopy closing overhead
+    const double trunk[] = {-20, 120, 170, 90, 330, 70, 500, 110, 690, 130};
+    for (int i = 0; i < 5; i++) {
+        double x0 = trunk[2 * i], tw = trunk[2 * i + 1];
+        cairo_move_to(cr, x0 - 16, 330);
+        cairo_curve_to(cr, x0 + 6, 300, x0 + 4, 200, x0 + 10, -10);
+        cairo_line_to(cr, x0 + tw - 10, -10);
+        cairo_curve_to(cr, x0 + tw - 4, 200, x0 + tw - 6, 300, x0 + tw + 16, 330);
+        cairo_close_path(cr);
+        shaded(cr, vary(r, 0x8a5a3a, 0.12), 3);
+        for (int k = 0; k < 5; k++) {
+            double bx = x0 + 16 + k * (tw - 32) / 4;
+            line(cr, bx, rng_real(r, 20, 120), bx + rng_real(r, -4, 4), rng_real(r, 160, 280), 0x6a4028, 2.5);
+        }
+        if (i % 2 == 0) { // a round door with a lamp, up three steps
+            double dx = x0 + tw / 2;
+            path_rounded_rect(cr, dx - 20, 262, 40, 62, 20);
+            shaded(cr, i == 2 ? 0x3a7ad0 : 0xe8402a, 2.5);
+            blob(cr, dx + 10, 296, 3, 3, 0xffd040, 1);
+            blob(cr, dx + 30, 250, 6, 8, 0xfff080, 1.5);
+        } else { // a round window with a curtain, a little balcony
+            double wx = x0 + tw / 2;
+            blob(cr, wx, 170, 18, 18, 0xfff2a0, 2.5);
+            line(cr, wx - 18, 170, wx + 18, 170, 0x8a5a3a, 2.5);
+            line(cr, wx, 152, wx, 188, 0x8a5a3a, 2.5);
+            rect(cr, wx - 26, 196, 52, 8);
+            flat(cr, 0xc8904a, 2);
+            for (int k = 0; k < 4; k++) line(cr, wx - 20 + k * 13, 196, wx - 20 + k * 13, 182, 0xc8904a, 2);
+        }
+    }
+    for (int i = 0; i < 9; i++) blob(cr, i * 100, rng_real(r, -20, 10), 90, 50, vary(r, 0x3a8a3a, 0.15), 3);
+    for (int i = 0; i < 12; i++) leaf(cr, rng_real(r, 0, 800), rng_real(r, 40, 70), 1.2, rng_real(r, 0, 6), vary(r, 0x4aa83a, 0.2));
     for (int i = 0; i < 6; i++) {
         cairo_move_to(cr, 80 + i * 130, 0);
         cairo_line_to(cr, 130 + i * 130, 0);
