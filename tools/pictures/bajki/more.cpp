@@ -294,9 +294,12 @@ void band(cairo_t *cr, pic_rng &r)
     }
     for (int i = 0; i < 6; i++) star(cr, 40 + i * 145, 250 + (i % 2) * 50, 14, 0xffe060, i);
     for (int i = 0; i < 10; i++) note(cr, 60 + i * 75 + rng_real(r, -15, 15), 110 + (i % 3) * 70 + rng_real(r, -15, 15), 0.7, candy(r));
-    const kid_pose cheer[] = {arms_up, waving, arms_up, holding, waving};
+    // the audience dances: some jump, some wave, one claps
+    const kid_pose cheer[] = {jumping, waving, arms_up, holding, jumping};
+    const double lift[] = {-24, 0, 6, 0, -30};
     for (int i = 0; i < 5; i++) {
-        kid(cr, 60 + i * 170, 620, 0.9, i % 2 ? 0xe8b890 : 0xffd8b8, candy(r), candy(r), 0x2a3a6a, i % 2, cheer[i]);
+        kid(cr, 60 + i * 170 + (i % 2) * 14, 620 + lift[i], 0.9, i % 2 ? 0xe8b890 : 0xffd8b8, candy(r), candy(r), 0x2a3a6a, i % 2,
+            cheer[i]);
     }
 }
 

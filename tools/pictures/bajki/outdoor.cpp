@@ -200,6 +200,18 @@ void farm(cairo_t *cr, pic_rng &r)
     chick(cr, 700, 580, 0.8, true);
     chick(cr, 740, 560, 0.7, false);
     sitting(cr, 80, 590, 0.8, cat_of(0xffa040), false);
+    // a girl hurries out with a pail of feed, the farm dog bounding ahead
+    kid(cr, 540, 590, 0.9, 0xffd8b8, 0xe8a040, 0x40b060, 0x3a5ab0, 1, running);
+    poly(cr, {560, 528, 586, 528, 582, 552, 564, 552});
+    shaded(cr, 0x8a9aaa, 2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 573, 528, 13, M_PI, 2 * M_PI);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    blob(cr, 573, 528, 12, 3, 0xffd040, 1);
+    standing(cr, 320, 600, 0.55, dog_of(0xe0b070), true);
+    speed_lines(cr, 354, 578, 30, M_PI, 0x8a6a40);
 }
 
 void sea(cairo_t *cr, pic_rng &r)
