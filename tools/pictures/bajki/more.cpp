@@ -315,6 +315,19 @@ void pond(cairo_t *cr, pic_rng &r)
     lily_pad(cr, 660, 410, 0.9, false);
     frog(cr, 560, 500, 0.9, 0x60d060);
     frog(cr, 200, 430, 0.6, 0x90e040);
+    // a third frog leaps from pad to pad
+    cairo_move_to(cr, 350, 512);
+    cairo_curve_to(cr, 330, 420, 300, 400, 262, 410);
+    set_hex(cr, 0xffffff);
+    cairo_set_line_width(cr, 2.5);
+    cairo_set_dash(cr, (const double[]){6, 6}, 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_save(cr);
+    cairo_translate(cr, 262, 416);
+    cairo_rotate(cr, -0.7);
+    frog(cr, 0, 20, 0.55, 0x70d850);
+    cairo_restore(cr);
     duck(cr, 420, 420, 0.9, 0xffffff, false, true);
     duck(cr, 300, 450, 0.6, 0xffe040, false, true);
     duck(cr, 340, 460, 0.5, 0xffe040, false, true);

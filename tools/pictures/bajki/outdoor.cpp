@@ -852,9 +852,15 @@ void zoo(cairo_t *cr, pic_rng &r)
     }
     cobbles(cr, r, 0, 460, 800, 600, 46, 0xd8c0a0);
     kid(cr, 150, 590, 1.0, 0xffd8b8, 0xffd040, 0xff5a8a, 0x3a5ab0, 1, pointing);
-    kid(cr, 240, 595, 1.1, 0xe8b890, 0x2a1a10, 0x40b0ff, 0x2a3a6a, 0, arms_down);
-    balloon(cr, 290, 480, 20, 0xff4a4a, 60);
-    penguin(cr, 480, 590, 0.7, 0xffd040, false);
+    kid(cr, 240, 595, 1.1, 0xe8b890, 0x2a1a10, 0x40b0ff, 0x2a3a6a, 0, waving);
+    balloon(cr, 276, 402, 20, 0xff4a4a, 66);
+    // the keeper throws a fish and a penguin jumps for it
+    kid(cr, 380, 596, 0.95, 0xffd8b8, 0x6a4020, 0x3a8a4a, 0x5a4a3a, 2, pointing);
+    path_rounded_rect(cr, 330, 560, 30, 30, 5);
+    shaded(cr, 0x8a9aaa, 2);
+    fish(cr, 450, 500, 0.45, 0x9ab0c8, 0xffffff, false);
+    speed_lines(cr, 440, 500, 30, 0.3, 0x8a7a68);
+    penguin(cr, 480, 570, 0.7, 0xffd040, false);
     penguin(cr, 540, 600, 0.6, 0, true);
     monkey(cr, 700, 600, 0.9, true);
 }
