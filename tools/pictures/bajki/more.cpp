@@ -1099,6 +1099,9 @@ void camping(cairo_t *cr, pic_rng &r)
     fill_only(cr, 0xffc040, 0.15);
     sitting(cr, 580, 580, 1.1, bear_of(0xa06a3a), true);
     kid(cr, 370, 590, 0.9, 0xffd8b8, 0x6a4020, 0x40b0ff, 0x2a3a6a, 2, holding);
+    // toasting a marshmallow over the fire, and the bear would like one too
+    line(cr, 378, 552, 446, 516, 0x9a6a3a, 3);
+    blob(cr, 450, 513, 7, 6, 0xfff4e8, 1.5);
     sitting(cr, 80, 590, 0.8, fox_of(), false);
     owl(cr, 740, 590, 0.6, 0xa07050);
     for (int i = 0; i < 6; i++) blob(cr, 100 + i * 130, 470 - (i % 2) * 40, 3.5, 3.5, 0xfff080, 0);
