@@ -1127,6 +1127,9 @@ void owl_night(cairo_t *cr, pic_rng &r)
     hedgehog(cr, 700, 600, 0.7, true);
     mushroom(cr, 420, 590, 0.6, 0xe8302a);
     sitting(cr, 330, 590, 0.7, bunny_of(0xd8c8b8), false);
+    // a mouse peeps out among the ferns, a snail takes the night path
+    sitting(cr, 150, 486, 0.4, mouse_of(), false);
+    snail(cr, 352, 470, 0.5, 0xc89050, true);
 }
 
 void penguins(cairo_t *cr, pic_rng &r)
