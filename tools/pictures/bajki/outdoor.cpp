@@ -435,6 +435,15 @@ void bus_stop(cairo_t *cr, pic_rng &r)
     sitting(cr, 660, 598, 0.7, cat_of(0x3a3a3a), true);
     flower(cr, 470, 596, 1.2, 0xff5a8a, 0xffe040, 0);
     bench(cr, 300, 600, 0.7, 0xc08a50);
+    // a girl scoots along the pavement to catch the bus
+    line(cr, 366, 590, 440, 590, ink, 6);
+    line(cr, 366, 590, 440, 590, 0x40c0a0, 3);
+    wheel(cr, 370, 594, 7, 0xdddddd);
+    wheel(cr, 438, 594, 7, 0xdddddd);
+    line(cr, 438, 590, 432, 524, 0x5a5a6a, 4);
+    line(cr, 420, 522, 446, 526, ink, 4);
+    kid(cr, 400, 584, 0.8, 0xc88a5a, 0x1a1008, 0xffd020, 0x3a5ab0, 1, pointing);
+    speed_lines(cr, 368, 548, 24, 0, 0x8a8a98);
     lamp_post(cr, 760, 600, 1.2);
     // a fire hydrant and a pigeon at the kerb
     path_rounded_rect(cr, 506, 562, 22, 38, 6);
