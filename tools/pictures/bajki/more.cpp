@@ -858,7 +858,14 @@ void cat_family(cairo_t *cr, pic_rng &r)
     sitting(cr, 530, 320, 0.7, cat_of(0xffffff), false);
     rug(cr, 420, 520, 330, 60, 0xffd060, 0xff8a8a);
     sitting(cr, 260, 560, 0.8, cat_of(0x3a3a3a), false);
-    sitting(cr, 560, 560, 0.7, cat_of(0xd8a060), true);
+    // a kitten pounces on the green ball, its wool unrolled behind it
+    cairo_move_to(cr, 560, 560);
+    cairo_curve_to(cr, 500, 600, 460, 540, 400, 590);
+    set_hex(cr, 0x60d060);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    standing(cr, 494, 588, 0.55, cat_of(0xd8a060), false);
+    speed_lines(cr, 462, 560, 26, 0, 0xc08a50);
     const uint32_t y[] = {0xff5a8a, 0x40b0ff, 0x60d060, 0xffd040};
     for (int i = 0; i < 4; i++) {
         double x = 100 + i * 200 + (i > 1) * 60, yy = 560 + (i % 2) * 20;

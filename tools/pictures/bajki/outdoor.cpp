@@ -270,6 +270,25 @@ void space(cairo_t *cr, pic_rng &r)
     blob(cr, 120, 560, 170, 90, 0xc8c0b0, 3);
     for (int i = 0; i < 5; i++) blob(cr, 40 + i * 45, 520 + (i % 2) * 30, 14, 7, 0xa8a090, 1.5);
     rocket(cr, 430, 330, 1.5, 0xf0f0f0, 0xe8302a, 0.35);
+    // an astronaut floats on her line outside the rocket, waving
+    cairo_move_to(cr, 400, 300);
+    cairo_curve_to(cr, 380, 360, 320, 330, 300, 380);
+    set_hex(cr, 0xe8e8f0);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 290, 400);
+    cairo_rotate(cr, 0.5);
+    kid(cr, 0, 40, 0.6, 0xffd8b8, 0xe8a040, 0xf4f4f8, 0xf4f4f8, 1, waving);
+    path_ellipse(cr, 0, -10, 17, 17); // the helmet's glass, seen through
+    fill_only(cr, 0xbfe8ff, 0.35);
+    path_ellipse(cr, 0, -10, 17, 17);
+    set_hex(cr, ink);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    path_ellipse(cr, -7, -18, 4, 2.5);
+    fill_only(cr, 0xffffff, 0.7);
+    cairo_restore(cr);
     alien(cr, 150, 490, 0.8, 0x60e080);
     alien(cr, 250, 520, 0.6, 0xff80c0);
     for (int i = 0; i < 3; i++) {
