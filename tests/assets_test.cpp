@@ -2,7 +2,9 @@
 // the game's texts and fit their rows and boxes, the pointer and the menu sheet keep
 // the mask colour and pixel values the game relies on, and the sounds and music open.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <vorbis/vorbisfile.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -452,6 +454,9 @@ TEST(music_file, opens_with_its_melody_on_the_first_beat)
 {
     // The game restarts the tune at every solved picture and fades it out a few bars
     // later, so its first beat carries the lead's melody, not an introduction.
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows build has no Vorbis decoder of its own; the tune is the file the Linux build hears";
+#else
     OggVorbis_File vf;
     ASSERT_EQ(ov_fopen(music_path, &vf), 0);
     const int rate = (int)ov_info(&vf, -1)->rate;
@@ -484,6 +489,7 @@ TEST(music_file, opens_with_its_melody_on_the_first_beat)
     const double above_db = 10 * std::log10(sorted.back() / sorted[sorted.size() / 2]);
     EXPECT_GT(tone_db, -30.0) << "no melody in the first beat";
     EXPECT_GT(above_db, 30.0) << "no clear tone in the first beat";
+#endif
 }
 
 TEST(music_file, is_an_ogg_vorbis_stream_of_about_a_minute)

@@ -41,8 +41,8 @@ TEST(shuffle_sound, the_fast_levels_shuffle_stays_under_full_scale_as_mixed)
     for (int level : {3, 5}) {
         SCOPED_TRACE("level " + std::to_string(level));
         fs::path recording = dir / ("level" + std::to_string(level) + ".raw");
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+        harness_set_env("SDL_AUDIODRIVER", "disk");
+        harness_set_env("SDL_DISKAUDIOFILE", recording.u8string().c_str());
         harness_load_game(); // opens the device on the disk driver
         ASSERT_TRUE(install_mixer_sound(game.audio_device));
         game.tile_size = level_table[level - 1].tile_size;

@@ -12,15 +12,8 @@
 #include <functional>
 #include <thread>
 #include <vector>
-#include <csignal>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <ctime>
-#include <unistd.h>
 
 #include "app/main_loop.h"
 #include "app/photo_drop.h"
@@ -239,6 +232,7 @@ TEST_F(photo_drop, a_file_refused_or_not_kept_replaces_nothing_and_the_player_is
         void (*block)(const fs::path &player);
         void (*unblock)(const fs::path &player);
         bool root_can_write;
+        bool limits_size = false;
     };
     auto none = [](const fs::path &) {};
     const fault faults[] = {
@@ -260,26 +254,23 @@ TEST_F(photo_drop, a_file_refused_or_not_kept_replaces_nothing_and_the_player_is
              fs::remove_all(p / "bajki");
          },
          true},
-        {"disk full", "photo.jpg",
-         [](const fs::path &) {
-             std::signal(SIGXFSZ, SIG_IGN);
-             rlimit small = {4096, RLIM_INFINITY};
-             setrlimit(RLIMIT_FSIZE, &small);
-         },
+        {"disk full", "photo.jpg", [](const fs::path &) { harness_limit_file_size(4096); },
          [](const fs::path &p) {
-             rlimit any = {RLIM_INFINITY, RLIM_INFINITY};
-             setrlimit(RLIMIT_FSIZE, &any);
+             harness_limit_file_size(0);
              fs::remove_all(p / "bajki");
          },
-         false},
+         false, true},
     };
     start_round();
     BITMAP *before = create_bitmap(screen_w, screen_h);
     blit(game.picture, before, 0, 0, 0, 0, screen_w, screen_h);
     for (const fault &f : faults) {
         SCOPED_TRACE(f.name);
-        if (f.root_can_write && geteuid() == 0) {
-            std::printf("%s: not tried, root writes anyway\n", f.name);
+        const char *why_not = f.root_can_write ? harness_rights_ignored()
+                              : f.limits_size  ? harness_limit_file_size(0)
+                                               : nullptr;
+        if (why_not) {
+            std::printf("%s: not tried, %s\n", f.name, why_not);
             continue;
         }
         show_overlay(nullptr, 0, 0, 0);
@@ -301,18 +292,14 @@ TEST_F(photo_drop, a_file_refused_or_not_kept_replaces_nothing_and_the_player_is
 
 TEST_F(photo_drop, a_copy_killed_half_way_is_swept_at_the_next_start)
 {
-    pid_t gone = fork();
-    if (gone == 0)
-        std::_Exit(0);
-    waitpid(gone, nullptr, 0);
+    long gone = harness_ended_process_id();
     fs::create_directory(player / "bajki");
     const std::string left = "bajki/b7.jpg." + std::to_string(gone) + ".0.tmp";
-    const std::string running = "bajki/b8.jpg." + std::to_string(getppid()) + ".0.tmp";
+    const std::string running = "bajki/b8.jpg." + std::to_string(harness_running_process_id()) + ".0.tmp";
     const std::string other = "bajki/notes." + std::to_string(gone) + ".0.tmp";
     for (const std::string &name : {left, running, other}) {
         write_text(player / name, "half a photo");
-        timespec times[2] = {{std::time(nullptr) - 120, 0}, {std::time(nullptr) - 120, 0}};
-        utimensat(AT_FDCWD, (player / name).c_str(), times, 0);
+        harness_age_file((player / name).u8string(), 120);
     }
     write_text(player / "bajki/b7.jpg", "a kept photo");
     remove_stale_temp_files();
@@ -431,8 +418,8 @@ TEST_F(players, under_faults_nothing_is_lost_and_the_player_is_told)
     };
     for (const fault &f : faults) {
         SCOPED_TRACE(f.name);
-        if (f.root_can_write && geteuid() == 0) {
-            std::printf("%s: not tried, root writes anyway\n", f.name);
+        if (const char *why_not = f.root_can_write ? harness_rights_ignored() : nullptr) {
+            std::printf("%s: not tried, %s\n", f.name, why_not);
             continue;
         }
         game.players_unready = 0;
@@ -468,12 +455,12 @@ TEST_F(players, under_faults_nothing_is_lost_and_the_player_is_told)
     game.level = 1;
     load_progress();
     game.save_failed = 0;
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = {4, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &small);
+    if (const char *why_not = harness_limit_file_size(4)) {
+        std::printf("a full disk: not tried, %s\n", why_not);
+        return;
+    }
     save_progress(6);
-    rlimit any = {RLIM_INFINITY, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &any);
+    harness_limit_file_size(0);
     EXPECT_EQ(game.save_failed, 1);
     EXPECT_EQ(text_of(player / "gracz1/data.txt"), progress);
 }

@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "harness_system.h"
+
 // Where a program cannot start a process of its own (the browser build's test
 // programs under node), a case that would end one to see how it ends is skipped there.
 #if !GTEST_HAS_DEATH_TEST
@@ -82,12 +84,6 @@ void click_at(int x, int y);
 // none) down, as the input service would.
 void hold_input(int buttons, int esc, int enter);
 
-// Makes a fresh temporary folder the working directory, holding links to the
-// grafika/, bajki/ and muz/ folders that `data` has (the working folder when
-// none is named); returns its path. harness_leave_temp_dir goes back and
-// removes it.
-std::string harness_enter_temp_dir(const std::filesystem::path &data = {});
-void harness_leave_temp_dir();
 // Turns the linked data folder of the working folder into a real folder of
 // links to its files, so that one of them can be removed or replaced; the
 // pictures (*.jpg) are left out unless asked for.
@@ -97,3 +93,4 @@ void harness_own_data_folder(const char *folder, bool with_pictures);
 std::optional<std::string> read_text_file(const char *name);
 // Creates or overwrites a file with `content`, byte for byte.
 void write_text_file(const char *name, const std::string &content);
+

@@ -11,12 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <jpgalleg.h>
 #include <loadpng.h>
@@ -38,7 +33,7 @@ using bytes = byte_string;
 void replace_file_with(const fs::path &path, const bytes &data)
 {
     fs::remove_all(path);
-    write_bytes(path, data);
+    write_bytes(path.string(), data);
 }
 
 bytes text(const std::string &s) { return bytes(s.begin(), s.end()); }
@@ -254,28 +249,6 @@ TEST(hostile_pictures, a_corpus_of_damaged_files_never_harms_the_loader)
     harness_leave_temp_dir();
 }
 
-namespace {
-
-// Runs `load` in a child process, given `seconds` at most; its peak resident
-// size in kB, or -1 when it did not end well (a crash, a hang, a leak the
-// sanitizer found).
-long peak_kb_of(const std::function<void()> &load, unsigned seconds = 30)
-{
-    std::fflush(nullptr);
-    pid_t child = fork();
-    if (child == 0) {
-        alarm(seconds);
-        load();
-        std::exit(0);
-    }
-    int status = 0;
-    rusage use{};
-    wait4(child, &status, 0, &use);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? use.ru_maxrss : -1;
-}
-
-} // namespace
-
 // Files that cost far more than they hold, and files that are not files at all,
 // in the place of a picture: each loads soon, within the memory of a real photo,
 // as the stand-in, or as the photo when its bombs are chunks no reader needs.
@@ -295,11 +268,16 @@ TEST(hostile_pictures, bombs_and_special_files_cost_no_more_than_a_photo)
             cases.push_back({name + ", damaged " + std::to_string(k),
                              [data = mutated(data, random)] { replace_file_with("bajki/b2.jpg", data); }});
     }
-    cases.push_back({"a pipe no one writes to", [] { fs::remove_all("bajki/b2.jpg"), mkfifo("bajki/b2.jpg", 0600); }});
-    cases.push_back({"a link to /dev/zero", [] {
-                         fs::remove_all("bajki/b2.jpg");
-                         fs::create_symlink("/dev/zero", "bajki/b2.jpg");
-                     }});
+    // Those this system cannot make are said and left out.
+    using maker = const char *(*)(const char *);
+    for (auto [name, make] : {std::pair<const char *, maker>{"a pipe no one writes to", harness_make_pipe},
+                              {"a link to an endless device", harness_link_to_endless_device}}) {
+        fs::remove_all("bajki/b2.jpg");
+        if (const char *why_not = make("bajki/b2.jpg"))
+            std::printf("%s: not tried, %s\n", name, why_not);
+        else
+            cases.push_back({name, [make = make] { fs::remove_all("bajki/b2.jpg"), make("bajki/b2.jpg"); }});
+    }
     cases.push_back({"a folder", [] { fs::remove_all("bajki/b2.jpg"), fs::create_directory("bajki/b2.jpg"); }});
     cases.push_back({"a gigabyte of nothing", [] {
                          replace_file_with("bajki/b2.jpg", encode_jpeg(sample_photo(64, 48), jpeg_layout{}));
@@ -308,7 +286,7 @@ TEST(hostile_pictures, bombs_and_special_files_cost_no_more_than_a_photo)
     // What loading one of the game's own pictures costs, the same way, in a child
     // of this process as it is now. A real photo may take more, up to its size:
     // no file may take more than this over a small one.
-    long photo = peak_kb_of([] { load_picture("bajki/b1.jpg"); });
+    long photo = harness_peak_kb_of([] { return load_picture("bajki/b1.jpg"), true; });
     ASSERT_GT(photo, 0);
     const long allowed_kb = 64 << 10;
     for (const auto &[name, make] : cases) {
@@ -316,14 +294,14 @@ TEST(hostile_pictures, bombs_and_special_files_cost_no_more_than_a_photo)
         make();
         // A photo whose bombs are passed over shows; anything else is the stand-in.
         bool photo_inside = name.find("inflating") != std::string::npos || name.find("thousand") != std::string::npos;
-        long peak = peak_kb_of([photo_inside] {
+        long peak = harness_peak_kb_of([photo_inside] {
             testing::internal::CaptureStderr();
             load_picture("bajki/b2.jpg");
             bool stand_in = testing::internal::GetCapturedStderr().find("bajki/b2.jpg") != std::string::npos;
-            if (game.picture->w != screen_w || (!photo_inside && !stand_in))
-                std::exit(3);
+            bool right = game.picture->w == screen_w && (photo_inside || stand_in);
             destroy_bitmap(game.picture);
             game.picture = nullptr;
+            return right;
         });
         EXPECT_GT(peak, 0) << "crashed, hung, leaked or showed a picture where there is none";
         EXPECT_LT(peak - photo, allowed_kb) << "peak " << peak << " kB, a photo " << photo << " kB";
@@ -356,11 +334,12 @@ TEST(hostile_start_up_files, each_damaged_file_stops_the_game_naming_it)
     const char *files[] = {"muz/take.wav",          "muz/snd1.wav",          "muz/bonus.wav",
                            "muz/home.wav",          "grafika/arialbd16.pcx", "grafika/arialbd14.pcx", "grafika/kursor.png",
                            "grafika/menu2.png"};
+    // One folder for all: each file is put back as it was before the next one's.
+    harness_enter_temp_dir();
+    harness_own_data_folder("grafika", false);
+    harness_own_data_folder("muz", false);
     for (const char *file : files) {
-        harness_enter_temp_dir();
-        harness_own_data_folder("grafika", false);
-        harness_own_data_folder("muz", false);
-        bytes good = read_bytes(fs::read_symlink(file));
+        bytes good = read_bytes((fs::is_symlink(file) ? fs::read_symlink(file) : fs::path(file)).string());
         fs::remove(file);
         // In turn: missing, empty, garbage, cut to its header, cut in half, a header
         // that promises more than there is, and the right header over noise.
@@ -425,18 +404,22 @@ TEST(hostile_start_up_files, each_damaged_file_stops_the_game_naming_it)
             fs::remove(file);
         }
         // Not files at all: found at once, never waited on or read for ever.
-        struct special { const char *name; void (*make)(const char *); };
+        struct special { const char *name; const char *(*make)(const char *); };
         const special specials[] = {
-            {"a pipe", [](const char *f) { mkfifo(f, 0600); }},
-            {"a link to /dev/zero", [](const char *f) { fs::create_symlink("/dev/zero", f); }},
-            {"a folder", [](const char *f) { fs::create_directory(f); }},
+            {"a pipe", harness_make_pipe},
+            {"a link to an endless device", harness_link_to_endless_device},
+            {"a folder", [](const char *f) { return fs::create_directory(f), (const char *)nullptr; }},
         };
         for (const special &sp : specials) {
             SCOPED_TRACE(std::string(file) + ": " + sp.name);
-            sp.make(file);
-            EXPECT_EXIT((alarm(20), start_up_here()), ::testing::ExitedWithCode(1), file);
+            if (const char *why_not = sp.make(file)) {
+                std::printf("%s: not tried, %s\n", sp.name, why_not);
+                continue;
+            }
+            EXPECT_EXIT((harness_end_after(20), start_up_here()), ::testing::ExitedWithCode(1), file);
             fs::remove_all(file);
         }
-        harness_leave_temp_dir();
+        write_bytes(file, good);
     }
+    harness_leave_temp_dir();
 }

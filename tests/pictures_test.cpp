@@ -15,13 +15,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -111,8 +108,7 @@ protected:
         harness_start();
         // The generator draws every picture again, as raw pixels, to compare with.
         drawn_dir = harness_make_temp_dir("drawn").string();
-        std::string command = "tools/pictures/make_pictures --ppm " + drawn_dir;
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        ASSERT_EQ(harness_run_native("tools/pictures/make_pictures", {"--ppm", drawn_dir}), 0);
     }
     static void TearDownTestSuite()
     {
@@ -457,13 +453,7 @@ TEST(own_pictures, the_round_shows_its_picture_read_ahead_or_read_again)
         {"another file in its place", [&] { write_bytes("bajki/b2.jpg", encode_jpeg(second, layout)); }, want_second},
         {"another picture due", [] { game.picture_no = 3; }, want_second},
         {"the file spoilt, its size and time kept: what was read ahead",
-         [] {
-             struct stat st;
-             stat("bajki/b2.jpg", &st);
-             write_bytes("bajki/b2.jpg", byte_string(size_t(st.st_size), 0));
-             timespec times[2] = {st.st_atim, st.st_mtim};
-             utimensat(AT_FDCWD, "bajki/b2.jpg", times, 0);
-         },
+         [] { harness_spoil_keeping_stamp("bajki/b2.jpg"); },
          want_first},
     };
     for (const auto &c : cases) {
@@ -473,7 +463,7 @@ TEST(own_pictures, the_round_shows_its_picture_read_ahead_or_read_again)
         game.picture_no = 2;
         read_round_picture_ahead();
         // Time for the reading, as the player's look at the finished picture gives it.
-        usleep(500000);
+        sleep_ms(500);
         c.meanwhile();
         std::string reason;
         load_round_picture(reason);

@@ -11,13 +11,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <csignal>
-#include <ctime>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "core/files.h"
@@ -176,17 +169,22 @@ TEST_F(progress, reads_whitespace_separated_numbers_up_to_the_first_unreadable_o
     // A folder or a pipe with nobody writing in the file's place is something
     // that cannot be read, found without waiting: the entries stay and the game
     // marks its progress unreadable. Of a long file its first numbers are read.
-    struct odd { const char *name; std::function<void()> make; int expect[5]; bool unreadable; };
+    // (make: null, or why this system cannot make it)
+    struct odd { const char *name; std::function<const char *()> make; int expect[5]; bool unreadable; };
     const odd odd_files[] = {
-        {"a folder", [] { ASSERT_EQ(mkdir("data.txt", 0700), 0); }, {11, 12, 13, 14, 15}, true},
-        {"a pipe", [] { ASSERT_EQ(mkfifo("data.txt", 0600), 0); }, {11, 12, 13, 14, 15}, true},
-        {"a megabyte after the numbers", [] { write_text_file("data.txt", "2\n3\n4\n5\n6\n" + std::string(1 << 20, 'x')); },
+        {"a folder", [] { return fs::create_directory("data.txt"), (const char *)nullptr; }, {11, 12, 13, 14, 15}, true},
+        {"a pipe", [] { return harness_make_pipe("data.txt"); }, {11, 12, 13, 14, 15}, true},
+        {"a megabyte after the numbers",
+         [] { return write_text_file("data.txt", "2\n3\n4\n5\n6\n" + std::string(1 << 20, 'x')), (const char *)nullptr; },
          {2, 3, 4, 5, 6}, false},
     };
     for (const odd &o : odd_files) {
         SCOPED_TRACE(o.name);
         fs::remove_all("data.txt");
-        o.make();
+        if (const char *why_not = o.make()) {
+            std::printf("%s: not tried, %s\n", o.name, why_not);
+            continue;
+        }
         for (int k = 1; k <= 5; k++)
             game.progress[k] = 10 + k;
         game.progress_unreadable = 0;
@@ -249,29 +247,6 @@ TEST_F(progress, save_replaces_the_file_with_five_plain_lines)
     }
 }
 
-// What the procedure writes on stderr, read through a pipe (a file would be
-// subject to the limits that a test puts on file sizes).
-template <typename F> static std::string stderr_of(F run)
-{
-    int ends[2];
-    if (pipe(ends) != 0)
-        return "(no pipe)";
-    std::fflush(stderr);
-    int kept = dup(2);
-    dup2(ends[1], 2);
-    run();
-    std::fflush(stderr);
-    dup2(kept, 2);
-    close(kept);
-    close(ends[1]);
-    std::string text;
-    char chunk[4096];
-    for (ssize_t n; (n = read(ends[0], chunk, sizeof chunk)) > 0;)
-        text.append(chunk, size_t(n));
-    close(ends[0]);
-    return text;
-}
-
 // Names in the working folder that begin with "data.txt", but for data.txt itself.
 static std::vector<std::string> temporary_files()
 {
@@ -284,7 +259,14 @@ static std::vector<std::string> temporary_files()
 
 TEST_F(progress, failed_save_keeps_the_old_file_whole_and_says_so)
 {
-    struct row { const char *name; void (*block)(); void (*unblock)(); bool old_file; bool root_can_write; };
+    struct row {
+        const char *name;
+        void (*block)();
+        void (*unblock)();
+        bool old_file;
+        bool root_can_write;
+        bool limits_size = false;
+    };
     const row rows[] = {
         {"data.txt is a directory",
          [] {
@@ -293,25 +275,18 @@ TEST_F(progress, failed_save_keeps_the_old_file_whole_and_says_so)
              write_text_file("data.txt/keep", "x");
          },
          [] { fs::remove_all("data.txt"); }, false, false},
-        {"disk full",
-         [] {
-             std::signal(SIGXFSZ, SIG_IGN);
-             rlimit small = {4, RLIM_INFINITY};
-             setrlimit(RLIMIT_FSIZE, &small);
-         },
-         [] {
-             rlimit any = {RLIM_INFINITY, RLIM_INFINITY};
-             setrlimit(RLIMIT_FSIZE, &any);
-         },
-         true, false},
+        {"disk full", [] { harness_limit_file_size(4); }, [] { harness_limit_file_size(0); }, true, false, true},
         {"folder not writable", [] { fs::permissions(".", fs::perms(0555)); },
          [] { fs::permissions(".", fs::perms(0755)); }, true, true},
     };
     const std::string old_file = "5\n6\n7\n8\n9\n";
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
-        if (r.root_can_write && geteuid() == 0) {
-            std::printf("%s: not tried, root writes anyway\n", r.name);
+        const char *why_not = r.root_can_write ? harness_rights_ignored()
+                              : r.limits_size  ? harness_limit_file_size(0)
+                                               : nullptr;
+        if (why_not) {
+            std::printf("%s: not tried, %s\n", r.name, why_not);
             continue;
         }
         write_text_file("data.txt", old_file);
@@ -319,7 +294,7 @@ TEST_F(progress, failed_save_keeps_the_old_file_whole_and_says_so)
         load_progress();
         game.save_failed = 0;
         r.block();
-        std::string err = stderr_of([] { save_progress(10); });
+        std::string err = harness_stderr_of([] { save_progress(10); });
         r.unblock();
         EXPECT_EQ(err.rfind("zamianka: cannot save the progress in data.txt: ", 0), 0u) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
@@ -340,36 +315,45 @@ TEST_F(progress, failed_save_keeps_the_old_file_whole_and_says_so)
 // neither followed nor in the way: the save writes a temporary file of its own.
 TEST_F(progress, leftovers_beside_the_file_neither_stop_nor_steer_the_save)
 {
-    struct row { const char *name; void (*plant)(); };
+    // (plant: false where this system cannot make it)
+    struct row { const char *name; bool (*plant)(); };
     const row rows[] = {
-        {"a leftover data.txt.tmp directory", [] { fs::create_directory("data.txt.tmp"); }},
+        {"a leftover data.txt.tmp directory", [] { return fs::create_directory("data.txt.tmp"); }},
         {"a data.txt.tmp link to another file",
          [] {
              write_text_file("elsewhere", "keep\n");
-             fs::create_symlink("elsewhere", "data.txt.tmp");
+             std::error_code no_links; // none under wine
+             fs::create_symlink("elsewhere", "data.txt.tmp", no_links);
+             return !no_links;
          }},
         {"a data.txt.tmp of another user",
          [] {
              write_text_file("data.txt.tmp", "theirs\n");
              fs::permissions("data.txt.tmp", fs::perms(0400));
-             if (geteuid() == 0 && chown("data.txt.tmp", 65534, 65534) != 0)
+             if (!harness_no_other_user() && !harness_give_away("data.txt.tmp"))
                  std::perror("chown");
+             return true;
          }},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         write_text_file("data.txt", "5\n6\n7\n8\n9\n");
-        r.plant();
+        if (!r.plant()) {
+            std::printf("%s: not tried, no link can be made here\n", r.name);
+            fs::remove("elsewhere");
+            continue;
+        }
         game.level = 3;
         load_progress();
         game.save_failed = 0;
-        EXPECT_EQ(stderr_of([] { save_progress(8); }), "");
+        EXPECT_EQ(harness_stderr_of([] { save_progress(8); }), "");
         EXPECT_EQ(game.save_failed, 0);
         EXPECT_EQ(read_text_file("data.txt"), std::string("5\n6\n8\n8\n9\n"));
         EXPECT_EQ(temporary_files(), std::vector<std::string>{"data.txt.tmp"});
         if (fs::exists("elsewhere")) {
             EXPECT_EQ(read_text_file("elsewhere"), std::string("keep\n"));
         }
+        fs::permissions("data.txt.tmp", fs::perms::owner_all); // Windows removes no read-only file
         fs::remove_all("data.txt.tmp");
         fs::remove("elsewhere");
     }
@@ -379,19 +363,18 @@ TEST_F(progress, leftovers_beside_the_file_neither_stop_nor_steer_the_save)
 TEST_F(progress, two_games_in_one_folder_never_lose_each_others_saves)
 {
     write_text_file("data.txt", "0\n0\n0\n0\n0\n");
-    pid_t other = fork();
-    game.level = other == 0 ? 1 : 2;
+    long other;
+    bool in_other = harness_start_other_game(other);
+    game.level = in_other ? 1 : 2;
     for (int k = 0; k < 300; k++) {
         save_progress(k % 56 + 1);
         std::optional<std::string> now = read_text_file("data.txt");
         if (!now || std::count(now->begin(), now->end(), '\n') != 5)
             game.save_failed = 1;
     }
-    if (other == 0)
+    if (in_other)
         std::_Exit(game.save_failed);
-    int status = 0;
-    waitpid(other, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other game lost a save";
+    EXPECT_EQ(harness_wait_other_game(other), 0) << "the other game lost a save";
     EXPECT_EQ(game.save_failed, 0);
     EXPECT_TRUE(temporary_files().empty());
     // Each save changed its own level alone: both games' last saves are there.
@@ -406,15 +389,13 @@ TEST_F(progress, two_games_each_keep_the_picture_solved_at_their_own_level)
     write_text_file("data.txt", "5\n5\n0\n0\n0\n");
     game.level = 1;
     load_progress();
-    pid_t b = fork();
-    if (b == 0) {
+    long b;
+    if (harness_start_other_game(b)) {
         game.level = 2;
         load_progress();
         std::_Exit(save_solved_picture() ? 0 : 1);
     }
-    int status = 0;
-    waitpid(b, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(harness_wait_other_game(b), 0);
     EXPECT_EQ(read_text_file("data.txt"), std::string("5\n6\n0\n0\n0\n"));
     EXPECT_TRUE(save_solved_picture());
     EXPECT_EQ(read_text_file("data.txt"), std::string("6\n6\n0\n0\n0\n"));
@@ -445,28 +426,27 @@ TEST_F(progress, unreadable_progress_is_never_overwritten)
     };
     const std::string board = "zamianka board 1\nlevel 1\npicture 30\nmoves 7\ntiles\n"
                               "2 1 3 4\n5 6 7 8\n9 10 11 12\n";
-    const uid_t nobody = 65534;
     // Bits of the child's exit status: what went wrong.
     enum { read_as_progress = 1, saved = 2, board_touched = 4, no_notice = 8, told_twice = 16 };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
+        if (const char *why_not = r.as_nobody ? harness_no_other_user() : nullptr) {
+            std::printf("%s: not tried, %s\n", r.name, why_not);
+            continue;
+        }
         fs::remove_all("data.txt");
         r.make();
         write_text_file("board.txt", board);
         std::string before = fs::is_directory("data.txt") ? "" : *read_text_file("data.txt");
         if (r.as_nobody) {
-            if (geteuid() != 0) {
-                std::printf("%s: not tried, not root and so cannot become another user\n", r.name);
-                continue;
-            }
             // The unprivileged game must be able to write in the folder.
             fs::permissions(".", fs::perms::all);
-            ASSERT_EQ(chown("board.txt", nobody, nobody), 0);
+            ASSERT_TRUE(harness_give_away("board.txt"));
         }
-        std::string err = stderr_of([&] {
-            pid_t child = fork();
-            if (child == 0) {
-                if (r.as_nobody && (setgid(nobody) != 0 || setuid(nobody) != 0))
+        std::string err = harness_stderr_of([&] {
+            long child;
+            if (harness_start_other_game(child)) {
+                if (r.as_nobody && !harness_become_nobody())
                     std::_Exit(127);
                 int wrong = 0;
                 game.level = 1;
@@ -497,10 +477,9 @@ TEST_F(progress, unreadable_progress_is_never_overwritten)
                     wrong |= told_twice;
                 std::_Exit(wrong);
             }
-            int status = -1;
-            waitpid(child, &status, 0);
-            EXPECT_TRUE(WIFEXITED(status)) << status;
-            EXPECT_EQ(WEXITSTATUS(status), 0) << "what went wrong (bits): " << WEXITSTATUS(status);
+            int status = harness_wait_other_game(child);
+            EXPECT_NE(status, -1) << "it did not exit";
+            EXPECT_EQ(status, 0) << "what went wrong (bits): " << status;
         });
         fs::permissions(".", fs::perms(0700));
         EXPECT_EQ(err.rfind("zamianka: cannot read the progress in data.txt (", 0), 0u) << err;
@@ -523,15 +502,8 @@ TEST_F(progress, unreadable_progress_is_never_overwritten)
 // player's files names them, of a game that is gone, untouched for a minute.
 TEST_F(progress, start_removes_what_killed_saves_left_and_nothing_else)
 {
-    pid_t gone = fork();
-    if (gone == 0)
-        std::_Exit(0);
-    waitpid(gone, nullptr, 0);
+    long gone = harness_ended_process_id();
     auto temp = [](const char *file, long pid, const char *tail) { return file + ("." + std::to_string(pid)) + tail; };
-    auto age = [](const std::string &file) {
-        timespec times[2] = {{std::time(nullptr) - 120, 0}, {std::time(nullptr) - 120, 0}};
-        utimensat(AT_FDCWD, file.c_str(), times, AT_SYMLINK_NOFOLLOW);
-    };
     enum kind { plain, folder, link, foreign_owner };
     struct row { std::string file; kind is; bool old, removed; };
     const std::vector<row> rows = {
@@ -539,7 +511,7 @@ TEST_F(progress, start_removes_what_killed_saves_left_and_nothing_else)
         {temp(board_path, gone, ".7.tmp"), plain, true, true},
         {temp(settings_path, gone, ".4294967295.tmp"), plain, true, true},
         {temp(progress_path, gone, ".3.tmp"), plain, false, false},     // a moment ago: a game on another machine may own it
-        {temp(progress_path, getppid(), ".0.tmp"), plain, true, false}, // a game still running
+        {temp(progress_path, harness_running_process_id(), ".0.tmp"), plain, true, false}, // a game still running
         {temp(progress_path, gone, ".1.tmp"), folder, true, false},
         {temp(board_path, gone, ".2.tmp"), link, true, false},
         {temp(progress_path, gone, ".5.tmp"), foreign_owner, true, false},
@@ -553,25 +525,26 @@ TEST_F(progress, start_removes_what_killed_saves_left_and_nothing_else)
         {"data.txt.tmp", plain, true, false},
         {temp("other.txt", gone, ".0.tmp"), plain, true, false},
     };
-    bool can_chown = geteuid() == 0;
+    bool can_chown = !harness_no_other_user(), can_link = true;
     for (const row &r : rows) {
+        std::error_code no_link;
         if (r.is == folder)
             fs::create_directory(r.file);
         else if (r.is == link)
-            fs::create_symlink(progress_path, r.file);
+            fs::create_symlink(progress_path, r.file, no_link), can_link = !no_link;
         else
             write_text_file(r.file.c_str(), "1\n");
         if (r.is == foreign_owner)
-            can_chown = can_chown && chown(r.file.c_str(), 65534, 65534) == 0;
+            can_chown = can_chown && harness_give_away(r.file.c_str());
         if (r.old)
-            age(r.file);
+            harness_age_file(r.file, 120);
     }
     write_text_file(progress_path, "7\n0\n0\n0\n0\n");
 
     remove_stale_temp_files();
     for (const row &r : rows) {
-        if (r.is == foreign_owner && !can_chown)
-            continue; // only root can give a file away
+        if ((r.is == foreign_owner && !can_chown) || (r.is == link && !can_link))
+            continue; // only root can give a file away; Windows makes no links
         EXPECT_EQ(fs::exists(fs::symlink_status(r.file)), !r.removed) << r.file;
     }
     EXPECT_EQ(read_text_file(progress_path), std::string("7\n0\n0\n0\n0\n"));
@@ -591,7 +564,7 @@ TEST_F(progress, failed_save_is_told_at_the_next_click_wait)
     game.picture_no = 3;
     game.tile_count = game.placed_count = 12;
     load_picture(picture_path(1, 3));
-    std::string err = stderr_of([] { std::string reason; check_picture_done(reason); });
+    std::string err = harness_stderr_of([] { std::string reason; check_picture_done(reason); });
     EXPECT_NE(err.find("cannot save the progress"), std::string::npos);
     EXPECT_EQ(game.save_failed, 0);
     int band = (screen_h - notice_top) * screen_w;
@@ -935,19 +908,6 @@ TEST_F(progress, solved_picture_saves_advances_and_shows_what_it_should)
 
 // ---------------------------------------------------------------- kept thumbnails
 
-// Puts a file of zeros in place of the picture at path, of the same size and
-// modification time: a reading of the file gives a stand-in, while its stamp
-// says it is as it was.
-static void spoil_keeping_stamp(const std::string &path)
-{
-    struct stat st;
-    ASSERT_EQ(stat(path.c_str(), &st), 0);
-    fs::remove(path);
-    write_text_file(path.c_str(), std::string(size_t(st.st_size), '\0'));
-    timespec times[2] = {st.st_atim, st.st_mtim};
-    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-}
-
 // The rebuild of level 1 at picture 9, with what it said on stderr.
 static std::string rebuild_level_1_at_9()
 {
@@ -968,7 +928,7 @@ TEST_F(progress, thumbnails_are_kept_until_their_file_changes)
     EXPECT_EQ(rebuild_level_1_at_9(), "");
     ASSERT_TRUE(fs::is_regular_file("thumbnails.bin"));
 
-    spoil_keeping_stamp("bajki/b3.jpg");
+    harness_spoil_keeping_stamp("bajki/b3.jpg");
     EXPECT_EQ(rebuild_level_1_at_9(), "");
     EXPECT_TRUE(same_pixels(game.thumb_sheet, slot_x(3), slot_y(3), third, 0, 0, 91, 67)) << "kept";
 
@@ -987,7 +947,7 @@ TEST_F(progress, thumbnails_are_kept_until_their_file_changes)
     std::string reason;
     add_thumbnail(reason);
     keep_thumbnails();
-    spoil_keeping_stamp("bajki/b9.jpg");
+    harness_spoil_keeping_stamp("bajki/b9.jpg");
     write_text_file("data.txt", "10\n0\n0\n0\n0\n");
     testing::internal::CaptureStderr();
     rebuild_thumb_sheet(reason);
@@ -1025,7 +985,7 @@ TEST_F(progress, damaged_kept_thumbnails_are_made_again)
     }
     // Then kept whole: a spoilt file with its old stamp still shows its thumbnail.
     BITMAP *fifth = reference_thumbnail(1, 5, made_by::rebuild);
-    spoil_keeping_stamp("bajki/b5.jpg");
+    harness_spoil_keeping_stamp("bajki/b5.jpg");
     EXPECT_EQ(rebuild_level_1_at_9(), "");
     EXPECT_TRUE(same_pixels(game.thumb_sheet, slot_x(5), slot_y(5), fifth, 0, 0, 91, 67));
     destroy_bitmap(fifth);
@@ -1034,7 +994,10 @@ TEST_F(progress, damaged_kept_thumbnails_are_made_again)
     fs::remove("thumbnails.bin");
     fs::create_directory("thumbnails.bin");
     fs::remove("bajki/b5.jpg");
-    fs::create_symlink(pictures / "bajki/b5.jpg", "bajki/b5.jpg");
+    std::error_code no_links; // under wine: a copy, as the harness makes
+    fs::create_symlink(pictures / "bajki/b5.jpg", "bajki/b5.jpg", no_links);
+    if (no_links)
+        fs::copy_file(pictures / "bajki/b5.jpg", "bajki/b5.jpg");
     std::string said = rebuild_level_1_at_9();
     EXPECT_NE(said.find("cannot keep the thumbnails in thumbnails.bin"), std::string::npos) << said;
     for (int s = 1; s <= 9; s++)
@@ -1042,12 +1005,15 @@ TEST_F(progress, damaged_kept_thumbnails_are_made_again)
 }
 
 // Puts a copy of its own in place of the picture at path (a link to the data
-// in the fixture): a file of a new time, whose thumbnail nothing holds yet.
+// in the fixture, or a copy already where no links are made): a file of a new
+// time, whose thumbnail nothing holds yet.
 static void copy_anew(const std::string &path)
 {
-    fs::path target = fs::canonical(path);
-    fs::remove(path);
-    fs::copy_file(target, path);
+    if (fs::is_symlink(path)) {
+        fs::path target = fs::canonical(path);
+        fs::remove(path);
+        fs::copy_file(target, path);
+    }
     fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(5));
 }
 
@@ -1087,7 +1053,7 @@ TEST_F(progress, thumbnails_read_ahead_are_ready_for_the_rebuild)
     ASSERT_TRUE(read_ahead_ends());
     // Readings of the files would give stand-ins now; one file is new since.
     for (int n = 1; n <= 9; n++)
-        spoil_keeping_stamp(picture_path(1, n));
+        harness_spoil_keeping_stamp(picture_path(1, n));
     fs::last_write_time("bajki/b4.jpg", fs::last_write_time("bajki/b4.jpg") + std::chrono::seconds(1));
     std::string said = rebuild_at(1, 9);
     EXPECT_NE(said.find("cannot read the picture bajki/b4.jpg"), std::string::npos) << said;
@@ -1125,12 +1091,10 @@ TEST_F(progress, two_games_keep_each_others_thumbnails)
     // This game's: the children's nine. Then the other game keeps the older
     // players' four, which this one never read, and a picture is solved here.
     EXPECT_EQ(rebuild_at(1, 9), "");
-    pid_t other = fork();
-    if (other == 0)
+    long other;
+    if (harness_start_other_game(other))
         std::_Exit(rebuild_at(level_count, 4).empty() ? 0 : 1);
-    int status = 0;
-    waitpid(other, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(harness_wait_other_game(other), 0);
     game.level = 1;
     game.picture_no = 9;
     load_picture(picture_path(1, 9));
@@ -1141,9 +1105,9 @@ TEST_F(progress, two_games_keep_each_others_thumbnails)
     std::vector<BITMAP *> made;
     for (int n = 1; n <= 4; n++) {
         made.push_back(reference_thumbnail(level_count, n, made_by::rebuild));
-        spoil_keeping_stamp(picture_path(level_count, n));
+        harness_spoil_keeping_stamp(picture_path(level_count, n));
     }
-    spoil_keeping_stamp(picture_path(1, 2));
+    harness_spoil_keeping_stamp(picture_path(1, 2));
     EXPECT_EQ(rebuild_at(level_count, 4), "");
     for (int n = 1; n <= 4; n++)
         EXPECT_TRUE(same_pixels(game.thumb_sheet, slot_x(n), slot_y(n), made[size_t(n - 1)], 0, 0, 91, 67)) << n;

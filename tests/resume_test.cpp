@@ -4,15 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 #include <SDL.h>
 
@@ -122,52 +119,56 @@ void play_two_swaps_then(void (*leave)())
 TEST_F(resume, a_board_in_play_is_kept_at_every_way_out)
 {
     struct way_out {
-        const char *name;
+        std::string name;
         void (*leave)();
-        int signal; // the way out is an exit signal: the game ends in the handler
-    } ways[] = {
-        {"Esc", [] { key[KEY_ESC] = 1; }, 0},
+        bool request; // the way out is the system's request to end: the game ends in the handler
+    };
+    std::vector<way_out> ways = {
+        {"Esc", [] { key[KEY_ESC] = 1; }, false},
         {"WYJSCIE, TAK",
          [] {
              click_at(715, 585);
              click_at(360, 300);
          },
-         0},
+         false},
         {"the close button twice",
          [] {
              push_close_request();
              sleep_ms(200);
              push_close_request();
          },
-         0},
-        {"SIGTERM", [] { kill(getpid(), SIGTERM); }, SIGTERM},
-        {"SIGHUP", [] { kill(getpid(), SIGHUP); }, SIGHUP},
-        {"SIGQUIT, taken as SIGTERM", [] { kill(getpid(), SIGQUIT); }, SIGQUIT},
+         false},
     };
+    for (const exit_request &r : harness_exit_requests())
+        ways.push_back({r.name, r.send, true});
     for (const way_out &w : ways) {
         SCOPED_TRACE(w.name);
         harness_load_game(); // a fresh game state for each
         fs::remove("board.txt");
         fs::remove("expected.txt");
-        if (w.signal == 0) {
+        if (!w.request) {
             play_two_swaps_then(w.leave);
         } else {
-            // The signal ends the process, so the game runs in a child of its own;
-            // as at start-up, the signals are blocked before any thread starts.
-            EXPECT_EXIT(
-                {
-                    block_exit_signals();
-                    set_exit_handler(leave_on_signal);
-                    // The ticking thread must be joined before the process ends.
-                    std::atexit(harness_stop_ticks);
-                    play_two_swaps_then(w.leave);
-                },
-                ::testing::ExitedWithCode(0), "");
+            // The request ends the process, so the game runs in another of its own;
+            // as at start-up, the requests are taken before any thread starts.
+            long other;
+            if (harness_start_other_game(other)) {
+                harness_end_after(60);
+                block_exit_signals();
+                set_exit_handler(leave_on_signal);
+                // The ticking thread must be joined before the process ends.
+                std::atexit(harness_stop_ticks);
+                play_two_swaps_then(w.leave);
+                std::_Exit(3); // the request did not end it
+            }
+            EXPECT_EQ(harness_wait_other_game(other), 0);
         }
         std::optional<std::string> expected = read_text_file("expected.txt");
-        ASSERT_TRUE(expected);
-        EXPECT_NE(expected->find("\nmoves 2\n"), std::string::npos) << *expected;
-        EXPECT_EQ(read_text_file("board.txt"), expected);
+        EXPECT_TRUE(expected) << "the two swaps were not made";
+        if (expected) {
+            EXPECT_NE(expected->find("\nmoves 2\n"), std::string::npos) << *expected;
+            EXPECT_EQ(read_text_file("board.txt"), expected);
+        }
         harness_stop_ticks();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
@@ -261,6 +262,9 @@ TEST_F(resume, a_board_saved_by_an_editor_comes_back)
     EXPECT_EQ(game.move_count, 17);
 }
 
+// Why the last file planted could not be made on this system, or null.
+static const char *not_made;
+
 TEST_F(resume, a_board_that_does_not_match_or_cannot_be_read_is_not_put_back)
 {
     const std::string good = board_file(1, 1, 9, kept_tiles, 4);
@@ -291,12 +295,17 @@ TEST_F(resume, a_board_that_does_not_match_or_cannot_be_read_is_not_put_back)
         {"binary", write_board_file, std::string("\x89PNG\r\n\x1a\n\0\0\0", 11), true},
         {"longer than any board", write_board_file, good + std::string(5000, ' '), true},
         {"a folder", [](const std::string &) { fs::create_directory("board.txt"); }, "", true},
-        {"a pipe no one writes to", [](const std::string &) { mkfifo("board.txt", 0600); }, "", true},
+        {"a pipe no one writes to", [](const std::string &) { not_made = harness_make_pipe("board.txt"); }, "", true},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         fs::remove_all("board.txt");
+        not_made = nullptr;
         r.plant(r.text);
+        if (not_made) {
+            std::printf("%s: not tried, %s\n", r.name, not_made);
+            continue;
+        }
         set_up_level_1_round();
         EXPECT_EQ(shuffle_ticks(), 12) << "a fresh shuffle";
         EXPECT_EQ(game.move_count, 0);
