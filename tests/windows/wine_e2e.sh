@@ -4,12 +4,16 @@
 # shortcut that starts the game and an uninstall entry; then, for a user whose
 # name is Polish ("Łukasz"), the robot solves a picture and its progress is in
 # the player's folder %APPDATA%\zamianka (the first player's data.txt, in
-# gracz1\), written in binary; a board left mid-round with
-# Esc, and one left at logoff, comes back at the next start; an install over it
-# and the uninstaller leave the player's folder as it is.
-# Usage: wine_e2e.sh WINDOWS_BUILD ARTIFACTS
+# gracz1\), written in binary; a board left mid-round with Esc, the close
+# button, Alt+F4, at logoff or at shutdown comes back at the next start, also
+# in the portable game unpacked from its zip; an install over it and the
+# uninstaller leave the player's folder as it is. NATIVE_BUILD is the Linux
+# build, for its tool that closes a window as a window manager does.
+# Usage: wine_e2e.sh WINDOWS_BUILD ARTIFACTS NATIVE_BUILD
 set -euo pipefail
 windows_build=$(cd "$1" && pwd)
+send_close=$3/tests/send_close
+[ -x "$send_close" ] || { echo "FAIL: no $send_close: build the Linux game's tests first" >&2; exit 1; }
 setup=$(ls "$windows_build"/zamianka-*-setup.exe | head -n1)
 [ -f "$setup" ] || { echo "FAIL: no installer in $windows_build" >&2; exit 1; }
 here=$(cd "$(dirname "$0")" && pwd)
@@ -95,9 +99,11 @@ install_for Łukasz
 # The first player's own files: progress, the kept board, the settings.
 own=$mine/gracz1
 
-# Starts the installed game as its shortcut does, but as a child of this script.
+# Starts the installed game (or $game_exe) as its shortcut does, but as a child
+# of this script.
+game_exe=$install/zamianka.exe
 start_game() {
-  (cd "$workdir" && exec wine "$install/zamianka.exe") >"$workdir/game.out" 2>"$workdir/game.err" &
+  (cd "$workdir" && exec wine "$game_exe") >"$workdir/game.out" 2>"$workdir/game.err" &
   game_pid=$!
   e2e_wait_window
   e2e_wait_menu
@@ -178,15 +184,62 @@ start_level_1 2
 read_board 2
 [ "$board" = "$kept" ] || e2e_fail "the board came back as $board, not $kept"
 
-# 4. Logoff: the session's end reaches the game as window messages, and the
+# Each way out below ends the game in that round: cleanly, with the board kept.
+board_kept() {
+  [ "$game_status" = 0 ] || e2e_fail "$1 ended the game with status $game_status"
+  grep -q "^picture 2$" "$own/board.txt" 2>/dev/null || e2e_fail "$1 kept no board of picture 2"
+}
+
+# 4. The close button (closed as a window manager closes it) and Alt+F4 in a
+# round ask first, as WYJŚCIE does; asked again, the game ends.
+for way in "the close button" "Alt+F4"; do
+  [ "$way" = Alt+F4 ] && start_level_1 2
+  rm -f "$own/board.txt"
+  for n in 1 2; do
+    if [ "$way" = Alt+F4 ]; then
+      e2e_focus
+      xdotool key alt+F4
+    else
+      "$send_close" "$(xdotool search --onlyvisible --name zamianka | head -n1)"
+    fi
+    sleep 1
+    [ $n = 2 ] || kill -0 "$game_pid" 2>/dev/null || e2e_fail "the first $way in a round ended the game"
+  done
+  e2e_wait_exit 15
+  board_kept "$way"
+done
+
+# 5. Logoff: the session's end reaches the game as window messages, and the
 # board of that moment is kept before it ends.
+start_level_1 2
 rm -f "$own/board.txt"
 wine wineboot --end-session >/dev/null 2>&1 || true
 e2e_wait_exit 20
-[ -f "$own/board.txt" ] || e2e_fail "the end of the session kept no board"
-grep -q "^picture 2$" "$own/board.txt" || e2e_fail "the board kept at logoff is not picture 2's"
+board_kept "logoff"
 
-# 5. A start-up failure, with no console to read it: a message box names the
+# 6. The portable game, unpacked from its zip into a folder of any name, plays
+# from the same player's folder (the board comes back) and writes nothing
+# beside itself; a shutdown keeps its board as logoff does.
+portable="$workdir/Moje gry"
+mkdir -p "$portable"
+zip=$(ls "$windows_build"/zamianka-*-windows.zip | head -n1)
+(cd "$portable" && cmake -E tar xf "$zip")
+game_exe=$(ls "$portable"/zamianka-*/zamianka.exe)
+(cd "$portable" && find . | sort) >"$workdir/portable-files"
+start_level_1 2
+read_board 2
+[ "$board" = "$kept" ] || e2e_fail "the portable game brought the board back as $board, not $kept"
+rm -f "$own/board.txt"
+# (--shutdown alone only says "do not restart": with --end-session it is the
+# session's end of a shutdown, which Windows tells apart from logoff.)
+wine wineboot --end-session --shutdown >/dev/null 2>&1 || true
+e2e_wait_exit 20
+board_kept "shutdown"
+cmp -s "$workdir/portable-files" <(cd "$portable" && find . | sort) ||
+  e2e_fail "the portable game wrote beside itself: $(diff "$workdir/portable-files" <(cd "$portable" && find . | sort))"
+game_exe=$install/zamianka.exe
+
+# 7. A start-up failure, with no console to read it: a message box names the
 # file, and the same line is kept in zamianka.log in the player's folder; the
 # game ends with status 1 once the box is answered.
 mkdir -p "$mine/grafika"
@@ -218,7 +271,7 @@ e2e_wait_exit 15
 [ "$game_status" = 1 ] || e2e_fail "the failure ended the game with status $game_status, not 1"
 rm "$mine/grafika/arialbd16.pcx"
 
-# 6. Started from a console, Ctrl+C there ends the game as the exit signals do
+# 8. Started from a console, Ctrl+C there ends the game as the exit signals do
 # elsewhere: cleanly, with status 0 (Windows' own ending would give 0xC000013A).
 # The console is a pseudo-terminal of its own, which wine needs for one.
 helper=$windows_build/game/tests/console_ctrl_c.exe
@@ -230,7 +283,7 @@ if [ -f "$helper" ]; then
   [ "$status" = 0 ] || e2e_fail "Ctrl+C on the console ended the game with status $status: $(grep -v ALSA "$workdir/ctrl-c.out")"
 fi
 
-# 7. An install over it, and then the uninstaller, leave the player's folder alone.
+# 9. An install over it, and then the uninstaller, leave the player's folder alone.
 sum=$(cat "$own/data.txt" "$own/board.txt" | md5sum)
 timeout 120 wine "$setup" /S || e2e_fail "the second install failed"
 timeout 120 wine "$install/uninstall.exe" /S || e2e_fail "the uninstaller failed"
