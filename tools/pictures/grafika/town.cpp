@@ -340,6 +340,56 @@ void canal_house(cairo_t *cr, double x, double base, double w, double h, uint32_
 }
 
 
+// A clear night over rows 0..bottom: deep blue overhead paling to violet over
+// the roofs.
+void night_sky(cairo_t *cr, double bottom)
+{
+    set_linear(cr, 0, 0, 0, bottom, {{0, 0x060c28}, {0.55, 0x16204e}, {1, 0x3a3468}});
+    cairo_rectangle(cr, 0, 0, picture_width, bottom);
+    cairo_fill(cr);
+}
+
+// Long strands of cloud over rows 0..bottom drifting past the moon at (mx,
+// my), dark below and rimmed in silver on the side the moon lights; none
+// crosses the moon's face.
+void moonlit_strands(cairo_t *cr, double bottom, double mx, double my, pic_rng &r)
+{
+    // In loose rows, so that every patch of the sky has a strand's edge in it.
+    for (double row = 16; row < bottom - 40; row += 30) {
+        for (double x0 = -rng_real(r, 0, 140); x0 < picture_width + 40;) {
+            double len = rng_real(r, 90, 230), thick = rng_real(r, 6, 13);
+            double cx = x0 + len / 2, cy = row + rng_real(r, -8, 8);
+            x0 += len + rng_real(r, 20, 90);
+            double lean = rng_real(r, -0.06, 0.06);
+            if (std::fabs(cy - my) < 45 && std::fabs(cx - mx) < len / 2 + 40)
+                cy = my + (cy < my ? -1 : 1) * 45;
+            double near = std::exp(-std::hypot(cx - mx, cy - my) / 260);
+            uint32_t rim = mix_hex(0x7a7ca8, 0xe8e4f0, near);
+            uint32_t body = mix_hex(0x1a1c40, 0x3a3a66, 0.4 * near + rng_real(r, 0, 0.3));
+            int puffs = (int)(len / 16);
+            std::vector<double> px(puffs), py(puffs), rx(puffs), ry(puffs);
+            for (int i = 0; i < puffs; i++) {
+                double u = (i + 0.5) / puffs - 0.5;
+                px[i] = cx + u * len + rng_real(r, -5, 5);
+                py[i] = cy + u * len * lean + rng_real(r, -2, 2);
+                double taper = std::sqrt(1 - 4 * u * u);
+                rx[i] = (12 + rng_real(r, 0, 10)) * (0.4 + 0.6 * taper);
+                ry[i] = thick * (0.35 + 0.65 * taper) * rng_real(r, 0.7, 1.1);
+            }
+            // The silver rim first, then the body a little below it.
+            double side = mx < cx ? -1 : 1;
+            for (int i = 0; i < puffs; i++) {
+                path_ellipse(cr, px[i] + side * 2, py[i] - 2.5, rx[i], ry[i]);
+                fill_hex(cr, rim, 0.9);
+            }
+            for (int i = 0; i < puffs; i++) {
+                path_ellipse(cr, px[i], py[i] + 1, rx[i] * 0.96, ry[i] * 0.9);
+                fill_hex(cr, body, 0.92);
+            }
+        }
+    }
+}
+
 } // namespace
 
 void town_harbour(cairo_t *cr, pic_rng &r)
@@ -408,12 +458,14 @@ void town_harbour(cairo_t *cr, pic_rng &r)
 
 void canal_night(cairo_t *cr, pic_rng &r)
 {
-    sky_with_clouds(cr, 260, 0x0a1030, 0x3a3a6a, 0x8a8ab0, 0x20203a, 1502);
+    night_sky(cr, 260);
     for (int k = 0; k < 900; k++) {
         double x = rng_real(r, 0, 800), y = rng_real(r, 0, 240);
         cairo_arc(cr, x, y, 0.6 + std::pow(rng_real(r, 0, 1), 3) * 2.4, 0, 2 * M_PI);
         fill_hex(cr, 0xfff8e0, rng_real(r, 0.4, 1));
     }
+    pic_rng sky = rng_make(1509);
+    moonlit_strands(cr, 260, 650, 70, sky);
     set_radial_rgba(cr, 650, 70, 20, 650, 70, 320, {{0, 1, 0.95, 0.8, 0.5}, {1, 1, 0.95, 0.8, 0}});
     cairo_paint(cr);
     cairo_arc(cr, 650, 70, 28, 0, 2 * M_PI);
