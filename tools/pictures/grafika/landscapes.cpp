@@ -535,11 +535,64 @@ void buffalo(cairo_t *cr, double x, double feet, double s)
     fill_hex(cr, 0x4a3424, 0.8);
 }
 
+// The sky over rows 0..bottom just after a monsoon shower: torn clouds
+// hurrying off in the clearing blue, lit white on top and grey beneath, and
+// a rainbow, the sky within its bow paler than outside as in a real one, a
+// faint second bow beyond.
+void shower_passing(cairo_t *cr, double bottom, pic_rng &r)
+{
+    set_linear(cr, 0, 0, 0, bottom, {{0, 0x3e74b4}, {0.5, 0x7aa2c8}, {1, 0xe8ecdc}});
+    cairo_rectangle(cr, 0, 0, picture_width, bottom);
+    cairo_fill(cr);
+    const double bx = 430, by = 340, bow = 300;
+    set_radial_rgba(cr, bx, by, 0, bx, by, bow, {{0, 1, 1, 0.95, 0.0}, {0.8, 1, 1, 0.95, 0.15}, {1, 1, 1, 0.95, 0.28}});
+    cairo_arc(cr, bx, by, bow, 0, 2 * M_PI);
+    cairo_fill(cr);
+    static const uint32_t band[] = {0x8a4ab0, 0x4a6ad8, 0x4ab0a0, 0x8ad050, 0xf8e050, 0xf8a040, 0xe84a3a};
+    for (int k = 0; k < 7; k++) {
+        cairo_arc(cr, bx, by, bow + k * 4.5, M_PI, 2 * M_PI);
+        stroke_hex(cr, band[k], 5, 0.45);
+    }
+    for (int k = 0; k < 7; k++) {
+        cairo_arc(cr, bx, by, bow + 70 + (6 - k) * 4, M_PI, 2 * M_PI);
+        stroke_hex(cr, band[k], 4.5, 0.18);
+    }
+    // Torn clouds in loose rows, so that every patch of the sky holds a
+    // cloud's edge: a grey base first, the lit top over it a little higher.
+    // Larger overhead, smaller and flatter towards the mountains.
+    for (double row = 10; row < bottom * 0.5; row += 10 + 16 * (1 - row / bottom)) {
+        double f = 1.4 - 1.6 * row / bottom;
+        for (double x0 = -rng_real(r, 0, 80); x0 < picture_width + 40;) {
+            double len = rng_real(r, 30, 110) * f, y = row + rng_real(r, -5, 5);
+            int puffs = 2 + (int)(len / (18 * f));
+            std::vector<double> px(puffs), py(puffs), rx(puffs), ry(puffs);
+            for (int i = 0; i < puffs; i++) {
+                double u = (i + 0.5) / puffs - 0.5, taper = std::sqrt(1 - 4 * u * u);
+                px[i] = x0 + (u + 0.5) * len + rng_real(r, -3, 3) * f;
+                py[i] = y - taper * rng_real(r, 2, 8) * f;
+                rx[i] = rng_real(r, 8, 15) * f * (0.5 + 0.5 * taper);
+                ry[i] = rng_real(r, 4, 9) * f * (0.4 + 0.6 * taper);
+            }
+            uint32_t base = mix_hex(0x8a92ac, 0xb8bcc8, rng_real(r, 0, 1));
+            for (int i = 0; i < puffs; i++) {
+                path_ellipse(cr, px[i], py[i] + 2 * f, rx[i], ry[i]);
+                fill_hex(cr, base, 0.95);
+            }
+            for (int i = 0; i < puffs; i++) {
+                path_ellipse(cr, px[i] - f, py[i] - 1.5 * f, rx[i] * 0.85, ry[i] * 0.75);
+                fill_hex(cr, 0xfbfaf2, 0.95);
+            }
+            x0 += len + rng_real(r, 20, 90) * f;
+        }
+    }
+}
+
 } // namespace
 
 void land_rice_terraces(cairo_t *cr, pic_rng &r)
 {
-    sky_with_clouds(cr, sky_rows, 0x4a80c4, 0xeef0e6, 0xffffff, 0x98a4bc, 4802, 0.62);
+    pic_rng sky = rng_make(4809);
+    shower_passing(cr, sky_rows, sky);
     far_ridges(cr);
     valley_mist(cr, 120, 235, 0.5, 4803);
     std::vector<terrace> t = lay_terraces(r);
