@@ -349,23 +349,32 @@ void night_sky(cairo_t *cr, double bottom)
     cairo_fill(cr);
 }
 
-// Long strands of cloud over rows 0..bottom drifting past the moon at (mx,
-// my), dark below and rimmed in silver on the side the moon lights; none
-// crosses the moon's face.
-void moonlit_strands(cairo_t *cr, double bottom, double mx, double my, pic_rng &r)
+// A sky's strands of cloud: the light they take, their rim and body far from
+// the light and beside it, the rim's offset from the body (upwards, below 0,
+// for a moon overhead, downwards for a sun below the horizon), the first
+// row, the rows' spacing and the strands' lengths.
+struct strand_light {
+    double x, y;
+    uint32_t rim_far, rim_near, body_far, body_near;
+    double rim_dy, first_row, row_gap, shortest, longest;
+};
+
+// Long strands of cloud over rows 0..bottom in loose rows, rimmed on the side
+// the light comes from and brighter near it; none crosses the light's disc.
+void cloud_strands(cairo_t *cr, double bottom, const strand_light &l, pic_rng &r)
 {
     // In loose rows, so that every patch of the sky has a strand's edge in it.
-    for (double row = 16; row < bottom - 40; row += 30) {
+    for (double row = l.first_row; row < bottom - 40; row += l.row_gap) {
         for (double x0 = -rng_real(r, 0, 140); x0 < picture_width + 40;) {
-            double len = rng_real(r, 90, 230), thick = rng_real(r, 6, 13);
+            double len = rng_real(r, l.shortest, l.longest), thick = rng_real(r, 6, 13);
             double cx = x0 + len / 2, cy = row + rng_real(r, -8, 8);
             x0 += len + rng_real(r, 20, 90);
             double lean = rng_real(r, -0.06, 0.06);
-            if (std::fabs(cy - my) < 45 && std::fabs(cx - mx) < len / 2 + 40)
-                cy = my + (cy < my ? -1 : 1) * 45;
-            double near = std::exp(-std::hypot(cx - mx, cy - my) / 260);
-            uint32_t rim = mix_hex(0x7a7ca8, 0xe8e4f0, near);
-            uint32_t body = mix_hex(0x1a1c40, 0x3a3a66, 0.4 * near + rng_real(r, 0, 0.3));
+            if (std::fabs(cy - l.y) < 45 && std::fabs(cx - l.x) < len / 2 + 40)
+                cy = l.y + (cy < l.y ? -1 : 1) * 45;
+            double near = std::exp(-std::hypot(cx - l.x, cy - l.y) / 260);
+            uint32_t rim = mix_hex(l.rim_far, l.rim_near, near);
+            uint32_t body = mix_hex(l.body_far, l.body_near, 0.4 * near + rng_real(r, 0, 0.3));
             int puffs = (int)(len / 16);
             std::vector<double> px(puffs), py(puffs), rx(puffs), ry(puffs);
             for (int i = 0; i < puffs; i++) {
@@ -376,10 +385,10 @@ void moonlit_strands(cairo_t *cr, double bottom, double mx, double my, pic_rng &
                 rx[i] = (12 + rng_real(r, 0, 10)) * (0.4 + 0.6 * taper);
                 ry[i] = thick * (0.35 + 0.65 * taper) * rng_real(r, 0.7, 1.1);
             }
-            // The silver rim first, then the body a little below it.
-            double side = mx < cx ? -1 : 1;
+            // The rim first, then the body over it a little away from the light.
+            double side = l.x < cx ? -1 : 1;
             for (int i = 0; i < puffs; i++) {
-                path_ellipse(cr, px[i] + side * 2, py[i] - 2.5, rx[i], ry[i]);
+                path_ellipse(cr, px[i] + side * 2, py[i] + l.rim_dy, rx[i], ry[i]);
                 fill_hex(cr, rim, 0.9);
             }
             for (int i = 0; i < puffs; i++) {
@@ -394,7 +403,17 @@ void moonlit_strands(cairo_t *cr, double bottom, double mx, double my, pic_rng &
 
 void town_harbour(cairo_t *cr, pic_rng &r)
 {
-    sky_with_clouds(cr, 200, 0x3a5a9a, 0xf8c078, 0xffd8a0, 0x9a7aa0, 1002);
+    // A clear summer evening: the sun has just set in the west beyond the
+    // hill, its afterglow fades into the blue of the east, and strands of
+    // cloud are lit gold and rose from below.
+    set_linear(cr, 0, 0, 0, 200, {{0, 0x2a4a8e}, {0.5, 0x6a78b0}, {0.8, 0xb8a0b0}, {1, 0xe8c0a0}});
+    cairo_rectangle(cr, 0, 0, picture_width, 200);
+    cairo_fill(cr);
+    set_radial_rgba(cr, 60, 230, 0, 60, 230, 760, {{0, 1, 0.8, 0.45, 0.95}, {0.45, 0.98, 0.62, 0.5, 0.55}, {1, 0.95, 0.6, 0.55, 0}});
+    cairo_rectangle(cr, 0, 0, picture_width, 200);
+    cairo_fill(cr);
+    pic_rng sky = rng_make(1009);
+    cloud_strands(cr, 200, {60, 230, 0xf8c8a8, 0xfff4c0, 0x9a86b0, 0xe0a8a8, 4, 6, 22, 40, 130}, sky);
     vineyard_hill(cr, r);
     for (int k = 0; k < 9; k++) {
         // Gulls over the bay.
@@ -464,8 +483,9 @@ void canal_night(cairo_t *cr, pic_rng &r)
         cairo_arc(cr, x, y, 0.6 + std::pow(rng_real(r, 0, 1), 3) * 2.4, 0, 2 * M_PI);
         fill_hex(cr, 0xfff8e0, rng_real(r, 0.4, 1));
     }
+    // Strands of cloud drifting past the moon, rimmed in silver.
     pic_rng sky = rng_make(1509);
-    moonlit_strands(cr, 260, 650, 70, sky);
+    cloud_strands(cr, 260, {650, 70, 0x7a7ca8, 0xe8e4f0, 0x1a1c40, 0x3a3a66, -2.5, 16, 30, 90, 230}, sky);
     set_radial_rgba(cr, 650, 70, 20, 650, 70, 320, {{0, 1, 0.95, 0.8, 0.5}, {1, 1, 0.95, 0.8, 0}});
     cairo_paint(cr);
     cairo_arc(cr, 650, 70, 28, 0, 2 * M_PI);
