@@ -42,13 +42,13 @@ static void read_arguments(int argc, char **argv)
         }
         if (!std::strcmp(argv[i], "--mute")) {
             start_muted = true;
-            game.muted_for_run = 1;
+            game.shell.muted_for_run = 1;
             continue;
         }
         char *end = nullptr;
         double n = i + 1 < argc ? std::strtod(argv[i + 1], &end) : 0;
         if (!std::strcmp(argv[i], "--scale") && end && end != argv[i + 1] && *end == 0 && n >= 1 && n <= 16) {
-            game.window_scale = n;
+            game.resources.window_scale = n;
             i++;
             continue;
         }

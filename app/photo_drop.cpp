@@ -27,7 +27,7 @@ bool take_dropped_photo(const std::string &path)
         tell(photo_refused_note);
         return false;
     }
-    std::string name = picture_path(game.level, game.picture_no);
+    std::string name = picture_path(game.grid.level, game.course.picture_no);
     std::string folder = name.substr(0, name.find('/'));
     std::string reason;
     if (make_player_subfolder(folder.c_str(), reason) && !replace_file(name.c_str(), text.data(), text.size()))
@@ -42,7 +42,7 @@ bool take_dropped_photo(const std::string &path)
     forget_board();
     forget_round_thumbnail();
     char note[128];
-    std::snprintf(note, sizeof note, photo_taken_note, game.picture_no);
+    std::snprintf(note, sizeof note, photo_taken_note, game.course.picture_no);
     tell(note);
     return true;
 }

@@ -81,10 +81,10 @@ static SAMPLE *read_wav_sample(const char *path)
 
 void load_samples()
 {
-    game.snd_click = read_wav_sample(click_path);
-    game.snd_tile = read_wav_sample(tile_path);
-    game.snd_bonus = read_wav_sample(bonus_path);
-    game.snd_home = read_wav_sample(home_path);
+    game.resources.snd_click = read_wav_sample(click_path);
+    game.resources.snd_tile = read_wav_sample(tile_path);
+    game.resources.snd_bonus = read_wav_sample(bonus_path);
+    game.resources.snd_home = read_wav_sample(home_path);
 }
 
 static void tell_no_sound_device()
@@ -103,35 +103,35 @@ void open_music()
     // for the sound server; a sound played before they are ready waits for them.
     // The handles are members of the game state, music after the device, so at
     // process end the music is released first and the device second.
-    game.audio_device = open_audio_device(tell_no_sound_device);
+    game.resources.audio_device = open_audio_device(tell_no_sound_device);
     // SDL_mixer opens the tune itself: a pipe or a device in its place would
     // hold its reading for ever, and a huge file keep it busy.
     if (is_plain_file_within(music_path, largest_music_file))
-        game.music = open_stream(game.audio_device, game_file(music_path).c_str(), tell_no_music);
+        game.resources.music = open_stream(game.resources.audio_device, game_file(music_path).c_str(), tell_no_music);
     else
         tell_no_music();
 }
 
 void on_timer_tick()
 {
-    game.tick_count.fetch_add(1);
+    game.pace.tick_count.fetch_add(1);
 }
 
 void destroy_game_resources()
 {
-    BITMAP **bitmaps[] = {&game.picture, &game.buffer, &game.board_snapshot, &game.tile_buffer,
-                          &game.thumb_sheet, &game.cursor_image, &game.menu_image, &game.players_image};
+    BITMAP **bitmaps[] = {&game.resources.picture, &game.resources.buffer, &game.resources.board_snapshot, &game.resources.tile_buffer,
+                          &game.resources.thumb_sheet, &game.resources.cursor_image, &game.resources.menu_image, &game.resources.players_image};
     for (BITMAP **b : bitmaps) {
         if (*b)
             destroy_bitmap(*b);
         *b = nullptr;
     }
-    for (FONT **f : {&game.font_large, &game.font_small}) {
+    for (FONT **f : {&game.resources.font_large, &game.resources.font_small}) {
         if (*f)
             destroy_font(*f);
         *f = nullptr;
     }
-    for (SAMPLE **s : {&game.snd_click, &game.snd_tile, &game.snd_bonus, &game.snd_home}) {
+    for (SAMPLE **s : {&game.resources.snd_click, &game.resources.snd_tile, &game.resources.snd_bonus, &game.resources.snd_home}) {
         if (*s)
             destroy_sample(*s);
         *s = nullptr;
@@ -145,7 +145,7 @@ static void close_drawing_and_window()
     remove_mixer_sound();
     // SDL starts and stops its parts one at a time: the sound's opening must
     // be over before the window's part stops.
-    game.audio_device.ready();
+    game.resources.audio_device.ready();
     close_window();
     allegro_exit();
 }
@@ -154,8 +154,8 @@ static void close_drawing_and_window()
 static void close_everything()
 {
     close_drawing_and_window();
-    game.music.clear();
-    game.audio_device.clear();
+    game.resources.music.clear();
+    game.resources.audio_device.clear();
 }
 
 void fail_and_exit(const char *message)
@@ -249,29 +249,29 @@ static BITMAP *make_bitmap(int w, int h)
 
 void create_game_resources()
 {
-    game.buffer = make_bitmap(screen_w, screen_h);
-    game.picture = make_bitmap(screen_w, screen_h);
-    game.board_snapshot = make_bitmap(screen_w, screen_h);
-    clear_to_color(game.buffer, round_background);
-    game.tile_buffer = make_bitmap(largest_tile, largest_tile);
-    game.thumb_sheet = make_bitmap(screen_w, screen_h);
-    clear_to_color(game.thumb_sheet, 0);
+    game.resources.buffer = make_bitmap(screen_w, screen_h);
+    game.resources.picture = make_bitmap(screen_w, screen_h);
+    game.resources.board_snapshot = make_bitmap(screen_w, screen_h);
+    clear_to_color(game.resources.buffer, round_background);
+    game.resources.tile_buffer = make_bitmap(largest_tile, largest_tile);
+    game.resources.thumb_sheet = make_bitmap(screen_w, screen_h);
+    clear_to_color(game.resources.thumb_sheet, 0);
 
     static const char large_path[] = "grafika/arialbd16.pcx";
     static const char small_path[] = "grafika/arialbd14.pcx";
     static const char cursor_path[] = "grafika/kursor.png";
     static const char menu_path[] = "grafika/menu2.png";
     static const char players_path[] = "grafika/gracze.png";
-    if (!pcx_is_whole(large_path) || !(game.font_large = load_font(game_file(large_path).c_str(), default_palette, nullptr)))
+    if (!pcx_is_whole(large_path) || !(game.resources.font_large = load_font(game_file(large_path).c_str(), default_palette, nullptr)))
         fail_on_file(large_path);
-    if (!pcx_is_whole(small_path) || !(game.font_small = load_font(game_file(small_path).c_str(), default_palette, nullptr)))
+    if (!pcx_is_whole(small_path) || !(game.resources.font_small = load_font(game_file(small_path).c_str(), default_palette, nullptr)))
         fail_on_file(small_path);
-    if (!(game.cursor_image = load_checked_png(cursor_path)))
+    if (!(game.resources.cursor_image = load_checked_png(cursor_path)))
         fail_on_file(cursor_path);
-    if (!(game.menu_image = load_checked_png(menu_path)))
+    if (!(game.resources.menu_image = load_checked_png(menu_path)))
         fail_on_file(menu_path);
-    if (!(game.players_image = load_checked_png(players_path)) ||
-        game.players_image->w < max_players * player_animal_side || game.players_image->h < player_animal_side)
+    if (!(game.resources.players_image = load_checked_png(players_path)) ||
+        game.resources.players_image->w < max_players * player_animal_side || game.resources.players_image->h < player_animal_side)
         fail_on_file(players_path);
 }
 
@@ -280,7 +280,7 @@ void init_graphics()
     // The samples were read before main; a missing one stops the game here,
     // before anything else is opened.
     const char *sample_paths[] = {click_path, tile_path, bonus_path, home_path};
-    SAMPLE *samples[] = {game.snd_click, game.snd_tile, game.snd_bonus, game.snd_home};
+    SAMPLE *samples[] = {game.resources.snd_click, game.resources.snd_tile, game.resources.snd_bonus, game.resources.snd_home};
     for (int i = 0; i < 4; i++)
         if (!samples[i])
             fail_on_file(sample_paths[i]);
@@ -293,7 +293,7 @@ void init_graphics()
     if (!icon)
         std::fprintf(stderr, "zamianka: cannot load %s; the window has no icon\n", game_file(icon_path).c_str());
     std::string reason;
-    bool opened = open_window(game.window_scale, icon, reason);
+    bool opened = open_window(game.resources.window_scale, icon, reason);
     if (icon)
         destroy_bitmap(icon);
     if (!opened)
@@ -301,7 +301,7 @@ void init_graphics()
     // After the window: SDL starts its parts one at a time. Without a sound
     // device the game plays silently, as the samples' driver finds no device.
     open_music();
-    install_mixer_sound(game.audio_device);
+    install_mixer_sound(game.resources.audio_device);
     install_tick(on_timer_tick, ticks_per_second);
     set_volume(255, 255);
     std::srand(static_cast<unsigned>(std::time(nullptr)));

@@ -33,8 +33,8 @@ static void two_screen_copies(benchmark::State &state)
 {
     autoplay_start(1);
     for (auto _ : state) {
-        blit(game.board_snapshot, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
-        blit(game.buffer, screen, 0, 0, 0, 0, screen_w, screen_h);
+        blit(game.resources.board_snapshot, game.resources.buffer, 0, 0, 0, 0, screen_w, screen_h);
+        blit(game.resources.buffer, screen, 0, 0, 0, 0, screen_w, screen_h);
         benchmark::ClobberMemory();
     }
     autoplay_stop();

@@ -18,7 +18,7 @@ int main(int argc, char **argv)
     autoplay_start(1);
     std::printf("after start-up: peak resident %ld kB, heap %zu kB\n", peak_resident_kb(), heap_in_use() / 1024);
     for (int round = 1; round <= rounds; round++) {
-        int level = game.level, frames = autoplay_round();
+        int level = game.grid.level, frames = autoplay_round();
         played_samples() = {};
         stream_calls() = {};
         if (round % 10 == 0 || round == 1)

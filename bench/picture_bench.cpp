@@ -81,8 +81,8 @@ int main(int argc, char **argv)
                     cpu[cpu.size() / 2], thumb_ms[thumb_ms.size() / 2], thumb_cpu[thumb_cpu.size() / 2]);
     }
     destroy_bitmap(thumb);
-    destroy_bitmap(game.picture);
-    game.picture = nullptr;
+    destroy_bitmap(game.resources.picture);
+    game.resources.picture = nullptr;
     harness_leave_temp_dir();
     return 0;
 }

@@ -31,8 +31,8 @@ static void load_batch(const std::vector<byte_string> &seeds, int first, int las
     }
     alarm(0);
     std::remove(("damaged-" + std::to_string(getpid())).c_str());
-    destroy_bitmap(game.picture);
-    game.picture = nullptr;
+    destroy_bitmap(game.resources.picture);
+    game.resources.picture = nullptr;
     std::exit(0);
 }
 

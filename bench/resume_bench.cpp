@@ -28,10 +28,10 @@ static void start_level_5_round()
     setup_grid();
     std::string reason;
     load_round_picture(reason);
-    for (int c = game.tile_count; c > 1; c--)
-        std::swap(game.board[c], game.board[std::rand() % c + 1]);
-    game.move_count = 1234;
-    game.round_in_play = 1;
+    for (int c = game.grid.tile_count; c > 1; c--)
+        std::swap(game.grid.board[c], game.grid.board[std::rand() % c + 1]);
+    game.round.move_count = 1234;
+    game.round.round_in_play = 1;
 }
 
 // Runs the benchmark's body in a fresh folder of the working folder's disk.

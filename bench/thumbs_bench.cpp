@@ -36,7 +36,7 @@ static double rebuild_ms(int runs, void (*before)())
     std::vector<double> ms;
     for (int i = 0; i < runs; i++) {
         before();
-        game.level = 3;
+        game.grid.level = 3;
         auto start = std::chrono::steady_clock::now();
         std::string reason;
         rebuild_thumb_sheet(reason);

@@ -8,27 +8,27 @@
 void setup_grid()
 {
     for (const level_facts &shape : level_table) {
-        if (shape.tile_size != game.tile_size)
+        if (shape.tile_size != game.grid.tile_size)
             continue;
-        game.grid_cols = shape.cols;
-        game.grid_rows = shape.rows;
-        game.tile_count = shape.cols * shape.rows;
+        game.grid.grid_cols = shape.cols;
+        game.grid.grid_rows = shape.rows;
+        game.grid.tile_count = shape.cols * shape.rows;
     }
-    for (int j = 0; j < game.grid_rows; j++) {
-        for (int i = 0; i < game.grid_cols; i++) {
-            int c = j * game.grid_cols + i + 1;
-            game.cell_x[c] = board_area.x + i * game.tile_size;
-            game.cell_y[c] = board_area.y + j * game.tile_size;
+    for (int j = 0; j < game.grid.grid_rows; j++) {
+        for (int i = 0; i < game.grid.grid_cols; i++) {
+            int c = j * game.grid.grid_cols + i + 1;
+            game.grid.cell_x[c] = board_area.x + i * game.grid.tile_size;
+            game.grid.cell_y[c] = board_area.y + j * game.grid.tile_size;
         }
     }
-    solve_board(game.board, game.tile_count);
-    game.tap_cell = 0;
-    game.key_cell = 0;
-    game.glow_cells[0] = game.glow_cells[1] = 0;
-    game.glow_step = 0;
+    solve_board(game.grid.board, game.grid.tile_count);
+    game.drag.tap_cell = 0;
+    game.pointer.key_cell = 0;
+    game.drag.glow_cells[0] = game.drag.glow_cells[1] = 0;
+    game.drag.glow_step = 0;
 }
 
 void count_placed_tiles()
 {
-    game.placed_count = count_tiles_home(game.board, game.tile_count);
+    game.round.placed_count = count_tiles_home(game.grid.board, game.grid.tile_count);
 }

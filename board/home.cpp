@@ -9,25 +9,25 @@
 
 void fade_home_glow()
 {
-    if (game.glow_step == 0)
+    if (game.drag.glow_step == 0)
         return;
-    int step = 1 + game.tick_count.load() * home_glow_steps / home_glow_ticks;
+    int step = 1 + game.pace.tick_count.load() * home_glow_steps / home_glow_ticks;
     if (step > home_glow_steps) {
-        game.glow_step = 0;
-        game.glow_cells[0] = game.glow_cells[1] = 0;
+        game.drag.glow_step = 0;
+        game.drag.glow_cells[0] = game.drag.glow_cells[1] = 0;
         return;
     }
-    game.glow_step = step;
+    game.drag.glow_step = step;
 }
 
 // The glow inside one cell's edge: strongest at the edge, fading inwards; at
 // full strength for the first half of its time, then fading step by step.
 static void draw_glow_in(int cell)
 {
-    int x0 = game.cell_x[cell], y0 = game.cell_y[cell], s = game.tile_size;
+    int x0 = game.grid.cell_x[cell], y0 = game.grid.cell_y[cell], s = game.grid.tile_size;
     int width = std::max(3, s / 24);
     int half = home_glow_steps / 2;
-    int strength = game.glow_step <= half ? 255 : 255 * (home_glow_steps - game.glow_step + 1) / (half + 1);
+    int strength = game.drag.glow_step <= half ? 255 : 255 * (home_glow_steps - game.drag.glow_step + 1) / (half + 1);
     for (int k = 0; k < width; k++) {
         int alpha = strength * (width - k) / width;
         if (alpha >= 255) {
@@ -36,27 +36,27 @@ static void draw_glow_in(int cell)
             set_trans_blender(0, 0, 0, alpha);
             drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
         }
-        rect(game.buffer, x0 + k, y0 + k, x0 + s - 1 - k, y0 + s - 1 - k, home_glow_colour);
+        rect(game.resources.buffer, x0 + k, y0 + k, x0 + s - 1 - k, y0 + s - 1 - k, home_glow_colour);
     }
     solid_mode();
 }
 
 void draw_home_glow()
 {
-    if (game.glow_step == 0)
+    if (game.drag.glow_step == 0)
         return;
-    for (int cell : game.glow_cells)
-        if (cell > 0 && game.board[cell] == cell)
+    for (int cell : game.drag.glow_cells)
+        if (cell > 0 && game.grid.board[cell] == cell)
             draw_glow_in(cell);
 }
 
 // A white check mark on a green badge, in the top-right corner of the cell.
 static void draw_mark_on(int cell)
 {
-    int s = game.tile_size;
+    int s = game.grid.tile_size;
     int d = std::clamp(s / 4, 14, 30);
-    int cx = game.cell_x[cell] + s - 3 - d / 2, cy = game.cell_y[cell] + 2 + d / 2, r = d / 2;
-    BITMAP *b = game.buffer;
+    int cx = game.grid.cell_x[cell] + s - 3 - d / 2, cy = game.grid.cell_y[cell] + 2 + d / 2, r = d / 2;
+    BITMAP *b = game.resources.buffer;
     circlefill(b, cx, cy, r, home_mark_colour);
     circlefill(b, cx, cy, r - 1, home_mark_badge);
     // The mark's two strokes, thickened by drawing them a pixel apart.
@@ -70,9 +70,9 @@ static void draw_mark_on(int cell)
 
 void draw_home_marks()
 {
-    if (!key[KEY_H] || game.cur_mouse_b == 2)
+    if (!key[KEY_H] || game.pointer.cur_mouse_b == 2)
         return;
-    for (int c = 1; c <= game.tile_count; c++)
-        if (game.board[c] == c)
+    for (int c = 1; c <= game.grid.tile_count; c++)
+        if (game.grid.board[c] == c)
             draw_mark_on(c);
 }

@@ -19,26 +19,26 @@ static int rattle_step(int spread)
 
 void shuffle_board()
 {
-    int s = game.tile_size;
+    int s = game.grid.tile_size;
     // Each tick a little higher or lower, and a millisecond early or late, so
     // that the ticks rattle rather than buzz at the rate of the swaps.
-    int gap = shuffle_gap_ms(game.level), volume = shuffle_tick_volume_at(game.level);
-    for (int k = 1; k <= game.tile_count; k++) {
-        int a = std::rand() % game.tile_count + 1;
-        blit(game.buffer, game.tile_buffer, game.cell_x[a], game.cell_y[a], 0, 0, s, s);
-        int b = std::rand() % game.tile_count + 1;
-        swap_tiles(game.board, game.tile_count, a, b);
+    int gap = shuffle_gap_ms(game.grid.level), volume = shuffle_tick_volume_at(game.grid.level);
+    for (int k = 1; k <= game.grid.tile_count; k++) {
+        int a = std::rand() % game.grid.tile_count + 1;
+        blit(game.resources.buffer, game.resources.tile_buffer, game.grid.cell_x[a], game.grid.cell_y[a], 0, 0, s, s);
+        int b = std::rand() % game.grid.tile_count + 1;
+        swap_tiles(game.grid.board, game.grid.tile_count, a, b);
 
         // Shown half-done first, b's image in both cells, so the swap is seen happening.
-        blit(game.buffer, game.buffer, game.cell_x[b], game.cell_y[b], game.cell_x[a], game.cell_y[a], s, s);
+        blit(game.resources.buffer, game.resources.buffer, game.grid.cell_x[b], game.grid.cell_y[b], game.grid.cell_x[a], game.grid.cell_y[a], s, s);
         show_buffer();
-        blit(game.tile_buffer, game.buffer, 0, 0, game.cell_x[b], game.cell_y[b], s, s);
+        blit(game.resources.tile_buffer, game.resources.buffer, 0, 0, game.grid.cell_x[b], game.grid.cell_y[b], s, s);
         show_buffer();
 
         // The corner of the count of tiles to go stays blank until play starts.
-        rectfill(game.buffer, 1, 1, 200, 25, round_background);
-        play_sample(game.snd_tile, volume, 127, shuffle_tick_speed + rattle_step(shuffle_tick_speed_spread), 0);
+        rectfill(game.resources.buffer, 1, 1, 200, 25, round_background);
+        play_sample(game.resources.snd_tile, volume, 127, shuffle_tick_speed + rattle_step(shuffle_tick_speed_spread), 0);
         rest_ms(gap + rattle_step(1));
     }
-    blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, screen_w, screen_h);
+    blit(game.resources.buffer, game.resources.board_snapshot, 0, 0, 0, 0, screen_w, screen_h);
 }

@@ -19,7 +19,7 @@ void wait_for_ticks(int ticks)
         // Input keeps being applied as it comes, as it was while the game did not look.
         pump_input();
         int ms = run_due_ticks();
-        int needed = ticks - game.tick_count.load();
+        int needed = ticks - game.pace.tick_count.load();
         if (needed <= 0)
             return;
         // One rest up to the tick waited for, as nothing is drawn before it.
@@ -34,7 +34,7 @@ void wait_for_press()
         if (mouse_b != 0 || key[KEY_ENTER] || key[KEY_ENTER_PAD])
             return;
         if (key[KEY_ESC] || take_close_request()) {
-            game.exit_pending = 1;
+            game.shell.exit_pending = 1;
             return;
         }
         wait_for_input(-1);
@@ -45,21 +45,21 @@ void wait_for_press()
 void latch_mouse()
 {
     pump_input();
-    if (mouse_x != game.cur_mouse_x || mouse_y != game.cur_mouse_y || mouse_b != game.cur_mouse_b) {
-        game.cur_mouse_x = mouse_x;
-        game.cur_mouse_y = mouse_y;
-        game.cur_mouse_b = mouse_b;
+    if (mouse_x != game.pointer.cur_mouse_x || mouse_y != game.pointer.cur_mouse_y || mouse_b != game.pointer.cur_mouse_b) {
+        game.pointer.cur_mouse_x = mouse_x;
+        game.pointer.cur_mouse_y = mouse_y;
+        game.pointer.cur_mouse_b = mouse_b;
         // The mouse is back in use: the keyboard's cursor gives way to the pointer.
-        game.key_cell = 0;
+        game.pointer.key_cell = 0;
     }
-    int cell = cell_at(game.cur_mouse_x, game.cur_mouse_y, game.tile_size, game.grid_cols);
+    int cell = cell_at(game.pointer.cur_mouse_x, game.pointer.cur_mouse_y, game.grid.tile_size, game.grid.grid_cols);
     if (cell > 0)
-        game.hover_cell = cell;
+        game.pointer.hover_cell = cell;
 }
 
 bool pointer_in(const area &a)
 {
-    return a.holds(game.cur_mouse_x, game.cur_mouse_y);
+    return a.holds(game.pointer.cur_mouse_x, game.pointer.cur_mouse_y);
 }
 
 bool take_key(int k)
@@ -79,24 +79,24 @@ bool take_enter()
 
 void play_click_once()
 {
-    if (game.click_latch == 1)
+    if (game.pointer.click_latch == 1)
         return;
-    play_sample(game.snd_click, 255, 127, 1000, 0);
-    game.click_latch = 1;
+    play_sample(game.resources.snd_click, 255, 127, 1000, 0);
+    game.pointer.click_latch = 1;
 }
 
 bool toggle_window_mode()
 {
     if (!key[KEY_F11])
         return true;
-    int previous = game.window_mode;
-    game.window_mode = previous + 1 > 1 ? 0 : previous + 1;
-    bool switched = set_full_screen(game.window_mode);
+    int previous = game.shell.window_mode;
+    game.shell.window_mode = previous + 1 > 1 ? 0 : previous + 1;
+    bool switched = set_full_screen(game.shell.window_mode);
     // The key is taken: the switch happens once for each press.
     key[KEY_F11] = 0;
     if (switched)
         return true;
     // The frame loop needs a screen: go back to the mode we had.
-    game.window_mode = previous;
+    game.shell.window_mode = previous;
     return set_full_screen(previous);
 }

@@ -27,9 +27,9 @@ static bool use_folder_of(int n, bool make)
     std::string reason, ignored;
     if (set_own_folder(folder_of(n), reason) && (!make || make_own_folder(reason))) {
         playing_folder = folder_of(n);
-        std::fill(std::begin(game.progress), std::end(game.progress), 0);
+        std::fill(std::begin(game.course.progress), std::end(game.course.progress), 0);
         // Whether their data.txt can be read is found when it is read.
-        game.progress_unreadable = 0;
+        game.course.progress_unreadable = 0;
         return true;
     }
     set_own_folder(playing_folder, ignored);
@@ -39,10 +39,10 @@ static bool use_folder_of(int n, bool make)
 
 void start_players()
 {
-    game.player_count = 1;
-    while (game.player_count < max_players && player_subfolder_exists(folder_of(game.player_count + 1)))
-        game.player_count++;
-    game.player_no = 1;
+    game.players.player_count = 1;
+    while (game.players.player_count < max_players && player_subfolder_exists(folder_of(game.players.player_count + 1)))
+        game.players.player_count++;
+    game.players.player_no = 1;
     std::string reason;
     if (use_folder_of(1, false) && move_shared_own_files(reason))
         return;
@@ -51,40 +51,40 @@ void start_players()
         std::fprintf(stderr, "zamianka: cannot move the progress into the first player's folder: %s\n", reason.c_str());
     playing_folder.clear();
     set_own_folder("", reason);
-    game.players_unready = 1;
+    game.players.players_unready = 1;
 }
 
 void tell_players_not_ready()
 {
     show_note(player_not_added_note, screen_w / 2, 3, 4000);
-    game.players_unready = 0;
+    game.players.players_unready = 0;
 }
 
 bool switch_player(int n)
 {
-    if (n == game.player_no)
+    if (n == game.players.player_no)
         return true;
     if (!use_folder_of(n, false)) {
         tell_players_not_ready();
         return false;
     }
-    game.player_no = n;
+    game.players.player_no = n;
     load_settings();
     return true;
 }
 
 bool add_player()
 {
-    if (game.player_count >= max_players)
+    if (game.players.player_count >= max_players)
         return false;
-    int n = game.player_count + 1;
+    int n = game.players.player_count + 1;
     // The new player's folder is what counts them.
     if (!use_folder_of(n, true)) {
         tell_players_not_ready();
         return false;
     }
-    game.player_count = n;
-    game.player_no = n;
+    game.players.player_count = n;
+    game.players.player_no = n;
     load_settings();
     return true;
 }

@@ -12,7 +12,7 @@
 
 void show_buffer()
 {
-    blit(game.buffer, screen, 0, 0, 0, 0, screen_w, screen_h);
+    blit(game.resources.buffer, screen, 0, 0, 0, 0, screen_w, screen_h);
 }
 
 unsigned long long state_hash()
@@ -29,19 +29,19 @@ unsigned long long state_hash()
             mix(static_cast<uint32_t>(v[k]) | high << 32);
         }
     };
-    mix_all(game.board, std::size(game.board));
-    mix_all(game.cell_x, std::size(game.cell_x));
-    mix_all(game.cell_y, std::size(game.cell_y));
-    mix_all(game.progress, std::size(game.progress));
+    mix_all(game.grid.board, std::size(game.grid.board));
+    mix_all(game.grid.cell_x, std::size(game.grid.cell_x));
+    mix_all(game.grid.cell_y, std::size(game.grid.cell_y));
+    mix_all(game.course.progress, std::size(game.course.progress));
     const int numbers[] = {
-        game.tile_size,      game.grid_cols,    game.grid_rows,    game.tile_count,    game.level,
-        game.cur_mouse_x,    game.cur_mouse_y,  game.cur_mouse_b,  game.hover_cell,    game.key_cell,
-        game.drag_from_cell, game.drop_cell,    game.drag_tile,    game.drag_blocked,  game.drag_moved,
-        game.tap_cell,       game.move_count,   game.placed_count, game.round_in_play, game.picture_no,
-        game.thumb_col,      game.thumb_row,    game.level_changed, game.save_failed,  game.click_latch,
-        game.exit_pending,   game.exit_tak_lit, game.intro_seen,   game.window_mode,   game.muted,
-        game.glow_cells[0],  game.glow_cells[1], game.glow_step,   game.player_count,  game.player_no,
-        game.muted_for_run,  game.players_unready, game.progress_unreadable,
+        game.grid.tile_size,      game.grid.grid_cols,    game.grid.grid_rows,    game.grid.tile_count,    game.grid.level,
+        game.pointer.cur_mouse_x,    game.pointer.cur_mouse_y,  game.pointer.cur_mouse_b,  game.pointer.hover_cell,    game.pointer.key_cell,
+        game.drag.drag_from_cell, game.drag.drop_cell,    game.drag.drag_tile,    game.drag.drag_blocked,  game.drag.drag_moved,
+        game.drag.tap_cell,       game.round.move_count,   game.round.placed_count, game.round.round_in_play, game.course.picture_no,
+        game.course.thumb_col,      game.course.thumb_row,    game.course.level_changed, game.course.save_failed,  game.pointer.click_latch,
+        game.shell.exit_pending,   game.exit_box.exit_tak_lit, game.intro.intro_seen,   game.shell.window_mode,   game.shell.muted,
+        game.drag.glow_cells[0],  game.drag.glow_cells[1], game.drag.glow_step,   game.players.player_count,  game.players.player_no,
+        game.shell.muted_for_run,  game.players.players_unready, game.course.progress_unreadable,
     };
     mix_all(numbers, std::size(numbers));
     for (int k : {KEY_SPACE, KEY_H, KEY_ESC, KEY_F11, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_ENTER, KEY_ENTER_PAD})
@@ -51,13 +51,13 @@ unsigned long long state_hash()
 
 void show_note(const char *text, int centre_x, int top, int ms)
 {
-    int w = text_length(game.font_small, text) + 14, h = 20;
+    int w = text_length(game.resources.font_small, text) + 14, h = 20;
     BITMAP *note = create_bitmap(w, h);
     if (!note)
         return;
     clear_to_color(note, caption_background);
     rect(note, 0, 0, w - 1, h - 1, top_label_colour);
-    textprintf_centre_ex(note, game.font_small, w / 2, 3, caption_text_colour, -1, "%s", text);
+    textprintf_centre_ex(note, game.resources.font_small, w / 2, 3, caption_text_colour, -1, "%s", text);
     show_overlay(note, centre_x - w / 2, top, ms);
     destroy_bitmap(note);
 }

@@ -32,33 +32,33 @@ void load_settings()
                 muted = value == "1";
         }
     }
-    set_sound_muted(muted || game.muted_for_run);
+    set_sound_muted(muted || game.shell.muted_for_run);
 }
 
 void set_sound_muted(int muted)
 {
-    game.muted = muted ? 1 : 0;
+    game.shell.muted = muted ? 1 : 0;
     // Allegro scales every sample's volume by its own; the music has a switch of its own.
-    set_volume(game.muted ? 0 : 255, -1);
-    game.music.set_muted(game.muted == 1);
+    set_volume(game.shell.muted ? 0 : 255, -1);
+    game.resources.music.set_muted(game.shell.muted == 1);
 }
 
 static void save_settings()
 {
     char text[32];
-    int length = std::snprintf(text, sizeof text, "mute %d\n", game.muted);
+    int length = std::snprintf(text, sizeof text, "mute %d\n", game.shell.muted);
     if (!replace_file(settings_path, text, size_t(length)))
         std::fprintf(stderr, "zamianka: cannot save the settings in %s: %s\n", settings_path, std::strerror(errno));
 }
 
 static void show_sound_note()
 {
-    show_note(game.muted ? "Dźwięk wyłączony" : "Dźwięk włączony", sound_note_centre_x, sound_note_top, sound_note_ms);
+    show_note(game.shell.muted ? "Dźwięk wyłączony" : "Dźwięk włączony", sound_note_centre_x, sound_note_top, sound_note_ms);
 }
 
 void toggle_sound()
 {
-    set_sound_muted(!game.muted);
+    set_sound_muted(!game.shell.muted);
     save_settings();
     show_sound_note();
 }

@@ -41,14 +41,14 @@ static void draw_stand_in(BITMAP *b, const std::string &path)
             putpixel(b, x, y, screen_colour(40 + x * 200 / (screen_w - 1), 40 + y * 200 / (screen_h - 1), checker ? 200 : 90));
         }
     // The game's fonts once start-up has loaded them, the library's own before.
-    FONT *digits = game.font_small ? game.font_small : font;
+    FONT *digits = game.resources.font_small ? game.resources.font_small : font;
     for (int row = 0; row < finest.rows; row++)
         for (int col = 0; col < finest.cols; col++)
             textprintf_centre_ex(b, digits, col * square + square / 2, row * square + square / 2 - text_height(digits) / 2,
                                  black_colour, -1, "%d", row * finest.cols + col + 1);
 
     // The name, drawn and then enlarged so that it reads well on the thumbnails too.
-    FONT *letters = game.font_large ? game.font_large : font;
+    FONT *letters = game.resources.font_large ? game.resources.font_large : font;
     int w = text_length(letters, path.c_str()) + 12, h = text_height(letters) + 6;
     int scale = std::max(1, std::min({4, 760 / w, 120 / h}));
     BITMAP *label = create_bitmap(w, h);
@@ -839,18 +839,18 @@ bool load_picture(const std::string &path)
 {
     BITMAP *read = take_read_ahead(path);
     // One picture bitmap at a time: the old one goes before the new one is read.
-    if (game.picture)
-        destroy_bitmap(game.picture);
+    if (game.resources.picture)
+        destroy_bitmap(game.resources.picture);
     if (read) {
-        game.picture = read;
+        game.resources.picture = read;
         return true;
     }
-    game.picture = create_bitmap(picture_w, picture_h);
-    if (!game.picture)
+    game.resources.picture = create_bitmap(picture_w, picture_h);
+    if (!game.resources.picture)
         return false;
-    if (!draw_picture_file(path, game.picture)) {
+    if (!draw_picture_file(path, game.resources.picture)) {
         std::fprintf(stderr, "zamianka: cannot read the picture %s; drawing a stand-in in its place\n", path.c_str());
-        draw_stand_in(game.picture, path);
+        draw_stand_in(game.resources.picture, path);
     }
     return true;
 }
@@ -899,9 +899,9 @@ void shrink_picture(BITMAP *picture, BITMAP *to)
 // The picture a round at the level's picture_no shows (after the last one, the first).
 static std::string round_picture_path()
 {
-    if (game.picture_no > picture_count)
-        game.picture_no = 1;
-    return picture_path(game.level, game.picture_no);
+    if (game.course.picture_no > picture_count)
+        game.course.picture_no = 1;
+    return picture_path(game.grid.level, game.course.picture_no);
 }
 
 void read_round_picture_ahead()
@@ -917,11 +917,11 @@ bool load_round_picture(std::string &reason)
     }
     picture_in_play(round_picture_path().c_str());
     // The next round's picture, where it must come from afar, is on its way meanwhile.
-    fetch_ahead(picture_path(game.level, game.picture_no % picture_count + 1).c_str());
-    clear_to_color(game.buffer, round_background);
-    rect(game.buffer, 0, 0, screen_w - 1, screen_h - 1, 0);
+    fetch_ahead(picture_path(game.grid.level, game.course.picture_no % picture_count + 1).c_str());
+    clear_to_color(game.resources.buffer, round_background);
+    rect(game.resources.buffer, 0, 0, screen_w - 1, screen_h - 1, 0);
     const area &b = board_area;
-    stretch_blit(game.picture, game.buffer, 0, 0, picture_w, picture_h, b.x, b.y, b.w, b.h);
-    rect(game.buffer, b.x - 2, b.y - 2, b.right() + 2, b.bottom() + 2, black_colour);
+    stretch_blit(game.resources.picture, game.resources.buffer, 0, 0, picture_w, picture_h, b.x, b.y, b.w, b.h);
+    rect(game.resources.buffer, b.x - 2, b.y - 2, b.right() + 2, b.bottom() + 2, black_colour);
     return true;
 }

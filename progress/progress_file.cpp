@@ -22,9 +22,9 @@ enum { unreadable_untold = 1, unreadable_told = 2 };
 // player's: the game says so once and saves nothing over it.
 static void tell_unreadable(const char *why)
 {
-    if (game.progress_unreadable)
+    if (game.course.progress_unreadable)
         return;
-    game.progress_unreadable = unreadable_untold;
+    game.course.progress_unreadable = unreadable_untold;
     std::fprintf(stderr, "zamianka: cannot read the progress in %s (%s): playing on without saving it\n",
                  progress_path, why);
 }
@@ -35,29 +35,29 @@ void load_progress()
     file_found found = read_player_file(progress_path, longest_read, text);
     if (found == file_unreadable)
         tell_unreadable(std::strerror(errno));
-    if (found == file_read && !game.progress_unreadable) {
+    if (found == file_read && !game.course.progress_unreadable) {
         // The first unreadable entry ends the reading; the rest keep their values.
         progress_entries e = parse_progress(text);
         for (int k = 1; k <= e.count; k++)
-            game.progress[k] = e.picture[k];
+            game.course.progress[k] = e.picture[k];
     }
 
-    int p = game.progress[game.level];
-    game.picture_no = p;
+    int p = game.course.progress[game.grid.level];
+    game.course.picture_no = p;
     if (p <= 1) {
-        game.picture_no = 1;
-        game.thumb_col = 0;
-        game.thumb_row = 0;
-        clear_to_color(game.thumb_sheet, black_colour);
+        game.course.picture_no = 1;
+        game.course.thumb_col = 0;
+        game.course.thumb_row = 0;
+        clear_to_color(game.resources.thumb_sheet, black_colour);
     } else {
-        game.thumb_col = (p - 1) % 8;
-        game.thumb_row = (p - 1) / 8;
+        game.course.thumb_col = (p - 1) % 8;
+        game.course.thumb_row = (p - 1) / 8;
     }
 }
 
 void read_reached_pictures(int picture[level_count + 1])
 {
-    std::copy(game.progress, game.progress + level_count + 1, picture);
+    std::copy(game.course.progress, game.course.progress + level_count + 1, picture);
     std::string text;
     if (read_player_file(progress_path, longest_read, text) != file_read)
         return;
@@ -98,24 +98,24 @@ static bool merge_and_write(int reached_level)
     int entries[level_count + 1] = {};
     for (int k = 1; k <= e.count; k++)
         entries[k] = e.picture[k];
-    entries[game.level] = game.progress[game.level];
+    entries[game.grid.level] = game.course.progress[game.grid.level];
     if (reached_level >= 1 && reached_level <= level_count && entries[reached_level] < 1)
         entries[reached_level] = 1;
     if (!write_progress_file(entries))
         return false;
     // What another game saved for its levels is known from now on.
     for (int k = 1; k <= level_count; k++)
-        game.progress[k] = entries[k];
+        game.course.progress[k] = entries[k];
     return true;
 }
 
 bool save_progress(int value, int reached_level)
 {
-    game.progress[game.level] = value;
-    if (reached_level >= 1 && reached_level <= level_count && game.progress[reached_level] < 1)
-        game.progress[reached_level] = 1;
+    game.course.progress[game.grid.level] = value;
+    if (reached_level >= 1 && reached_level <= level_count && game.course.progress[reached_level] < 1)
+        game.course.progress[reached_level] = 1;
     // Told already; memory keeps the progress until the game ends.
-    if (game.progress_unreadable)
+    if (game.course.progress_unreadable)
         return false;
     lock_player_files();
     bool saved = merge_and_write(reached_level);
@@ -126,27 +126,27 @@ bool save_progress(int value, int reached_level)
     // The old file stays as it was and memory keeps the new values; the player
     // is told at the next click wait.
     std::fprintf(stderr, "zamianka: cannot save the progress in %s: %s\n", progress_path, std::strerror(why));
-    game.save_failed = 1;
+    game.course.save_failed = 1;
     return false;
 }
 
 // One line over the bottom band of the buffer.
 static void draw_notice(const char *text)
 {
-    rectfill(game.buffer, 0, notice_top, screen_w - 1, screen_h - 1, save_notice_face);
-    textprintf_centre_ex(game.buffer, game.font_small, screen_w / 2, notice_top + 3, white_colour, -1, "%s",
+    rectfill(game.resources.buffer, 0, notice_top, screen_w - 1, screen_h - 1, save_notice_face);
+    textprintf_centre_ex(game.resources.buffer, game.resources.font_small, screen_w / 2, notice_top + 3, white_colour, -1, "%s",
                          text);
 }
 
 void show_save_notice()
 {
-    if (game.progress_unreadable == unreadable_untold) {
-        game.progress_unreadable = unreadable_told;
+    if (game.course.progress_unreadable == unreadable_untold) {
+        game.course.progress_unreadable = unreadable_told;
         draw_notice(unreadable_notice);
         return;
     }
-    if (!game.save_failed)
+    if (!game.course.save_failed)
         return;
-    game.save_failed = 0;
+    game.course.save_failed = 0;
     draw_notice(save_notice);
 }

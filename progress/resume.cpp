@@ -26,11 +26,11 @@ void save_board()
 {
     // With data.txt unreadable nothing is saved, and a board kept from before
     // may be the one the player's own progress reaches.
-    if (game.round_in_play != 1 || game.tile_count < 1 || game.tile_count > max_cells || game.progress_unreadable)
+    if (game.round.round_in_play != 1 || game.grid.tile_count < 1 || game.grid.tile_count > max_cells || game.course.progress_unreadable)
         return;
-    kept_board k{game.level, game.picture_no, game.move_count,
-                 std::vector<int>(game.board + 1, game.board + game.tile_count + 1)};
-    std::string text = board_text(k, game.grid_cols);
+    kept_board k{game.grid.level, game.course.picture_no, game.round.move_count,
+                 std::vector<int>(game.grid.board + 1, game.grid.board + game.grid.tile_count + 1)};
+    std::string text = board_text(k, game.grid.grid_cols);
     // Kept after every move: a folder that cannot take it is told of once.
     static bool told;
     if (!replace_file(board_path, text.data(), text.size()) && !told) {
@@ -42,27 +42,27 @@ void save_board()
 bool restore_board()
 {
     kept_board k;
-    if (!read_board_file(k) || k.level != game.level)
+    if (!read_board_file(k) || k.level != game.grid.level)
         return false;
-    if (k.picture != game.picture_no || int(k.tiles.size()) != game.tile_count) {
+    if (k.picture != game.course.picture_no || int(k.tiles.size()) != game.grid.tile_count) {
         // Of another picture, unless the progress that tells which could not be read.
-        if (!game.progress_unreadable)
+        if (!game.course.progress_unreadable)
             remove_player_file(board_path);
         return false;
     }
     // buffer holds the solved picture the intro rolled in; each cell takes its
     // tile from a copy of it.
-    int s = game.tile_size;
-    blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, screen_w, screen_h);
-    for (int c = 1; c <= game.tile_count; c++) {
+    int s = game.grid.tile_size;
+    blit(game.resources.buffer, game.resources.board_snapshot, 0, 0, 0, 0, screen_w, screen_h);
+    for (int c = 1; c <= game.grid.tile_count; c++) {
         int t = k.tiles[size_t(c - 1)];
-        game.board[c] = t;
-        blit(game.board_snapshot, game.buffer, game.cell_x[t], game.cell_y[t], game.cell_x[c], game.cell_y[c], s, s);
+        game.grid.board[c] = t;
+        blit(game.resources.board_snapshot, game.resources.buffer, game.grid.cell_x[t], game.grid.cell_y[t], game.grid.cell_x[c], game.grid.cell_y[c], s, s);
     }
-    game.move_count = k.moves;
+    game.round.move_count = k.moves;
     if (k.moves > 0)
         draw_move_count();
-    blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, screen_w, screen_h);
+    blit(game.resources.buffer, game.resources.board_snapshot, 0, 0, 0, 0, screen_w, screen_h);
     show_buffer();
     return true;
 }
@@ -70,6 +70,6 @@ bool restore_board()
 void forget_board()
 {
     kept_board k;
-    if (read_board_file(k) && k.level == game.level)
+    if (read_board_file(k) && k.level == game.grid.level)
         remove_player_file(board_path);
 }

@@ -431,50 +431,50 @@ static void destroy_thumbs(std::vector<sheet_job> &jobs)
 // a full one.
 static void put_in_slot(BITMAP *thumb)
 {
-    if (game.thumb_col == sheet_cols) {
-        game.thumb_col = 0;
-        game.thumb_row += 1;
+    if (game.course.thumb_col == sheet_cols) {
+        game.course.thumb_col = 0;
+        game.course.thumb_row += 1;
     }
-    blit(thumb, game.thumb_sheet, 0, 0, 5 + 94 * game.thumb_col, 52 + 70 * game.thumb_row, thumb_w, thumb_h);
-    game.thumb_col += 1;
+    blit(thumb, game.resources.thumb_sheet, 0, 0, 5 + 94 * game.course.thumb_col, 52 + 70 * game.course.thumb_row, thumb_w, thumb_h);
+    game.course.thumb_col += 1;
 }
 
 void clear_sheet_header()
 {
     // Down to the lowest row of the caption, drawn with font_small at row 28.
-    int bottom = caption_y + text_height(game.font_small) - 1;
-    rectfill(game.thumb_sheet, 0, 0, game.thumb_sheet->w - 1, bottom, black_colour);
+    int bottom = caption_y + text_height(game.resources.font_small) - 1;
+    rectfill(game.resources.thumb_sheet, 0, 0, game.resources.thumb_sheet->w - 1, bottom, black_colour);
 }
 
 void draw_sheet_caption()
 {
     // The caption names the level of the tiles in play.
-    if (int level = level_of_tile_size(game.tile_size))
-        textprintf_centre_ex(game.thumb_sheet, game.font_small, 400, caption_y, sheet_grid_colour, -1, "Poziom -%s",
+    if (int level = level_of_tile_size(game.grid.tile_size))
+        textprintf_centre_ex(game.resources.thumb_sheet, game.resources.font_small, 400, caption_y, sheet_grid_colour, -1, "Poziom -%s",
                              facts_of_level(level).name);
 }
 
 void forget_round_thumbnail()
 {
-    game.thumb_col = (game.picture_no - 1) % sheet_cols;
-    game.thumb_row = (game.picture_no - 1) / sheet_cols;
+    game.course.thumb_col = (game.course.picture_no - 1) % sheet_cols;
+    game.course.thumb_row = (game.course.picture_no - 1) / sheet_cols;
 }
 
 bool add_thumbnail(std::string &reason)
 {
-    BITMAP *sheet = game.thumb_sheet;
+    BITMAP *sheet = game.resources.thumb_sheet;
     BITMAP *thumb = make_thumb_bitmap();
     if (!thumb) {
         reason = thumbnail_out_of_memory;
         return false;
     }
-    shrink_picture(game.picture, thumb);
+    shrink_picture(game.resources.picture, thumb);
     put_in_slot(thumb);
-    remember(picture_path(game.level, game.picture_no), thumb);
+    remember(picture_path(game.grid.level, game.course.picture_no), thumb);
     destroy_bitmap(thumb);
 
     clear_sheet_header();
-    textprintf_centre_ex(sheet, game.font_large, 400, 0, sheet_title_colour, -1,
+    textprintf_centre_ex(sheet, game.resources.font_large, 400, 0, sheet_title_colour, -1,
                          "Poniżej miniaturki ułożonych już obrazków");
     draw_sheet_caption();
 
@@ -483,19 +483,19 @@ bool add_thumbnail(std::string &reason)
         for (int c = 0; c < sheet_cols; c++) {
             int s = sheet_cols * r + c + 1;
             rect(sheet, 3 + 94 * c, 50 + 70 * r, 97 + 94 * c, 120 + 70 * r, sheet_grid_colour);
-            if (s > game.picture_no)
-                textprintf_centre_ex(sheet, game.font_large, 46 + 94 * c, 76 + 70 * r, sheet_grid_colour, -1, " %d", s);
+            if (s > game.course.picture_no)
+                textprintf_centre_ex(sheet, game.resources.font_large, 46 + 94 * c, 76 + 70 * r, sheet_grid_colour, -1, " %d", s);
         }
 
-    if (game.picture_no < picture_count)
-        textprintf_ex(game.buffer, game.font_small, 360, 6, top_label_colour, caption_background,
-                      "Poziom %d/%d", game.picture_no, picture_count);
-    else if (game.picture_no == picture_count)
-        textprintf_ex(game.buffer, game.font_small, 360, 6, last_picture_label, caption_background,
+    if (game.course.picture_no < picture_count)
+        textprintf_ex(game.resources.buffer, game.resources.font_small, 360, 6, top_label_colour, caption_background,
+                      "Poziom %d/%d", game.course.picture_no, picture_count);
+    else if (game.course.picture_no == picture_count)
+        textprintf_ex(game.resources.buffer, game.resources.font_small, 360, 6, last_picture_label, caption_background,
                       "Poziom OSTATNI");
-    if (game.level >= 1 && game.level <= level_count) {
-        const level_facts &facts = facts_of_level(game.level);
-        textprintf_centre_ex(game.buffer, game.font_small, 400, 575, screen_colour(facts.name_r, facts.name_g, facts.name_b),
+    if (game.grid.level >= 1 && game.grid.level <= level_count) {
+        const level_facts &facts = facts_of_level(game.grid.level);
+        textprintf_centre_ex(game.resources.buffer, game.resources.font_small, 400, 575, screen_colour(facts.name_r, facts.name_g, facts.name_b),
                              caption_background, "%s", facts.name);
     }
     return true;
@@ -507,9 +507,9 @@ bool rebuild_thumb_sheet(std::string &reason)
     stop_reading_thumbnails_ahead();
     load_progress();
     load_kept();
-    game.thumb_col = 0;
-    game.thumb_row = 0;
-    int p = game.picture_no;
+    game.course.thumb_col = 0;
+    game.course.thumb_row = 0;
+    int p = game.course.picture_no;
     if (p > 1) {
         // Kept thumbnails go through one bitmap; each one to read has its own.
         BITMAP *kept_thumb = make_thumb_bitmap();
@@ -522,7 +522,7 @@ bool rebuild_thumb_sheet(std::string &reason)
         bool stand_in_failed = false;
         for (int v = 1; v <= p; v++) {
             sheet_job &j = jobs[size_t(v - 1)];
-            j.path = picture_path(game.level, v);
+            j.path = picture_path(game.grid.level, v);
             j.kept = still_kept(j.path);
             if (j.kept) {
                 j.ready = true;
@@ -587,7 +587,7 @@ bool rebuild_thumb_sheet(std::string &reason)
             }
             // The progress goes straight onto whatever the screen shows (the
             // menu, or the level-finished notice) and stays until the next full copy.
-            textprintf_ex(screen, game.font_small, 380, 380, sheet_progress_text, 0, " %d ", v);
+            textprintf_ex(screen, game.resources.font_small, 380, 380, sheet_progress_text, 0, " %d ", v);
             rectfill(screen, 382 + 10 * v - 5 * p, 402, 390 + 10 * v - 5 * p, 408, sheet_progress_bar);
             due += std::chrono::milliseconds(50);
             auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
@@ -606,8 +606,8 @@ bool rebuild_thumb_sheet(std::string &reason)
     read_round_picture_ahead();
     // The current picture's own slot: the round draws it again there and the
     // following pictures continue after it.
-    game.thumb_col = (p - 1) % sheet_cols;
-    game.thumb_row = (p - 1) / sheet_cols;
-    game.level_changed = 0;
+    game.course.thumb_col = (p - 1) % sheet_cols;
+    game.course.thumb_row = (p - 1) / sheet_cols;
+    game.course.level_changed = 0;
     return true;
 }

@@ -13,7 +13,7 @@
 // A button's label, centred on its face.
 static void draw_label(const area &button, const char *text, int colour)
 {
-    textprintf_centre_ex(game.buffer, game.font_small, button.x + (button.w - 1) / 2, 575, colour, -1, "%s", text);
+    textprintf_centre_ex(game.resources.buffer, game.resources.font_small, button.x + (button.w - 1) / 2, 575, colour, -1, "%s", text);
 }
 
 static const char exit_label[] = "WYJŚCIE";
@@ -55,7 +55,7 @@ static std::string own_pictures_folder_row()
     std::string folder = player_folder();
     const char *lead = "(poziomy 3-5) w folderze ";
     auto fits = [&](const std::string &f) {
-        return 90 + text_length(game.font_small, (lead + f).c_str()) <= 736;
+        return 90 + text_length(game.resources.font_small, (lead + f).c_str()) <= 736;
     };
     if (fits(folder))
         return lead + folder;
@@ -68,21 +68,21 @@ static std::string own_pictures_folder_row()
 
 static void draw_info_panel()
 {
-    BITMAP *b = game.buffer;
+    BITMAP *b = game.resources.buffer;
     rectfill(b, 60, 105, 740, 485, black_colour);
     rect(b, 62, 107, 738, 483, info_panel_frame);
-    textprintf_centre_ex(b, game.font_large, 400, 120, info_title_colour, -1, "<< INFO >>");
+    textprintf_centre_ex(b, game.resources.font_large, 400, 120, info_title_colour, -1, "<< INFO >>");
     line(b, 200, 147, 600, 147, button_label);
     for (const info_row &row : info_rows)
-        textprintf_ex(b, row.large ? game.font_large : game.font_small, row.x, row.y, row.colour,
+        textprintf_ex(b, row.large ? game.resources.font_large : game.resources.font_small, row.x, row.y, row.colour,
                       -1, "%s", row.text);
-    textprintf_ex(b, game.font_small, 90, 430, info_folder_colour, -1, "%s", own_pictures_folder_row().c_str());
+    textprintf_ex(b, game.resources.font_small, 90, 430, info_folder_colour, -1, "%s", own_pictures_folder_row().c_str());
 }
 
 void draw_bottom_bar()
 {
     for (const area &button : {info_button, exit_button})
-        rectfill(game.buffer, button.x, button.y, button.right(), button.bottom(), button_face);
+        rectfill(game.resources.buffer, button.x, button.y, button.right(), button.bottom(), button_face);
     draw_label(info_button, "INFO", button_label);
     draw_label(exit_button, exit_label, button_label);
 }
@@ -91,16 +91,16 @@ void handle_bottom_bar()
 {
     if (pointer_in(info_light_zone))
         draw_label(info_button, "INFO", button_label_lit);
-    if (pointer_in(info_press_zone) && game.cur_mouse_b == 1) {
+    if (pointer_in(info_press_zone) && game.pointer.cur_mouse_b == 1) {
         play_click_once();
         draw_info_panel();
     }
-    if (game.cur_mouse_b == 0)
-        game.click_latch = 0;
+    if (game.pointer.cur_mouse_b == 0)
+        game.pointer.click_latch = 0;
     if (pointer_in(exit_zone)) {
         draw_label(exit_button, exit_label, button_label_lit);
-        if (game.cur_mouse_b == 1) {
-            game.exit_pending = 1;
+        if (game.pointer.cur_mouse_b == 1) {
+            game.shell.exit_pending = 1;
             play_click_once();
         }
     }

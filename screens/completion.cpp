@@ -11,23 +11,23 @@
 
 bool check_picture_done(std::string &reason)
 {
-    if (game.placed_count != game.tile_count)
+    if (game.round.placed_count != game.grid.tile_count)
         return true;
     // Counted before anything is shown, so that a game stopped during the
     // reveal, the tune or the sheet keeps it; the kept board goes only once the
     // count is safely on the disk.
-    game.round_in_play = 0;
+    game.round.round_in_play = 0;
     if (save_solved_picture())
         forget_board();
 
-    game.music.set_volume(0.5f);
-    game.music.play();
+    game.resources.music.set_volume(0.5f);
+    game.resources.music.play();
 
-    blit(game.picture, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
+    blit(game.resources.picture, game.resources.buffer, 0, 0, 0, 0, screen_w, screen_h);
     reveal_from_centre_y();
-    blit(screen, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
+    blit(screen, game.resources.buffer, 0, 0, 0, 0, screen_w, screen_h);
 
-    if (game.picture_no > picture_count - 1 && !finish_level(reason))
+    if (game.course.picture_no > picture_count - 1 && !finish_level(reason))
         return false;
 
     count_solved_picture();
@@ -37,12 +37,12 @@ bool check_picture_done(std::string &reason)
     keep_thumbnails();
     wait_for_click();
 
-    blit(game.thumb_sheet, game.buffer, 0, 0, 21, 30, 759, 544);
-    if (game.picture_no > 1 && game.level_changed == 0)
+    blit(game.resources.thumb_sheet, game.resources.buffer, 0, 0, 21, 30, 759, 544);
+    if (game.course.picture_no > 1 && game.course.level_changed == 0)
         reveal_from_centre_y();
     // Without the transition the screen still shows the finished picture (or the
     // closing notice), and that is what the finished-picture phase keeps showing.
-    blit(screen, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
+    blit(screen, game.resources.buffer, 0, 0, 0, 0, screen_w, screen_h);
     wait_for_click();
     return true;
 }
@@ -52,19 +52,19 @@ bool finish_level(std::string &reason)
     wait_for_click();
 
     clear_sheet_header();
-    textprintf_centre_ex(game.thumb_sheet, game.font_large, 400, 0, sheet_title_colour, -1,
+    textprintf_centre_ex(game.resources.thumb_sheet, game.resources.font_large, 400, 0, sheet_title_colour, -1,
                          "Poniżej miniaturki wszystkich obrazków   ");
     draw_sheet_caption();
-    blit(game.thumb_sheet, game.buffer, 0, 0, 20, 30, 760, 545);
+    blit(game.resources.thumb_sheet, game.resources.buffer, 0, 0, 20, 30, 760, 545);
     reveal_from_centre_x();
 
     // The closing notice, shown after the next click.
-    BITMAP *b = game.buffer;
+    BITMAP *b = game.resources.buffer;
     rectfill(b, 150, 130, 650, 260, closing_notice_face);
     rect(b, 150, 130, 650, 260, closing_notice_rim);
-    blit(game.menu_image, b, 0, 433, 205, 140, 390, 60);
-    textprintf_centre_ex(b, game.font_large, 400, 200, closing_notice_text, -1, "Kolejny klik to gra od początku");
-    textprintf_centre_ex(b, game.font_large, 400, 225, closing_notice_text, -1, "i wyższy poziom");
+    blit(game.resources.menu_image, b, 0, 433, 205, 140, 390, 60);
+    textprintf_centre_ex(b, game.resources.font_large, 400, 200, closing_notice_text, -1, "Kolejny klik to gra od początku");
+    textprintf_centre_ex(b, game.resources.font_large, 400, 225, closing_notice_text, -1, "i wyższy poziom");
     wait_for_press();
     wait_for_click();
     reveal_from_centre_x();

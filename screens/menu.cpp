@@ -22,9 +22,9 @@ static int default_tile_size()
 static void draw_players_button(int held_ticks)
 {
     const area &a = players_button;
-    BITMAP *b = game.buffer;
+    BITMAP *b = game.resources.buffer;
     rectfill(b, a.x, a.y, a.right(), a.bottom(), 0);
-    textprintf_centre_ex(b, game.font_small, a.x + a.w / 2, a.y + 5, players_label_colour, -1, "%s", players_label);
+    textprintf_centre_ex(b, game.resources.font_small, a.x + a.w / 2, a.y + 5, players_label_colour, -1, "%s", players_label);
     if (held_ticks > 0)
         rectfill(b, a.x + 4, a.bottom() - 3, a.x + 4 + (a.w - 8) * std::min(held_ticks, int(players_hold_ticks)) / players_hold_ticks,
                  a.bottom() - 1, players_lit_colour);
@@ -32,9 +32,9 @@ static void draw_players_button(int held_ticks)
 
 void draw_menu_background()
 {
-    clear_to_color(game.buffer, 0);
-    blit(game.menu_image, game.buffer, 0, 0, 190, 80, 400, 270);
-    blit(game.menu_image, game.buffer, 318, 318, 240, 418, 302, 33);
+    clear_to_color(game.resources.buffer, 0);
+    blit(game.resources.menu_image, game.resources.buffer, 0, 0, 190, 80, 400, 270);
+    blit(game.resources.menu_image, game.resources.buffer, 318, 318, 240, 418, 302, 33);
     draw_players_button(0);
 }
 
@@ -42,11 +42,11 @@ void draw_menu_background()
 // whole hold; otherwise it is waited out until let go, choosing nothing.
 static bool players_button_held()
 {
-    game.tick_count.store(0);
+    game.pace.tick_count.store(0);
     bool held = false;
-    while (game.cur_mouse_b == 1 && pointer_in(players_button) && !held) {
-        held = game.tick_count.load() >= players_hold_ticks;
-        draw_players_button(game.tick_count.load());
+    while (game.pointer.cur_mouse_b == 1 && pointer_in(players_button) && !held) {
+        held = game.pace.tick_count.load() >= players_hold_ticks;
+        draw_players_button(game.pace.tick_count.load());
         show_buffer();
         rest_until_input(30);
         latch_mouse();
@@ -66,11 +66,11 @@ static void light_entry(const menu_entry &e)
 {
     // A level entry reached straight from the exit one (no dark gap lies
     // between them) clears its request.
-    game.exit_pending = e.level == 0;
+    game.shell.exit_pending = e.level == 0;
     if (e.level != 0)
-        game.tile_size = facts_of_level(e.level).tile_size;
+        game.grid.tile_size = facts_of_level(e.level).tile_size;
     draw_menu_background();
-    blit(game.menu_image, game.buffer, e.sheet_x, e.sheet_y, e.at_x, e.at_y, e.w, e.h);
+    blit(game.resources.menu_image, game.resources.buffer, e.sheet_x, e.sheet_y, e.at_x, e.at_y, e.w, e.h);
 }
 
 // The entry next to `from` on the screen, below it (step 1) or above it (step
@@ -96,7 +96,7 @@ static const menu_entry *default_entry()
 
 void run_menu()
 {
-    game.tile_size = default_tile_size();
+    game.grid.tile_size = default_tile_size();
     draw_menu_background();
     // A pass starting in the state in which the reset and the hover last changed
     // nothing would only draw the same again, so it skips them; the buffer goes
@@ -121,19 +121,19 @@ void run_menu()
             read_thumbnails_ahead();
             read_ahead = false;
         }
-        if (keys_lead && (game.cur_mouse_x != keys_x || game.cur_mouse_y != keys_y))
+        if (keys_lead && (game.pointer.cur_mouse_x != keys_x || game.pointer.cur_mouse_y != keys_y))
             keys_lead = false;
         unsigned long long before = state_hash();
         if (before != settled) {
             // The dark surroundings (and anywhere off the buffer, where getpixel
             // gives -1) take the menu back to its default.
-            if (!keys_lead && getpixel(game.buffer, game.cur_mouse_x, game.cur_mouse_y) < 10) {
+            if (!keys_lead && getpixel(game.resources.buffer, game.pointer.cur_mouse_x, game.pointer.cur_mouse_y) < 10) {
                 draw_menu_background();
                 drawn = true;
                 lit = nullptr;
-                game.click_latch = 0;
-                game.exit_pending = 0;
-                game.tile_size = default_tile_size();
+                game.pointer.click_latch = 0;
+                game.shell.exit_pending = 0;
+                game.grid.tile_size = default_tile_size();
             }
             for (const menu_entry &e : menu_entries) {
                 if (keys_lead || !pointer_in(e.zone))
@@ -152,24 +152,24 @@ void run_menu()
                     light_entry(*next);
                     lit = next;
                     drawn = true;
-                    play_sample(game.snd_click, 255, 127, 1000, 0);
+                    play_sample(game.resources.snd_click, 255, 127, 1000, 0);
                 }
                 keys_lead = true;
-                keys_x = game.cur_mouse_x;
-                keys_y = game.cur_mouse_y;
+                keys_x = game.pointer.cur_mouse_x;
+                keys_y = game.pointer.cur_mouse_y;
             }
             settled = state_hash() == before ? before : 0;
         }
         // Esc, or the window's close button, leaves.
         if (key[KEY_ESC] || take_close_request()) {
-            game.exit_pending = 1;
+            game.shell.exit_pending = 1;
             break;
         }
         // The players' corner takes its press: a long one opens "Kto gra?".
-        if (game.cur_mouse_b == 1 && pointer_in(players_button)) {
+        if (game.pointer.cur_mouse_b == 1 && pointer_in(players_button)) {
             if (players_button_held()) {
                 run_players_screen(1);
-                if (game.exit_pending == 1)
+                if (game.shell.exit_pending == 1)
                     break;
                 read_ahead = true;
             }
@@ -177,14 +177,14 @@ void run_menu()
             drawn = true;
             lit = nullptr;
             settled = 0;
-            game.tile_size = default_tile_size();
+            game.grid.tile_size = default_tile_size();
             continue;
         }
         // A press chooses at once, the pass that took it in included; Enter
         // chooses as a click does.
-        if (game.cur_mouse_b != 0 || take_enter()) {
-            if (game.exit_pending == 0)
-                play_sample(game.snd_tile, 255, 127, 1000, 0);
+        if (game.pointer.cur_mouse_b != 0 || take_enter()) {
+            if (game.shell.exit_pending == 0)
+                play_sample(game.resources.snd_tile, 255, 127, 1000, 0);
             break;
         }
         // A pass that skipped everything sleeps until input comes.
@@ -192,6 +192,6 @@ void run_menu()
             rest_until_input(-1);
     }
     rest_ms(11);
-    game.level = level_of_tile_size(game.tile_size);
-    game.cur_mouse_b = 0;
+    game.grid.level = level_of_tile_size(game.grid.tile_size);
+    game.pointer.cur_mouse_b = 0;
 }

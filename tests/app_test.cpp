@@ -34,18 +34,18 @@ protected:
 
 TEST_F(shell, start_up_leaves_teal_buffer_black_sheet_and_every_handle)
 {
-    EXPECT_EQ(count_colour(game.buffer, 0, 0, screen_w, screen_h, round_background), screen_w * screen_h);
-    EXPECT_EQ(count_colour(game.thumb_sheet, 0, 0, screen_w, screen_h, 0), screen_w * screen_h);
-    EXPECT_EQ(game.tile_buffer->w, 180);
-    for (void *handle : {(void *)game.picture, (void *)game.board_snapshot, (void *)game.cursor_image,
-                         (void *)game.menu_image, (void *)game.font_small, (void *)game.font_large,
-                         (void *)game.snd_click, (void *)game.snd_tile, (void *)game.snd_bonus,
-                         (void *)game.snd_home})
+    EXPECT_EQ(count_colour(game.resources.buffer, 0, 0, screen_w, screen_h, round_background), screen_w * screen_h);
+    EXPECT_EQ(count_colour(game.resources.thumb_sheet, 0, 0, screen_w, screen_h, 0), screen_w * screen_h);
+    EXPECT_EQ(game.resources.tile_buffer->w, 180);
+    for (void *handle : {(void *)game.resources.picture, (void *)game.resources.board_snapshot, (void *)game.resources.cursor_image,
+                         (void *)game.resources.menu_image, (void *)game.resources.font_small, (void *)game.resources.font_large,
+                         (void *)game.resources.snd_click, (void *)game.resources.snd_tile, (void *)game.resources.snd_bonus,
+                         (void *)game.resources.snd_home})
         EXPECT_NE(handle, nullptr);
-    EXPECT_FALSE(game.music.empty());
+    EXPECT_FALSE(game.resources.music.empty());
     // The samples are read by the game itself before Allegro starts: they must hold sound.
-    EXPECT_GT(game.snd_tile->len, 100u);
-    EXPECT_GT(game.snd_tile->freq, 8000);
+    EXPECT_GT(game.resources.snd_tile->len, 100u);
+    EXPECT_GT(game.resources.snd_tile->freq, 8000);
 }
 
 // Start-up as far as it goes headless: the samples read before main are
@@ -54,7 +54,7 @@ void start_with_the_files_there()
 {
     load_samples();
     const char *sample_paths[] = {"muz/take.wav", "muz/snd1.wav", "muz/bonus.wav", "muz/home.wav"};
-    SAMPLE *samples[] = {game.snd_click, game.snd_tile, game.snd_bonus, game.snd_home};
+    SAMPLE *samples[] = {game.resources.snd_click, game.resources.snd_tile, game.resources.snd_bonus, game.resources.snd_home};
     for (int i = 0; i < 4; i++)
         if (!samples[i])
             fail_and_exit((std::string("cannot load ") + sample_paths[i]).c_str());
@@ -101,17 +101,17 @@ TEST_F(shell, latch_mouse_sets_the_cell_under_the_board_point_only)
     };
     for (const case_ &c : cases) {
         SCOPED_TRACE(::testing::Message() << "tile " << c.tile_size << " at " << c.x << "," << c.y);
-        game.tile_size = c.tile_size;
-        game.grid_cols = c.cols;
-        game.hover_cell = c.hover_before;
+        game.grid.tile_size = c.tile_size;
+        game.grid.grid_cols = c.cols;
+        game.pointer.hover_cell = c.hover_before;
         mouse_x = c.x;
         mouse_y = c.y;
         mouse_b = 2;
         latch_mouse();
-        EXPECT_EQ(game.cur_mouse_x, c.x);
-        EXPECT_EQ(game.cur_mouse_y, c.y);
-        EXPECT_EQ(game.cur_mouse_b, 2);
-        EXPECT_EQ(game.hover_cell, c.hover_after);
+        EXPECT_EQ(game.pointer.cur_mouse_x, c.x);
+        EXPECT_EQ(game.pointer.cur_mouse_y, c.y);
+        EXPECT_EQ(game.pointer.cur_mouse_b, 2);
+        EXPECT_EQ(game.pointer.hover_cell, c.hover_after);
     }
 }
 
@@ -119,14 +119,14 @@ TEST_F(shell, latch_mouse_recomputes_the_cell_when_the_grid_changes_under_a_stil
 {
     mouse_x = 759;
     mouse_y = 569;
-    game.tile_size = 180;
-    game.grid_cols = 4;
+    game.grid.tile_size = 180;
+    game.grid.grid_cols = 4;
     latch_mouse();
-    EXPECT_EQ(game.hover_cell, 12);
-    game.tile_size = 90;
-    game.grid_cols = 8;
+    EXPECT_EQ(game.pointer.hover_cell, 12);
+    game.grid.tile_size = 90;
+    game.grid.grid_cols = 8;
     latch_mouse();
-    EXPECT_EQ(game.hover_cell, 48);
+    EXPECT_EQ(game.pointer.hover_cell, 48);
 }
 
 TEST_F(shell, the_click_sounds_once_until_its_latch_is_cleared)
@@ -134,11 +134,11 @@ TEST_F(shell, the_click_sounds_once_until_its_latch_is_cleared)
     play_click_once();
     play_click_once();
     ASSERT_EQ(played_samples().size(), 1u);
-    EXPECT_EQ(played_samples()[0].sample, game.snd_click);
+    EXPECT_EQ(played_samples()[0].sample, game.resources.snd_click);
     EXPECT_EQ(played_samples()[0].volume, 255);
     EXPECT_EQ(played_samples()[0].pan, 127);
-    EXPECT_EQ(played_samples()[0].frequency, game.snd_click->freq);
-    game.click_latch = 0;
+    EXPECT_EQ(played_samples()[0].frequency, game.resources.snd_click->freq);
+    game.pointer.click_latch = 0;
     play_click_once();
     EXPECT_EQ(played_samples().size(), 2u);
 }
@@ -148,13 +148,13 @@ namespace {
 // A round of level 1 laid out and in play, the pointer resting off the board.
 void set_up_round_in_play()
 {
-    game.tile_size = 180;
-    game.level = 1;
+    game.grid.tile_size = 180;
+    game.grid.level = 1;
     setup_grid();
-    clear_to_color(game.board_snapshot, makecol(0, 99, 99));
-    game.placed_count = 0;
-    game.board[1] = 2;
-    game.board[2] = 1;
+    clear_to_color(game.resources.board_snapshot, makecol(0, 99, 99));
+    game.round.placed_count = 0;
+    game.grid.board[1] = 2;
+    game.grid.board[2] = 1;
     mouse_x = 10;
     mouse_y = 10;
     mouse_b = 0;
@@ -182,11 +182,11 @@ TEST_F(shell, the_exit_confirmation_answers_tak_and_nie_on_their_zones)
     for (const case_ &c : cases) {
         SCOPED_TRACE(c.name);
         set_up_round_in_play();
-        game.exit_pending = 1;
+        game.shell.exit_pending = 1;
         move_and_press(c.x, c.y, 1);
         press_button_later(0, 30); // the loop holds the press until it is released
         EXPECT_EQ(play_frame(), c.end);
-        EXPECT_EQ(game.exit_pending, c.exit_pending_after);
+        EXPECT_EQ(game.shell.exit_pending, c.exit_pending_after);
         mouse_b = 0;
         sleep_ms(40);
     }
@@ -195,7 +195,7 @@ TEST_F(shell, the_exit_confirmation_answers_tak_and_nie_on_their_zones)
 TEST_F(shell, the_confirmation_box_is_drawn_while_an_exit_is_pending)
 {
     set_up_round_in_play();
-    game.exit_pending = 1;
+    game.shell.exit_pending = 1;
     EXPECT_EQ(play_frame(), frame_goes_on);
     EXPECT_EQ(getpixel(screen, 331, 251), makecol(222, 22, 22));
     EXPECT_EQ(getpixel(screen, 336, 256), 1040);
@@ -210,7 +210,7 @@ TEST_F(shell, the_confirmation_box_is_drawn_while_an_exit_is_pending)
 TEST_F(shell, sliding_onto_tak_with_the_button_held_ends_the_game)
 {
     set_up_round_in_play();
-    game.exit_pending = 1;
+    game.shell.exit_pending = 1;
     move_and_press(200, 200, 1);
     std::thread slide([] {
         sleep_ms(30);
@@ -239,17 +239,17 @@ TEST_F(shell, only_the_left_button_alone_or_enter_leaves_a_finished_picture)
         SCOPED_TRACE(::testing::Message() << "buttons " << c.buttons << ", key " << c.enter << ", exit pending "
                                           << c.exit_pending);
         set_up_round_in_play();
-        game.placed_count = game.tile_count + 1;
-        game.exit_pending = c.exit_pending;
+        game.round.placed_count = game.grid.tile_count + 1;
+        game.shell.exit_pending = c.exit_pending;
         move_and_press(300, 300, c.buttons);
         if (c.enter)
             key[c.enter] = 1;
         EXPECT_EQ(play_frame(), c.end);
-        EXPECT_EQ(game.placed_count, c.placed_after);
+        EXPECT_EQ(game.round.placed_count, c.placed_after);
         if (c.enter) {
             EXPECT_EQ(key[c.enter], 0) << "taken, so that the next round does not see it";
         }
-        EXPECT_EQ(game.exit_pending, c.exit_pending_after);
+        EXPECT_EQ(game.shell.exit_pending, c.exit_pending_after);
     }
 }
 
@@ -267,10 +267,10 @@ TEST_F(shell, the_press_wait_ends_on_a_button_or_enter_and_leaves_enter_to_the_c
     };
     for (const case_ &c : cases) {
         SCOPED_TRACE(c.name);
-        game.exit_pending = 0;
+        game.shell.exit_pending = 0;
         hold_input(c.buttons, c.esc, c.enter);
         wait_for_press();
-        EXPECT_EQ(game.exit_pending, c.exit_pending_after);
+        EXPECT_EQ(game.shell.exit_pending, c.exit_pending_after);
         if (c.enter) {
             EXPECT_EQ(key[c.enter], 1) << "left for the click wait";
         }
@@ -280,10 +280,10 @@ TEST_F(shell, the_press_wait_ends_on_a_button_or_enter_and_leaves_enter_to_the_c
             key[c.enter] = 0;
     }
     // Nothing down yet: a later Enter ends it.
-    game.exit_pending = 0;
+    game.shell.exit_pending = 0;
     press_key_later(KEY_ENTER, 30);
     wait_for_press();
-    EXPECT_EQ(game.exit_pending, 0);
+    EXPECT_EQ(game.shell.exit_pending, 0);
     key[KEY_ENTER] = 0;
 }
 
@@ -311,22 +311,22 @@ TEST_F(shell, keys_typed_in_a_still_round_move_the_cursor_and_swap)
     for (const case_ &c : cases) {
         SCOPED_TRACE(c.name);
         set_up_round_in_play();
-        game.drag_blocked = 0;
-        game.key_cell = 0;
-        game.move_count = 0;
+        game.drag.drag_blocked = 0;
+        game.pointer.key_cell = 0;
+        game.round.move_count = 0;
         for (int i = 0; i < 3; i++)
             play_frame();
-        ASSERT_NE(game.quiet_hash, 0u) << "the round is idle";
+        ASSERT_NE(game.pace.quiet_hash, 0u) << "the round is idle";
         // Shown at the top-left, cell 1 picked up, down to cell 5, swapped with it.
         for (SDL_Scancode k : {SDL_SCANCODE_RIGHT, c.enter, SDL_SCANCODE_DOWN, c.enter}) {
             type_key(k);
             frames_through_queued_input();
         }
-        EXPECT_EQ(game.key_cell, 5);
-        EXPECT_EQ(game.move_count, 1);
-        EXPECT_EQ(game.board[1], 5);
-        EXPECT_EQ(game.board[5], 2);
-        EXPECT_EQ(getpixel(screen, game.cell_x[5], game.cell_y[5] + 50), makecol(0, 255, 0)) << "the cursor shows";
+        EXPECT_EQ(game.pointer.key_cell, 5);
+        EXPECT_EQ(game.round.move_count, 1);
+        EXPECT_EQ(game.grid.board[1], 5);
+        EXPECT_EQ(game.grid.board[5], 2);
+        EXPECT_EQ(getpixel(screen, game.grid.cell_x[5], game.grid.cell_y[5] + 50), makecol(0, 255, 0)) << "the cursor shows";
     }
 }
 
@@ -357,16 +357,16 @@ TEST_F(shell, the_keys_answer_the_exit_confirmation)
     for (const case_ &c : cases) {
         SCOPED_TRACE(c.name);
         set_up_round_in_play();
-        game.exit_pending = 1;
-        game.exit_tak_lit = 0; // as every box opens, whatever the case before left
+        game.shell.exit_pending = 1;
+        game.exit_box.exit_tak_lit = 0; // as every box opens, whatever the case before left
         play_frame();
         EXPECT_EQ(getpixel(screen, nie_frame.x, 300), exit_answer_frame_lit) << "NIE is lit first";
         EXPECT_EQ(getpixel(screen, tak_frame.x, 300), exit_answer_frame);
         for (SDL_Scancode k : c.keys)
             type_key(k);
         EXPECT_EQ(frames_through_queued_input(), c.end);
-        EXPECT_EQ(game.exit_pending, c.exit_pending_after);
-        EXPECT_EQ(game.move_count, 0) << "no key reached the board under the box";
+        EXPECT_EQ(game.shell.exit_pending, c.exit_pending_after);
+        EXPECT_EQ(game.round.move_count, 0) << "no key reached the board under the box";
         if (c.end == frame_goes_on && c.exit_pending_after == 1) {
             EXPECT_EQ(getpixel(screen, tak_frame.x, 300),
                       c.tak_lit_after ? exit_answer_frame_lit : exit_answer_frame);
@@ -376,7 +376,7 @@ TEST_F(shell, the_keys_answer_the_exit_confirmation)
         if (c.exit_pending_after == 0) {
             EXPECT_EQ(getpixel(screen, 331, 251), makecol(0, 99, 99)) << "the box is gone";
         }
-        EXPECT_EQ(game.exit_tak_lit, c.tak_lit_after);
+        EXPECT_EQ(game.exit_box.exit_tak_lit, c.tak_lit_after);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
 }
@@ -384,9 +384,9 @@ TEST_F(shell, the_keys_answer_the_exit_confirmation)
 TEST_F(shell, a_finished_picture_shows_the_pending_exit_box_and_gets_its_pixels_back_on_nie)
 {
     set_up_round_in_play();
-    game.placed_count = game.tile_count + 1;
-    clear_to_color(game.buffer, makecol(10, 200, 30));
-    game.exit_pending = 1;
+    game.round.placed_count = game.grid.tile_count + 1;
+    clear_to_color(game.resources.buffer, makecol(10, 200, 30));
+    game.shell.exit_pending = 1;
     move_and_press(600, 500, 0);
     latch_mouse();
     play_frame();
@@ -395,13 +395,13 @@ TEST_F(shell, a_finished_picture_shows_the_pending_exit_box_and_gets_its_pixels_
     move_and_press(430, 300, 1);
     press_button_later(0, 30);
     EXPECT_EQ(play_frame(), frame_goes_on);
-    EXPECT_EQ(game.exit_pending, 0);
+    EXPECT_EQ(game.shell.exit_pending, 0);
     mouse_b = 0;
     sleep_ms(40);
     move_and_press(700, 500, 0);
     play_frame();
     EXPECT_EQ(getpixel(screen, 331, 251), makecol(10, 200, 30)) << "the box is gone after NIE";
-    EXPECT_EQ(getpixel(game.buffer, 400, 300), makecol(10, 200, 30));
+    EXPECT_EQ(getpixel(game.resources.buffer, 400, 300), makecol(10, 200, 30));
 }
 
 // The box stays whole while the pointer rests on TAK or NIE over a finished
@@ -411,16 +411,16 @@ TEST_F(shell, the_exit_box_over_a_finished_picture_stays_whole_under_the_pointer
     for (int x : {360, 430}) {
         SCOPED_TRACE(x == 360 ? "TAK" : "NIE");
         set_up_round_in_play();
-        game.placed_count = game.tile_count + 1;
-        clear_to_color(game.buffer, makecol(10, 200, 30));
-        game.exit_pending = 1;
+        game.round.placed_count = game.grid.tile_count + 1;
+        clear_to_color(game.resources.buffer, makecol(10, 200, 30));
+        game.shell.exit_pending = 1;
         move_and_press(x, 300, 0);
         latch_mouse();
         for (int frame = 0; frame < 4; frame++)
             play_frame();
         EXPECT_EQ(getpixel(screen, 331, 251), makecol(222, 22, 22)) << "the box's edge";
         EXPECT_EQ(getpixel(screen, 400, 258), 1040) << "the box's face";
-        game.exit_pending = 0;
+        game.shell.exit_pending = 0;
     }
 }
 
@@ -446,8 +446,8 @@ TEST_F(ways_out, esc_in_the_menu_ends_the_game_without_writing_progress)
 {
     key[KEY_ESC] = 1;
     play_game();
-    EXPECT_EQ(game.exit_pending, 1);
-    EXPECT_EQ(game.picture_no, 1) << "the progress is still read after the menu";
+    EXPECT_EQ(game.shell.exit_pending, 1);
+    EXPECT_EQ(game.course.picture_no, 1) << "the progress is still read after the menu";
     EXPECT_FALSE(std::filesystem::exists("data.txt"));
 }
 
@@ -456,15 +456,15 @@ TEST_F(ways_out, esc_during_play_ends_the_game)
     // A click in the menu chooses level 3; the held button passes the intro's click wait.
     move_and_press(5, 5, 1);
     std::thread player([] {
-        while (read_beside_game(game.tile_count) == 0)
+        while (read_beside_game(game.grid.tile_count) == 0)
             sleep_ms(5);
         sleep_ms(300);
         key[KEY_ESC] = 1;
     });
     play_game();
     player.join();
-    EXPECT_EQ(game.level, 3);
-    EXPECT_EQ(game.exit_pending, 0);
+    EXPECT_EQ(game.grid.level, 3);
+    EXPECT_EQ(game.shell.exit_pending, 0);
 }
 
 TEST_F(ways_out, wyjscie_nie_wyjscie_tak_ends_the_game)
@@ -473,18 +473,18 @@ TEST_F(ways_out, wyjscie_nie_wyjscie_tak_ends_the_game)
     bool saw_nie_clear = false;
     std::thread player([&saw_nie_clear] {
         // The round is in play once a frame has found nothing new to draw.
-        while (read_beside_game(game.quiet_hash) == 0)
+        while (read_beside_game(game.pace.quiet_hash) == 0)
             sleep_ms(5);
         click_at(715, 585); // WYJSCIE
         click_at(430, 300); // NIE
-        saw_nie_clear = read_beside_game(game.exit_pending) == 0;
+        saw_nie_clear = read_beside_game(game.shell.exit_pending) == 0;
         click_at(715, 585);
         click_at(360, 300); // TAK
     });
     play_game();
     player.join();
     EXPECT_TRUE(saw_nie_clear);
-    EXPECT_EQ(game.exit_pending, 1);
+    EXPECT_EQ(game.shell.exit_pending, 1);
 }
 
 // The press that chose a level in the menu, lying over the board and held
@@ -494,19 +494,19 @@ TEST_F(ways_out, the_press_that_chose_the_level_picks_up_no_tile_while_held)
     move_and_press(390, 433, 1); // the easiest level's entry, over the board's third row
     int picked_while_held = -1;
     std::thread player([&picked_while_held] {
-        while (read_beside_game(game.quiet_hash) == 0)
+        while (read_beside_game(game.pace.quiet_hash) == 0)
             sleep_ms(5);
         sleep_ms(100);
         move_and_press(400, 300, 1);
         sleep_ms(150);
-        picked_while_held = read_beside_game(game.drag_tile);
+        picked_while_held = read_beside_game(game.drag.drag_tile);
         move_and_press(400, 300, 0);
         sleep_ms(60);
         key[KEY_ESC] = 1;
     });
     play_game();
     player.join();
-    EXPECT_EQ(game.level, 1);
+    EXPECT_EQ(game.grid.level, 1);
     EXPECT_EQ(picked_while_held, 0);
 }
 
@@ -526,7 +526,7 @@ TEST_F(shell, a_frame_with_nothing_new_draws_nothing_and_any_change_draws_again)
         {"the pointer moves", [] { mouse_x += 3; }},
         {"Space goes down", [] { key[KEY_SPACE] = 1; }},
         {"the right button goes down", [] { mouse_b = 2; }},
-        {"an exit is asked for", [] { game.exit_pending = 1; }},
+        {"an exit is asked for", [] { game.shell.exit_pending = 1; }},
     };
     for (const case_ &c : cases) {
         SCOPED_TRACE(c.name);
@@ -539,6 +539,6 @@ TEST_F(shell, a_frame_with_nothing_new_draws_nothing_and_any_change_draws_again)
         EXPECT_NE(getpixel(screen, 5, 5), makecol(255, 0, 0));
         key[KEY_SPACE] = 0;
         mouse_b = 0;
-        game.exit_pending = 0;
+        game.shell.exit_pending = 0;
     }
 }

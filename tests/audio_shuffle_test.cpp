@@ -44,9 +44,9 @@ TEST(shuffle_sound, the_fast_levels_shuffle_stays_under_full_scale_as_mixed)
         harness_set_env("SDL_AUDIODRIVER", "disk");
         harness_set_env("SDL_DISKAUDIOFILE", recording.u8string().c_str());
         harness_load_game(); // opens the device on the disk driver
-        ASSERT_TRUE(install_mixer_sound(game.audio_device));
-        game.tile_size = level_table[level - 1].tile_size;
-        game.level = level;
+        ASSERT_TRUE(install_mixer_sound(game.resources.audio_device));
+        game.grid.tile_size = level_table[level - 1].tile_size;
+        game.grid.level = level;
         setup_grid();
         shuffle_board();
         // The last ticks sound out, then the device closes and its file is whole.

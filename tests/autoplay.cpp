@@ -26,8 +26,8 @@ void autoplay_start(int level)
 {
     harness_load_game();
     harness_start_ticks(20);
-    game.level = level;
-    game.tile_size = facts_of_level(level).tile_size;
+    game.grid.level = level;
+    game.grid.tile_size = facts_of_level(level).tile_size;
     // The click that chose the level is still down, as after the menu.
     mouse_b = 1;
     std::string reason;
@@ -49,14 +49,14 @@ static frame_end frame(int x, int y, int buttons)
     return play_frame();
 }
 
-static int centre_x(int c) { return game.cell_x[c] + game.tile_size / 2; }
-static int centre_y(int c) { return game.cell_y[c] + game.tile_size / 2; }
+static int centre_x(int c) { return game.grid.cell_x[c] + game.grid.tile_size / 2; }
+static int centre_y(int c) { return game.grid.cell_y[c] + game.grid.tile_size / 2; }
 
 // Whether swapping the tiles of cells a and b leaves every tile at home.
 static bool solves(int a, int b)
 {
-    for (int c = 1; c <= game.tile_count; c++) {
-        int t = c == a ? game.board[b] : c == b ? game.board[a] : game.board[c];
+    for (int c = 1; c <= game.grid.tile_count; c++) {
+        int t = c == a ? game.grid.board[b] : c == b ? game.grid.board[a] : game.grid.board[c];
         if (t != c)
             return false;
     }
@@ -83,10 +83,10 @@ int autoplay_round(size_t *heap_after_setup)
         return frame(x, y, buttons);
     };
     step(400, 590, 0); // the press that started the round is let go
-    for (int home = 1; home <= game.tile_count; home++) {
-        if (game.board[home] == home)
+    for (int home = 1; home <= game.grid.tile_count; home++) {
+        if (game.grid.board[home] == home)
             continue;
-        int from = int(std::find(game.board + 1, game.board + game.tile_count + 1, home) - game.board);
+        int from = int(std::find(game.grid.board + 1, game.grid.board + game.grid.tile_count + 1, home) - game.grid.board);
         bool last = solves(from, home);
         step(centre_x(from), centre_y(from), 1);
         step(centre_x(home) - 3, centre_y(home) + 4, 1); // picked up at `from`, carried
@@ -98,8 +98,8 @@ int autoplay_round(size_t *heap_after_setup)
     frame_end end;
     while ((end = step(400, 300, 1)) == frame_goes_on)
         if (frames > 100000) {
-            std::fprintf(stderr, "autoplay: the round does not end (placed %d of %d)\n", game.placed_count,
-                         game.tile_count);
+            std::fprintf(stderr, "autoplay: the round does not end (placed %d of %d)\n", game.round.placed_count,
+                         game.grid.tile_count);
             break;
         }
     return frames;

@@ -47,10 +47,10 @@ static BITMAP *drawn;
 // Every cell c of `b` shows tile board[c] of the solved picture; the first wrong cell otherwise.
 static int first_wrong_cell(BITMAP *b)
 {
-    int s = game.tile_size;
-    for (int c = 1; c <= game.tile_count; c++) {
-        int t = game.board[c];
-        if (!same_pixels(b, game.cell_x[c], game.cell_y[c], drawn, game.cell_x[t], game.cell_y[t], s, s))
+    int s = game.grid.tile_size;
+    for (int c = 1; c <= game.grid.tile_count; c++) {
+        int t = game.grid.board[c];
+        if (!same_pixels(b, game.grid.cell_x[c], game.grid.cell_y[c], drawn, game.grid.cell_x[t], game.grid.cell_y[t], s, s))
             return c;
     }
     return 0;
@@ -58,9 +58,9 @@ static int first_wrong_cell(BITMAP *b)
 
 static bool is_permutation()
 {
-    std::vector<int> tiles(game.board + 1, game.board + game.tile_count + 1);
+    std::vector<int> tiles(game.grid.board + 1, game.grid.board + game.grid.tile_count + 1);
     std::sort(tiles.begin(), tiles.end());
-    for (int i = 0; i < game.tile_count; i++)
+    for (int i = 0; i < game.grid.tile_count; i++)
         if (tiles[i] != i + 1)
             return false;
     return true;
@@ -69,7 +69,7 @@ static bool is_permutation()
 // The board with its frame, in `b` as in the snapshot: nothing was drawn over it.
 static bool board_untouched(BITMAP *b)
 {
-    return same_pixels(b, 36, 27, game.board_snapshot, 36, 27, 728, 547);
+    return same_pixels(b, 36, 27, game.resources.board_snapshot, 36, 27, 728, 547);
 }
 
 // ---- rounds and frames --------------------------------------------------------
@@ -111,35 +111,35 @@ struct board_tests_scope {
 // A solved round at this tile size: grid, picture, the snapshot of the solved board.
 static void start_round(int tile_size)
 {
-    game.tile_size = tile_size;
-    game.level = level_of_tile_size(tile_size);
-    game.picture_no = 1;
+    game.grid.tile_size = tile_size;
+    game.grid.level = level_of_tile_size(tile_size);
+    game.course.picture_no = 1;
     setup_grid();
     std::string reason;
     load_round_picture(reason);
     if (!drawn)
         drawn = create_bitmap(screen_w, screen_h);
-    blit(game.buffer, drawn, 0, 0, 0, 0, screen_w, screen_h);
-    blit(game.buffer, game.board_snapshot, 0, 0, 0, 0, screen_w, screen_h);
-    game.move_count = 0;
-    game.drag_tile = 0;
-    game.drag_blocked = 0;
+    blit(game.resources.buffer, drawn, 0, 0, 0, 0, screen_w, screen_h);
+    blit(game.resources.buffer, game.resources.board_snapshot, 0, 0, 0, 0, screen_w, screen_h);
+    game.round.move_count = 0;
+    game.drag.drag_tile = 0;
+    game.drag.drag_blocked = 0;
 }
 
 // Puts these pairs of tiles in each other's cells, on the board and in the snapshot.
 static void arrange(const std::vector<std::pair<int, int>> &swaps)
 {
     for (auto [a, b] : swaps)
-        std::swap(game.board[a], game.board[b]);
-    int s = game.tile_size;
-    for (int c = 1; c <= game.tile_count; c++) {
-        int t = game.board[c];
-        blit(drawn, game.board_snapshot, game.cell_x[t], game.cell_y[t], game.cell_x[c], game.cell_y[c], s, s);
+        std::swap(game.grid.board[a], game.grid.board[b]);
+    int s = game.grid.tile_size;
+    for (int c = 1; c <= game.grid.tile_count; c++) {
+        int t = game.grid.board[c];
+        blit(drawn, game.resources.board_snapshot, game.grid.cell_x[t], game.grid.cell_y[t], game.grid.cell_x[c], game.grid.cell_y[c], s, s);
     }
 }
 
-static int centre_x(int c) { return game.cell_x[c] + game.tile_size / 2; }
-static int centre_y(int c) { return game.cell_y[c] + game.tile_size / 2; }
+static int centre_x(int c) { return game.grid.cell_x[c] + game.grid.tile_size / 2; }
+static int centre_y(int c) { return game.grid.cell_y[c] + game.grid.tile_size / 2; }
 
 // One frame of play on injected input: latch, restore, drag, status line.
 static void frame(int x, int y, int buttons)
@@ -148,7 +148,7 @@ static void frame(int x, int y, int buttons)
     mouse_y = y;
     mouse_b = buttons;
     latch_mouse();
-    blit(game.board_snapshot, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
+    blit(game.resources.board_snapshot, game.resources.buffer, 0, 0, 0, 0, screen_w, screen_h);
     handle_drag();
     count_placed_tiles();
     draw_status_line();
@@ -161,7 +161,7 @@ static int chimes_heard;
 // home (added to chimes_heard) must be all that was played.
 static int tile_sounds()
 {
-    int n = count_played(game.snd_tile), chimes = count_played(game.snd_home);
+    int n = count_played(game.resources.snd_tile), chimes = count_played(game.resources.snd_home);
     EXPECT_EQ(n + chimes, int(played_samples().size())) << "other sounds played";
     EXPECT_TRUE(all_played_plainly());
     played_samples().clear();
@@ -179,24 +179,24 @@ TEST(grid, levels_and_cell_formula)
         // Every level's grid covers the board exactly.
         EXPECT_EQ(l.cols * l.tile_size, board_area.w);
         EXPECT_EQ(l.rows * l.tile_size, board_area.h);
-        game.tile_size = l.tile_size;
+        game.grid.tile_size = l.tile_size;
         setup_grid();
-        EXPECT_EQ(game.grid_cols, l.cols);
-        EXPECT_EQ(game.grid_rows, l.rows);
-        ASSERT_EQ(game.tile_count, l.cols * l.rows);
+        EXPECT_EQ(game.grid.grid_cols, l.cols);
+        EXPECT_EQ(game.grid.grid_rows, l.rows);
+        ASSERT_EQ(game.grid.tile_count, l.cols * l.rows);
         // Each cell's centre and its bottom-right pixel lead back to the cell, and
         // the cells run in reading order: together they tile the board.
-        for (int c = 1; c <= game.tile_count; c++) {
-            EXPECT_EQ(game.board[c], c);
+        for (int c = 1; c <= game.grid.tile_count; c++) {
+            EXPECT_EQ(game.grid.board[c], c);
             for (auto [x, y] : {std::pair{centre_x(c), centre_y(c)},
-                                std::pair{game.cell_x[c] + l.tile_size - 1, game.cell_y[c] + l.tile_size - 1}}) {
-                game.hover_cell = 0;
+                                std::pair{game.grid.cell_x[c] + l.tile_size - 1, game.grid.cell_y[c] + l.tile_size - 1}}) {
+                game.pointer.hover_cell = 0;
                 mouse_x = x, mouse_y = y;
                 latch_mouse();
-                EXPECT_EQ(game.hover_cell, c) << "point (" << x << ", " << y << ")";
+                EXPECT_EQ(game.pointer.hover_cell, c) << "point (" << x << ", " << y << ")";
             }
         }
-        EXPECT_EQ(game.board[game.tile_count + 1], 0) << "entries past the grid are left alone";
+        EXPECT_EQ(game.grid.board[game.grid.tile_count + 1], 0) << "entries past the grid are left alone";
     }
 
     struct point_case { int tile_size, x, y, cell; }; // cell -1: the point gives no cell
@@ -207,12 +207,12 @@ TEST(grid, levels_and_cell_formula)
         {180, 40, 100, -1}, {180, 100, 30, -1}, {180, 760, 100, -1}, {180, 100, 570, -1}, {36, 40, 30, -1},
     };
     for (const point_case &p : points) {
-        game.tile_size = p.tile_size;
+        game.grid.tile_size = p.tile_size;
         setup_grid();
-        game.hover_cell = -1;
+        game.pointer.hover_cell = -1;
         mouse_x = p.x, mouse_y = p.y;
         latch_mouse();
-        EXPECT_EQ(game.hover_cell, p.cell) << "tile_size " << p.tile_size << ", point (" << p.x << ", " << p.y << ")";
+        EXPECT_EQ(game.pointer.hover_cell, p.cell) << "tile_size " << p.tile_size << ", point (" << p.x << ", " << p.y << ")";
     }
 
     struct corner_case { int tile_size, cell, x, y; };
@@ -220,10 +220,10 @@ TEST(grid, levels_and_cell_formula)
                                    {36, 21, 40, 66},  {36, 300, 724, 534}, {90, 48, 670, 480}, {60, 108, 700, 510},
                                    {45, 192, 715, 525}};
     for (const corner_case &k : corners) {
-        game.tile_size = k.tile_size;
+        game.grid.tile_size = k.tile_size;
         setup_grid();
-        EXPECT_EQ(game.cell_x[k.cell], k.x) << "tile_size " << k.tile_size << ", cell " << k.cell;
-        EXPECT_EQ(game.cell_y[k.cell], k.y) << "tile_size " << k.tile_size << ", cell " << k.cell;
+        EXPECT_EQ(game.grid.cell_x[k.cell], k.x) << "tile_size " << k.tile_size << ", cell " << k.cell;
+        EXPECT_EQ(game.grid.cell_y[k.cell], k.y) << "tile_size " << k.tile_size << ", cell " << k.cell;
     }
     harness_unload_game();
 }
@@ -244,24 +244,24 @@ TEST(shuffle, scrambles_board_and_picture_alike)
 
         ASSERT_TRUE(is_permutation());
         int home = 0;
-        for (int c = 1; c <= game.tile_count; c++)
-            home += game.board[c] == c;
-        EXPECT_LT(home, game.tile_count / 2) << "the board hardly changed";
-        EXPECT_EQ(first_wrong_cell(game.board_snapshot), 0) << "snapshot cell does not show its tile";
-        EXPECT_TRUE(same_pixels(game.buffer, 0, 0, game.board_snapshot, 0, 0, screen_w, screen_h));
-        EXPECT_TRUE(same_pixels(screen, 40, 30, game.buffer, 40, 30, 720, 540)) << "screen lags behind";
-        EXPECT_EQ(count_colour(game.board_snapshot, 1, 1, 200, 25, makecol(0, 99, 99)), 200 * 25);
-        EXPECT_TRUE(same_pixels(game.board_snapshot, 0, 26, drawn, 0, 26, screen_w, 4)) << "outside the board and corner";
+        for (int c = 1; c <= game.grid.tile_count; c++)
+            home += game.grid.board[c] == c;
+        EXPECT_LT(home, game.grid.tile_count / 2) << "the board hardly changed";
+        EXPECT_EQ(first_wrong_cell(game.resources.board_snapshot), 0) << "snapshot cell does not show its tile";
+        EXPECT_TRUE(same_pixels(game.resources.buffer, 0, 0, game.resources.board_snapshot, 0, 0, screen_w, screen_h));
+        EXPECT_TRUE(same_pixels(screen, 40, 30, game.resources.buffer, 40, 30, 720, 540)) << "screen lags behind";
+        EXPECT_EQ(count_colour(game.resources.board_snapshot, 1, 1, 200, 25, makecol(0, 99, 99)), 200 * 25);
+        EXPECT_TRUE(same_pixels(game.resources.board_snapshot, 0, 26, drawn, 0, 26, screen_w, 4)) << "outside the board and corner";
 
         // One tick a swap, softer on the faster levels, each a little higher or
         // lower than the last ones (its loudness as mixed is audio_shuffle_test's).
-        ASSERT_EQ(played_samples().size(), size_t(game.tile_count));
+        ASSERT_EQ(played_samples().size(), size_t(game.grid.tile_count));
         std::set<int> frequencies;
         for (const played_sample &p : played_samples()) {
-            EXPECT_EQ(p.sample, game.snd_tile);
+            EXPECT_EQ(p.sample, game.resources.snd_tile);
             EXPECT_EQ(p.volume, played_samples()[0].volume);
             EXPECT_EQ(p.pan, 127);
-            int speed = p.frequency * 1000 / game.snd_tile->freq;
+            int speed = p.frequency * 1000 / game.resources.snd_tile->freq;
             EXPECT_GE(speed, shuffle_tick_speed - shuffle_tick_speed_spread - 1);
             EXPECT_LE(speed, shuffle_tick_speed + shuffle_tick_speed_spread);
             frequencies.insert(p.frequency);
@@ -300,34 +300,34 @@ TEST(drag, drop_swaps_counts_and_sounds)
         SCOPED_TRACE(k.name);
         start_round(180);
         arrange(k.swaps);
-        std::vector<int> expected(game.board, game.board + 13);
+        std::vector<int> expected(game.grid.board, game.grid.board + 13);
         std::swap(expected[k.from], expected[k.to]);
         played_samples().clear();
         chimes_heard = 0;
 
         frame(centre_x(k.from), centre_y(k.from), 0);
         frame(centre_x(k.from), centre_y(k.from), 1);
-        EXPECT_EQ(game.drag_tile, game.board[k.from]);
+        EXPECT_EQ(game.drag.drag_tile, game.grid.board[k.from]);
         EXPECT_EQ(tile_sounds(), k.pick_sounds) << "at the pick-up";
         // Carried over another cell on the way: a drop back on its own cell is a drag, not a click.
         frame(centre_x(6), centre_y(6), 1);
         frame(centre_x(k.to), centre_y(k.to), 1);
-        BITMAP *before = copy_of(game.board_snapshot);
+        BITMAP *before = copy_of(game.resources.board_snapshot);
         frame(centre_x(k.to), centre_y(k.to), 0);
 
         EXPECT_EQ(tile_sounds(), k.drop_sounds) << "at the drop";
         EXPECT_EQ(chimes_heard, k.chimes);
-        EXPECT_EQ(game.glow_step, k.chimes) << "a glow starts with the chime";
-        EXPECT_EQ(game.move_count, k.moves);
-        EXPECT_EQ(game.drag_tile, 0);
-        EXPECT_EQ(std::vector<int>(game.board, game.board + 13), expected);
-        EXPECT_EQ(first_wrong_cell(game.board_snapshot), 0);
-        EXPECT_EQ(first_wrong_cell(game.buffer), 0);
+        EXPECT_EQ(game.drag.glow_step, k.chimes) << "a glow starts with the chime";
+        EXPECT_EQ(game.round.move_count, k.moves);
+        EXPECT_EQ(game.drag.drag_tile, 0);
+        EXPECT_EQ(std::vector<int>(game.grid.board, game.grid.board + 13), expected);
+        EXPECT_EQ(first_wrong_cell(game.resources.board_snapshot), 0);
+        EXPECT_EQ(first_wrong_cell(game.resources.buffer), 0);
         if (k.moves == 1) {
-            EXPECT_TRUE(text_centre_shown(game.board_snapshot, game.font_small, 745, 6, makecol(180, 180, 60), " 1 ", 812))
+            EXPECT_TRUE(text_centre_shown(game.resources.board_snapshot, game.resources.font_small, 745, 6, makecol(180, 180, 60), " 1 ", 812))
                 << "the number on its background";
         } else {
-            EXPECT_TRUE(same_pixels(before, 0, 0, game.board_snapshot, 0, 0, screen_w, 30)) << "no move number";
+            EXPECT_TRUE(same_pixels(before, 0, 0, game.resources.board_snapshot, 0, 0, screen_w, 30)) << "no move number";
         }
         destroy_bitmap(before);
     }
@@ -337,7 +337,7 @@ TEST(drag, what_picks_up_and_drops)
 {
     board_tests_scope scope;
     start_round(90);
-    int cx = centre_x(10), cy = centre_y(10), x_on_line = game.cell_x[10], y_on_line = game.cell_y[10];
+    int cx = centre_x(10), cy = centre_y(10), x_on_line = game.grid.cell_x[10], y_on_line = game.grid.cell_y[10];
 
     struct press_case { const char *name; int x, y, buttons; bool picks; };
     const press_case presses[] = {
@@ -348,10 +348,10 @@ TEST(drag, what_picks_up_and_drops)
         {"left button over a cell", cx, cy, 1, true},
     };
     for (const press_case &p : presses) {
-        game.drag_tile = 0;
+        game.drag.drag_tile = 0;
         frame(cx, cy, 0); // the pointer was over cell 10 just before
         frame(p.x, p.y, p.buttons);
-        EXPECT_EQ(game.drag_tile, p.picks ? game.board[10] : 0) << p.name;
+        EXPECT_EQ(game.drag.drag_tile, p.picks ? game.grid.board[10] : 0) << p.name;
     }
 
     // A release outside the board puts the held tile back: coming back over the
@@ -362,18 +362,18 @@ TEST(drag, what_picks_up_and_drops)
         {"below the board", cx, 570, 0},           {"right of the board", 760, cy, 0},
     };
     for (const release_case &r : outside) {
-        game.drag_tile = 0;
+        game.drag.drag_tile = 0;
         frame(cx, cy, 0);
         frame(cx, cy, 1);
         frame(centre_x(11), cy, 1);
-        ASSERT_EQ(game.drag_tile, 10) << r.name;
+        ASSERT_EQ(game.drag.drag_tile, 10) << r.name;
         frame(r.x, r.y, r.buttons);
-        EXPECT_EQ(game.drag_tile, 0) << r.name;
+        EXPECT_EQ(game.drag.drag_tile, 0) << r.name;
         frame(centre_x(11), cy, 0);
         frame(centre_x(12), cy, 0);
-        EXPECT_EQ(game.board[10], 10) << r.name;
-        EXPECT_EQ(game.board[11], 11) << r.name;
-        EXPECT_EQ(game.move_count, 0) << r.name;
+        EXPECT_EQ(game.grid.board[10], 10) << r.name;
+        EXPECT_EQ(game.grid.board[11], 11) << r.name;
+        EXPECT_EQ(game.round.move_count, 0) << r.name;
     }
 
     // With tile 10 held: what keeps it held, then a release that drops it on cell 11.
@@ -385,23 +385,23 @@ TEST(drag, what_picks_up_and_drops)
     for (const release_case &r : kept) {
         frame(centre_x(11), cy, 1); // so that a cell is latched when the button goes up
         frame(r.x, r.y, r.buttons);
-        EXPECT_EQ(game.drag_tile, 10) << r.name;
-        EXPECT_EQ(game.drag_from_cell, 10) << r.name;
-        EXPECT_EQ(game.board[10], 10) << r.name;
+        EXPECT_EQ(game.drag.drag_tile, 10) << r.name;
+        EXPECT_EQ(game.drag.drag_from_cell, 10) << r.name;
+        EXPECT_EQ(game.grid.board[10], 10) << r.name;
     }
     frame(centre_x(11), cy, 0);
-    EXPECT_EQ(game.drag_tile, 0);
-    EXPECT_EQ(game.drop_cell, 11);
-    EXPECT_EQ(game.board[11], 10);
-    EXPECT_EQ(game.board[10], 11);
-    EXPECT_EQ(game.move_count, 1);
+    EXPECT_EQ(game.drag.drag_tile, 0);
+    EXPECT_EQ(game.drag.drop_cell, 11);
+    EXPECT_EQ(game.grid.board[11], 10);
+    EXPECT_EQ(game.grid.board[10], 11);
+    EXPECT_EQ(game.round.move_count, 1);
 }
 
 TEST(drag, press_from_before_the_round_is_ignored_until_released)
 {
     board_tests_scope scope;
     start_round(180);
-    game.drag_blocked = 1;
+    game.drag.drag_blocked = 1;
     struct step { const char *name; int cell, buttons; bool blocked_after; int held_after; };
     const step steps[] = {
         {"held left press", 5, 1, true, 0},
@@ -413,10 +413,10 @@ TEST(drag, press_from_before_the_round_is_ignored_until_released)
     played_samples().clear();
     for (const step &s : steps) {
         frame(centre_x(s.cell), centre_y(s.cell), s.buttons);
-        EXPECT_EQ(game.drag_blocked, s.blocked_after ? 1 : 0) << s.name;
-        EXPECT_EQ(game.drag_tile, s.held_after) << s.name;
+        EXPECT_EQ(game.drag.drag_blocked, s.blocked_after ? 1 : 0) << s.name;
+        EXPECT_EQ(game.drag.drag_tile, s.held_after) << s.name;
         if (s.held_after == 0) {
-            EXPECT_TRUE(board_untouched(game.buffer)) << s.name << ": no highlight";
+            EXPECT_TRUE(board_untouched(game.resources.buffer)) << s.name << ": no highlight";
             EXPECT_EQ(tile_sounds(), 0) << s.name;
         }
     }
@@ -438,18 +438,18 @@ TEST(drag, highlight_marks_the_origin_while_left_is_held_over_the_board)
         {"right button", centre_x(30), centre_y(30), 2, false},
         {"left again over a cell", centre_x(40), centre_y(40), 1, true},
     };
-    int x0 = game.cell_x[from], y0 = game.cell_y[from], s = 90;
+    int x0 = game.grid.cell_x[from], y0 = game.grid.cell_y[from], s = 90;
     for (const frame_case &f : frames) {
         frame(f.x, f.y, f.buttons);
-        ASSERT_EQ(game.drag_tile, from) << f.name;
+        ASSERT_EQ(game.drag.drag_tile, from) << f.name;
         if (f.highlight) {
-            EXPECT_TRUE(outline_is(game.buffer, x0, y0, s, s, makecol(0, 255, 0))) << f.name;
-            EXPECT_TRUE(outline_is(game.buffer, x0 - 1, y0 - 1, s + 2, s + 2, makecol(0, 180, 0))) << f.name;
-            EXPECT_TRUE(outline_is(game.buffer, x0 - 2, y0 - 2, s + 4, s + 4, makecol(0, 100, 0))) << f.name;
-            EXPECT_TRUE(same_pixels(game.buffer, x0 + 1, y0 + 1, drawn, x0 + 1, y0 + 1, s - 2, s - 2)) << f.name;
-            EXPECT_TRUE(same_pixels(game.buffer, x0 + s + 2, 30, drawn, x0 + s + 2, 30, 20, 540)) << f.name;
+            EXPECT_TRUE(outline_is(game.resources.buffer, x0, y0, s, s, makecol(0, 255, 0))) << f.name;
+            EXPECT_TRUE(outline_is(game.resources.buffer, x0 - 1, y0 - 1, s + 2, s + 2, makecol(0, 180, 0))) << f.name;
+            EXPECT_TRUE(outline_is(game.resources.buffer, x0 - 2, y0 - 2, s + 4, s + 4, makecol(0, 100, 0))) << f.name;
+            EXPECT_TRUE(same_pixels(game.resources.buffer, x0 + 1, y0 + 1, drawn, x0 + 1, y0 + 1, s - 2, s - 2)) << f.name;
+            EXPECT_TRUE(same_pixels(game.resources.buffer, x0 + s + 2, 30, drawn, x0 + s + 2, 30, 20, 540)) << f.name;
         } else {
-            EXPECT_TRUE(board_untouched(game.buffer)) << f.name;
+            EXPECT_TRUE(board_untouched(game.resources.buffer)) << f.name;
         }
     }
 }
@@ -469,14 +469,14 @@ static void frame_at(int cell, int buttons)
 // The pick-up frame round cell c, and whether the ring inside it marks a picked-up tile.
 static bool pick_frame_at(BITMAP *b, int c)
 {
-    int x0 = game.cell_x[c], y0 = game.cell_y[c], s = game.tile_size;
+    int x0 = game.grid.cell_x[c], y0 = game.grid.cell_y[c], s = game.grid.tile_size;
     return outline_is(b, x0, y0, s, s, makecol(0, 255, 0)) &&
            outline_is(b, x0 - 1, y0 - 1, s + 2, s + 2, makecol(0, 180, 0)) &&
            outline_is(b, x0 - 2, y0 - 2, s + 4, s + 4, makecol(0, 100, 0));
 }
 static bool held_ring_at(BITMAP *b, int c)
 {
-    int x0 = game.cell_x[c], y0 = game.cell_y[c], s = game.tile_size;
+    int x0 = game.grid.cell_x[c], y0 = game.grid.cell_y[c], s = game.grid.tile_size;
     return outline_is(b, x0 + 1, y0 + 1, s - 2, s - 2, makecol(255, 230, 0));
 }
 
@@ -512,7 +512,7 @@ TEST(tap, clicks_pick_up_swap_and_put_back)
         SCOPED_TRACE(k.name);
         start_round(180);
         arrange(k.swaps);
-        std::vector<int> expected(game.board, game.board + 13);
+        std::vector<int> expected(game.grid.board, game.grid.board + 13);
         for (auto [a, b] : k.swapped)
             std::swap(expected[a], expected[b]);
         frame_at(off_board, 0);
@@ -520,18 +520,18 @@ TEST(tap, clicks_pick_up_swap_and_put_back)
         for (auto [cell, buttons] : k.steps)
             frame_at(cell, buttons);
 
-        EXPECT_EQ(std::vector<int>(game.board, game.board + 13), expected);
-        EXPECT_EQ(game.move_count, int(k.swapped.size()));
-        EXPECT_EQ(game.tap_cell, k.held);
+        EXPECT_EQ(std::vector<int>(game.grid.board, game.grid.board + 13), expected);
+        EXPECT_EQ(game.round.move_count, int(k.swapped.size()));
+        EXPECT_EQ(game.drag.tap_cell, k.held);
         EXPECT_EQ(tile_sounds(), k.sounds);
-        EXPECT_EQ(first_wrong_cell(game.board_snapshot), 0);
+        EXPECT_EQ(first_wrong_cell(game.resources.board_snapshot), 0);
         if (k.held) {
-            EXPECT_TRUE(pick_frame_at(game.buffer, k.held));
-            EXPECT_TRUE(held_ring_at(game.buffer, k.held));
-            int s = game.tile_size, x0 = game.cell_x[k.held], y0 = game.cell_y[k.held];
-            EXPECT_TRUE(same_pixels(game.buffer, x0 + 3, y0 + 3, game.board_snapshot, x0 + 3, y0 + 3, s - 6, s - 6));
+            EXPECT_TRUE(pick_frame_at(game.resources.buffer, k.held));
+            EXPECT_TRUE(held_ring_at(game.resources.buffer, k.held));
+            int s = game.grid.tile_size, x0 = game.grid.cell_x[k.held], y0 = game.grid.cell_y[k.held];
+            EXPECT_TRUE(same_pixels(game.resources.buffer, x0 + 3, y0 + 3, game.resources.board_snapshot, x0 + 3, y0 + 3, s - 6, s - 6));
         } else {
-            EXPECT_TRUE(board_untouched(game.buffer)) << "no highlight left";
+            EXPECT_TRUE(board_untouched(game.resources.buffer)) << "no highlight left";
         }
     }
 }
@@ -541,7 +541,7 @@ static void key_frame(int k)
 {
     key[k] = 1;
     latch_mouse();
-    blit(game.board_snapshot, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
+    blit(game.resources.board_snapshot, game.resources.buffer, 0, 0, 0, 0, screen_w, screen_h);
     handle_board_keys();
     handle_drag();
     count_placed_tiles();
@@ -555,7 +555,7 @@ TEST(keys, cursor_stays_on_the_board_and_enter_clicks)
     start_round(90); // 8 x 6
     arrange({{10, 11}});
     frame_at(off_board, 0);
-    EXPECT_TRUE(board_untouched(game.buffer)) << "no cursor before a key";
+    EXPECT_TRUE(board_untouched(game.resources.buffer)) << "no cursor before a key";
 
     struct step { const char *name; int key, cursor, held, moves; };
     const step steps[] = {
@@ -575,17 +575,17 @@ TEST(keys, cursor_stays_on_the_board_and_enter_clicks)
     };
     for (const step &s : steps) {
         key_frame(s.key);
-        EXPECT_EQ(game.key_cell, s.cursor) << s.name;
-        EXPECT_EQ(game.tap_cell, s.held) << s.name;
-        EXPECT_EQ(game.move_count, s.moves) << s.name;
-        EXPECT_TRUE(pick_frame_at(game.buffer, s.cursor)) << s.name << ": the cursor is the pick-up frame";
-        EXPECT_EQ(held_ring_at(game.buffer, s.cursor), s.held == s.cursor) << s.name;
+        EXPECT_EQ(game.pointer.key_cell, s.cursor) << s.name;
+        EXPECT_EQ(game.drag.tap_cell, s.held) << s.name;
+        EXPECT_EQ(game.round.move_count, s.moves) << s.name;
+        EXPECT_TRUE(pick_frame_at(game.resources.buffer, s.cursor)) << s.name << ": the cursor is the pick-up frame";
+        EXPECT_EQ(held_ring_at(game.resources.buffer, s.cursor), s.held == s.cursor) << s.name;
     }
-    EXPECT_EQ(game.board[10], 10);
-    EXPECT_EQ(game.board[11], 11);
+    EXPECT_EQ(game.grid.board[10], 10);
+    EXPECT_EQ(game.grid.board[11], 11);
     for (int n = 0; n < 8; n++)
         key_frame(KEY_RIGHT);
-    EXPECT_EQ(game.key_cell, 48) << "right edge";
+    EXPECT_EQ(game.pointer.key_cell, 48) << "right edge";
 }
 
 TEST(keys, where_the_cursor_shows_and_when_it_hides)
@@ -595,39 +595,39 @@ TEST(keys, where_the_cursor_shows_and_when_it_hides)
     // Under the pointer when it rests on the board.
     frame_at(6, 0);
     key_frame(KEY_DOWN);
-    EXPECT_EQ(game.key_cell, 6);
+    EXPECT_EQ(game.pointer.key_cell, 6);
     // The mouse moving hides it; nothing of it is drawn then.
     frame(centre_x(6) + 5, centre_y(6), 0);
-    EXPECT_EQ(game.key_cell, 0);
-    EXPECT_TRUE(board_untouched(game.buffer));
+    EXPECT_EQ(game.pointer.key_cell, 0);
+    EXPECT_TRUE(board_untouched(game.resources.buffer));
     // On the tile picked up by a click, wherever the pointer is.
     frame_at(3, 1);
     frame_at(3, 0);
     frame_at(off_board, 0);
     key_frame(KEY_LEFT);
-    EXPECT_EQ(game.key_cell, 3);
-    EXPECT_EQ(game.tap_cell, 3);
+    EXPECT_EQ(game.pointer.key_cell, 3);
+    EXPECT_EQ(game.drag.tap_cell, 3);
     // A button pressed hides it as well; keys pressed while it is held are taken and do nothing.
     mouse_b = 2;
     key_frame(KEY_RIGHT);
     key_frame(KEY_ENTER);
-    EXPECT_EQ(game.key_cell, 0);
-    EXPECT_EQ(game.tap_cell, 3);
+    EXPECT_EQ(game.pointer.key_cell, 0);
+    EXPECT_EQ(game.drag.tap_cell, 3);
     mouse_b = 0;
     // Enter alone first shows the cursor; the next one clicks.
     key_frame(KEY_ENTER);
-    EXPECT_EQ(game.key_cell, 3);
+    EXPECT_EQ(game.pointer.key_cell, 3);
     key_frame(KEY_RIGHT);
     key_frame(KEY_ENTER);
-    EXPECT_EQ(game.move_count, 1);
-    EXPECT_EQ(game.board[4], 3);
-    EXPECT_EQ(game.board[3], 4);
+    EXPECT_EQ(game.round.move_count, 1);
+    EXPECT_EQ(game.grid.board[4], 3);
+    EXPECT_EQ(game.grid.board[3], 4);
     // A new round starts with no cursor and nothing picked up.
     key_frame(KEY_ENTER);
-    EXPECT_EQ(game.tap_cell, 4);
+    EXPECT_EQ(game.drag.tap_cell, 4);
     setup_grid();
-    EXPECT_EQ(game.key_cell, 0);
-    EXPECT_EQ(game.tap_cell, 0);
+    EXPECT_EQ(game.pointer.key_cell, 0);
+    EXPECT_EQ(game.drag.tap_cell, 0);
 }
 
 // ---- status line and overlays -------------------------------------------------
@@ -644,20 +644,20 @@ TEST(status_line, counts_tiles_to_go_and_congratulates)
         arrange(k.swaps);
         std::string name = "tile_size " + std::to_string(k.tile_size) + ", " + std::to_string(k.to_go) + " to go";
         frame(500, 590, 0);
-        EXPECT_EQ(game.placed_count, game.tile_count - k.to_go) << name;
+        EXPECT_EQ(game.round.placed_count, game.grid.tile_count - k.to_go) << name;
         std::string count = "Jeszcze " + std::to_string(k.to_go);
-        EXPECT_TRUE(text_shown(game.buffer, game.font_large, 50, 2, makecol(200, 200, 100), count)) << name;
-        EXPECT_GT(count_colour(game.buffer, 51, 0, 150, 26, makecol(0, 88, 88)), 0) << name << ": shadow";
-        EXPECT_TRUE(text_shown(game.buffer, game.font_small, 680, 6, makecol(160, 160, 60), "Ruch:", 812)) << name;
+        EXPECT_TRUE(text_shown(game.resources.buffer, game.resources.font_large, 50, 2, makecol(200, 200, 100), count)) << name;
+        EXPECT_GT(count_colour(game.resources.buffer, 51, 0, 150, 26, makecol(0, 88, 88)), 0) << name << ": shadow";
+        EXPECT_TRUE(text_shown(game.resources.buffer, game.resources.font_small, 680, 6, makecol(160, 160, 60), "Ruch:", 812)) << name;
         bool solved = k.to_go == 0;
         if (solved) {
-            EXPECT_TRUE(text_shown(game.buffer, game.font_large, 250, 0, makecol(255, 255, 100), "G R A T U L A C J E"))
+            EXPECT_TRUE(text_shown(game.resources.buffer, game.resources.font_large, 250, 0, makecol(255, 255, 100), "G R A T U L A C J E"))
                 << name;
         } else {
-            EXPECT_EQ(count_colour(game.buffer, 201, 0, 479, 28, makecol(255, 255, 100)), 0) << name;
+            EXPECT_EQ(count_colour(game.resources.buffer, 201, 0, 479, 28, makecol(255, 255, 100)), 0) << name;
         }
-        EXPECT_EQ(getpixel(game.buffer, 250, 0) == 812, solved) << name << ": congratulation background";
-        EXPECT_TRUE(same_pixels(game.buffer, 0, 30, game.board_snapshot, 0, 30, screen_w, 570)) << name;
+        EXPECT_EQ(getpixel(game.resources.buffer, 250, 0) == 812, solved) << name << ": congratulation background";
+        EXPECT_TRUE(same_pixels(game.resources.buffer, 0, 30, game.resources.board_snapshot, 0, 30, screen_w, 570)) << name;
     }
 }
 
@@ -680,28 +680,28 @@ TEST(overlays, preview_and_grid_by_buttons_and_space)
         draw_preview();
         draw_grid_overlay();
 
-        BITMAP *under = game.board_snapshot;
+        BITMAP *under = game.resources.board_snapshot;
         if (k.preview) {
             // The solved picture inside the frame (and the grid): cells 1 and 12 show their own tiles again.
-            EXPECT_TRUE(same_pixels(game.buffer, 42, 32, drawn, 42, 32, 170, 170));
-            EXPECT_TRUE(same_pixels(game.buffer, 582, 392, drawn, 582, 392, 170, 170));
+            EXPECT_TRUE(same_pixels(game.resources.buffer, 42, 32, drawn, 42, 32, 170, 170));
+            EXPECT_TRUE(same_pixels(game.resources.buffer, 582, 392, drawn, 582, 392, 170, 170));
             if (!k.grid) {
-                EXPECT_TRUE(outline_is(game.buffer, 41, 31, 718, 538, 0));
+                EXPECT_TRUE(outline_is(game.resources.buffer, 41, 31, 718, 538, 0));
             }
-            EXPECT_EQ(getpixel(game.buffer, 301, 597), 812);
-            EXPECT_TRUE(text_centre_shown(game.buffer, game.font_small, 400, 574, makecol(222, 222, 200),
+            EXPECT_EQ(getpixel(game.resources.buffer, 301, 597), 812);
+            EXPECT_TRUE(text_centre_shown(game.resources.buffer, game.resources.font_small, 400, 574, makecol(222, 222, 200),
                                           " Podgląd obrazka "));
             under = drawn;
         } else {
-            EXPECT_TRUE(same_pixels(game.buffer, 0, 572, game.board_snapshot, 0, 572, screen_w, 28)) << "no caption box";
+            EXPECT_TRUE(same_pixels(game.resources.buffer, 0, 572, game.resources.board_snapshot, 0, 572, screen_w, 28)) << "no caption box";
         }
         // Which columns of one row and which rows of one column differ from what lies under the overlay.
         std::vector<int> xs, ys;
         for (int x = 0; x < screen_w; x++)
-            if (getpixel(game.buffer, x, 100) != getpixel(under, x, 100))
+            if (getpixel(game.resources.buffer, x, 100) != getpixel(under, x, 100))
                 xs.push_back(x);
         for (int y = 26; y < screen_h; y++) // below the status line
-            if (getpixel(game.buffer, 100, y) != getpixel(under, 100, y))
+            if (getpixel(game.resources.buffer, 100, y) != getpixel(under, 100, y))
                 ys.push_back(y);
         std::vector<int> want_xs, want_ys;
         if (k.preview)
@@ -711,9 +711,9 @@ TEST(overlays, preview_and_grid_by_buttons_and_space)
             want_ys.insert(want_ys.end(), {210, 390});
             if (!k.preview)
                 want_xs.insert(want_xs.end(), {40, 760}), want_ys.insert(want_ys.end(), {30, 570});
-            EXPECT_EQ(getpixel(game.buffer, 220, 100), k.grid);
-            EXPECT_EQ(getpixel(game.buffer, 100, 390), k.grid);
-            EXPECT_EQ(getpixel(game.buffer, 760, 570), k.grid);
+            EXPECT_EQ(getpixel(game.resources.buffer, 220, 100), k.grid);
+            EXPECT_EQ(getpixel(game.resources.buffer, 100, 390), k.grid);
+            EXPECT_EQ(getpixel(game.resources.buffer, 760, 570), k.grid);
         }
         std::sort(want_xs.begin(), want_xs.end());
         std::sort(want_ys.begin(), want_ys.end());
@@ -759,11 +759,11 @@ TEST(home, a_swap_home_chimes_once_and_glows_for_half_a_second)
     board_tests_scope scope;
     start_round(90);
     arrange({{1, 2}, {3, 4}, {10, 30}});
-    int s = game.tile_size;
-    auto glowing = [&](int c) { return outline_is(game.buffer, game.cell_x[c], game.cell_y[c], s, s, home_glow_colour); };
+    int s = game.grid.tile_size;
+    auto glowing = [&](int c) { return outline_is(game.resources.buffer, game.grid.cell_x[c], game.grid.cell_y[c], s, s, home_glow_colour); };
     auto untouched = [&](int c) {
-        return same_pixels(game.buffer, game.cell_x[c], game.cell_y[c], game.board_snapshot, game.cell_x[c],
-                           game.cell_y[c], s, s);
+        return same_pixels(game.resources.buffer, game.grid.cell_x[c], game.grid.cell_y[c], game.resources.board_snapshot, game.grid.cell_x[c],
+                           game.grid.cell_y[c], s, s);
     };
 
     // Both tiles home in one swap: one chime with the carried tile's tick, and both glow.
@@ -776,24 +776,24 @@ TEST(home, a_swap_home_chimes_once_and_glows_for_half_a_second)
     EXPECT_TRUE(glowing(1));
     EXPECT_TRUE(glowing(2));
     EXPECT_TRUE(untouched(3)) << "a tile still away has no glow";
-    int inside = game.cell_x[1] + s / 2;
-    EXPECT_EQ(getpixel(game.buffer, inside, game.cell_y[1] + s / 2), getpixel(game.board_snapshot, inside, game.cell_y[1] + s / 2))
+    int inside = game.grid.cell_x[1] + s / 2;
+    EXPECT_EQ(getpixel(game.resources.buffer, inside, game.grid.cell_y[1] + s / 2), getpixel(game.resources.board_snapshot, inside, game.grid.cell_y[1] + s / 2))
         << "the tile itself shows through";
-    EXPECT_TRUE(first_wrong_cell(game.board_snapshot) == 0) << "the glow is never in the snapshot";
+    EXPECT_TRUE(first_wrong_cell(game.resources.board_snapshot) == 0) << "the glow is never in the snapshot";
 
     // Still whole at a quarter of its time, fainter at three quarters, after half a second gone.
-    game.tick_count.store(home_glow_ticks / 4);
+    game.pace.tick_count.store(home_glow_ticks / 4);
     overlay_frame();
     EXPECT_TRUE(glowing(1));
-    game.tick_count.store(home_glow_ticks * 3 / 4);
+    game.pace.tick_count.store(home_glow_ticks * 3 / 4);
     overlay_frame();
-    int edge = getpixel(game.buffer, game.cell_x[1], game.cell_y[1] + s / 2);
+    int edge = getpixel(game.resources.buffer, game.grid.cell_x[1], game.grid.cell_y[1] + s / 2);
     EXPECT_NE(edge, home_glow_colour);
-    EXPECT_NE(edge, getpixel(game.board_snapshot, game.cell_x[1], game.cell_y[1] + s / 2));
-    game.tick_count.store(home_glow_ticks + 1);
+    EXPECT_NE(edge, getpixel(game.resources.board_snapshot, game.grid.cell_x[1], game.grid.cell_y[1] + s / 2));
+    game.pace.tick_count.store(home_glow_ticks + 1);
     overlay_frame();
-    EXPECT_EQ(game.glow_step, 0);
-    EXPECT_TRUE(board_untouched(game.buffer));
+    EXPECT_EQ(game.drag.glow_step, 0);
+    EXPECT_TRUE(board_untouched(game.resources.buffer));
 
     // One home: its glow only. A glowing tile taken away again stops glowing.
     drag_frames(3, 4);
@@ -812,13 +812,13 @@ TEST(home, a_swap_home_chimes_once_and_glows_for_half_a_second)
     // The last swap: the tick, no chime and no glow; the solved picture's screens take over.
     played_samples().clear();
     chimes_heard = 0;
-    game.tick_count.store(home_glow_ticks + 1);
+    game.pace.tick_count.store(home_glow_ticks + 1);
     overlay_frame();
     drag_frames(10, 30);
-    EXPECT_EQ(game.placed_count, game.tile_count);
+    EXPECT_EQ(game.round.placed_count, game.grid.tile_count);
     EXPECT_EQ(tile_sounds(), 1);
     EXPECT_EQ(chimes_heard, 0);
-    EXPECT_EQ(game.glow_step, 0);
+    EXPECT_EQ(game.drag.glow_step, 0);
 }
 
 TEST(home, h_held_marks_exactly_the_tiles_at_home)
@@ -835,8 +835,8 @@ TEST(home, h_held_marks_exactly_the_tiles_at_home)
         auto marks = [&](BITMAP *under) {
             std::vector<int> marked;
             for (int c = 1; c <= n; c++) {
-                int x = game.cell_x[c] + s - 3 - d / 2, y = game.cell_y[c] + 2 + 2;
-                int p = getpixel(game.buffer, x, y);
+                int x = game.grid.cell_x[c] + s - 3 - d / 2, y = game.grid.cell_y[c] + 2 + 2;
+                int p = getpixel(game.resources.buffer, x, y);
                 if (p == home_mark_badge && p != getpixel(under, x, y))
                     marked.push_back(c);
                 else
@@ -846,20 +846,20 @@ TEST(home, h_held_marks_exactly_the_tiles_at_home)
         };
         std::vector<int> home;
         for (int c = 1; c <= n; c++)
-            if (game.board[c] == c)
+            if (game.grid.board[c] == c)
                 home.push_back(c);
         ASSERT_EQ(int(home.size()), n - 6);
 
         send_h(SDL_KEYDOWN);
         overlay_frame();
-        EXPECT_EQ(marks(game.board_snapshot), home);
+        EXPECT_EQ(marks(game.resources.board_snapshot), home);
         overlay_frame(2);
         EXPECT_TRUE(marks(drawn).empty()) << "over the preview, which shows the whole picture";
         overlay_frame();
-        EXPECT_EQ(marks(game.board_snapshot), home) << "while held";
+        EXPECT_EQ(marks(game.resources.board_snapshot), home) << "while held";
         send_h(SDL_KEYUP);
         overlay_frame();
-        EXPECT_TRUE(board_untouched(game.buffer)) << "gone once H is let go";
+        EXPECT_TRUE(board_untouched(game.resources.buffer)) << "gone once H is let go";
     }
 }
 
@@ -908,19 +908,19 @@ TEST(picture, paths_and_round_background)
     destroy_bitmap(plain);
     for (const round_case &k : rounds) {
         std::string name = "level " + std::to_string(k.level) + ", picture " + std::to_string(k.picture_no);
-        game.level = k.level;
-        game.picture_no = k.picture_no;
-        clear_to_color(game.buffer, makecol(255, 255, 255));
+        game.grid.level = k.level;
+        game.course.picture_no = k.picture_no;
+        clear_to_color(game.resources.buffer, makecol(255, 255, 255));
         std::string reason;
         load_round_picture(reason);
-        EXPECT_EQ(game.picture_no, k.picture_after) << name;
-        EXPECT_TRUE(near_colour(getpixel(game.picture, 400, 300), k.r, k.g, k.b)) << name;
-        EXPECT_EQ(getpixel(game.buffer, 40, 30), getpixel(game.picture, 0, 0)) << name;
-        EXPECT_EQ(getpixel(game.buffer, 759, 569), getpixel(game.picture, 799, 599)) << name;
-        EXPECT_TRUE(outline_is(game.buffer, 0, 0, 800, 600, 0)) << name;
-        EXPECT_TRUE(outline_is(game.buffer, 38, 28, 724, 544, 0)) << name;
-        EXPECT_TRUE(outline_is(game.buffer, 39, 29, 722, 542, makecol(0, 99, 99))) << name;
-        EXPECT_EQ(count_colour(game.buffer, 1, 1, 798, 27, makecol(0, 99, 99)), 798 * 27) << name;
+        EXPECT_EQ(game.course.picture_no, k.picture_after) << name;
+        EXPECT_TRUE(near_colour(getpixel(game.resources.picture, 400, 300), k.r, k.g, k.b)) << name;
+        EXPECT_EQ(getpixel(game.resources.buffer, 40, 30), getpixel(game.resources.picture, 0, 0)) << name;
+        EXPECT_EQ(getpixel(game.resources.buffer, 759, 569), getpixel(game.resources.picture, 799, 599)) << name;
+        EXPECT_TRUE(outline_is(game.resources.buffer, 0, 0, 800, 600, 0)) << name;
+        EXPECT_TRUE(outline_is(game.resources.buffer, 38, 28, 724, 544, 0)) << name;
+        EXPECT_TRUE(outline_is(game.resources.buffer, 39, 29, 722, 542, makecol(0, 99, 99))) << name;
+        EXPECT_EQ(count_colour(game.resources.buffer, 1, 1, 798, 27, makecol(0, 99, 99)), 798 * 27) << name;
     }
 }
 
@@ -958,20 +958,20 @@ TEST(picture, odd_sizes_and_unreadable_files)
         testing::internal::CaptureStderr();
         load_picture(k.path);
         std::string err = testing::internal::GetCapturedStderr();
-        ASSERT_NE(game.picture, nullptr);
-        EXPECT_EQ(game.picture->w, screen_w);
-        EXPECT_EQ(game.picture->h, screen_h);
+        ASSERT_NE(game.resources.picture, nullptr);
+        EXPECT_EQ(game.resources.picture->w, screen_w);
+        EXPECT_EQ(game.resources.picture->h, screen_h);
         if (!k.stand_in) {
             EXPECT_EQ(err, "");
-            EXPECT_TRUE(near_colour(getpixel(game.picture, 10, 10), 200, 0, 0));
+            EXPECT_TRUE(near_colour(getpixel(game.resources.picture, 10, 10), 200, 0, 0));
         }
         if (std::string(k.path) == "bajki/b2.jpg") { // larger: scaled to cover, cut to the centre
-            EXPECT_TRUE(near_colour(getpixel(game.picture, 795, 595), 0, 0, 200));
-            EXPECT_TRUE(near_colour(getpixel(game.picture, 640, 500), 200, 0, 0));
+            EXPECT_TRUE(near_colour(getpixel(game.resources.picture, 795, 595), 0, 0, 200));
+            EXPECT_TRUE(near_colour(getpixel(game.resources.picture, 640, 500), 200, 0, 0));
         }
         if (std::string(k.path) == "bajki/b3.jpg") { // smaller: enlarged to cover the whole picture
             for (auto [x, y] : {std::pair{395, 295}, {401, 100}, {100, 301}, {799, 599}})
-                EXPECT_TRUE(near_colour(getpixel(game.picture, x, y), 200, 0, 0));
+                EXPECT_TRUE(near_colour(getpixel(game.resources.picture, x, y), 200, 0, 0));
         }
         if (k.stand_in) {
             EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
@@ -985,31 +985,31 @@ TEST(picture, stand_in_tiles_differ_at_every_level_and_name_the_file)
     board_tests_scope scope;
     for (const level_facts &level : level_table) {
         int tile_size = level.tile_size;
-        game.tile_size = tile_size;
-        game.level = level_of_tile_size(tile_size);
-        game.picture_no = 40; // no such file
+        game.grid.tile_size = tile_size;
+        game.grid.level = level_of_tile_size(tile_size);
+        game.course.picture_no = 40; // no such file
         setup_grid();
         testing::internal::CaptureStderr();
         std::string reason;
         load_round_picture(reason);
         testing::internal::GetCapturedStderr();
         int s = tile_size;
-        for (int a = 1; a <= game.tile_count; a++)
-            for (int b = a + 1; b <= game.tile_count; b++)
-                ASSERT_FALSE(same_pixels(game.buffer, game.cell_x[a], game.cell_y[a], game.buffer, game.cell_x[b],
-                                         game.cell_y[b], s, s))
+        for (int a = 1; a <= game.grid.tile_count; a++)
+            for (int b = a + 1; b <= game.grid.tile_count; b++)
+                ASSERT_FALSE(same_pixels(game.resources.buffer, game.grid.cell_x[a], game.grid.cell_y[a], game.resources.buffer, game.grid.cell_x[b],
+                                         game.grid.cell_y[b], s, s))
                     << "tile_size " << s << ": tiles " << a << " and " << b << " alike";
     }
 
     // Two missing files: the same picture but for the name in the middle.
     testing::internal::CaptureStderr();
     load_picture("bajki/b7.jpg");
-    BITMAP *first = copy_of(game.picture);
+    BITMAP *first = copy_of(game.resources.picture);
     load_picture("grafika/g56.jpg");
     testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(same_pixels(first, 0, 0, game.picture, 0, 0, screen_w, 230));
-    EXPECT_TRUE(same_pixels(first, 0, 370, game.picture, 0, 370, screen_w, 230));
-    EXPECT_FALSE(same_pixels(first, 200, 250, game.picture, 200, 250, 400, 100));
+    EXPECT_TRUE(same_pixels(first, 0, 0, game.resources.picture, 0, 0, screen_w, 230));
+    EXPECT_TRUE(same_pixels(first, 0, 370, game.resources.picture, 0, 370, screen_w, 230));
+    EXPECT_FALSE(same_pixels(first, 200, 250, game.resources.picture, 200, 250, 400, 100));
     destroy_bitmap(first);
 }
 
@@ -1021,17 +1021,17 @@ TEST(game, solved_by_dragging_frame_by_frame)
     start_round(90);
     std::srand(7);
     shuffle_board();
-    game.move_count = 0;
+    game.round.move_count = 0;
     // As after the shuffle in play: the press that started the round is still down.
-    game.drag_blocked = 1;
+    game.drag.drag_blocked = 1;
     frame(400, 300, 1);
-    ASSERT_EQ(game.drag_tile, 0);
+    ASSERT_EQ(game.drag.drag_tile, 0);
 
     int moves = 0;
-    for (int home = 1; home <= game.tile_count; home++) {
-        if (game.board[home] == home)
+    for (int home = 1; home <= game.grid.tile_count; home++) {
+        if (game.grid.board[home] == home)
             continue;
-        int from = std::find(game.board + 1, game.board + game.tile_count + 1, home) - game.board;
+        int from = std::find(game.grid.board + 1, game.grid.board + game.grid.tile_count + 1, home) - game.grid.board;
         frame(centre_x(from), centre_y(from), 0);
         frame(centre_x(from) + 3, centre_y(from) - 5, 1);
         frame(400, 590, 1); // dragged across the bottom bar
@@ -1041,15 +1041,15 @@ TEST(game, solved_by_dragging_frame_by_frame)
         moves++;
 
         ASSERT_TRUE(is_permutation());
-        ASSERT_EQ(game.board[home], home);
-        ASSERT_EQ(game.move_count, moves);
+        ASSERT_EQ(game.grid.board[home], home);
+        ASSERT_EQ(game.round.move_count, moves);
         ASSERT_EQ(tile_sounds(), 1) << "tile " << home << " came home";
-        ASSERT_EQ(first_wrong_cell(game.buffer), 0) << "after move " << moves;
-        ASSERT_EQ(first_wrong_cell(game.board_snapshot), 0) << "after move " << moves;
+        ASSERT_EQ(first_wrong_cell(game.resources.buffer), 0) << "after move " << moves;
+        ASSERT_EQ(first_wrong_cell(game.resources.board_snapshot), 0) << "after move " << moves;
     }
     EXPECT_GT(moves, 0);
-    EXPECT_EQ(game.placed_count, game.tile_count);
-    EXPECT_TRUE(text_shown(game.buffer, game.font_large, 250, 0, makecol(255, 255, 100), "G R A T U L A C J E"));
+    EXPECT_EQ(game.round.placed_count, game.grid.tile_count);
+    EXPECT_TRUE(text_shown(game.resources.buffer, game.resources.font_large, 250, 0, makecol(255, 255, 100), "G R A T U L A C J E"));
     std::string number = " " + std::to_string(moves) + " ";
-    EXPECT_TRUE(text_centre_shown(game.buffer, game.font_small, 745, 6, makecol(180, 180, 60), number));
+    EXPECT_TRUE(text_centre_shown(game.resources.buffer, game.resources.font_small, 745, 6, makecol(180, 180, 60), number));
 }

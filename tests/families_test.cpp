@@ -141,10 +141,10 @@ protected:
     // A level-1 round of picture 3 in play, its intro passed by a held press.
     void start_round()
     {
-        game.tile_size = 180;
-        game.level = 1;
+        game.grid.tile_size = 180;
+        game.grid.level = 1;
         load_progress();
-        ASSERT_EQ(game.picture_no, 3);
+        ASSERT_EQ(game.course.picture_no, 3);
         mouse_b = 1;
         set_up_round();
         mouse_b = 0;
@@ -189,22 +189,22 @@ TEST_F(photo_drop, a_camera_photo_becomes_the_picture_and_the_round_starts_again
     mouse_b = 1;
     set_up_round();
     mouse_b = 0;
-    EXPECT_EQ(game.picture_no, 3);
+    EXPECT_EQ(game.course.picture_no, 3);
     EXPECT_TRUE(note_shown()) << "over the intro";
-    int red = getpixel(game.picture, 100, 300), blue = getpixel(game.picture, 700, 300);
+    int red = getpixel(game.resources.picture, 100, 300), blue = getpixel(game.resources.picture, 700, 300);
     EXPECT_GT(getr(red), 200);
     EXPECT_LT(getb(red), 60);
     EXPECT_GT(getb(blue), 200);
     EXPECT_LT(getr(blue), 60);
-    EXPECT_EQ(game.thumb_col, 3) << "one slot for the picture, filled once";
-    EXPECT_EQ(game.round_in_play, 1);
+    EXPECT_EQ(game.course.thumb_col, 3) << "one slot for the picture, filled once";
+    EXPECT_EQ(game.round.round_in_play, 1);
 
     // The game's own picture comes back when the file is deleted.
     fs::remove(player / "bajki/b3.jpg");
     mouse_b = 1;
     set_up_round();
     mouse_b = 0;
-    EXPECT_LT(getr(getpixel(game.picture, 100, 300)) - getb(getpixel(game.picture, 100, 300)), 150);
+    EXPECT_LT(getr(getpixel(game.resources.picture, 100, 300)) - getb(getpixel(game.resources.picture, 100, 300)), 150);
     harness_remove_temp_dir(outside);
 }
 
@@ -263,7 +263,7 @@ TEST_F(photo_drop, a_file_refused_or_not_kept_replaces_nothing_and_the_player_is
     };
     start_round();
     BITMAP *before = create_bitmap(screen_w, screen_h);
-    blit(game.picture, before, 0, 0, 0, 0, screen_w, screen_h);
+    blit(game.resources.picture, before, 0, 0, 0, 0, screen_w, screen_h);
     for (const fault &f : faults) {
         SCOPED_TRACE(f.name);
         const char *why_not = f.root_can_write ? harness_rights_ignored()
@@ -283,8 +283,8 @@ TEST_F(photo_drop, a_file_refused_or_not_kept_replaces_nothing_and_the_player_is
         EXPECT_FALSE(fs::exists(player / "bajki/b3.jpg")) << "nothing in the picture's place";
         EXPECT_EQ(names_in(player), std::vector<std::string>{"data.txt"}) << "nothing left behind";
         EXPECT_EQ(read_bytes((player / "data.txt").string()), (byte_string{'3', '\n', '0', '\n'}));
-        EXPECT_EQ(game.round_in_play, 1);
-        EXPECT_EQ(getpixel(game.picture, 100, 300), getpixel(before, 100, 300)) << "the picture as it was";
+        EXPECT_EQ(game.round.round_in_play, 1);
+        EXPECT_EQ(getpixel(game.resources.picture, 100, 300), getpixel(before, 100, 300)) << "the picture as it was";
     }
     destroy_bitmap(before);
     harness_remove_temp_dir(outside);
@@ -343,18 +343,18 @@ protected:
     }
     int progress_at(int level)
     {
-        game.level = level;
+        game.grid.level = level;
         load_progress();
-        return game.progress[level];
+        return game.course.progress[level];
     }
 };
 
 TEST_F(players, the_first_start_moves_todays_files_into_the_first_players_folder)
 {
     start_players();
-    EXPECT_EQ(game.player_count, 1);
-    EXPECT_EQ(game.player_no, 1);
-    EXPECT_EQ(game.players_unready, 0);
+    EXPECT_EQ(game.players.player_count, 1);
+    EXPECT_EQ(game.players.player_no, 1);
+    EXPECT_EQ(game.players.players_unready, 0);
     EXPECT_EQ(text_of(player / "gracz1/data.txt"), progress);
     EXPECT_EQ(text_of(player / "gracz1/board.txt"), board);
     EXPECT_EQ(text_of(player / "gracz1/settings.txt"), "mute 1\n");
@@ -363,7 +363,7 @@ TEST_F(players, the_first_start_moves_todays_files_into_the_first_players_folder
     EXPECT_EQ(progress_at(1), 5);
     EXPECT_EQ(progress_at(2), 3);
     load_settings();
-    EXPECT_EQ(game.muted, 1);
+    EXPECT_EQ(game.shell.muted, 1);
     // A later start finds them where they are.
     start_players();
     EXPECT_EQ(text_of(player / "gracz1/data.txt"), progress);
@@ -373,24 +373,24 @@ TEST_F(players, each_keeps_their_own_progress_board_and_settings)
 {
     start_players();
     ASSERT_TRUE(add_player());
-    EXPECT_EQ(game.player_count, 2);
-    EXPECT_EQ(game.player_no, 2);
+    EXPECT_EQ(game.players.player_count, 2);
+    EXPECT_EQ(game.players.player_no, 2);
     EXPECT_TRUE(fs::is_directory(player / "gracz2"));
-    EXPECT_EQ(game.muted, 0) << "a new player starts with the sound on";
+    EXPECT_EQ(game.shell.muted, 0) << "a new player starts with the sound on";
     EXPECT_EQ(progress_at(1), 0) << "and at the first picture";
-    game.level = 2;
+    game.grid.level = 2;
     load_progress();
     save_progress(9);
     EXPECT_EQ(text_of(player / "gracz2/data.txt"), "0\n9\n0\n0\n0\n");
     EXPECT_EQ(text_of(player / "gracz1/data.txt"), progress);
 
     ASSERT_TRUE(switch_player(1));
-    EXPECT_EQ(game.muted, 1) << "the first player's settings";
+    EXPECT_EQ(game.shell.muted, 1) << "the first player's settings";
     EXPECT_EQ(progress_at(2), 3);
     // The next start counts both; a damaged file of the second is read as data.txt always was.
     write_text(player / "gracz2/data.txt", "\x01\x02garbage");
     start_players();
-    EXPECT_EQ(game.player_count, 2);
+    EXPECT_EQ(game.players.player_count, 2);
     ASSERT_TRUE(switch_player(2));
     EXPECT_EQ(progress_at(1), 0);
     EXPECT_EQ(text_of(player / "gracz1/data.txt"), progress) << "the other player's untouched";
@@ -398,7 +398,7 @@ TEST_F(players, each_keeps_their_own_progress_board_and_settings)
     EXPECT_TRUE(add_player());
     EXPECT_TRUE(add_player());
     EXPECT_FALSE(add_player());
-    EXPECT_EQ(game.player_count, max_players);
+    EXPECT_EQ(game.players.player_count, max_players);
 }
 
 TEST_F(players, under_faults_nothing_is_lost_and_the_player_is_told)
@@ -422,10 +422,10 @@ TEST_F(players, under_faults_nothing_is_lost_and_the_player_is_told)
             std::printf("%s: not tried, %s\n", f.name, why_not);
             continue;
         }
-        game.players_unready = 0;
+        game.players.players_unready = 0;
         f.block(player);
         start_players();
-        EXPECT_EQ(game.players_unready, 1) << "to be told once the window is open";
+        EXPECT_EQ(game.players.players_unready, 1) << "to be told once the window is open";
         // Played on from where the files lie, as before there were players.
         EXPECT_EQ(progress_at(1), 5);
         EXPECT_EQ(text_of(player / "data.txt"), progress);
@@ -452,16 +452,16 @@ TEST_F(players, under_faults_nothing_is_lost_and_the_player_is_told)
 
     // A full disk: the save fails, the player's file stays whole and the notice is due.
     write_text(player / "gracz1/data.txt", progress);
-    game.level = 1;
+    game.grid.level = 1;
     load_progress();
-    game.save_failed = 0;
+    game.course.save_failed = 0;
     if (const char *why_not = harness_limit_file_size(4)) {
         std::printf("a full disk: not tried, %s\n", why_not);
         return;
     }
     save_progress(6);
     harness_limit_file_size(0);
-    EXPECT_EQ(game.save_failed, 1);
+    EXPECT_EQ(game.course.save_failed, 1);
     EXPECT_EQ(text_of(player / "gracz1/data.txt"), progress);
 }
 
@@ -493,7 +493,7 @@ const int corner_x = players_button.x + players_button.w / 2, corner_y = players
 const int second_slot_x = 497, slot_y = 300;
 bool new_slot_shown()
 {
-    return getpixel(game.buffer, second_slot_x, 283) == makecol(230, 240, 240);
+    return getpixel(game.resources.buffer, second_slot_x, 283) == makecol(230, 240, 240);
 }
 
 TEST_F(players, the_menus_corner_opens_kto_gra_only_for_a_press_held_two_seconds)
@@ -528,9 +528,9 @@ TEST_F(players, the_menus_corner_opens_kto_gra_only_for_a_press_held_two_seconds
     harness_stop_ticks();
     EXPECT_FALSE(opened_by_short);
     EXPECT_TRUE(opened);
-    EXPECT_EQ(game.exit_pending, 1) << "the menu went on until Esc";
-    EXPECT_EQ(game.player_count, 2);
-    EXPECT_EQ(game.player_no, 2);
+    EXPECT_EQ(game.shell.exit_pending, 1) << "the menu went on until Esc";
+    EXPECT_EQ(game.players.player_count, 2);
+    EXPECT_EQ(game.players.player_no, 2);
     EXPECT_TRUE(fs::is_directory(player / "gracz2"));
 }
 
@@ -555,15 +555,15 @@ TEST_F(players, at_start_the_keys_choose_and_esc_leaves)
     std::thread child([] { press_keys({SDL_SCANCODE_RIGHT, SDL_SCANCODE_RETURN}); });
     run_players_screen(0);
     child.join();
-    EXPECT_EQ(game.player_no, 2);
-    EXPECT_EQ(game.exit_pending, 0);
-    EXPECT_EQ(game.muted, 0);
+    EXPECT_EQ(game.players.player_no, 2);
+    EXPECT_EQ(game.shell.exit_pending, 0);
+    EXPECT_EQ(game.shell.muted, 0);
 
     std::thread leaving([] { press_keys({SDL_SCANCODE_ESCAPE}); });
     run_players_screen(0);
     leaving.join();
-    EXPECT_EQ(game.exit_pending, 1);
-    EXPECT_EQ(game.player_no, 2);
+    EXPECT_EQ(game.shell.exit_pending, 1);
+    EXPECT_EQ(game.players.player_no, 2);
 }
 
 } // namespace

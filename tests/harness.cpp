@@ -143,7 +143,7 @@ void harness_start_ticks(int period_us)
             std::this_thread::sleep_for(std::chrono::microseconds(std::max(period_us, 250)));
             long long due = std::chrono::duration_cast<std::chrono::microseconds>(
                                 std::chrono::steady_clock::now() - start).count() / period_us;
-            game.tick_count.fetch_add(int(due - given));
+            game.pace.tick_count.fetch_add(int(due - given));
             given = due;
         }
     });

@@ -30,7 +30,7 @@ void harness_load_game();
 // Destroys what harness_load_game made and zeroes the game state.
 void harness_unload_game();
 
-// Raises game.tick_count by one for every `period_us` microseconds, on a thread, until stopped.
+// Raises game.pace.tick_count by one for every `period_us` microseconds, on a thread, until stopped.
 void harness_start_ticks(int period_us);
 void harness_stop_ticks();
 // A field of the game record read on a test's thread while the game runs on

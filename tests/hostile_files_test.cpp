@@ -188,10 +188,10 @@ TEST(hostile_pictures, are_played_on_or_replaced_by_the_stand_in)
         testing::internal::CaptureStderr();
         load_picture("bajki/b2.jpg");
         std::string err = testing::internal::GetCapturedStderr();
-        ASSERT_NE(game.picture, nullptr);
-        EXPECT_EQ(game.picture->w, screen_w);
-        EXPECT_EQ(game.picture->h, screen_h);
-        EXPECT_EQ(bitmap_color_depth(game.picture), 16);
+        ASSERT_NE(game.resources.picture, nullptr);
+        EXPECT_EQ(game.resources.picture->w, screen_w);
+        EXPECT_EQ(game.resources.picture->h, screen_h);
+        EXPECT_EQ(bitmap_color_depth(game.resources.picture), 16);
         if (c.outcome != either) {
             EXPECT_EQ(err.find("bajki/b2.jpg") != std::string::npos, c.outcome == stand_in) << err;
         }
@@ -208,11 +208,11 @@ TEST(hostile_pictures, are_played_on_or_replaced_by_the_stand_in)
     autoplay_start(1);
     for (int n = 2; n <= 5; n++) {
         SCOPED_TRACE(n);
-        ASSERT_EQ(game.picture_no, n);
+        ASSERT_EQ(game.course.picture_no, n);
         testing::internal::CaptureStderr();
         autoplay_round();
         std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(game.placed_count, 0) << "the round was not finished";
+        EXPECT_EQ(game.round.placed_count, 0) << "the round was not finished";
         EXPECT_EQ(err.find("b" + std::to_string(n) + ".jpg") != std::string::npos, n != 5) << err;
     }
     EXPECT_EQ(read_bytes("data.txt"), text("6\n0\n0\n0\n0\n"));
@@ -239,13 +239,13 @@ TEST(hostile_pictures, a_corpus_of_damaged_files_never_harms_the_loader)
             testing::internal::CaptureStderr();
             load_picture("damaged.jpg");
             read += testing::internal::GetCapturedStderr().empty();
-            ASSERT_EQ(game.picture->w, screen_w);
-            ASSERT_EQ(game.picture->h, screen_h);
-            ASSERT_EQ(bitmap_color_depth(game.picture), 16);
+            ASSERT_EQ(game.resources.picture->w, screen_w);
+            ASSERT_EQ(game.resources.picture->h, screen_h);
+            ASSERT_EQ(bitmap_color_depth(game.resources.picture), 16);
         }
     std::printf("%d damaged files, %d of them read, the rest replaced by the stand-in\n", files, read);
-    destroy_bitmap(game.picture);
-    game.picture = nullptr;
+    destroy_bitmap(game.resources.picture);
+    game.resources.picture = nullptr;
     harness_leave_temp_dir();
 }
 
@@ -298,9 +298,9 @@ TEST(hostile_pictures, bombs_and_special_files_cost_no_more_than_a_photo)
             testing::internal::CaptureStderr();
             load_picture("bajki/b2.jpg");
             bool stand_in = testing::internal::GetCapturedStderr().find("bajki/b2.jpg") != std::string::npos;
-            bool right = game.picture->w == screen_w && (photo_inside || stand_in);
-            destroy_bitmap(game.picture);
-            game.picture = nullptr;
+            bool right = game.resources.picture->w == screen_w && (photo_inside || stand_in);
+            destroy_bitmap(game.resources.picture);
+            game.resources.picture = nullptr;
             return right;
         });
         EXPECT_GT(peak, 0) << "crashed, hung, leaked or showed a picture where there is none";
@@ -318,7 +318,7 @@ namespace {
 void start_up_here()
 {
     load_samples();
-    SAMPLE *loaded[] = {game.snd_click, game.snd_tile, game.snd_bonus, game.snd_home};
+    SAMPLE *loaded[] = {game.resources.snd_click, game.resources.snd_tile, game.resources.snd_bonus, game.resources.snd_home};
     for (int i = 0; i < 4; i++)
         if (!loaded[i])
             init_graphics();

@@ -112,9 +112,9 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        if (game.picture)
-            destroy_bitmap(game.picture);
-        game.picture = nullptr;
+        if (game.resources.picture)
+            destroy_bitmap(game.resources.picture);
+        game.resources.picture = nullptr;
         harness_remove_temp_dir(drawn_dir);
     }
     static std::string drawn_dir;
@@ -130,7 +130,7 @@ TEST_F(pictures, every_picture_loads_at_full_size_and_matches_the_drawing)
             testing::internal::CaptureStderr();
             load_picture(name + ".jpg");
             ASSERT_EQ(testing::internal::GetCapturedStderr(), "") << name << ".jpg does not load";
-            BITMAP *picture = game.picture;
+            BITMAP *picture = game.resources.picture;
             EXPECT_EQ(picture->w, screen_w) << name;
             EXPECT_EQ(picture->h, screen_h) << name;
             std::vector<uint8_t> drawn;
@@ -155,7 +155,7 @@ TEST_F(pictures, every_tile_can_be_told_apart_at_every_tile_size)
             testing::internal::CaptureStderr();
             load_picture(name);
             ASSERT_EQ(testing::internal::GetCapturedStderr(), "") << name << " does not load";
-            std::vector<uint8_t> view = board_view(game.picture);
+            std::vector<uint8_t> view = board_view(game.resources.picture);
             for (size_t k = 0; k < set.tile_sizes.size(); k++) {
                 int size = set.tile_sizes[k];
                 tile_pair p = least_distinct_pair(view.data(), size);
@@ -333,15 +333,15 @@ TEST(own_pictures, any_size_and_kind_is_scaled_to_cover_and_cut_to_the_centre)
         testing::internal::CaptureStderr();
         load_picture("own.jpg");
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-        ASSERT_EQ(game.picture->w, screen_w);
-        ASSERT_EQ(game.picture->h, screen_h);
+        ASSERT_EQ(game.resources.picture->w, screen_w);
+        ASSERT_EQ(game.resources.picture->h, screen_h);
         rgb_pixels want = covering_reference(c.layout.grey ? greyed(upright) : upright);
-        double error = mean_error_from(game.picture, want);
+        double error = mean_error_from(game.resources.picture, want);
         EXPECT_LT(error, c.limit);
         testing::internal::CaptureStderr();
         load_thumbnail("own.jpg", thumb);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-        shrink_picture(game.picture, small);
+        shrink_picture(game.resources.picture, small);
         double thumb_error = mean_difference(thumb, small);
         EXPECT_LT(thumb_error, 2.0) << "thumbnail";
         std::printf("%-48s mean error %.2f, thumbnail %.2f\n", c.name.c_str(), error, thumb_error);
@@ -361,13 +361,13 @@ TEST(own_pictures, any_size_and_kind_is_scaled_to_cover_and_cut_to_the_centre)
         testing::internal::CaptureStderr();
         load_thumbnail("cut.jpg", thumb);
         EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read the picture cut.jpg"), std::string::npos);
-        shrink_picture(game.picture, small);
+        shrink_picture(game.resources.picture, small);
         EXPECT_TRUE(same_pixels(thumb, 0, 0, small, 0, 0, 91, 67));
     }
     destroy_bitmap(thumb);
     destroy_bitmap(small);
-    destroy_bitmap(game.picture);
-    game.picture = nullptr;
+    destroy_bitmap(game.resources.picture);
+    game.resources.picture = nullptr;
     harness_leave_temp_dir();
 }
 
@@ -389,11 +389,11 @@ TEST(own_pictures, orientation_6_puts_the_first_stored_row_on_the_right)
     write_bytes("phone.jpg", encode_jpeg(stored, layout));
     load_picture("phone.jpg");
     // Upright it is 600 x 800, covering 800 x 600 at 4/3: the red edge is the right-hand 21 columns.
-    EXPECT_GT(getr(getpixel(game.picture, 795, 300)), 200);
-    EXPECT_LT(getr(getpixel(game.picture, 4, 300)), 80);
-    EXPECT_LT(getr(getpixel(game.picture, 400, 4)), 80);
-    destroy_bitmap(game.picture);
-    game.picture = nullptr;
+    EXPECT_GT(getr(getpixel(game.resources.picture, 795, 300)), 200);
+    EXPECT_LT(getr(getpixel(game.resources.picture, 4, 300)), 80);
+    EXPECT_LT(getr(getpixel(game.resources.picture, 400, 4)), 80);
+    destroy_bitmap(game.resources.picture);
+    game.resources.picture = nullptr;
     harness_leave_temp_dir();
 }
 
@@ -411,12 +411,12 @@ TEST(own_pictures, exactly_800_by_600_is_shown_pixel_for_pixel)
         for (int y = 0; y < screen_h; y++)
             for (int x = 0; x < screen_w; x++) {
                 const unsigned char *c = &decoded.rgb[(size_t(y) * screen_w + x) * 3];
-                differ += getpixel(game.picture, x, y) != makecol(c[0], c[1], c[2]);
+                differ += getpixel(game.resources.picture, x, y) != makecol(c[0], c[1], c[2]);
             }
         EXPECT_EQ(differ, 0);
     }
-    destroy_bitmap(game.picture);
-    game.picture = nullptr;
+    destroy_bitmap(game.resources.picture);
+    game.resources.picture = nullptr;
 }
 
 // The next round's picture is read while the player looks at the finished one:
@@ -434,7 +434,7 @@ TEST(own_pictures, the_round_shows_its_picture_read_ahead_or_read_again)
     jpeg_layout layout;
     auto shown = [] {
         BITMAP *b = create_bitmap(screen_w, screen_h);
-        blit(game.picture, b, 0, 0, 0, 0, screen_w, screen_h);
+        blit(game.resources.picture, b, 0, 0, 0, 0, screen_w, screen_h);
         return b;
     };
     write_bytes("bajki/b2.jpg", encode_jpeg(first, layout));
@@ -451,7 +451,7 @@ TEST(own_pictures, the_round_shows_its_picture_read_ahead_or_read_again)
     } cases[] = {
         {"the file as it was", [] {}, want_first},
         {"another file in its place", [&] { write_bytes("bajki/b2.jpg", encode_jpeg(second, layout)); }, want_second},
-        {"another picture due", [] { game.picture_no = 3; }, want_second},
+        {"another picture due", [] { game.course.picture_no = 3; }, want_second},
         {"the file spoilt, its size and time kept: what was read ahead",
          [] { harness_spoil_keeping_stamp("bajki/b2.jpg"); },
          want_first},
@@ -459,15 +459,15 @@ TEST(own_pictures, the_round_shows_its_picture_read_ahead_or_read_again)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         write_bytes("bajki/b2.jpg", encode_jpeg(first, layout));
-        game.level = 1;
-        game.picture_no = 2;
+        game.grid.level = 1;
+        game.course.picture_no = 2;
         read_round_picture_ahead();
         // Time for the reading, as the player's look at the finished picture gives it.
         sleep_ms(500);
         c.meanwhile();
         std::string reason;
         load_round_picture(reason);
-        EXPECT_TRUE(same_pixels(game.picture, c.want));
+        EXPECT_TRUE(same_pixels(game.resources.picture, c.want));
     }
     destroy_bitmap(want_first);
     destroy_bitmap(want_second);

@@ -47,11 +47,11 @@ static void make_picture(const std::string &path, int set, int n)
 // The picture at path as the game loads it, leaving the game's own picture as it was.
 static BITMAP *loaded_picture(const std::string &path)
 {
-    BITMAP *kept = game.picture;
-    game.picture = nullptr;
+    BITMAP *kept = game.resources.picture;
+    game.resources.picture = nullptr;
     load_picture(path);
-    BITMAP *loaded = game.picture;
-    game.picture = kept;
+    BITMAP *loaded = game.resources.picture;
+    game.resources.picture = kept;
     return loaded;
 }
 
@@ -78,7 +78,7 @@ static int slot_y(int s) { return 52 + 70 * ((s - 1) / 8); }
 static testing::AssertionResult slot_holds_picture(int level, int s, int n, made_by maker = made_by::rebuild)
 {
     BITMAP *thumb = reference_thumbnail(level, n, maker);
-    auto same = same_pixels(game.thumb_sheet, slot_x(s), slot_y(s), thumb, 0, 0, 91, 67);
+    auto same = same_pixels(game.resources.thumb_sheet, slot_x(s), slot_y(s), thumb, 0, 0, 91, 67);
     destroy_bitmap(thumb);
     return same << " (slot " << s << ", picture " << n << ")";
 }
@@ -149,15 +149,15 @@ TEST_F(progress, reads_whitespace_separated_numbers_up_to_the_first_unreadable_o
         {"a byte order mark first", "\xEF\xBB\xBF" "2\r\n3\r\n4\r\n5\r\n6\r\n", {2, 3, 4, 5, 6}},
         {"out of range values read as 0", "-1\n57\n56\n-2147483648\n2147483647\n", {0, 0, 56, 0, 0}},
     };
-    game.level = 1;
+    game.grid.level = 1;
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         put_data_file(r.file);
         for (int k = 1; k <= 5; k++)
-            game.progress[k] = 10 + k;
+            game.course.progress[k] = 10 + k;
         load_progress();
         for (int k = 1; k <= 5; k++)
-            EXPECT_EQ(game.progress[k], r.expect[k - 1]) << "entry " << k;
+            EXPECT_EQ(game.course.progress[k], r.expect[k - 1]) << "entry " << k;
         // Reading never creates or changes the file.
         auto after = read_text_file("data.txt");
         if (r.file)
@@ -186,14 +186,14 @@ TEST_F(progress, reads_whitespace_separated_numbers_up_to_the_first_unreadable_o
             continue;
         }
         for (int k = 1; k <= 5; k++)
-            game.progress[k] = 10 + k;
-        game.progress_unreadable = 0;
+            game.course.progress[k] = 10 + k;
+        game.course.progress_unreadable = 0;
         load_progress();
         for (int k = 1; k <= 5; k++)
-            EXPECT_EQ(game.progress[k], o.expect[k - 1]) << "entry " << k;
-        EXPECT_EQ(game.progress_unreadable != 0, o.unreadable);
+            EXPECT_EQ(game.course.progress[k], o.expect[k - 1]) << "entry " << k;
+        EXPECT_EQ(game.course.progress_unreadable != 0, o.unreadable);
     }
-    game.progress_unreadable = 0;
+    game.course.progress_unreadable = 0;
     fs::remove_all("data.txt");
 }
 
@@ -224,11 +224,11 @@ TEST_F(progress, save_replaces_the_file_with_five_plain_lines)
         SCOPED_TRACE(r.name);
         put_data_file(r.file_before);
         for (int k = 1; k <= 5; k++)
-            game.progress[k] = r.memory[k - 1];
-        game.level = r.level;
+            game.course.progress[k] = r.memory[k - 1];
+        game.grid.level = r.level;
         fs::remove("data.txt.damaged");
         save_progress(r.value);
-        EXPECT_EQ(game.progress[r.level], r.value);
+        EXPECT_EQ(game.course.progress[r.level], r.value);
         EXPECT_EQ(read_text_file("data.txt"), std::string(r.file_after));
         EXPECT_FALSE(fs::exists("data.txt.tmp"));
         // A file the game would not have written is kept aside as it was.
@@ -239,11 +239,11 @@ TEST_F(progress, save_replaces_the_file_with_five_plain_lines)
 
         // What was saved is what the next run reads.
         int saved[6];
-        std::copy(game.progress, game.progress + 6, saved);
-        std::fill(game.progress, game.progress + 6, 0);
+        std::copy(game.course.progress, game.course.progress + 6, saved);
+        std::fill(game.course.progress, game.course.progress + 6, 0);
         load_progress();
         for (int k = 1; k <= 5; k++)
-            EXPECT_EQ(game.progress[k], saved[k]) << "entry " << k;
+            EXPECT_EQ(game.course.progress[k], saved[k]) << "entry " << k;
     }
 }
 
@@ -290,25 +290,25 @@ TEST_F(progress, failed_save_keeps_the_old_file_whole_and_says_so)
             continue;
         }
         write_text_file("data.txt", old_file);
-        game.level = 2;
+        game.grid.level = 2;
         load_progress();
-        game.save_failed = 0;
+        game.course.save_failed = 0;
         r.block();
         std::string err = harness_stderr_of([] { save_progress(10); });
         r.unblock();
         EXPECT_EQ(err.rfind("zamianka: cannot save the progress in data.txt: ", 0), 0u) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-        EXPECT_EQ(game.save_failed, 1);
-        EXPECT_EQ(game.progress[2], 10); // memory keeps the new value
+        EXPECT_EQ(game.course.save_failed, 1);
+        EXPECT_EQ(game.course.progress[2], 10); // memory keeps the new value
         EXPECT_TRUE(temporary_files().empty());
         if (r.old_file) {
             EXPECT_EQ(read_text_file("data.txt"), old_file);
             load_progress();
-            EXPECT_EQ(game.progress[2], 6); // until the old file is read back
+            EXPECT_EQ(game.course.progress[2], 6); // until the old file is read back
         }
         fs::remove_all("data.txt");
     }
-    EXPECT_EQ(game.save_failed, 1);
+    EXPECT_EQ(game.course.save_failed, 1);
 }
 
 // What another game or another user left beside data.txt, or planted there, is
@@ -343,11 +343,11 @@ TEST_F(progress, leftovers_beside_the_file_neither_stop_nor_steer_the_save)
             fs::remove("elsewhere");
             continue;
         }
-        game.level = 3;
+        game.grid.level = 3;
         load_progress();
-        game.save_failed = 0;
+        game.course.save_failed = 0;
         EXPECT_EQ(harness_stderr_of([] { save_progress(8); }), "");
-        EXPECT_EQ(game.save_failed, 0);
+        EXPECT_EQ(game.course.save_failed, 0);
         EXPECT_EQ(read_text_file("data.txt"), std::string("5\n6\n8\n8\n9\n"));
         EXPECT_EQ(temporary_files(), std::vector<std::string>{"data.txt.tmp"});
         if (fs::exists("elsewhere")) {
@@ -365,17 +365,17 @@ TEST_F(progress, two_games_in_one_folder_never_lose_each_others_saves)
     write_text_file("data.txt", "0\n0\n0\n0\n0\n");
     long other;
     bool in_other = harness_start_other_game(other);
-    game.level = in_other ? 1 : 2;
+    game.grid.level = in_other ? 1 : 2;
     for (int k = 0; k < 300; k++) {
         save_progress(k % 56 + 1);
         std::optional<std::string> now = read_text_file("data.txt");
         if (!now || std::count(now->begin(), now->end(), '\n') != 5)
-            game.save_failed = 1;
+            game.course.save_failed = 1;
     }
     if (in_other)
-        std::_Exit(game.save_failed);
+        std::_Exit(game.course.save_failed);
     EXPECT_EQ(harness_wait_other_game(other), 0) << "the other game lost a save";
-    EXPECT_EQ(game.save_failed, 0);
+    EXPECT_EQ(game.course.save_failed, 0);
     EXPECT_TRUE(temporary_files().empty());
     // Each save changed its own level alone: both games' last saves are there.
     EXPECT_EQ(read_text_file("data.txt"), std::string("20\n20\n0\n0\n0\n"));
@@ -387,11 +387,11 @@ TEST_F(progress, two_games_in_one_folder_never_lose_each_others_saves)
 TEST_F(progress, two_games_each_keep_the_picture_solved_at_their_own_level)
 {
     write_text_file("data.txt", "5\n5\n0\n0\n0\n");
-    game.level = 1;
+    game.grid.level = 1;
     load_progress();
     long b;
     if (harness_start_other_game(b)) {
-        game.level = 2;
+        game.grid.level = 2;
         load_progress();
         std::_Exit(save_solved_picture() ? 0 : 1);
     }
@@ -400,10 +400,10 @@ TEST_F(progress, two_games_each_keep_the_picture_solved_at_their_own_level)
     EXPECT_TRUE(save_solved_picture());
     EXPECT_EQ(read_text_file("data.txt"), std::string("6\n6\n0\n0\n0\n"));
 
-    game.picture_no = picture_count;
+    game.course.picture_no = picture_count;
     EXPECT_TRUE(save_solved_picture());
     EXPECT_EQ(read_text_file("data.txt"), std::string("1\n6\n0\n0\n0\n"));
-    EXPECT_EQ(game.progress[2], 6); // the next level goes on where B left it
+    EXPECT_EQ(game.course.progress[2], 6); // the next level goes on where B left it
 }
 
 // A data.txt that is there but cannot be read is not a new player's: the game
@@ -449,31 +449,31 @@ TEST_F(progress, unreadable_progress_is_never_overwritten)
                 if (r.as_nobody && !harness_become_nobody())
                     std::_Exit(127);
                 int wrong = 0;
-                game.level = 1;
-                game.tile_size = 180;
+                game.grid.level = 1;
+                game.grid.tile_size = 180;
                 load_progress();
-                if (game.picture_no != 1 || !game.progress_unreadable)
+                if (game.course.picture_no != 1 || !game.course.progress_unreadable)
                     wrong |= read_as_progress;
                 // Level 1 at picture 1: the kept board of picture 30 is not this one's.
-                game.tile_count = 12;
+                game.grid.tile_count = 12;
                 if (restore_board())
                     wrong |= board_touched;
                 // A solved picture, then a round left in the middle.
                 if (save_solved_picture())
                     wrong |= saved;
-                game.round_in_play = 1;
+                game.round.round_in_play = 1;
                 save_board();
                 // The notice at the next click wait, and only there.
-                clear_to_color(game.buffer, 0);
+                clear_to_color(game.resources.buffer, 0);
                 show_save_notice();
-                if (count_colour(game.buffer, 0, notice_top, screen_w, screen_h - notice_top,
+                if (count_colour(game.resources.buffer, 0, notice_top, screen_w, screen_h - notice_top,
                                  makecol(150, 20, 20)) < screen_w * 10 ||
-                    !text_centre_shown(game.buffer, game.font_small, screen_w / 2, notice_top + 3,
+                    !text_centre_shown(game.resources.buffer, game.resources.font_small, screen_w / 2, notice_top + 3,
                                        makecol(255, 255, 255), unreadable_notice, -1))
                     wrong |= no_notice;
-                clear_to_color(game.buffer, 0);
+                clear_to_color(game.resources.buffer, 0);
                 show_save_notice();
-                if (count_colour(game.buffer, 0, 0, screen_w, screen_h, 0) != screen_w * screen_h)
+                if (count_colour(game.resources.buffer, 0, 0, screen_w, screen_h, 0) != screen_w * screen_h)
                     wrong |= told_twice;
                 std::_Exit(wrong);
             }
@@ -559,14 +559,14 @@ TEST_F(progress, failed_save_is_told_at_the_next_click_wait)
     const int notice_colour = makecol(150, 20, 20), white = makecol(255, 255, 255);
     // A solved picture whose save fails: the completion's waits show the notice.
     fs::create_directory("data.txt");
-    game.level = 1;
-    game.tile_size = 180;
-    game.picture_no = 3;
-    game.tile_count = game.placed_count = 12;
+    game.grid.level = 1;
+    game.grid.tile_size = 180;
+    game.course.picture_no = 3;
+    game.grid.tile_count = game.round.placed_count = 12;
     load_picture(picture_path(1, 3));
     std::string err = harness_stderr_of([] { std::string reason; check_picture_done(reason); });
     EXPECT_NE(err.find("cannot save the progress"), std::string::npos);
-    EXPECT_EQ(game.save_failed, 0);
+    EXPECT_EQ(game.course.save_failed, 0);
     int band = (screen_h - notice_top) * screen_w;
     int marked = count_colour(screen, 0, notice_top, screen_w, screen_h - notice_top, notice_colour);
     int lettered = count_colour(screen, 0, notice_top, screen_w, screen_h - notice_top, white);
@@ -574,9 +574,9 @@ TEST_F(progress, failed_save_is_told_at_the_next_click_wait)
     EXPECT_EQ(marked + lettered, band);
 
     // Told once: the next wait leaves the buffer as it is.
-    clear_to_color(game.buffer, makecol(0, 0, 0));
+    clear_to_color(game.resources.buffer, makecol(0, 0, 0));
     wait_for_click();
-    EXPECT_EQ(count_colour(game.buffer, 0, 0, screen_w, screen_h, 0), screen_w * screen_h);
+    EXPECT_EQ(count_colour(game.resources.buffer, 0, 0, screen_w, screen_h, 0), screen_w * screen_h);
     mouse_b = 0;
 }
 
@@ -591,20 +591,20 @@ TEST_F(progress, stored_picture_gives_the_picture_number_and_the_slot)
     for (const row &r : rows) {
         SCOPED_TRACE("stored " + std::to_string(r.stored));
         write_text_file("data.txt", "30\n30\n" + std::to_string(r.stored) + "\n30\n30\n");
-        clear_to_color(game.thumb_sheet, marked);
-        game.level = 3;
+        clear_to_color(game.resources.thumb_sheet, marked);
+        game.grid.level = 3;
         load_progress();
-        EXPECT_EQ(game.picture_no, r.picture_no);
-        EXPECT_EQ(game.thumb_col, r.col);
-        EXPECT_EQ(game.thumb_row, r.row);
-        EXPECT_EQ(count_colour(game.thumb_sheet, 0, 0, screen_w, screen_h, r.cleared ? 0 : marked), screen_w * screen_h);
+        EXPECT_EQ(game.course.picture_no, r.picture_no);
+        EXPECT_EQ(game.course.thumb_col, r.col);
+        EXPECT_EQ(game.course.thumb_row, r.row);
+        EXPECT_EQ(count_colour(game.resources.thumb_sheet, 0, 0, screen_w, screen_h, r.cleared ? 0 : marked), screen_w * screen_h);
     }
     // Whatever data.txt gives (read as 0..56), the picture and the slot stay on the sheet.
     for (int stored = 0; stored <= picture_count; stored++) {
         write_text_file("data.txt", "30\n30\n" + std::to_string(stored) + "\n30\n30\n");
         load_progress();
-        EXPECT_TRUE(game.picture_no >= 1 && game.picture_no <= picture_count) << stored;
-        EXPECT_TRUE(game.thumb_col >= 0 && game.thumb_col <= 7 && game.thumb_row >= 0 && game.thumb_row <= 6) << stored;
+        EXPECT_TRUE(game.course.picture_no >= 1 && game.course.picture_no <= picture_count) << stored;
+        EXPECT_TRUE(game.course.thumb_col >= 0 && game.course.thumb_col <= 7 && game.course.thumb_row >= 0 && game.course.thumb_row <= 6) << stored;
     }
 }
 
@@ -612,25 +612,25 @@ TEST_F(progress, sheet_holds_thumbnails_frames_and_numbers_in_their_slots)
 {
     // Picture 9 reached at level 1: the rebuild fills row 0 and slot 9, the round redraws 9.
     write_text_file("data.txt", "9\n0\n0\n0\n0\n");
-    game.level = 1;
-    game.tile_size = 180;
-    game.level_changed = 1;
+    game.grid.level = 1;
+    game.grid.tile_size = 180;
+    game.course.level_changed = 1;
     std::string reason;
     rebuild_thumb_sheet(reason);
-    EXPECT_EQ(game.picture_no, 9);
-    EXPECT_EQ(game.thumb_col, 0);
-    EXPECT_EQ(game.thumb_row, 1);
-    EXPECT_EQ(game.level_changed, 0);
+    EXPECT_EQ(game.course.picture_no, 9);
+    EXPECT_EQ(game.course.thumb_col, 0);
+    EXPECT_EQ(game.course.thumb_row, 1);
+    EXPECT_EQ(game.course.level_changed, 0);
     EXPECT_TRUE(slot_holds_picture(1, 9, 9));
     // Only the round's own thumbnail may fill slot 9 again.
-    rectfill(game.thumb_sheet, slot_x(9), slot_y(9), slot_x(9) + 90, slot_y(9) + 66, makecol(0, 0, 0));
+    rectfill(game.resources.thumb_sheet, slot_x(9), slot_y(9), slot_x(9) + 90, slot_y(9) + 66, makecol(0, 0, 0));
     load_picture(picture_path(1, 9));
     add_thumbnail(reason);
-    EXPECT_EQ(game.thumb_col, 1);
-    EXPECT_EQ(game.thumb_row, 1);
+    EXPECT_EQ(game.course.thumb_col, 1);
+    EXPECT_EQ(game.course.thumb_row, 1);
 
     const int grid = makecol(66, 99, 99);
-    BITMAP *sheet = game.thumb_sheet;
+    BITMAP *sheet = game.resources.thumb_sheet;
     for (int s = 1; s <= picture_count; s++) {
         SCOPED_TRACE("slot " + std::to_string(s));
         int x = slot_x(s), y = slot_y(s);
@@ -668,52 +668,52 @@ TEST_F(progress, round_screen_and_sheet_captions_follow_level_and_picture)
     for (const row &r : rows) {
         SCOPED_TRACE("level " + std::to_string(r.level) + ", picture " + std::to_string(r.picture_no));
         const level_facts *facts = r.level <= level_count ? &facts_of_level(r.level) : nullptr;
-        game.level = r.level;
-        game.tile_size = facts ? facts->tile_size : 37;
-        game.picture_no = r.picture_no;
-        game.thumb_col = game.thumb_row = 0;
-        clear_to_color(game.thumb_sheet, 0);
-        clear_to_color(game.buffer, makecol(0, 99, 99));
+        game.grid.level = r.level;
+        game.grid.tile_size = facts ? facts->tile_size : 37;
+        game.course.picture_no = r.picture_no;
+        game.course.thumb_col = game.course.thumb_row = 0;
+        clear_to_color(game.resources.thumb_sheet, 0);
+        clear_to_color(game.resources.buffer, makecol(0, 99, 99));
         load_picture(picture_path(1, 1));
 
-        BITMAP *before = copy_of(game.buffer);
+        BITMAP *before = copy_of(game.resources.buffer);
 
         // The marks of the header before, as a level advance leaves them: the
         // new header shows none of them.
-        textprintf_centre_ex(game.thumb_sheet, game.font_large, 400, 0, makecol(155, 155, 100), -1,
+        textprintf_centre_ex(game.resources.thumb_sheet, game.resources.font_large, 400, 0, makecol(155, 155, 100), -1,
                              "Poniżej miniaturki wszystkich obrazków   ");
-        textprintf_centre_ex(game.thumb_sheet, game.font_small, 400, 28, makecol(66, 99, 99), -1, "Poziom -%s",
+        textprintf_centre_ex(game.resources.thumb_sheet, game.resources.font_small, 400, 28, makecol(66, 99, 99), -1, "Poziom -%s",
                              facts_of_level(level_count).name);
         std::string reason;
         add_thumbnail(reason);
 
         // The round screen: the counter in the top line and the level's name
         // under the board, each on the captions' background, and nothing else.
-        BITMAP *rest = copy_of(game.buffer);
-        int h = text_height(game.font_small);
+        BITMAP *rest = copy_of(game.resources.buffer);
+        int h = text_height(game.resources.font_small);
         if (r.counter) {
-            EXPECT_TRUE(text_shown(game.buffer, game.font_small, 360, 6, rgb(r.counter_rgb), r.counter,
+            EXPECT_TRUE(text_shown(game.resources.buffer, game.resources.font_small, 360, 6, rgb(r.counter_rgb), r.counter,
                                    caption_background));
-            blit(before, rest, 360, 6, 360, 6, text_length(game.font_small, r.counter), h);
+            blit(before, rest, 360, 6, 360, 6, text_length(game.resources.font_small, r.counter), h);
         }
         if (facts) {
-            EXPECT_TRUE(text_centre_shown(game.buffer, game.font_small, 400, 575,
+            EXPECT_TRUE(text_centre_shown(game.resources.buffer, game.resources.font_small, 400, 575,
                                           makecol(facts->name_r, facts->name_g, facts->name_b), facts->name,
                                           caption_background));
-            int w = text_length(game.font_small, facts->name);
+            int w = text_length(game.resources.font_small, facts->name);
             blit(before, rest, 400 - w / 2, 575, 400 - w / 2, 575, w, h);
         }
         EXPECT_TRUE(same_pixels(rest, before)) << "round screen";
 
         // The sheet's header: its title, and the level's caption when there is one, on black.
         const char *title = "Poniżej miniaturki ułożonych już obrazków";
-        EXPECT_TRUE(text_centre_shown(game.thumb_sheet, game.font_large, 400, 0, sheet_title_colour, title, 0));
-        blit(game.thumb_sheet, rest, 0, 0, 0, 0, screen_w, 50);
-        clear_text_box(rest, game.font_large, 400, 0, title);
+        EXPECT_TRUE(text_centre_shown(game.resources.thumb_sheet, game.resources.font_large, 400, 0, sheet_title_colour, title, 0));
+        blit(game.resources.thumb_sheet, rest, 0, 0, 0, 0, screen_w, 50);
+        clear_text_box(rest, game.resources.font_large, 400, 0, title);
         if (facts) {
             std::string caption = std::string("Poziom -") + facts->name;
-            EXPECT_TRUE(text_centre_shown(game.thumb_sheet, game.font_small, 400, 28, sheet_grid_colour, caption, 0));
-            clear_text_box(rest, game.font_small, 400, 28, caption.c_str());
+            EXPECT_TRUE(text_centre_shown(game.resources.thumb_sheet, game.resources.font_small, 400, 28, sheet_grid_colour, caption, 0));
+            clear_text_box(rest, game.resources.font_small, 400, 28, caption.c_str());
         }
         EXPECT_EQ(count_colour(rest, 0, 0, screen_w, 50, 0), screen_w * 50) << "sheet header";
         destroy_bitmap(before);
@@ -730,7 +730,7 @@ TEST_F(progress, rebuild_shows_its_progress_on_the_screen)
         SCOPED_TRACE("stored " + std::to_string(r.stored));
         clear_to_color(screen, 0);
         write_text_file("data.txt", std::to_string(r.stored) + "\n0\n0\n0\n0\n");
-        game.level = 1;
+        game.grid.level = 1;
         std::string reason;
         rebuild_thumb_sheet(reason);
         EXPECT_TRUE(slot_holds_picture(1, r.stored, r.stored));
@@ -742,7 +742,7 @@ TEST_F(progress, rebuild_shows_its_progress_on_the_screen)
         EXPECT_EQ(getpixel(screen, r.last, 405), green);
         EXPECT_EQ(getpixel(screen, r.first + 9, 405), 0);
         // The last number drawn, on its black background.
-        EXPECT_TRUE(text_shown(screen, game.font_small, 380, 380, makecol(50, 150, 150),
+        EXPECT_TRUE(text_shown(screen, game.resources.font_small, 380, 380, makecol(50, 150, 150),
                                " " + std::to_string(r.stored) + " ", 0));
     }
     // The two-segment bar of picture 2 leaves one column between them.
@@ -758,15 +758,15 @@ TEST_F(progress, unsolved_or_finished_picture_is_left_alone)
 {
     for (int placed : {11, 13}) {
         SCOPED_TRACE("placed_count " + std::to_string(placed));
-        game.level = 1;
-        game.picture_no = 4;
-        game.tile_count = 12;
-        game.placed_count = placed;
-        clear_to_color(game.buffer, makecol(0, 99, 99));
+        game.grid.level = 1;
+        game.course.picture_no = 4;
+        game.grid.tile_count = 12;
+        game.round.placed_count = placed;
+        clear_to_color(game.resources.buffer, makecol(0, 99, 99));
         std::string reason;
         check_picture_done(reason);
-        EXPECT_EQ(game.placed_count, placed);
-        EXPECT_EQ(game.picture_no, 4);
+        EXPECT_EQ(game.round.placed_count, placed);
+        EXPECT_EQ(game.course.picture_no, 4);
         EXPECT_TRUE(stream_calls().empty());
         EXPECT_FALSE(fs::exists("data.txt"));
         EXPECT_EQ(count_colour(screen, 0, 0, screen_w, screen_h, 0), screen_w * screen_h);
@@ -778,7 +778,7 @@ TEST_F(progress, unsolved_or_finished_picture_is_left_alone)
 // picture, and on it a box with the banner and two lines telling what comes next.
 static void expect_closing_notice(BITMAP *picture, BITMAP *sheet_before, int level)
 {
-    BITMAP *b = game.buffer;
+    BITMAP *b = game.resources.buffer;
     const int face = makecol(1, 60, 60), letters = makecol(100, 188, 0);
     // Around the sheet, which lies at (20, 30): the picture.
     EXPECT_TRUE(same_pixels(b, 0, 0, picture, 0, 0, screen_w, 30)) << "above the sheet";
@@ -788,13 +788,13 @@ static void expect_closing_notice(BITMAP *picture, BITMAP *sheet_before, int lev
     // the level just finished, on black.
     const char *title = "Poniżej miniaturki wszystkich obrazków   ";
     std::string caption = std::string("Poziom -") + facts_of_level(level).name;
-    int header_h = 28 + text_height(game.font_small);
-    EXPECT_TRUE(text_centre_shown(b, game.font_large, 420, 30, sheet_title_colour, title, 0)) << "header";
-    EXPECT_TRUE(text_centre_shown(b, game.font_small, 420, 58, sheet_grid_colour, caption, 0)) << "caption";
+    int header_h = 28 + text_height(game.resources.font_small);
+    EXPECT_TRUE(text_centre_shown(b, game.resources.font_large, 420, 30, sheet_title_colour, title, 0)) << "header";
+    EXPECT_TRUE(text_centre_shown(b, game.resources.font_small, 420, 58, sheet_grid_colour, caption, 0)) << "caption";
     BITMAP *header = create_bitmap(760, header_h);
     blit(b, header, 20, 30, 0, 0, 760, header_h);
-    clear_text_box(header, game.font_large, 400, 0, title);
-    clear_text_box(header, game.font_small, 400, 28, caption.c_str());
+    clear_text_box(header, game.resources.font_large, 400, 0, title);
+    clear_text_box(header, game.resources.font_small, 400, 28, caption.c_str());
     EXPECT_EQ(count_colour(header, 0, 0, 760, header_h, 0), 760 * header_h) << "header";
     destroy_bitmap(header);
     // The sheet below its header, round the box at (150, 130)-(650, 260).
@@ -805,13 +805,13 @@ static void expect_closing_notice(BITMAP *picture, BITMAP *sheet_before, int lev
     EXPECT_TRUE(same_pixels(b, 20, 261, sheet_before, 0, 231, 760, 114)) << "sheet below the box";
     // The box: its frame, the banner from the menu's sheet, the two lines on its face.
     EXPECT_TRUE(outline_is(b, 150, 130, 501, 131, makecol(222, 155, 55)));
-    EXPECT_TRUE(same_pixels(b, 205, 140, game.menu_image, 0, 433, 390, 60)) << "banner";
+    EXPECT_TRUE(same_pixels(b, 205, 140, game.resources.menu_image, 0, 433, 390, 60)) << "banner";
     EXPECT_TRUE(only_colours(b, 151, 131, 499, 9, {face})) << "above the banner";
     EXPECT_TRUE(only_colours(b, 151, 140, 54, 60, {face})) << "left of the banner";
     EXPECT_TRUE(only_colours(b, 595, 140, 55, 60, {face})) << "right of the banner";
     EXPECT_TRUE(only_colours(b, 151, 200, 499, 60, {face, letters})) << "below the banner";
-    EXPECT_TRUE(text_centre_shown(b, game.font_large, 400, 200, letters, "Kolejny klik to gra od początku"));
-    EXPECT_TRUE(text_centre_shown(b, game.font_large, 400, 225, letters, "i wyższy poziom"));
+    EXPECT_TRUE(text_centre_shown(b, game.resources.font_large, 400, 200, letters, "Kolejny klik to gra od początku"));
+    EXPECT_TRUE(text_centre_shown(b, game.resources.font_large, 400, 225, letters, "i wyższy poziom"));
 }
 
 TEST_F(progress, solved_picture_saves_advances_and_shows_what_it_should)
@@ -845,35 +845,35 @@ TEST_F(progress, solved_picture_saves_advances_and_shows_what_it_should)
         SCOPED_TRACE(r.name);
         stream_calls().clear();
         write_text_file("data.txt", r.file_before);
-        game.level = r.level;
-        game.tile_size = facts_of_level(r.level).tile_size;
+        game.grid.level = r.level;
+        game.grid.tile_size = facts_of_level(r.level).tile_size;
         load_progress();
-        ASSERT_EQ(game.picture_no, r.picture_no);
-        int col_before = game.thumb_col, row_before = game.thumb_row;
-        game.level_changed = r.level_changed;
-        game.tile_count = game.placed_count = 12;
-        clear_to_color(game.thumb_sheet, makecol(30, 60, 90));
+        ASSERT_EQ(game.course.picture_no, r.picture_no);
+        int col_before = game.course.thumb_col, row_before = game.course.thumb_row;
+        game.course.level_changed = r.level_changed;
+        game.grid.tile_count = game.round.placed_count = 12;
+        clear_to_color(game.resources.thumb_sheet, makecol(30, 60, 90));
         load_picture(picture_path(r.level, r.picture_no));
-        BITMAP *sheet_before = copy_of(game.thumb_sheet);
+        BITMAP *sheet_before = copy_of(game.resources.thumb_sheet);
 
         std::string reason;
         check_picture_done(reason);
 
         EXPECT_EQ(read_text_file("data.txt"), std::string(r.file_after));
-        EXPECT_EQ(game.level, r.level_after);
-        EXPECT_EQ(game.tile_size, facts_of_level(r.level_after).tile_size);
-        EXPECT_EQ(game.picture_no, r.picture_no_after);
-        EXPECT_EQ(game.placed_count, 13);
+        EXPECT_EQ(game.grid.level, r.level_after);
+        EXPECT_EQ(game.grid.tile_size, facts_of_level(r.level_after).tile_size);
+        EXPECT_EQ(game.course.picture_no, r.picture_no_after);
+        EXPECT_EQ(game.round.placed_count, 13);
         bool advanced = r.screen == closing_notice;
-        EXPECT_EQ(game.level_changed, advanced ? 1 : r.level_changed);
+        EXPECT_EQ(game.course.level_changed, advanced ? 1 : r.level_changed);
         // After an advance, the rebuilt sheet's slot of the new level's picture; else untouched.
-        EXPECT_EQ(game.thumb_col, advanced ? (r.picture_no_after - 1) % 8 : col_before);
-        EXPECT_EQ(game.thumb_row, advanced ? (r.picture_no_after - 1) / 8 : row_before);
+        EXPECT_EQ(game.course.thumb_col, advanced ? (r.picture_no_after - 1) % 8 : col_before);
+        EXPECT_EQ(game.course.thumb_row, advanced ? (r.picture_no_after - 1) / 8 : row_before);
         ASSERT_EQ(stream_calls().size(), 2u);
         EXPECT_EQ(stream_calls()[0].op, "volume");
         EXPECT_EQ(stream_calls()[0].volume, 0.5f);
         EXPECT_EQ(stream_calls()[1].op, "play");
-        EXPECT_TRUE(same_pixels(game.buffer, 0, 0, screen, 0, 0, screen_w, screen_h)) << "buffer holds what the screen shows";
+        EXPECT_TRUE(same_pixels(game.resources.buffer, 0, 0, screen, 0, 0, screen_w, screen_h)) << "buffer holds what the screen shows";
 
         // The finished picture lies under everything that follows it.
         BITMAP *expected = loaded_picture(picture_path(r.level, r.picture_no));
@@ -881,24 +881,24 @@ TEST_F(progress, solved_picture_saves_advances_and_shows_what_it_should)
             // The new level's sheet, thumbnails only, and black when it starts at picture 1.
             int p = r.picture_no_after;
             if (p == 1)
-                EXPECT_EQ(count_colour(game.thumb_sheet, 0, 0, screen_w, screen_h, 0), screen_w * screen_h);
+                EXPECT_EQ(count_colour(game.resources.thumb_sheet, 0, 0, screen_w, screen_h, 0), screen_w * screen_h);
             else {
                 for (int s = 1; s <= p; s++)
                     EXPECT_TRUE(slot_holds_picture(r.level_after, s, s));
-                EXPECT_EQ(count_colour(game.thumb_sheet, slot_x(p + 1), slot_y(p + 1), 91, 67, 0), 91 * 67);
+                EXPECT_EQ(count_colour(game.resources.thumb_sheet, slot_x(p + 1), slot_y(p + 1), 91, 67, 0), 91 * 67);
             }
 
             // Below the notice the rebuild leaves its progress marks on the screen.
             expect_closing_notice(expected, sheet_before, r.level);
         } else if (r.screen == sheet) {
             // The sheet as it is now, framed by the finished picture.
-            EXPECT_TRUE(same_pixels(game.buffer, 21, 30, game.thumb_sheet, 0, 0, 759, 544)) << "sheet";
-            BITMAP *around = copy_of(game.buffer);
+            EXPECT_TRUE(same_pixels(game.resources.buffer, 21, 30, game.resources.thumb_sheet, 0, 0, 759, 544)) << "sheet";
+            BITMAP *around = copy_of(game.resources.buffer);
             blit(expected, around, 21, 30, 21, 30, 759, 544);
             EXPECT_TRUE(same_pixels(around, expected)) << "around the sheet";
             destroy_bitmap(around);
         } else {
-            EXPECT_TRUE(same_pixels(game.buffer, expected)) << "finished picture";
+            EXPECT_TRUE(same_pixels(game.resources.buffer, expected)) << "finished picture";
         }
         destroy_bitmap(expected);
         destroy_bitmap(sheet_before);
@@ -912,7 +912,7 @@ TEST_F(progress, solved_picture_saves_advances_and_shows_what_it_should)
 static std::string rebuild_level_1_at_9()
 {
     write_text_file("data.txt", "9\n0\n0\n0\n0\n");
-    game.level = 1;
+    game.grid.level = 1;
     testing::internal::CaptureStderr();
     std::string reason;
     rebuild_thumb_sheet(reason);
@@ -930,7 +930,7 @@ TEST_F(progress, thumbnails_are_kept_until_their_file_changes)
 
     harness_spoil_keeping_stamp("bajki/b3.jpg");
     EXPECT_EQ(rebuild_level_1_at_9(), "");
-    EXPECT_TRUE(same_pixels(game.thumb_sheet, slot_x(3), slot_y(3), third, 0, 0, 91, 67)) << "kept";
+    EXPECT_TRUE(same_pixels(game.resources.thumb_sheet, slot_x(3), slot_y(3), third, 0, 0, 91, 67)) << "kept";
 
     // A new time: read again, and the stand-in of the spoilt file is what shows.
     fs::last_write_time("bajki/b3.jpg", fs::last_write_time("bajki/b3.jpg") + std::chrono::seconds(1));
@@ -942,7 +942,7 @@ TEST_F(progress, thumbnails_are_kept_until_their_file_changes)
 
     // Picture 9's round: its thumbnail, made from the loaded picture, is kept when it is solved.
     BITMAP *ninth = reference_thumbnail(1, 9, made_by::round);
-    game.picture_no = 9;
+    game.course.picture_no = 9;
     load_picture(picture_path(1, 9));
     std::string reason;
     add_thumbnail(reason);
@@ -952,7 +952,7 @@ TEST_F(progress, thumbnails_are_kept_until_their_file_changes)
     testing::internal::CaptureStderr();
     rebuild_thumb_sheet(reason);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_TRUE(same_pixels(game.thumb_sheet, slot_x(9), slot_y(9), ninth, 0, 0, 91, 67)) << "kept from the round";
+    EXPECT_TRUE(same_pixels(game.resources.thumb_sheet, slot_x(9), slot_y(9), ninth, 0, 0, 91, 67)) << "kept from the round";
     destroy_bitmap(ninth);
 }
 
@@ -987,7 +987,7 @@ TEST_F(progress, damaged_kept_thumbnails_are_made_again)
     BITMAP *fifth = reference_thumbnail(1, 5, made_by::rebuild);
     harness_spoil_keeping_stamp("bajki/b5.jpg");
     EXPECT_EQ(rebuild_level_1_at_9(), "");
-    EXPECT_TRUE(same_pixels(game.thumb_sheet, slot_x(5), slot_y(5), fifth, 0, 0, 91, 67));
+    EXPECT_TRUE(same_pixels(game.resources.thumb_sheet, slot_x(5), slot_y(5), fifth, 0, 0, 91, 67));
     destroy_bitmap(fifth);
 
     // A folder in its place: the rebuild reads the files and says the thumbnails could not be kept.
@@ -1024,7 +1024,7 @@ static std::string rebuild_at(int level, int p)
     for (int l = 1; l <= level_count; l++)
         progress += std::to_string(l == level ? p : 0) + "\n";
     write_text_file("data.txt", progress);
-    game.level = level;
+    game.grid.level = level;
     testing::internal::CaptureStderr();
     std::string reason;
     rebuild_thumb_sheet(reason);
@@ -1060,7 +1060,7 @@ TEST_F(progress, thumbnails_read_ahead_are_ready_for_the_rebuild)
     EXPECT_EQ(said.find("cannot read the picture bajki/b3.jpg"), std::string::npos) << said;
     for (int n = 1; n <= 9; n++)
         if (n != 4) {
-            EXPECT_TRUE(same_pixels(game.thumb_sheet, slot_x(n), slot_y(n), made[size_t(n - 1)], 0, 0, 91, 67)) << n;
+            EXPECT_TRUE(same_pixels(game.resources.thumb_sheet, slot_x(n), slot_y(n), made[size_t(n - 1)], 0, 0, 91, 67)) << n;
         }
     // and kept in thumbnails.bin for the next run.
     EXPECT_NE(read_text_file("thumbnails.bin")->find("bajki/b2.jpg"), std::string::npos);
@@ -1095,8 +1095,8 @@ TEST_F(progress, two_games_keep_each_others_thumbnails)
     if (harness_start_other_game(other))
         std::_Exit(rebuild_at(level_count, 4).empty() ? 0 : 1);
     ASSERT_EQ(harness_wait_other_game(other), 0);
-    game.level = 1;
-    game.picture_no = 9;
+    game.grid.level = 1;
+    game.course.picture_no = 9;
     load_picture(picture_path(1, 9));
     std::string reason;
     add_thumbnail(reason);
@@ -1110,7 +1110,7 @@ TEST_F(progress, two_games_keep_each_others_thumbnails)
     harness_spoil_keeping_stamp(picture_path(1, 2));
     EXPECT_EQ(rebuild_at(level_count, 4), "");
     for (int n = 1; n <= 4; n++)
-        EXPECT_TRUE(same_pixels(game.thumb_sheet, slot_x(n), slot_y(n), made[size_t(n - 1)], 0, 0, 91, 67)) << n;
+        EXPECT_TRUE(same_pixels(game.resources.thumb_sheet, slot_x(n), slot_y(n), made[size_t(n - 1)], 0, 0, 91, 67)) << n;
     EXPECT_EQ(rebuild_at(1, 9), "");
     for (BITMAP *b : made)
         destroy_bitmap(b);

@@ -49,8 +49,8 @@ std::string board_file(int level, int picture, int moves, const std::vector<int>
 // The round in the game state, as board.txt should hold it.
 std::string board_file_of_game()
 {
-    return board_file(game.level, game.picture_no, game.move_count,
-                      std::vector<int>(game.board + 1, game.board + 1 + game.tile_count), game.grid_cols);
+    return board_file(game.grid.level, game.course.picture_no, game.round.move_count,
+                      std::vector<int>(game.grid.board + 1, game.grid.board + 1 + game.grid.tile_count), game.grid.grid_cols);
 }
 
 // A drag from the middle of one level-1 cell to the middle of another, with
@@ -100,7 +100,7 @@ void play_two_swaps_then(void (*leave)())
     harness_start_ticks(5);
     move_and_press(390, 433, 1); // the level-1 entry; the held press passes the intro's click wait
     std::thread player([leave] {
-        while (read_beside_game(game.round_in_play) == 0 || read_beside_game(game.quiet_hash) == 0)
+        while (read_beside_game(game.round.round_in_play) == 0 || read_beside_game(game.pace.quiet_hash) == 0)
             sleep_ms(5);
         // Let go off the board: the tile under the menu's press, if it was picked up, goes back.
         move_and_press(795, 5, 0);
@@ -181,8 +181,8 @@ namespace {
 void set_up_level_1_round()
 {
     harness_start_ticks(5);
-    game.tile_size = 180;
-    game.level = 1;
+    game.grid.tile_size = 180;
+    game.grid.level = 1;
     load_progress();
     mouse_b = 1;
     played_samples().clear();
@@ -194,7 +194,7 @@ int shuffle_ticks()
 {
     int n = 0;
     for (const played_sample &p : played_samples())
-        n += p.sample == game.snd_tile && p.volume == 55;
+        n += p.sample == game.resources.snd_tile && p.volume == 55;
     return n;
 }
 
@@ -206,31 +206,31 @@ TEST_F(resume, the_kept_board_comes_back_after_the_intro_with_its_moves)
 {
     write_text_file("board.txt", board_file(1, 1, 17, kept_tiles, 4));
     // The solved picture as the round draws it, for the tiles' squares.
-    game.tile_size = 180;
-    game.level = 1;
+    game.grid.tile_size = 180;
+    game.grid.level = 1;
     load_progress();
     setup_grid();
     std::string reason;
     load_round_picture(reason);
-    BITMAP *solved = copy_of(game.buffer);
+    BITMAP *solved = copy_of(game.resources.buffer);
 
     set_up_level_1_round();
     EXPECT_EQ(shuffle_ticks(), 0) << "no shuffle";
-    EXPECT_EQ(std::vector<int>(game.board + 1, game.board + 13), kept_tiles);
-    EXPECT_EQ(game.move_count, 17);
-    EXPECT_EQ(game.round_in_play, 1);
+    EXPECT_EQ(std::vector<int>(game.grid.board + 1, game.grid.board + 13), kept_tiles);
+    EXPECT_EQ(game.round.move_count, 17);
+    EXPECT_EQ(game.round.round_in_play, 1);
     for (int c = 1; c <= 12; c++) {
         int t = kept_tiles[size_t(c - 1)];
-        EXPECT_TRUE(same_pixels(game.board_snapshot, game.cell_x[c], game.cell_y[c], solved, game.cell_x[t],
-                                game.cell_y[t], 180, 180))
+        EXPECT_TRUE(same_pixels(game.resources.board_snapshot, game.grid.cell_x[c], game.grid.cell_y[c], solved, game.grid.cell_x[t],
+                                game.grid.cell_y[t], 180, 180))
             << "cell " << c << " shows tile " << t;
     }
-    EXPECT_TRUE(same_pixels(screen, 40, 30, game.board_snapshot, 40, 30, 720, 540)) << "the board is shown";
+    EXPECT_TRUE(same_pixels(screen, 40, 30, game.resources.board_snapshot, 40, 30, 720, 540)) << "the board is shown";
     // The move number stands in the top line as after a move.
     int ink = 0;
     for (int y = 6; y < 20; y++)
         for (int x = 725; x < 765; x++)
-            ink += getpixel(game.board_snapshot, x, y) == makecol(180, 180, 60);
+            ink += getpixel(game.resources.board_snapshot, x, y) == makecol(180, 180, 60);
     EXPECT_GT(ink, 10);
     EXPECT_TRUE(fs::exists("board.txt")) << "kept until the picture is solved";
     destroy_bitmap(solved);
@@ -244,7 +244,7 @@ TEST_F(resume, the_kept_board_comes_back_after_the_intro_with_its_moves)
         play_frame();
         play_frame();
     }
-    EXPECT_EQ(game.move_count, 18);
+    EXPECT_EQ(game.round.move_count, 18);
     // Kept by the move itself, not only on the way out.
     EXPECT_EQ(read_text_file("board.txt"), board_file_of_game());
 }
@@ -258,8 +258,8 @@ TEST_F(resume, a_board_saved_by_an_editor_comes_back)
     write_text_file("board.txt", "\xEF\xBB\xBF" + text);
     set_up_level_1_round();
     EXPECT_EQ(shuffle_ticks(), 0) << "no shuffle";
-    EXPECT_EQ(std::vector<int>(game.board + 1, game.board + 13), kept_tiles);
-    EXPECT_EQ(game.move_count, 17);
+    EXPECT_EQ(std::vector<int>(game.grid.board + 1, game.grid.board + 13), kept_tiles);
+    EXPECT_EQ(game.round.move_count, 17);
 }
 
 // Why the last file planted could not be made on this system, or null.
@@ -308,8 +308,8 @@ TEST_F(resume, a_board_that_does_not_match_or_cannot_be_read_is_not_put_back)
         }
         set_up_level_1_round();
         EXPECT_EQ(shuffle_ticks(), 12) << "a fresh shuffle";
-        EXPECT_EQ(game.move_count, 0);
-        EXPECT_EQ(game.round_in_play, 1);
+        EXPECT_EQ(game.round.move_count, 0);
+        EXPECT_EQ(game.round.round_in_play, 1);
         bool there = fs::exists(fs::symlink_status("board.txt"));
         EXPECT_EQ(there, r.stays);
         if (there && fs::is_regular_file("board.txt")) {
@@ -333,12 +333,12 @@ TEST_F(resume, a_solved_picture_removes_its_board_and_leaves_nothing_to_keep)
         write_text_file("board.txt", board_file(r.file_level, 1, 3, tiles, 4 * r.file_level));
         harness_start_ticks(20);
         mouse_b = 1; // every click wait ends at once
-        game.level = 1;
-        game.tile_size = 180;
+        game.grid.level = 1;
+        game.grid.tile_size = 180;
         setup_grid();
-        game.picture_no = 1;
-        game.round_in_play = 1;
-        game.placed_count = game.tile_count;
+        game.course.picture_no = 1;
+        game.round.round_in_play = 1;
+        game.round.placed_count = game.grid.tile_count;
         load_picture(picture_path(1, 1));
         std::string reason;
         check_picture_done(reason);

@@ -137,7 +137,7 @@ TEST(sharp_scaling, text_edges_blend_one_pixel_at_most_at_1_75x)
     harness_start();
     harness_load_game();
     draw_menu_background();
-    blit(game.buffer, screen, 0, 0, 0, 0, screen_w, screen_h);
+    blit(game.resources.buffer, screen, 0, 0, 0, 0, screen_w, screen_h);
     SDL_Window *window = the_window();
     ASSERT_NE(window, nullptr);
     SDL_SetWindowSize(window, 1400, 1050);

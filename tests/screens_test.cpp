@@ -65,19 +65,19 @@ public:
         // A procedure left waiting would hang the test: let it run out.
         mouse_b = 1;
         while (done_.wait_for(0ms) == std::future_status::timeout)
-            game.tick_count.store(1000);
+            game.pace.tick_count.store(1000);
     }
     // Gives exactly enough ticks for one step and waits for the step's reset.
     bool step()
     {
-        game.tick_count.store(threshold_);
+        game.pace.tick_count.store(threshold_);
         return reset_seen();
     }
     // Waits until the procedure has set tick_count to 0.
     bool reset_seen()
     {
         auto deadline = std::chrono::steady_clock::now() + 2s;
-        while (game.tick_count.load() != 0) {
+        while (game.pace.tick_count.load() != 0) {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;
             std::this_thread::yield(); // the procedure spins too, on two shared cores
@@ -87,9 +87,9 @@ public:
     // One tick short of a step: the procedure must keep waiting.
     bool holds_below_threshold()
     {
-        game.tick_count.store(threshold_ - 1);
+        game.pace.tick_count.store(threshold_ - 1);
         std::this_thread::sleep_for(20ms);
-        return game.tick_count.load() == threshold_ - 1;
+        return game.pace.tick_count.load() == threshold_ - 1;
     }
     bool finished(std::chrono::milliseconds within) { return done_.wait_for(within) == std::future_status::ready; }
 
@@ -121,7 +121,7 @@ struct rect_area { int x0, y0, x1, y1; };
                 skipped |= x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1;
             if (skipped)
                 continue;
-            int want = covered(x, y) ? pixel(game.buffer, x, y) : marker;
+            int want = covered(x, y) ? pixel(game.resources.buffer, x, y) : marker;
             if (pixel(screen, x, y) != want)
                 return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << pixel(screen, x, y)
                                                      << ", expected " << want;
@@ -155,10 +155,10 @@ TEST_F(screens, transitions_copy_growing_bands_and_leave_the_buffer_alone)
     };
     for (const transition_case &c : cases) {
         SCOPED_TRACE(c.name);
-        fill_pattern(game.buffer);
-        BITMAP *before = copy_of(game.buffer);
+        fill_pattern(game.resources.buffer);
+        BITMAP *before = copy_of(game.resources.buffer);
         clear_to_color(screen, marker);
-        game.tick_count.store(c.ticks_before);
+        game.pace.tick_count.store(c.ticks_before);
         {
             paced_run run(c.procedure, c.threshold);
             // Ticks held on entry: the horizontal one takes its first step on
@@ -186,8 +186,8 @@ TEST_F(screens, transitions_copy_growing_bands_and_leave_the_buffer_alone)
                 }
             }
         }
-        EXPECT_TRUE(same_pixels(screen, game.buffer));
-        EXPECT_TRUE(same_pixels(before, game.buffer));
+        EXPECT_TRUE(same_pixels(screen, game.resources.buffer));
+        EXPECT_TRUE(same_pixels(before, game.resources.buffer));
         destroy_bitmap(before);
     }
 }
@@ -214,20 +214,20 @@ TEST_F(screens, click_wait_ends_on_a_held_button_or_esc)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        fill_pattern(game.buffer);
+        fill_pattern(game.resources.buffer);
         clear_to_color(screen, marker);
-        game.exit_pending = 0;
-        game.window_mode = c.window_mode;
-        game.cur_mouse_b = 0;
+        game.shell.exit_pending = 0;
+        game.shell.window_mode = c.window_mode;
+        game.pointer.cur_mouse_b = 0;
         hold_input(c.buttons, c.esc, c.enter);
         wait_for_click();
         if (c.enter) {
             EXPECT_EQ(key[c.enter], 0) << "the key is taken, so that it goes on once";
         }
-        EXPECT_EQ(game.exit_pending, c.exit_pending);
-        EXPECT_EQ(game.cur_mouse_b, 0);
+        EXPECT_EQ(game.shell.exit_pending, c.exit_pending);
+        EXPECT_EQ(game.pointer.cur_mouse_b, 0);
         if (c.draws)
-            EXPECT_TRUE(same_pixels(screen, game.buffer));
+            EXPECT_TRUE(same_pixels(screen, game.resources.buffer));
         else
             EXPECT_TRUE(screen_shows([](int, int) { return false; }));
     }
@@ -235,11 +235,11 @@ TEST_F(screens, click_wait_ends_on_a_held_button_or_esc)
 
 TEST_F(screens, click_wait_ends_on_a_later_press)
 {
-    fill_pattern(game.buffer);
+    fill_pattern(game.resources.buffer);
     press_button_later(1, 30);
     wait_for_click();
-    EXPECT_EQ(game.exit_pending, 0);
-    EXPECT_TRUE(same_pixels(screen, game.buffer));
+    EXPECT_EQ(game.shell.exit_pending, 0);
+    EXPECT_TRUE(same_pixels(screen, game.resources.buffer));
 }
 
 // The screen shows the buffer with the prompt over it: in the 200 x 25 strip
@@ -250,8 +250,8 @@ static bool prompt_shown()
     for (int y = 0; y < screen_h; y++)
         for (int x = 0; x < screen_w; x++) {
             bool in_strip = x >= 300 && x < 500 && y >= 280 && y < 305;
-            int own = in_strip ? getpixel(game.menu_image, x - 300 + 180, y - 280 + 397) : MASK_COLOR_16;
-            if (pixel(screen, x, y) != (own != MASK_COLOR_16 ? own : pixel(game.buffer, x, y)))
+            int own = in_strip ? getpixel(game.resources.menu_image, x - 300 + 180, y - 280 + 397) : MASK_COLOR_16;
+            if (pixel(screen, x, y) != (own != MASK_COLOR_16 ? own : pixel(game.resources.buffer, x, y)))
                 return false;
         }
     return true;
@@ -263,10 +263,10 @@ static bool prompt_shown()
 // still screen costs nothing.
 TEST_F(screens, click_wait_blinks_the_prompt_by_phase)
 {
-    fill_pattern(game.buffer);
+    fill_pattern(game.resources.buffer);
     clear_to_color(screen, marker);
     // The prompt covers some of its strip and lets the buffer show through the rest.
-    int through = count_colour(game.menu_image, 180, 397, 200, 25, MASK_COLOR_16);
+    int through = count_colour(game.resources.menu_image, 180, 397, 200, 25, MASK_COLOR_16);
     ASSERT_GT(through, 0);
     ASSERT_LT(through, 200 * 25);
 
@@ -281,13 +281,13 @@ TEST_F(screens, click_wait_blinks_the_prompt_by_phase)
                 ASSERT_TRUE(run.step());
             }
             bool prompt = (p >= 11 && p <= 20);
-            EXPECT_TRUE(eventually([&] { return prompt ? prompt_shown() : same_pixels(screen, game.buffer); }));
+            EXPECT_TRUE(eventually([&] { return prompt ? prompt_shown() : same_pixels(screen, game.resources.buffer); }));
             if (p == 5 || p == 15) {
                 // Within a phase the screen already holds what it should: nothing is copied again.
                 putpixel(screen, 5, 5, marker);
                 std::this_thread::sleep_for(20ms);
                 EXPECT_EQ(pixel(screen, 5, 5), marker);
-                putpixel(screen, 5, 5, pixel(game.buffer, 5, 5));
+                putpixel(screen, 5, 5, pixel(game.resources.buffer, 5, 5));
             }
             // Phase 31 lasts one pass: the next one starts phase 0 without a tick.
             if (n == 31)
@@ -296,7 +296,7 @@ TEST_F(screens, click_wait_blinks_the_prompt_by_phase)
         mouse_b = 1;
         ASSERT_TRUE(run.finished(2000ms));
     }
-    EXPECT_EQ(game.exit_pending, 0);
+    EXPECT_EQ(game.shell.exit_pending, 0);
 }
 
 // ---------------------------------------------------------------- round intro
@@ -310,7 +310,7 @@ static testing::AssertionResult number_box_shown(int n)
         return frame << " (the frame)";
     if (auto inside = only_colours(screen, 251, 281, 299, 27, {face, letters}); !inside)
         return inside << " (the face)";
-    return text_centre_shown(screen, game.font_large, 400, 280, letters, " O B R A Z E K  nr " + std::to_string(n) + " ");
+    return text_centre_shown(screen, game.resources.font_large, 400, 280, letters, " O B R A Z E K  nr " + std::to_string(n) + " ");
 }
 
 // Before the last picture: a yellow frame and a black one inside it round a
@@ -324,7 +324,7 @@ static testing::AssertionResult last_picture_notice_shown(int n)
         return frame << " (the inner frame)";
     if (auto inside = only_colours(screen, 228, 300, 331, 27, {face, letters}); !inside)
         return inside << " (the face)";
-    return text_centre_shown(screen, game.font_large, 400, 300, letters, "Ostatni obrazek " + std::to_string(n));
+    return text_centre_shown(screen, game.resources.font_large, 400, 300, letters, "Ostatni obrazek " + std::to_string(n));
 }
 
 TEST_F(screens, intro_rolls_in_with_number_box_or_last_picture_notice_and_fades_the_music)
@@ -348,11 +348,11 @@ TEST_F(screens, intro_rolls_in_with_number_box_or_last_picture_notice_and_fades_
         fake_audio_open_succeeds(c.music_open);
         harness_load_game();
         stream_calls().clear();
-        fill_pattern(game.buffer);
-        BITMAP *before = copy_of(game.buffer);
+        fill_pattern(game.resources.buffer);
+        BITMAP *before = copy_of(game.resources.buffer);
         clear_to_color(screen, marker);
-        game.picture_no = c.picture_no;
-        game.intro_seen = c.intro_seen;
+        game.course.picture_no = c.picture_no;
+        game.intro.intro_seen = c.intro_seen;
         mouse_b = 1; // the closing click wait returns at once, drawing nothing
 
         std::vector<rect_area> overlays;
@@ -362,7 +362,7 @@ TEST_F(screens, intro_rolls_in_with_number_box_or_last_picture_notice_and_fades_
         auto rolled = [](int k) {
             return [k](int, int y) { return (y >= 1 && y <= 2 * k - 1) || y >= 598 - 2 * k; };
         };
-        game.tick_count.store(4); // the first step goes at once on ticks already there
+        game.pace.tick_count.store(4); // the first step goes at once on ticks already there
         {
             paced_run run(play_round_intro, 4);
             ASSERT_TRUE(run.reset_seen());
@@ -375,7 +375,7 @@ TEST_F(screens, intro_rolls_in_with_number_box_or_last_picture_notice_and_fades_
                     ASSERT_TRUE(run.step());
                 }
                 if (k == 0) {
-                    EXPECT_EQ(count_played(game.snd_bonus), c.notice ? 1 : 0);
+                    EXPECT_EQ(count_played(game.resources.snd_bonus), c.notice ? 1 : 0);
                 }
                 if (k == 58 || k == 59 || k == 149) {
                     std::vector<rect_area> skip = overlays;
@@ -400,11 +400,11 @@ TEST_F(screens, intro_rolls_in_with_number_box_or_last_picture_notice_and_fades_
         }
         // Row 0 is left for the click wait's first full copy.
         EXPECT_TRUE(screen_shows([](int, int y) { return y >= 1; }));
-        EXPECT_TRUE(same_pixels(before, game.buffer));
-        EXPECT_EQ(game.intro_seen, 1);
-        EXPECT_EQ(game.exit_pending, 0);
+        EXPECT_TRUE(same_pixels(before, game.resources.buffer));
+        EXPECT_EQ(game.intro.intro_seen, 1);
+        EXPECT_EQ(game.shell.exit_pending, 0);
 
-        ASSERT_EQ(count_played(game.snd_bonus), c.notice ? 1 : 0);
+        ASSERT_EQ(count_played(game.resources.snd_bonus), c.notice ? 1 : 0);
         EXPECT_TRUE(all_played_plainly());
 
         // 150 falling volumes, silence for the last step, then stop and rewind.
@@ -456,20 +456,20 @@ const int entry_x = 400, panel_x = 560, dark_x = 20, dark_y = 20, button1_x = 39
 // sheet over its place.
 void expect_menu_shows(const lit_region &lit)
 {
-    BITMAP *b = game.buffer;
-    EXPECT_TRUE(same_pixels(b, lit.x, lit.y, game.menu_image, lit.sheet_x, lit.sheet_y, lit.w, lit.h)) << "lit entry";
+    BITMAP *b = game.resources.buffer;
+    EXPECT_TRUE(same_pixels(b, lit.x, lit.y, game.resources.menu_image, lit.sheet_x, lit.sheet_y, lit.w, lit.h)) << "lit entry";
     // The rest, with the plain entry put back under the lit one.
     BITMAP *rest = copy_of(b);
     bool on_button = lit.y >= 418;
     int from_x = on_button ? 318 - 240 : -190, from_y = on_button ? 318 - 418 : -80;
-    blit(game.menu_image, rest, lit.x + from_x, lit.y + from_y, lit.x, lit.y, lit.w, lit.h);
-    EXPECT_TRUE(same_pixels(rest, 190, 80, game.menu_image, 0, 0, 400, 270)) << "panel";
-    EXPECT_TRUE(same_pixels(rest, 240, 418, game.menu_image, 318, 318, 302, 33)) << "level-1 button";
+    blit(game.resources.menu_image, rest, lit.x + from_x, lit.y + from_y, lit.x, lit.y, lit.w, lit.h);
+    EXPECT_TRUE(same_pixels(rest, 190, 80, game.resources.menu_image, 0, 0, 400, 270)) << "panel";
+    EXPECT_TRUE(same_pixels(rest, 240, 418, game.resources.menu_image, 318, 318, 302, 33)) << "level-1 button";
     rectfill(rest, 190, 80, 589, 349, 0);
     rectfill(rest, 240, 418, 541, 450, 0);
     // The players' corner shows its label, unlit, and nothing else.
     const area &corner = players_button;
-    EXPECT_TRUE(text_centre_shown(rest, game.font_small, corner.x + corner.w / 2, corner.y + 5, makecol(90, 130, 130),
+    EXPECT_TRUE(text_centre_shown(rest, game.resources.font_small, corner.x + corner.w / 2, corner.y + 5, makecol(90, 130, 130),
                                   players_label, 0))
         << "the players' corner";
     rectfill(rest, corner.x, corner.y, corner.right(), corner.bottom(), 0);
@@ -493,8 +493,8 @@ void apply(const menu_input &in)
 // runs, as the library's input service would see it).
 bool latched(const menu_input &in)
 {
-    return read_beside_game(game.cur_mouse_x) == in.x && read_beside_game(game.cur_mouse_y) == in.y &&
-           read_beside_game(game.cur_mouse_b) == in.buttons && (in.key == 0 || read_beside_game(key[in.key]) == 0);
+    return read_beside_game(game.pointer.cur_mouse_x) == in.x && read_beside_game(game.pointer.cur_mouse_y) == in.y &&
+           read_beside_game(game.pointer.cur_mouse_b) == in.buttons && (in.key == 0 || read_beside_game(key[in.key]) == 0);
 }
 
 // The first input is there when the menu starts; each next one follows once
@@ -526,7 +526,7 @@ TEST_F(screens, menu_at_rest_draws_nothing_again)
     std::thread input([&] {
         eventually([] { return latched({entry_x, on_level4_y, 0, 0}); });
         std::this_thread::sleep_for(30ms);
-        shown_lit = same_pixels(screen, game.buffer) && getpixel(game.buffer, 300, 287) != getpixel(game.menu_image, 110, 207);
+        shown_lit = same_pixels(screen, game.resources.buffer) && getpixel(game.resources.buffer, 300, 287) != getpixel(game.resources.menu_image, 110, 207);
         putpixel(screen, 5, 5, marker);
         std::this_thread::sleep_for(30ms);
         kept = pixel(screen, 5, 5) == marker;
@@ -536,16 +536,16 @@ TEST_F(screens, menu_at_rest_draws_nothing_again)
     input.join();
     EXPECT_TRUE(shown_lit);
     EXPECT_TRUE(kept);
-    EXPECT_EQ(game.tile_size, 45);
-    EXPECT_EQ(count_played(game.snd_click), 1);
+    EXPECT_EQ(game.grid.tile_size, 45);
+    EXPECT_EQ(count_played(game.resources.snd_click), 1);
 }
 
 TEST_F(screens, menu_outcomes)
 {
     // The panel point must be a place where the choice stays.
     draw_menu_background();
-    ASSERT_GE(getpixel(game.buffer, panel_x, on_level4_y), 10);
-    ASSERT_GE(getpixel(game.buffer, 200, 200), 10);
+    ASSERT_GE(getpixel(game.resources.buffer, panel_x, on_level4_y), 10);
+    ASSERT_GE(getpixel(game.resources.buffer, 200, 200), 10);
 
     const struct {
         const char *name;
@@ -619,12 +619,12 @@ TEST_F(screens, menu_outcomes)
         SCOPED_TRACE(c.name);
         harness_load_game();
         run_menu_with(c.script);
-        EXPECT_EQ(game.tile_size, c.tile_size);
-        EXPECT_EQ(game.level, c.level);
-        EXPECT_EQ(game.exit_pending, c.exit_pending);
-        EXPECT_EQ(game.cur_mouse_b, 0);
-        EXPECT_EQ(count_played(game.snd_tile), c.tile_sounds);
-        EXPECT_EQ(count_played(game.snd_click), c.click_sounds);
+        EXPECT_EQ(game.grid.tile_size, c.tile_size);
+        EXPECT_EQ(game.grid.level, c.level);
+        EXPECT_EQ(game.shell.exit_pending, c.exit_pending);
+        EXPECT_EQ(game.pointer.cur_mouse_b, 0);
+        EXPECT_EQ(count_played(game.resources.snd_tile), c.tile_sounds);
+        EXPECT_EQ(count_played(game.resources.snd_click), c.click_sounds);
         EXPECT_TRUE(all_played_plainly());
         expect_menu_shows(c.lit);
     }
@@ -643,7 +643,7 @@ struct bar_view { bool info_lit, info_plain, exit_lit, exit_plain, panel; };
 
 bar_view look_at_bar()
 {
-    BITMAP *b = game.buffer;
+    BITMAP *b = game.resources.buffer;
     return {count_colour(b, 38, 570, 57, 30, lit_label()) > 0, count_colour(b, 38, 570, 57, 30, plain_label()) > 0,
             count_colour(b, 670, 570, 91, 30, lit_label()) > 0,
             count_colour(b, 670, 570, 91, 30, plain_label()) > 0,
@@ -653,18 +653,18 @@ bar_view look_at_bar()
 // The board as the shuffle leaves it: a background with the plain bar.
 BITMAP *bar_snapshot()
 {
-    clear_to_color(game.buffer, makecol(0, 99, 99));
+    clear_to_color(game.resources.buffer, makecol(0, 99, 99));
     draw_bottom_bar();
-    return copy_of(game.buffer);
+    return copy_of(game.resources.buffer);
 }
 
 // One frame of play as far as the bar is concerned.
 void bar_frame(BITMAP *snapshot, int x, int y, int buttons)
 {
-    blit(snapshot, game.buffer, 0, 0, 0, 0, screen_w, screen_h);
-    game.cur_mouse_x = x;
-    game.cur_mouse_y = y;
-    game.cur_mouse_b = buttons;
+    blit(snapshot, game.resources.buffer, 0, 0, 0, 0, screen_w, screen_h);
+    game.pointer.cur_mouse_x = x;
+    game.pointer.cur_mouse_y = y;
+    game.pointer.cur_mouse_b = buttons;
     handle_bottom_bar();
 }
 
@@ -719,8 +719,8 @@ TEST_F(screens, bottom_bar_zones)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         played_samples().clear();
-        game.exit_pending = 0;
-        game.click_latch = 0;
+        game.shell.exit_pending = 0;
+        game.pointer.click_latch = 0;
         bar_frame(snapshot, c.x, c.y, c.buttons);
         bar_view v = look_at_bar();
         EXPECT_EQ(v.info_lit, c.info_lit);
@@ -728,8 +728,8 @@ TEST_F(screens, bottom_bar_zones)
         EXPECT_EQ(v.panel, c.panel);
         EXPECT_EQ(v.exit_lit, c.exit_lit);
         EXPECT_EQ(v.exit_plain, !c.exit_lit);
-        EXPECT_EQ(game.exit_pending, c.exit_pending);
-        EXPECT_EQ(count_played(game.snd_click), c.click ? 1 : 0);
+        EXPECT_EQ(game.shell.exit_pending, c.exit_pending);
+        EXPECT_EQ(count_played(game.resources.snd_click), c.click ? 1 : 0);
     }
     destroy_bitmap(snapshot);
 }
@@ -755,8 +755,8 @@ TEST_F(screens, bottom_bar_click_once_per_press)
         SCOPED_TRACE("frame " + std::to_string(i));
         bar_frame(snapshot, f.x, f.y, f.buttons);
         EXPECT_EQ(look_at_bar().panel, f.panel);
-        EXPECT_EQ(count_played(game.snd_click), f.clicks);
-        EXPECT_EQ(game.exit_pending, f.exit_pending);
+        EXPECT_EQ(count_played(game.resources.snd_click), f.clicks);
+        EXPECT_EQ(game.shell.exit_pending, f.exit_pending);
     }
     EXPECT_TRUE(all_played_plainly());
     destroy_bitmap(snapshot);
@@ -766,7 +766,7 @@ TEST_F(screens, information_panel_stays_inside_its_frame)
 {
     BITMAP *snapshot = bar_snapshot();
     bar_frame(snapshot, 60, 585, 1);
-    BITMAP *b = game.buffer;
+    BITMAP *b = game.resources.buffer;
     EXPECT_EQ(pixel(b, 60, 105), makecol(0, 0, 0));
     EXPECT_EQ(pixel(b, 740, 485), makecol(0, 0, 0));
     EXPECT_EQ(pixel(b, 59, 300), makecol(0, 99, 99));
@@ -801,12 +801,12 @@ TEST_F(screens, information_panel_tells_the_levels_the_own_pictures_and_their_fo
         set_game_folders("", folder);
         BITMAP *snapshot = bar_snapshot();
         bar_frame(snapshot, 60, 585, 1);
-        BITMAP *b = game.buffer;
-        EXPECT_TRUE(text_shown(b, game.font_small, 90, 190, colour,
+        BITMAP *b = game.resources.buffer;
+        EXPECT_TRUE(text_shown(b, game.resources.font_small, 90, 190, colour,
                                "Jest pięć stopni trudności, każdy znajdzie jakiś dla siebie.", 0, 15));
-        EXPECT_TRUE(text_shown(b, game.font_small, 90, 400, colour,
+        EXPECT_TRUE(text_shown(b, game.resources.font_small, 90, 400, colour,
                                "Można podstawić własne zdjęcia JPG lub PNG dowolnej wielkości - ważne, by", 0, 15));
-        EXPECT_TRUE(text_shown(b, game.font_small, 90, 415, lower,
+        EXPECT_TRUE(text_shown(b, game.resources.font_small, 90, 415, lower,
                                "nazywały się bajki/b1.jpg do b56.jpg (poziomy 1-2), a grafika/g1.jpg do g56.jpg", 0,
                                15));
         std::string row = "(poziomy 3-5) w folderze " + folder;
@@ -814,13 +814,13 @@ TEST_F(screens, information_panel_tells_the_levels_the_own_pictures_and_their_fo
             row = "(poziomy 3-5) w folderze ...";
             // As much of the folder's end as fits.
             for (size_t from = 0; from < folder.size(); from++)
-                if (90 + text_length(game.font_small, (row + folder.substr(from)).c_str()) <= 736) {
+                if (90 + text_length(game.resources.font_small, (row + folder.substr(from)).c_str()) <= 736) {
                     row += folder.substr(from);
                     break;
                 }
             ASSERT_NE(row.find("/zamianka"), std::string::npos);
         }
-        EXPECT_TRUE(text_shown(b, game.font_small, 90, 430, lower, row, 0, 15));
+        EXPECT_TRUE(text_shown(b, game.resources.font_small, 90, 430, lower, row, 0, 15));
         EXPECT_EQ(count_colour(b, 737, 430, 4, 15, lower), 0) << "the folder's row stays in the panel";
         destroy_bitmap(snapshot);
     }
@@ -832,9 +832,9 @@ TEST_F(screens, the_exit_button_reads_wyjscie_with_its_accent)
 {
     BITMAP *snapshot = bar_snapshot();
     int centre = exit_button.x + (exit_button.w - 1) / 2;
-    EXPECT_TRUE(text_centre_shown(snapshot, game.font_small, centre, 575, plain_label(), "WYJŚCIE"));
+    EXPECT_TRUE(text_centre_shown(snapshot, game.resources.font_small, centre, 575, plain_label(), "WYJŚCIE"));
     bar_frame(snapshot, 720, 585, 0);
-    EXPECT_TRUE(text_centre_shown(game.buffer, game.font_small, centre, 575, lit_label(), "WYJŚCIE"));
+    EXPECT_TRUE(text_centre_shown(game.resources.buffer, game.resources.font_small, centre, 575, lit_label(), "WYJŚCIE"));
     destroy_bitmap(snapshot);
 }
 
@@ -853,10 +853,10 @@ TEST_F(screens, information_panel_credits_the_games_own_makers)
     for (int k = 0; k < 3; k++) {
         SCOPED_TRACE(credits[k]);
         // In its 640 x 15 row from (90, 355 + 15k): the text on black, and nothing more.
-        int y = 355 + 15 * k, w = text_length(game.font_small, credits[k]);
-        EXPECT_TRUE(text_shown(game.buffer, game.font_small, 90, y, colour, credits[k], 0, 15));
-        EXPECT_TRUE(only_colours(game.buffer, 90, y, 640, 15, {0, colour}));
-        EXPECT_EQ(count_colour(game.buffer, 90, y, 640, 15, colour), count_colour(game.buffer, 90, y, w + 4, 15, colour));
+        int y = 355 + 15 * k, w = text_length(game.resources.font_small, credits[k]);
+        EXPECT_TRUE(text_shown(game.resources.buffer, game.resources.font_small, 90, y, colour, credits[k], 0, 15));
+        EXPECT_TRUE(only_colours(game.resources.buffer, 90, y, 640, 15, {0, colour}));
+        EXPECT_EQ(count_colour(game.resources.buffer, 90, y, 640, 15, colour), count_colour(game.resources.buffer, 90, y, w + 4, 15, colour));
     }
     destroy_bitmap(snapshot);
 }

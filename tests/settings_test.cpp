@@ -36,7 +36,7 @@ void press_m()
 int sample_volume()
 {
     played_samples().clear();
-    game.click_latch = 0;
+    game.pointer.click_latch = 0;
     play_click_once();
     return played_samples().empty() ? -1 : played_samples().back().volume;
 }
@@ -83,7 +83,7 @@ TEST_F(sound_switch, m_turns_all_sound_off_and_on_at_once_and_keeps_the_choice)
         stream_calls().clear();
         s.send();
         // Taken at once, before the game applies any input.
-        EXPECT_EQ(game.muted, s.muted);
+        EXPECT_EQ(game.shell.muted, s.muted);
         EXPECT_EQ(sample_volume(), s.muted ? 0 : 255);
         if (s.file) {
             EXPECT_EQ(read_text_file("settings.txt"), std::string(s.file));
@@ -123,16 +123,16 @@ TEST_F(sound_switch, the_kept_choice_is_read_at_start_and_a_damaged_file_leaves_
             write_text_file("settings.txt", r.text);
         set_sound_muted(1 - r.muted);
         load_settings();
-        EXPECT_EQ(game.muted, r.muted);
+        EXPECT_EQ(game.shell.muted, r.muted);
         EXPECT_EQ(sample_volume(), r.muted ? 0 : 255);
     }
     // A folder in the file's place neither stops the game nor the switch.
     fs::remove("settings.txt");
     fs::create_directory("settings.txt");
     load_settings();
-    EXPECT_EQ(game.muted, 0);
+    EXPECT_EQ(game.shell.muted, 0);
     press_m();
-    EXPECT_EQ(game.muted, 1);
+    EXPECT_EQ(game.shell.muted, 1);
 }
 
 namespace {

@@ -31,11 +31,11 @@ TEST(soak, two_hundred_rounds_keep_the_heap_flat_and_leak_nothing)
     std::vector<size_t> heap;
     std::vector<int> level_of;
     for (int round = 1; round <= 200; round++) {
-        level_of.push_back(game.level);
+        level_of.push_back(game.grid.level);
         size_t in_use = 0;
         int frames = autoplay_round(&in_use);
-        ASSERT_EQ(game.placed_count, 0) << "round " << round << " did not end on its left press";
-        ASSERT_EQ(game.exit_pending, 0) << "round " << round;
+        ASSERT_EQ(game.round.placed_count, 0) << "round " << round << " did not end on its left press";
+        ASSERT_EQ(game.shell.exit_pending, 0) << "round " << round;
         ASSERT_GT(frames, 3) << "round " << round;
         // The test doubles' logs of sounds and music calls are ours, not the game's:
         // emptied with their storage (an assignment of {} would keep it).
