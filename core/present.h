@@ -4,11 +4,10 @@
 
 // Copies buffer, 800 x 600, to the screen.
 void show_buffer();
-// A hash of every number of the game state that drawing depends on (the board,
-// its cells and grid, the latched mouse, the drag, the counters, progress and
-// the flags, each named in it) and of the keys read straight from the keyboard
-// (Space, H, Esc, F11, the arrows and Enter): two passes with the same hash draw
-// the same. A number added to the game state is added to the hash as well.
+// A hash of every group of numbers of the game state (all but the resources
+// and the pace), each taken whole, and of the keys read straight from the
+// keyboard (Space, H, Esc, F11, the arrows and Enter): two passes with the same
+// hash draw the same. A number added to one of those groups is hashed with it.
 unsigned long long state_hash();
 // A one-line note in the game's small font, framed on the top line's caption
 // colours, laid over whatever the window shows (not into buffer or screen),
