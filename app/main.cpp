@@ -42,7 +42,7 @@ static void read_arguments(int argc, char **argv)
         }
         if (!std::strcmp(argv[i], "--mute")) {
             start_muted = true;
-            game.shell.muted_for_run = 1;
+            keep_sound_off_for_run();
             continue;
         }
         char *end = nullptr;

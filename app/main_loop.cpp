@@ -60,7 +60,7 @@ static void light_exit_answer(int tak)
 // The box closes on NIE; the next one opens with NIE lit again.
 static void answer_nie()
 {
-    game.shell.exit_pending = 0;
+    stay_in_game();
     game.exit_box.exit_tak_lit = 0;
 }
 
@@ -149,7 +149,7 @@ frame_end play_frame()
     latch_mouse();
     // The window's close button asks as WYJSCIE does; asked again, it leaves.
     if (game.shell.exit_pending != 1 && take_close_request())
-        game.shell.exit_pending = 1;
+        ask_to_leave();
     if (game.shell.exit_pending == 1 && run_exit_confirmation())
         return game_over;
     // A photo dropped on the window in play becomes the picture, and the round
@@ -203,7 +203,7 @@ void set_up_round()
     // Whatever button started this round must be let go before a tile can be
     // picked up. The latch takes the button as it is now: the menu lets go of
     // the press it chose with, though it may still be held.
-    game.drag.drag_blocked = 1;
+    block_drag();
     latch_mouse();
     // Files dropped before the round was in play (on the menu, in the intro) are passed over.
     std::string dropped;

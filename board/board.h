@@ -20,6 +20,9 @@ void shuffle_board();
 // another cell the two swap, on the same tile or off the board it is put back.
 // A release off the board puts the tile back. Then draws the highlights.
 void handle_drag();
+// No tile is picked up until the buttons held now are let go (drag_blocked,
+// which handle_drag clears then): a press from before the round is no drag.
+void block_drag();
 // The keyboard's cursor: an arrow moves it a cell (within the board), Enter
 // clicks the cell under it. The first key only shows it, on the tile picked
 // up, else under the pointer, else at the top-left. Keys pressed while a mouse

@@ -126,6 +126,11 @@ static void follow_mouse()
         release_on(game.pointer.hover_cell);
 }
 
+void block_drag()
+{
+    game.drag.drag_blocked = 1;
+}
+
 void handle_drag()
 {
     // A press held over from before the round picks nothing up until it is let go.

@@ -34,7 +34,7 @@ void wait_for_press()
         if (mouse_b != 0 || key[KEY_ENTER] || key[KEY_ENTER_PAD])
             return;
         if (key[KEY_ESC] || take_close_request()) {
-            game.shell.exit_pending = 1;
+            ask_to_leave();
             return;
         }
         wait_for_input(-1);
@@ -75,6 +75,21 @@ bool take_enter()
     bool main = take_key(KEY_ENTER);
     bool pad = take_key(KEY_ENTER_PAD);
     return main || pad;
+}
+
+void release_click_latch()
+{
+    game.pointer.click_latch = 0;
+}
+
+void ask_to_leave()
+{
+    game.shell.exit_pending = 1;
+}
+
+void stay_in_game()
+{
+    game.shell.exit_pending = 0;
 }
 
 void play_click_once()

@@ -16,6 +16,12 @@ bool take_key(int k);
 bool take_enter();
 // Plays snd_click unless click_latch is set, then sets it.
 void play_click_once();
+// Lets the next press or hover play the click again (click_latch cleared).
+void release_click_latch();
+// The player asks to leave (exit_pending set): the loop they are in answers it.
+void ask_to_leave();
+// The request to leave is taken back (exit_pending cleared).
+void stay_in_game();
 // While F11 is down: flips window_mode between the window and full screen,
 // falling back to the previous mode when the new one cannot be set; false when
 // that fails too and the game has no window left.

@@ -35,6 +35,11 @@ void load_settings()
     set_sound_muted(muted || game.shell.muted_for_run);
 }
 
+void keep_sound_off_for_run()
+{
+    game.shell.muted_for_run = 1;
+}
+
 void set_sound_muted(int muted)
 {
     game.shell.muted = muted ? 1 : 0;

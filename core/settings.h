@@ -14,6 +14,9 @@ void load_settings();
 // Turns all sound off (1) or on (0): the samples through Allegro's volume, the
 // music through its stream, which plays on silently. The file is not touched.
 void set_sound_muted(int muted);
+// Started with --mute: the sound stays off whatever the players' settings say
+// (muted_for_run set).
+void keep_sound_off_for_run();
 // The M key: turns the sound off or on, keeps the choice in settings.txt and
 // shows "Dźwięk wyłączony" or "Dźwięk włączony" over the top line for
 // sound_note_ms, without drawing into buffer or screen.

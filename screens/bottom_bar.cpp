@@ -96,11 +96,11 @@ void handle_bottom_bar()
         draw_info_panel();
     }
     if (game.pointer.cur_mouse_b == 0)
-        game.pointer.click_latch = 0;
+        release_click_latch();
     if (pointer_in(exit_zone)) {
         draw_label(exit_button, exit_label, button_label_lit);
         if (game.pointer.cur_mouse_b == 1) {
-            game.shell.exit_pending = 1;
+            ask_to_leave();
             play_click_once();
         }
     }

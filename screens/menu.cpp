@@ -66,7 +66,10 @@ static void light_entry(const menu_entry &e)
 {
     // A level entry reached straight from the exit one (no dark gap lies
     // between them) clears its request.
-    game.shell.exit_pending = e.level == 0;
+    if (e.level == 0)
+        ask_to_leave();
+    else
+        stay_in_game();
     if (e.level != 0)
         game.grid.tile_size = facts_of_level(e.level).tile_size;
     draw_menu_background();
@@ -131,8 +134,8 @@ void run_menu()
                 draw_menu_background();
                 drawn = true;
                 lit = nullptr;
-                game.pointer.click_latch = 0;
-                game.shell.exit_pending = 0;
+                release_click_latch();
+                stay_in_game();
                 game.grid.tile_size = default_tile_size();
             }
             for (const menu_entry &e : menu_entries) {
@@ -162,7 +165,7 @@ void run_menu()
         }
         // Esc, or the window's close button, leaves.
         if (key[KEY_ESC] || take_close_request()) {
-            game.shell.exit_pending = 1;
+            ask_to_leave();
             break;
         }
         // The players' corner takes its press: a long one opens "Kto gra?".

@@ -95,7 +95,7 @@ void run_players_screen(int offer_new)
         int step = int(take_key(KEY_RIGHT)) + int(take_key(KEY_DOWN)) - int(take_key(KEY_LEFT)) - int(take_key(KEY_UP));
         lit = std::clamp(lit + step, 0, slots - 1);
         if (lit != was) {
-            game.pointer.click_latch = 0;
+            release_click_latch();
             play_click_once();
             draw_players(slots, lit, offer_new);
             show_buffer();
@@ -103,7 +103,7 @@ void run_players_screen(int offer_new)
         // Esc goes back to the menu from there; at start it leaves, as the menu's Esc does.
         bool esc = take_key(KEY_ESC);
         if (take_close_request() || (esc && !offer_new)) {
-            game.shell.exit_pending = 1;
+            ask_to_leave();
             return;
         }
         if (esc)

@@ -63,7 +63,7 @@ void wait_for_click()
         rest_until_input(ticks_left > 0 ? ticks_left * 1000 / 330 + 1 : 1);
         // Esc, or the window's close button, asks to leave.
         if (key[KEY_ESC] || take_close_request()) {
-            game.shell.exit_pending = 1;
+            ask_to_leave();
             break;
         }
         // The next press or release, seen at the top of the next pass.
