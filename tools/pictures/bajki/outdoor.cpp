@@ -251,7 +251,19 @@ void forest(cairo_t *cr, pic_rng &r)
     tree(cr, 730, 470, 1.8, 0x3a9a3a, 1, r);
     owl(cr, 90, 330, 0.5, 0xa07050);
     sitting(cr, 250, 560, 1.0, fox_of(), false);
-    sitting(cr, 420, 520, 0.8, bunny_of(0xd8c8b8), true);
+    // the bunny hops across the clearing
+    cairo_move_to(cr, 520, 520);
+    cairo_curve_to(cr, 500, 460, 460, 450, 440, 470);
+    set_hex(cr, 0xffffff);
+    cairo_set_line_width(cr, 2.5);
+    cairo_set_dash(cr, (const double[]){6, 6}, 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_save(cr);
+    cairo_translate(cr, 420, 490);
+    cairo_rotate(cr, -0.35);
+    sitting(cr, 0, 0, 0.8, bunny_of(0xd8c8b8), true);
+    cairo_restore(cr);
     sitting(cr, 560, 580, 1.1, bear_of(0xa06a3a), false);
     mushroom(cr, 350, 590, 0.7, 0xe8302a);
     mushroom(cr, 660, 560, 0.5, 0xff9a30);
@@ -845,7 +857,13 @@ void tractor_farm(cairo_t *cr, pic_rng &r)
     tree(cr, 260, 280, 0.8, 0x4aa83a, 3, r);
     haystack(cr, 720, 320, 0.7);
     tractor(cr, 420, 460, 1.6, 0x40b040, false);
-    sitting(cr, 400, 360, 0.55, dog_of(0xe0b070), false);
+    // the farmer's boy drives, his dog rides on the bonnet
+    cairo_save(cr);
+    rect(cr, 366, 358, 44, 38);
+    cairo_clip(cr);
+    kid(cr, 388, 440, 0.75, 0xffd8b8, 0x6a4020, 0xe8402a, 0x3a5ab0, 2, waving);
+    cairo_restore(cr);
+    sitting(cr, 470, 384, 0.5, dog_of(0xe0b070), false);
     scarecrow(cr, 680, 500, 1.1);
     sheep(cr, 120, 560, 0.9, 0xffffff, false);
     sheep(cr, 260, 600, 0.8, 0xe8e0d0, false);
