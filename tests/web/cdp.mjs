@@ -115,9 +115,10 @@ function session(ws) {
 }
 
 // Starts headless Chromium with a window of width x height CSS pixels and
-// returns its first page: { send(method, params), on(event, f), openPage(), close() }.
-export async function launch({ width = 800, height = 600, args = [] } = {}) {
-  const profile = mkdtempSync(join(tmpdir(), 'zamianka-chromium-'));
+// returns its first page: { send(method, params), on(event, f), openPage(), close({ keep }) }.
+// A `profile` left by an earlier browser (closed with keep) is started again,
+// as a browser restarted on the same computer.
+export async function launch({ width = 800, height = 600, args = [], profile = mkdtempSync(join(tmpdir(), 'zamianka-chromium-')) } = {}) {
   const browser = spawn('chromium', [
     '--headless=new', '--no-sandbox', '--remote-debugging-port=0', `--user-data-dir=${profile}`,
     `--window-size=${width},${height}`, '--no-first-run', '--no-default-browser-check',
@@ -160,10 +161,13 @@ export async function launch({ width = 800, height = 600, args = [] } = {}) {
         },
       };
     },
-    async close() {
+    // Ends the browser as a player quits it; with keep, its profile stays for the next launch.
+    async close({ keep = false } = {}) {
       ws.close();
       browser.kill('SIGTERM');
       await new Promise((r) => (browser.exitCode !== null ? r() : browser.on('exit', r)));
+      if (keep)
+        return;
       // Its helper processes may still be writing to the profile for a moment;
       // a profile that will not go is left in the temporary folder.
       for (let attempt = 0; ; attempt++) {

@@ -3,8 +3,8 @@
 // canvas. It checks that the first menu frame is the desktop build's at 1x,
 // that a tap chooses level 1 and the intro rolls the picture in, that touch
 // drags solve it, that the progress and a board left in the middle of a round
-// outlive a reload, that the menu fetches the next round's picture, and that
-// the console stays free of errors.
+// outlive a reload and a restart of the browser, that the menu fetches the
+// next round's picture, and that the console stays free of errors.
 // Usage: node web_e2e.mjs SITE_URL DESKTOP_MENU_PNG ARTIFACTS_DIR SITE_DIR
 import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -17,7 +17,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The robot's hands and eyes are on one page at a time (`page`): the first
 // one, or the second tab of the game, brought to the front as a player would.
-const first = await launch();
+let first = await launch();
 let page = first;
 async function turnTo(p) {
   page = p;
@@ -369,7 +369,27 @@ await tap(390, 433);
 await until(`robotEyes.boardDiffers('bajki/b5.jpg').then((d) => d < 14)`, 30000, 'the intro to roll the photo in');
 console.log('web robot: a photo of the player\'s own took the place of picture 2');
 
-// 9. The console.
+// 9. A browser restart loses nothing: the browser is quit and started again
+// on the same profile, and the progress, the board and the photo are all there.
+const fileBytes = (path) => js(`(function () { try { return Array.from(FS.readFile(${JSON.stringify(path)})).join(','); } catch (e) { return null; } })()`);
+const before = {};
+for (const name of ['/gracz/zamianka/gracz1/data.txt', boardFile, '/gracz/zamianka/bajki/b2.jpg'])
+  before[name] = await fileBytes(name);
+if (Object.values(before).some((v) => v === null)) await fail(`before the restart a player's file is missing: ${JSON.stringify(Object.keys(before).filter((k) => before[k] === null))}`);
+await first.close({ keep: true });
+first = await launch({ profile: first.profile });
+page = first;
+watchConsole(first);
+first.on('Page.loadEventFired', () => loads++);
+await prepare(first);
+await waitMenu();
+for (const name of Object.keys(before)) {
+  const after = await fileBytes(name);
+  if (after !== before[name]) await fail(`after the browser's restart ${name} is ${after === null ? 'gone' : 'not as it was'}`);
+}
+console.log('web robot: a browser restart kept the progress, the board and the photo');
+
+// 10. The console.
 if (errors.length) await fail('the console shows errors');
 await first.close();
 console.log('web robot: passed');
