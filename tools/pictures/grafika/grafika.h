@@ -26,6 +26,13 @@ void cloudlets(cairo_t *cr, double y0, double y1, uint32_t lit, uint32_t shade, 
 // `count` heaped clouds over a band of sky, smaller and flatter towards the
 // horizon at y1.
 void cloud_band(cairo_t *cr, double y0, double y1, int count, uint32_t lit, uint32_t shade, pic_rng &r);
+// Open sea from `horizon` down: a swell that grows towards the viewer, each
+// wave a lit face over a dark trough, and glints on the path under the sun
+// at `sun_x`.
+void open_sea(cairo_t *cr, double horizon, uint32_t far, uint32_t near, uint32_t glitter, double sun_x, uint32_t seed,
+              pic_rng &r);
+// Crests of foam on the sea, larger towards the viewer.
+void whitecaps(cairo_t *cr, double horizon, int count, pic_rng &r);
 // Water below row `line` that mirrors what is drawn above it, broken by
 // ripples that grow nearer the viewer and tinted towards `tint` by `depth`.
 void water_mirror(cairo_t *cr, double line, uint32_t tint, double depth, uint32_t seed);

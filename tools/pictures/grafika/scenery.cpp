@@ -426,6 +426,8 @@ void cloud_bars(cairo_t *cr, double y0, double y1, double length, double thickne
     pixels_end(cr);
 }
 
+} // namespace
+
 // Open sea from `horizon` down: a swell that grows towards the viewer, each
 // wave a lit face over a dark trough, and glints on the path under the sun
 // at `sun_x`.
@@ -480,6 +482,8 @@ void whitecaps(cairo_t *cr, double horizon, int count, pic_rng &r)
         }
     }
 }
+
+namespace {
 
 // A gull gliding: grey wings with black tips, white body, yellow beak.
 void gull(cairo_t *cr, double x, double y, double s, double tilt)

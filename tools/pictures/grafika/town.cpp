@@ -462,7 +462,10 @@ void town_harbour(cairo_t *cr, pic_rng &r)
             }
         }
     }
-    water_mirror(cr, 472, 0x1c5a78, 0.38, 1003);
+    // The bay ruffled by the evening breeze, catching the afterglow.
+    pic_rng sea = rng_make(1011);
+    open_sea(cr, 472, 0x4a7a9a, 0x1c4a6a, 0xffd0a0, 60, 1003, sea);
+    whitecaps(cr, 472, 40, sea);
     const double lengths[] = {90, 70, 110, 64, 96, 80, 120, 74};
     double bx = 60;
     for (int k = 0; k < 8; k++) {
