@@ -184,8 +184,30 @@ void cherry_blossom(cairo_t *cr, pic_rng &r)
         for (int p = 0; p < 3; p++)
             picnicker(cr, mx + 8 + p * 12, far_bank, 12, r);
     }
-    // The river with the blossom mirrored in it, boats and petals drifting.
-    water_mirror(cr, far_bank + 12, 0x5a8ab0, 0.35, 702);
+    // The river running past, its current drawn in light streaks and the
+    // fallen petals drifting on it in rafts, then boats and loose petals.
+    {
+        pic_rng river = rng_make(709);
+        double top = far_bank + 12;
+        set_linear(cr, 0, top, 0, near_bank + 20, {{0, 0x8ab8d0}, {0.4, 0x5a8ab0}, {1, 0x3a6a94}});
+        cairo_rectangle(cr, 0, top, picture_width, picture_height - top);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 0, top, picture_width, 4);
+        fill_hex(cr, 0x2a4a3a, 0.5);
+        for (int k = 0; k < 48; k++) {
+            double rx = rng_real(river, -40, 840), ry = rng_real(river, top + 10, near_bank), len = rng_real(river, 40, 110);
+            double d = (ry - top) / (near_bank - top);
+            path_ellipse_turned(cr, rx, ry, len * (0.6 + 0.6 * d), 4 + 8 * d, rng_real(river, -0.08, 0.08));
+            fill_hex(cr, mix_hex(0xf8d0dc, 0xfff4f4, rng_real(river, 0, 1)), 0.55);
+        }
+        for (int k = 0; k < 160; k++) {
+            double sx = rng_real(river, -40, 840), sy = rng_real(river, top + 4, near_bank + 10), len = rng_real(river, 20, 80);
+            double d = (sy - top) / (near_bank - top);
+            cairo_move_to(cr, sx, sy);
+            cairo_curve_to(cr, sx + len * 0.3, sy - 1.5, sx + len * 0.7, sy + 1.5, sx + len * (0.6 + 0.8 * d), sy);
+            stroke_hex(cr, k % 3 ? 0xe8f6fc : 0x1e4a70, 1 + 1.6 * d, 0.7);
+        }
+    }
     for (int k = 0; k < 500; k++) {
         double fx = rng_real(r, 0, 800), fy = rng_real(r, far_bank + 14, near_bank);
         path_ellipse_turned(cr, fx, fy, 2.5, 1.5, rng_real(r, 0, 3));
