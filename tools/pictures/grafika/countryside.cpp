@@ -1014,12 +1014,89 @@ void steam_viaduct(cairo_t *cr, pic_rng &r)
     stone_courses(cr, 0, deck - 14, picture_width, deck - 2, 6, r);
     cairo_restore(cr);
     cloud_shadows(cr, 190, water, 0.3, 3006);
-    // The river mirrors the viaduct and the hills; reeds along its banks.
-    water_mirror(cr, water, 0x2a5a6a, 0.35, 3005);
+    // The river running under the arches: the sky's light on it far off,
+    // darker nearer, its current in streaks, and the pebbles of the
+    // shallows showing through at the front.
+    {
+        pic_rng river = rng_make(3009);
+        set_linear(cr, 0, water, 0, picture_height, {{0, 0x9ab8c0}, {0.3, 0x5a8a94}, {1, 0x2a5a62}});
+        cairo_rectangle(cr, 0, water, picture_width, picture_height - water);
+        cairo_fill(cr);
+        // The far bank's green and the arches' shade darken the water under
+        // them.
+        set_linear_rgba(cr, 0, water, 0, water + 22, {{0, 0.12, 0.25, 0.15, 0.7}, {1, 0.12, 0.25, 0.15, 0}});
+        cairo_rectangle(cr, 0, water, picture_width, 22);
+        cairo_fill(cr);
+        for (int k = 0; k < 60; k++) {
+            double px = rng_real(river, 0, picture_width), py = rng_real(river, picture_height - 40, picture_height + 10);
+            double pr = rng_real(river, 8, 18);
+            path_ellipse_turned(cr, px, py, pr, pr * 0.5, rng_real(river, -0.4, 0.4));
+            fill_hex(cr, mix_hex(0x6a6a4a, 0x9a9070, rng_real(river, 0, 1)), 0.35);
+        }
+        // The sky's sheen lying on the smoother water in long lenses, and
+        // the darker runs of the current between them.
+        for (int k = 0; k < 46; k++) {
+            double sy = rng_real(river, water + 8, picture_height), d = (sy - water) / (picture_height - water);
+            double sx = rng_real(river, -40, 840), len = rng_real(river, 30, 90) * (0.5 + d);
+            path_ellipse_turned(cr, sx, sy, len, 2.5 + 7 * d, rng_real(river, -0.05, 0.05));
+            fill_hex(cr, k % 2 ? 0xc8e4ea : 0x1e4a52, k % 2 ? 0.45 : 0.35);
+        }
+        // The current in long streaks, bunched where it runs faster.
+        for (int k = 0; k < 170; k++) {
+            double sy = rng_real(river, water + 6, picture_height), d = (sy - water) / (picture_height - water);
+            double sx = rng_real(river, -60, 840), len = rng_real(river, 40, 120) * (0.5 + d);
+            cairo_move_to(cr, sx, sy);
+            cairo_curve_to(cr, sx + len * 0.3, sy - 1 - 2 * d, sx + len * 0.7, sy + 1 + 2 * d, sx + len, sy);
+            stroke_hex(cr, k % 3 ? 0xd8ecee : 0x1a4048, 0.7 + 1.4 * d, 0.55);
+        }
+        // Clumps of reeds and rushes standing in the water along the far
+        // bank, each over its dark shadow on the water.
+        for (double x = rng_real(river, 0, 30); x < picture_width; x += rng_real(river, 20, 60)) {
+            double base = water + rng_real(river, 14, 46), h = rng_real(river, 16, 44);
+            int blades = rng_int(river, 5, 11);
+            path_ellipse(cr, x, base + 2, 10 + blades, 3);
+            fill_hex(cr, 0x1a3028, 0.5);
+            for (int b = 0; b < blades; b++) {
+                double bx = x + rng_real(river, -9, 9), lean = rng_real(river, -6, 6), bh = h * rng_real(river, 0.6, 1);
+                cairo_move_to(cr, bx, base);
+                cairo_curve_to(cr, bx, base - bh * 0.5, bx + lean * 0.5, base - bh * 0.8, bx + lean, base - bh);
+                stroke_hex(cr, mix_hex(0x4a6a2a, 0x9aa84a, rng_real(river, 0, 1)), 1.6);
+                if (b % 4 == 0) { // a bulrush's brown head
+                    path_ellipse(cr, bx + lean * 0.8, base - bh * 0.85, 1.8, 4.5);
+                    fill_hex(cr, 0x5a3a1a);
+                }
+            }
+        }
+        // Beds of lilies in the slack water along the banks.
+        for (int bed = 0; bed < 14; bed++) {
+            double bx = 30 + bed * 58 + rng_real(river, -20, 20), by = water + 30 + (bed * 37 % 100) + rng_real(river, -10, 10);
+            for (int p = 0; p < 6; p++) {
+                double lx = bx + rng_real(river, -40, 40), ly = by + rng_real(river, -12, 12), s = 5 + (ly - water) * 0.07;
+                double gap = rng_real(river, 0, 2 * M_PI);
+                // Seen from the bank, a pad is an oval with its notch.
+                cairo_save(cr);
+                cairo_translate(cr, lx, ly);
+                cairo_scale(cr, 1, 0.55);
+                cairo_move_to(cr, 0, 0);
+                cairo_arc(cr, 0, 0, s, gap + 0.3, gap + 2 * M_PI - 0.3);
+                cairo_close_path(cr);
+                cairo_restore(cr);
+                fill_outlined(cr, mix_hex(0x2a6a2a, 0x7ab04a, rng_real(river, 0, 1)), 0x1a4a1a, 0.8);
+                if (p == 2)
+                    flower(cr, lx, ly - s * 0.2, s * 0.45, 8, bed % 3 ? 0xf8f0f4 : 0xf0a0c0, 0xf8d040, bed);
+            }
+        }
+    }
     // Ducks and lily pads on the river, a punt moored under an arch.
     for (int k = 0; k < 26; k++) {
         double lx = rng_real(r, 0, picture_width), ly = rng_real(r, water + 12, 590), s = 5 + (ly - water) * 0.08;
         if (k % 3 == 0) {
+            // The duck's wake spreading behind it.
+            for (int side = -1; side <= 1; side += 2) {
+                cairo_move_to(cr, lx - s * 0.8, ly + s * 0.3);
+                cairo_line_to(cr, lx - s * 6, ly + s * 0.3 + side * s * 1.6);
+            }
+            stroke_hex(cr, 0xe8f4f4, s * 0.16, 0.55);
             path_ellipse(cr, lx, ly, s * 1.4, s * 0.6);
             fill_outlined(cr, k % 2 ? 0x8a6a4a : 0x5a5a4a, 0x2a2a1a, 0.8);
             fill_disc(cr, lx + s * 1.1, ly - s * 0.6, s * 0.45, k % 2 ? 0x2a6a3a : 0x7a5a3a);
