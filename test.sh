@@ -45,5 +45,8 @@ if [ "${ZAMIANKA_WINDOWS_SUITE:-1}" != 0 ]; then
   ZAMIANKA_WINEPREFIX=$windows_build/game/wine "$root/tests/windows/wine_run.sh" wineboot -i >/dev/null 2>&1
   (cd "$windows_build/game" && ctest --output-on-failure -j2)
   WINEPREFIX=$windows_build/game/wine wineserver -k 2>/dev/null || true
+  # Their processes that end at once (a death test's, a second game's) leave the
+  # temporary folders they made; the next run would add as much again.
+  rm -rf "$windows_build"/game/wine/drive_c/users/*/Temp/zamianka-*
   bash "$root/tests/windows/wine_e2e.sh" "$windows_build" "$build/e2e-artifacts" "$build"
 fi
